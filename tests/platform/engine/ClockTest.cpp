@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/engine/Random.h"
 #include "platform/engine/SteadyClock.h"
 
 namespace quorva::engine {
@@ -85,6 +86,46 @@ TEST(SteadyClock, MovesForwardAndNeverBackwards) {
     clock.beginFrame();
     EXPECT_GE(clock.unscaledTime(), first);
     EXPECT_GE(clock.deltaTime(), 0.0f);
+}
+
+// --- random source
+
+TEST(Random, DrawsStayInTheirRangesAndRepeatWithTheSeed) {
+    struct IntRow {
+        int min;
+        int max;
+        int low;
+        int high;  // inclusive bounds of the results
+    };
+    const IntRow ints[] = {
+        {-30, 30, -30, 29}, {0, 1, 0, 0}, {5, 5, 5, 5}, {0, -400, -399, 0}, {-600, 0, -600, -1},
+    };
+    Random random(7);
+    for (const auto& row : ints) {
+        bool sawLow = false;
+        bool sawHigh = false;
+        for (int i = 0; i < 20000; ++i) {
+            const int v = random.range(row.min, row.max);
+            ASSERT_GE(v, row.low) << row.min << "," << row.max;
+            ASSERT_LE(v, row.high) << row.min << "," << row.max;
+            sawLow |= v == row.low;
+            sawHigh |= v == row.high;
+        }
+        EXPECT_TRUE(sawLow && sawHigh) << row.min << "," << row.max;
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const float f = random.range(-100.0f, 100.0f);
+        ASSERT_GE(f, -100.0f);
+        ASSERT_LE(f, 100.0f);
+    }
+    EXPECT_EQ(random.range(2.5f, 2.5f), 2.5f);
+
+    Random a(42);
+    Random b(42);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+        EXPECT_EQ(a.range(0.0f, 1.0f), b.range(0.0f, 1.0f));
+    }
 }
 
 }  // namespace
