@@ -1,7 +1,6 @@
 #include "platform/assets/PackCache.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace quorva::assets {
 
@@ -75,12 +74,18 @@ struct PackCache::Core {
 namespace {
 
 bool readFile(const fs::path& path, Bytes* out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return false;
     }
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    const auto size = in.tellg();
+    if (size < 0) {
+        return false;
+    }
+    out->resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(out->data()), static_cast<std::streamsize>(size)));
 }
 
 }  // namespace
