@@ -98,60 +98,128 @@ void pick(const Tree& j, const char* name, T& field) {
     }
 }
 
-#define PICK(f) pick(j, #f, v.f);
+#define PICK(f) pick(j, #f, v.f)
 void take(const Tree& j, RoleItem& v) {
-    PICK(id) PICK(name) PICK(slug)
+    PICK(id);
+    PICK(name);
+    PICK(slug);
 }
 void take(const Tree& j, GenderTypeItem& v) {
-    PICK(Slug) PICK(Name)
+    PICK(Slug);
+    PICK(Name);
 }
 void take(const Tree& j, VisibleStatusTypeItem& v) {
-    PICK(Slug) PICK(Name)
+    PICK(Slug);
+    PICK(Name);
 }
 void take(const Tree& j, AvatarItem& v) {
-    PICK(AvatarUrl) PICK(OriginalUrl)
+    PICK(AvatarUrl);
+    PICK(OriginalUrl);
 }
 void take(const Tree& j, AchievementItem& v) {
-    PICK(Level) PICK(Name) PICK(Min) PICK(Max) PICK(Url)
+    PICK(Level);
+    PICK(Name);
+    PICK(Min);
+    PICK(Max);
+    PICK(Url);
 }
 void take(const Tree& j, BankItem& v) {
-    PICK(Guid)
-    PICK(UserName)
-    PICK(UserKey) PICK(Coin) PICK(WebCoin) PICK(GameCoin) PICK(Gem) PICK(XP) PICK(Level)
-        PICK(BonusGameId) PICK(BonusAt) PICK(Achievement)
+    PICK(Guid);
+    PICK(UserName);
+    PICK(UserKey);
+    PICK(Coin);
+    PICK(WebCoin);
+    PICK(GameCoin);
+    PICK(Gem);
+    PICK(XP);
+    PICK(Level);
+    PICK(BonusGameId);
+    PICK(BonusAt);
+    PICK(Achievement);
 }
 void take(const Tree& j, PlayGiftItem& v) {
-    PICK(ProductKey)
-    PICK(GiftId)
-    PICK(SenderId) PICK(SenderName) PICK(SenderAvatar) PICK(RecipientId) PICK(RecipientName)
-        PICK(RecipientAvatar) PICK(RecipientRoomId) PICK(RecipientType) PICK(CreatedAt)
+    PICK(ProductKey);
+    PICK(GiftId);
+    PICK(SenderId);
+    PICK(SenderName);
+    PICK(SenderAvatar);
+    PICK(RecipientId);
+    PICK(RecipientName);
+    PICK(RecipientAvatar);
+    PICK(RecipientRoomId);
+    PICK(RecipientType);
+    PICK(CreatedAt);
 }
 void take(const Tree& j, RoomRoleItem& v) {
-    PICK(id) PICK(name) PICK(slug)
+    PICK(id);
+    PICK(name);
+    PICK(slug);
 }
 void take(const Tree& j, RoomOperatorItem& v) {
-    PICK(UserId) PICK(UserName) PICK(Roles)
+    PICK(UserId);
+    PICK(UserName);
+    PICK(Roles);
 }
 void take(const Tree& j, GameUserItem& v) {
-    PICK(Guid) PICK(PeerId) PICK(Username) PICK(roomRoles) PICK(Rooms)
+    PICK(Guid);
+    PICK(PeerId);
+    PICK(Username);
+    PICK(roomRoles);
+    PICK(Rooms);
 }
 void take(const Tree& j, RoomItem& v) {
-    PICK(RoomID)
-    PICK(Guid)
-    PICK(Name) PICK(Description) PICK(Key) PICK(Level) PICK(GameCount) PICK(RoomType) PICK(RoomMode)
-        PICK(IsPersistence) PICK(IsActive) PICK(IsPrivate) PICK(IsTesting) PICK(UserCount)
-            PICK(UserMax) PICK(WithdrawMax) PICK(WithdrawMin) PICK(Created) PICK(Updated)
-                PICK(OwnerId) PICK(OwnerName) PICK(Operators) PICK(Users)
+    PICK(RoomID);
+    PICK(Guid);
+    PICK(Name);
+    PICK(Description);
+    PICK(Key);
+    PICK(Level);
+    PICK(GameCount);
+    PICK(RoomType);
+    PICK(RoomMode);
+    PICK(IsPersistence);
+    PICK(IsActive);
+    PICK(IsPrivate);
+    PICK(IsTesting);
+    PICK(UserCount);
+    PICK(UserMax);
+    PICK(WithdrawMax);
+    PICK(WithdrawMin);
+    PICK(Created);
+    PICK(Updated);
+    PICK(OwnerId);
+    PICK(OwnerName);
+    PICK(Operators);
+    PICK(Users);
 }
 void take(const Tree& j, FriendItem& v) {
-    PICK(Id)
-    PICK(Status) PICK(Sender) PICK(Recipient) PICK(UpdateAt) PICK(LastMessage) PICK(NewMessageCount)
+    PICK(Id);
+    PICK(Status);
+    PICK(Sender);
+    PICK(Recipient);
+    PICK(UpdateAt);
+    PICK(LastMessage);
+    PICK(NewMessageCount);
 }
-void take(const Tree& j, UserItem& v){
-    PICK(UserName) PICK(GuestName) PICK(UserKey) PICK(UserMessage) PICK(Provider) PICK(isLogin)
-        PICK(IsConfirmed) PICK(RaiseDropHand) PICK(IsMc) PICK(GenderTypeItem)
-            PICK(VisibleStatusTypeItem) PICK(AvatarItem) PICK(BankItem) PICK(GameUserItem)
-                PICK(PlayGiftItem) PICK(Roles) PICK(Friends)}
+void take(const Tree& j, UserItem& v) {
+    PICK(UserName);
+    PICK(GuestName);
+    PICK(UserKey);
+    PICK(UserMessage);
+    PICK(Provider);
+    PICK(isLogin);
+    PICK(IsConfirmed);
+    PICK(RaiseDropHand);
+    PICK(IsMc);
+    PICK(GenderTypeItem);
+    PICK(VisibleStatusTypeItem);
+    PICK(AvatarItem);
+    PICK(BankItem);
+    PICK(GameUserItem);
+    PICK(PlayGiftItem);
+    PICK(Roles);
+    PICK(Friends);
+}
 #undef PICK
 
 OrderedTree put(const std::string& v) {
@@ -195,45 +263,158 @@ OrderedTree put(const std::vector<T>& v) {
     return out;
 }
 
-#define PUT(f) j[#f] = put(v.f);
-#define BODY(fields)     \
-    {                    \
-        OrderedTree j;   \
-        fields return j; \
-    }
-OrderedTree put(const RoleItem& v) BODY(PUT(id) PUT(name) PUT(slug)) OrderedTree
-    put(const GenderTypeItem& v) BODY(PUT(Slug) PUT(Name)) OrderedTree
-    put(const VisibleStatusTypeItem& v) BODY(PUT(Slug) PUT(Name)) OrderedTree
-    put(const AvatarItem& v) BODY(PUT(AvatarUrl) PUT(OriginalUrl)) OrderedTree
-    put(const AchievementItem& v) BODY(PUT(Level) PUT(Name) PUT(Min) PUT(Max) PUT(Url)) OrderedTree
-    put(const BankItem& v)
-        BODY(PUT(Guid) PUT(UserName) PUT(UserKey) PUT(Coin) PUT(WebCoin) PUT(GameCoin) PUT(Gem)
-                 PUT(XP) PUT(Level) PUT(BonusGameId) PUT(BonusAt) PUT(Achievement)) OrderedTree
-    put(const PlayGiftItem& v)
-        BODY(PUT(ProductKey) PUT(GiftId) PUT(SenderId) PUT(SenderName) PUT(SenderAvatar)
-                 PUT(RecipientId) PUT(RecipientName) PUT(RecipientAvatar) PUT(RecipientRoomId)
-                     PUT(RecipientType) PUT(CreatedAt)) OrderedTree put(const RoomRoleItem& v)
-            BODY(PUT(id) PUT(name) PUT(slug)) OrderedTree put(const RoomOperatorItem& v)
-                BODY(PUT(UserId) PUT(UserName) PUT(Roles)) OrderedTree put(const GameUserItem& v)
-                    BODY(PUT(Guid) PUT(PeerId) PUT(Username) PUT(roomRoles) PUT(Rooms)) OrderedTree
-    put(const RoomItem& v)
-        BODY(PUT(RoomID) PUT(Guid) PUT(Name) PUT(Description) PUT(Key) PUT(Level) PUT(GameCount)
-                 PUT(RoomType) PUT(RoomMode) PUT(IsPersistence) PUT(IsActive) PUT(IsPrivate)
-                     PUT(IsTesting) PUT(UserCount) PUT(UserMax) PUT(WithdrawMax) PUT(WithdrawMin)
-                         PUT(Created) PUT(Updated) PUT(OwnerId) PUT(OwnerName) PUT(Operators)
-                             PUT(Users)) OrderedTree put(const FriendItem& v)
-            BODY(PUT(Id) PUT(Status) PUT(Sender) PUT(Recipient) PUT(UpdateAt) PUT(LastMessage)
-                     PUT(NewMessageCount)) OrderedTree
-    put(const UserItem& v)
-        BODY(PUT(UserName) PUT(GuestName) PUT(UserKey) PUT(UserMessage) PUT(Provider) PUT(isLogin)
-                 PUT(IsConfirmed) PUT(RaiseDropHand) PUT(IsMc) PUT(GenderTypeItem)
-                     PUT(VisibleStatusTypeItem) PUT(AvatarItem) PUT(BankItem) PUT(GameUserItem)
-                         PUT(PlayGiftItem) PUT(Roles) PUT(Friends))
+#define PUT(f) j[#f] = put(v.f)
+OrderedTree put(const RoleItem& v) {
+    OrderedTree j;
+    PUT(id);
+    PUT(name);
+    PUT(slug);
+    return j;
+}
+OrderedTree put(const GenderTypeItem& v) {
+    OrderedTree j;
+    PUT(Slug);
+    PUT(Name);
+    return j;
+}
+OrderedTree put(const VisibleStatusTypeItem& v) {
+    OrderedTree j;
+    PUT(Slug);
+    PUT(Name);
+    return j;
+}
+OrderedTree put(const AvatarItem& v) {
+    OrderedTree j;
+    PUT(AvatarUrl);
+    PUT(OriginalUrl);
+    return j;
+}
+OrderedTree put(const AchievementItem& v) {
+    OrderedTree j;
+    PUT(Level);
+    PUT(Name);
+    PUT(Min);
+    PUT(Max);
+    PUT(Url);
+    return j;
+}
+OrderedTree put(const BankItem& v) {
+    OrderedTree j;
+    PUT(Guid);
+    PUT(UserName);
+    PUT(UserKey);
+    PUT(Coin);
+    PUT(WebCoin);
+    PUT(GameCoin);
+    PUT(Gem);
+    PUT(XP);
+    PUT(Level);
+    PUT(BonusGameId);
+    PUT(BonusAt);
+    PUT(Achievement);
+    return j;
+}
+OrderedTree put(const PlayGiftItem& v) {
+    OrderedTree j;
+    PUT(ProductKey);
+    PUT(GiftId);
+    PUT(SenderId);
+    PUT(SenderName);
+    PUT(SenderAvatar);
+    PUT(RecipientId);
+    PUT(RecipientName);
+    PUT(RecipientAvatar);
+    PUT(RecipientRoomId);
+    PUT(RecipientType);
+    PUT(CreatedAt);
+    return j;
+}
+OrderedTree put(const RoomRoleItem& v) {
+    OrderedTree j;
+    PUT(id);
+    PUT(name);
+    PUT(slug);
+    return j;
+}
+OrderedTree put(const RoomOperatorItem& v) {
+    OrderedTree j;
+    PUT(UserId);
+    PUT(UserName);
+    PUT(Roles);
+    return j;
+}
+OrderedTree put(const GameUserItem& v) {
+    OrderedTree j;
+    PUT(Guid);
+    PUT(PeerId);
+    PUT(Username);
+    PUT(roomRoles);
+    PUT(Rooms);
+    return j;
+}
+OrderedTree put(const RoomItem& v) {
+    OrderedTree j;
+    PUT(RoomID);
+    PUT(Guid);
+    PUT(Name);
+    PUT(Description);
+    PUT(Key);
+    PUT(Level);
+    PUT(GameCount);
+    PUT(RoomType);
+    PUT(RoomMode);
+    PUT(IsPersistence);
+    PUT(IsActive);
+    PUT(IsPrivate);
+    PUT(IsTesting);
+    PUT(UserCount);
+    PUT(UserMax);
+    PUT(WithdrawMax);
+    PUT(WithdrawMin);
+    PUT(Created);
+    PUT(Updated);
+    PUT(OwnerId);
+    PUT(OwnerName);
+    PUT(Operators);
+    PUT(Users);
+    return j;
+}
+OrderedTree put(const FriendItem& v) {
+    OrderedTree j;
+    PUT(Id);
+    PUT(Status);
+    PUT(Sender);
+    PUT(Recipient);
+    PUT(UpdateAt);
+    PUT(LastMessage);
+    PUT(NewMessageCount);
+    return j;
+}
+OrderedTree put(const UserItem& v) {
+    OrderedTree j;
+    PUT(UserName);
+    PUT(GuestName);
+    PUT(UserKey);
+    PUT(UserMessage);
+    PUT(Provider);
+    PUT(isLogin);
+    PUT(IsConfirmed);
+    PUT(RaiseDropHand);
+    PUT(IsMc);
+    PUT(GenderTypeItem);
+    PUT(VisibleStatusTypeItem);
+    PUT(AvatarItem);
+    PUT(BankItem);
+    PUT(GameUserItem);
+    PUT(PlayGiftItem);
+    PUT(Roles);
+    PUT(Friends);
+    return j;
+}
 #undef PUT
-#undef BODY
 
-            template <class T>
-            T treeDecode(std::string_view text) {
+template <class T>
+T treeDecode(std::string_view text) {
     T out{};
     take(Tree::parse(text), out);
     return out;
