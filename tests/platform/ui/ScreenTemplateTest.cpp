@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ScreenTemplate.h"
+#include "platform/ui/TemplateRef.h"
 
 namespace quorva::ui {
 namespace {
@@ -76,6 +77,46 @@ TEST(ScreenTemplate, ErrorsNameTheTemplateAndElementPath) {
         EXPECT_FALSE(parsed.value);
         EXPECT_EQ(parsed.error, c.message);
     }
+}
+
+}  // namespace
+}  // namespace quorva::ui
+
+namespace quorva::ui {
+namespace {
+
+TEST(TemplateRef, ParsesEveryReferenceForm) {
+    struct Case {
+        nlohmann::json json;
+        TemplateRef want;
+    };
+    const Case cases[] = {
+        {nullptr, TemplateRef{}},
+        {"", ElementRef{}},
+        {".", ElementRef{}},
+        {"Info/Name", ElementRef{{"Info", "Name"}, ""}},
+        {"Info/Name#Text", ElementRef{{"Info", "Name"}, "Text"}},
+        {"#Button", ElementRef{{}, "Button"}},
+        {"../Sibling#Image", ElementRef{{"..", "Sibling"}, "Image"}},
+        {"@sprite:border_male", SpriteRef{"border_male"}},
+        {"@template:RowPrefab", TemplateNameRef{"RowPrefab"}},
+        {"@color:#FF000080", ColorRef{{1, 0, 0, 128.0F / 255.0F}}},
+        {"@color:white", ColorRef{Color::white()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.dump());
+        const auto parsed = parseTemplateRef(c.json);
+        ASSERT_TRUE(parsed.ref) << parsed.error;
+        EXPECT_EQ(*parsed.ref, c.want);
+    }
+    const char* bad[] = {"A//B", "A/", "/A", "A#", "A#B#C", "@sprite:", "@color:#12", "@font:x"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        const auto parsed = parseTemplateRef(nlohmann::json(text));
+        EXPECT_FALSE(parsed.ref);
+        EXPECT_FALSE(parsed.error.empty());
+    }
+    EXPECT_FALSE(parseTemplateRef(nlohmann::json(3)).ref);
 }
 
 }  // namespace
