@@ -86,3 +86,84 @@ TEST(CellStrip, LoopingJumpTakesTheShortestWayRound) {
 
 }  // namespace
 }  // namespace quorva::ui
+
+#include <string>
+
+#include "platform/ui/RecyclingWindow.h"
+
+namespace quorva::ui {
+namespace {
+
+// A list of 20 rows of 50 in a 120-high viewport; cells are ints taken from a pool.
+struct WindowFixture {
+    CellStrip strip;
+    RecyclingWindow<int> window;
+    std::vector<int> pool;
+    int made = 0;
+    std::vector<std::string> log;
+
+    WindowFixture() { strip.reset(std::vector<double>(20, 50)); }
+
+    void scroll(double position) {
+        window.update(
+            strip.visible(position, 120),
+            [&](const StripCell& place) -> std::optional<int> {
+                int cell = 0;
+                if (pool.empty()) {
+                    cell = ++made;
+                } else {
+                    cell = pool.back();
+                    pool.pop_back();
+                }
+                log.push_back("show " + std::to_string(place.dataIndex));
+                return cell;
+            },
+            [&](const int& cell, const StripCell& place) {
+                pool.push_back(cell);
+                log.push_back("hide " + std::to_string(place.dataIndex));
+            });
+    }
+    std::vector<int> shown() const {
+        std::vector<int> out;
+        for (const auto& a : window.active()) {
+            out.push_back(a.place.dataIndex);
+        }
+        return out;
+    }
+};
+
+TEST(RecyclingWindow, VisibleSetFollowsScrollAndReusesCells) {
+    WindowFixture f;
+    struct Step {
+        double position;
+        std::vector<int> shown;
+        std::vector<std::string> log;
+    };
+    const Step steps[] = {
+        {0, {0, 1, 2}, {"show 0", "show 1", "show 2"}},
+        {10, {0, 1, 2}, {}},  // still the same rows: nothing asked again
+        {60, {1, 2, 3}, {"hide 0", "show 3"}},
+        {400, {8, 9, 10}, {"hide 1", "hide 2", "hide 3", "show 8", "show 9", "show 10"}},
+        {380, {7, 8, 9}, {"hide 10", "show 7"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.position);
+        f.log.clear();
+        f.scroll(s.position);
+        EXPECT_EQ(f.shown(), s.shown);
+        EXPECT_EQ(f.log, s.log);
+    }
+    EXPECT_EQ(f.made, 3);  // never more cells than fit on screen
+    ASSERT_NE(f.window.findData(8), nullptr);
+    EXPECT_EQ(f.window.findData(8)->place.start, 400);
+    EXPECT_EQ(f.window.findData(3), nullptr);
+    f.log.clear();
+    f.window.clear([&](const int&, const StripCell& p) {
+        f.log.push_back("hide " + std::to_string(p.dataIndex));
+    });
+    EXPECT_EQ(f.log, (std::vector<std::string>{"hide 7", "hide 8", "hide 9"}));
+    EXPECT_TRUE(f.window.active().empty());
+}
+
+}  // namespace
+}  // namespace quorva::ui
