@@ -42,12 +42,24 @@ void write(Level level, std::string_view line) {
 
 }  // namespace
 
-void info(std::string_view line) { write(Level::Info, line); }
-void warning(std::string_view line) { write(Level::Warning, line); }
-void error(std::string_view line) { write(Level::Error, line); }
+void info(std::string_view line) {
+    write(Level::Info, line);
+}
+void warning(std::string_view line) {
+    write(Level::Warning, line);
+}
+void error(std::string_view line) {
+    write(Level::Error, line);
+}
 
-void setSink(Sink sink) { state().sink = sink ? std::move(sink) : Sink(defaultSink); }
-void setEnabled(bool enabled) { state().enabled = enabled; }
-bool enabled() { return state().enabled; }
+void setSink(Sink sink) {
+    state().sink = sink ? std::move(sink) : Sink(defaultSink);
+}
+void setEnabled(bool enabled) {
+    state().enabled = enabled;
+}
+bool enabled() {
+    return state().enabled;
+}
 
 }  // namespace quorva::log
