@@ -102,3 +102,75 @@ TEST(TextEntry, EditingEventsAndKeyboardStatus) {
 
 }  // namespace
 }  // namespace quorva::ui
+
+#include "platform/ui/ToggleSet.h"
+
+namespace quorva::ui {
+namespace {
+
+TEST(ToggleSet, AnnouncesOnlyChangesOldOffBeforeNewOn) {
+    enum class Op { Set, Press, AllOff };
+    struct Step {
+        Op op;
+        int index;
+        bool on;
+        std::vector<ToggleChange> changes;
+        int firstOn;
+    };
+    struct Case {
+        const char* name;
+        bool allowSwitchOff;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"switching between toggles",
+         false,
+         {{Op::Set, 0, true, {{0, true}}, 0},
+          {Op::Set, 2, true, {{0, false}, {2, true}}, 2},
+          {Op::Press, 1, false, {{2, false}, {1, true}}, 1},
+          {Op::Set, 1, true, {}, 1}}},
+        {"the on toggle stays on when pressed",
+         false,
+         {{Op::Press, 1, false, {{1, true}}, 1}, {Op::Press, 1, false, {}, 1}}},
+        {"pressing off when allowed",
+         true,
+         {{Op::Press, 1, false, {{1, true}}, 1}, {Op::Press, 1, false, {{1, false}}, -1}}},
+        {"code may turn the on toggle off",
+         false,
+         {{Op::Set, 0, true, {{0, true}}, 0}, {Op::Set, 0, false, {{0, false}}, -1}}},
+        {"all off notifies only those that were on",
+         false,
+         {{Op::Set, 2, true, {{2, true}}, 2},
+          {Op::AllOff, 0, false, {{2, false}}, -1},
+          {Op::AllOff, 0, false, {}, -1}}},
+        {"out of range does nothing", false, {{Op::Set, 7, true, {}, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToggleSet set;
+        set.setAllowSwitchOff(c.allowSwitchOff);
+        for (int i = 0; i < 3; ++i) {
+            set.add(false);
+        }
+        for (const Step& s : c.steps) {
+            std::vector<ToggleChange> got;
+            switch (s.op) {
+                case Op::Set:
+                    got = set.set(s.index, s.on);
+                    break;
+                case Op::Press:
+                    got = set.press(s.index);
+                    break;
+                case Op::AllOff:
+                    got = set.allOff();
+                    break;
+            }
+            EXPECT_EQ(got, s.changes);
+            EXPECT_EQ(set.firstOn(), s.firstOn);
+            EXPECT_EQ(set.anyOn(), s.firstOn >= 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorva::ui
