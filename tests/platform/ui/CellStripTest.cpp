@@ -167,3 +167,59 @@ TEST(RecyclingWindow, VisibleSetFollowsScrollAndReusesCells) {
 
 }  // namespace
 }  // namespace quorva::ui
+
+#include <cmath>
+
+#include "platform/ui/ScrollMotion.h"
+
+namespace quorva::ui {
+namespace {
+
+TEST(ScrollMotion, DragInertiaGlideAndSnap) {
+    ScrollMotion m;
+    m.setBounds(500);
+    m.beginDrag();
+    m.dragBy(-50, 0.1);  // past the start: held at 0
+    EXPECT_DOUBLE_EQ(m.position(), 0);
+    m.dragBy(100, 0.1);
+    m.endDrag();
+    EXPECT_DOUBLE_EQ(m.velocity(), 1000);
+    for (int i = 0; i < 600 && m.velocity() != 0; ++i) {
+        m.step(1.0 / 60);
+    }
+    EXPECT_GT(m.position(), 100);
+    EXPECT_LE(m.position(), 500);
+    EXPECT_EQ(m.velocity(), 0);
+
+    m.setVelocity(1e7);  // flung past the end: stops at the bound
+    m.step(0.1);
+    EXPECT_DOUBLE_EQ(m.position(), 500);
+    EXPECT_EQ(m.velocity(), 0);
+
+    bool arrived = false;
+    m.glideTo(200, 1.0, Easing::InOutQuad, [&] { arrived = true; });
+    m.step(0.5);
+    EXPECT_DOUBLE_EQ(m.position(), 350);  // half way in time is half way for a symmetric ease
+    EXPECT_FALSE(arrived);
+    m.step(0.6);
+    EXPECT_DOUBLE_EQ(m.position(), 200);
+    EXPECT_TRUE(arrived);
+
+    m.setSnap([](double p) { return std::round(p / 150) * 150; });
+    m.setPosition(280);
+    m.step(0.01);  // slow enough: glides to the nearest stop
+    EXPECT_TRUE(m.gliding());
+    for (int i = 0; i < 60; ++i) {
+        m.step(0.01);
+    }
+    EXPECT_DOUBLE_EQ(m.position(), 300);
+
+    ScrollMotion loop;
+    loop.setBounded(false);
+    loop.setVelocity(-3000);
+    loop.step(0.1);
+    EXPECT_LT(loop.position(), 0);
+}
+
+}  // namespace
+}  // namespace quorva::ui
