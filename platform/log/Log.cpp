@@ -37,7 +37,7 @@ void write(Level level, std::string_view line) {
     if (!s.enabled) {
         return;
     }
-    s.sink(level, line);
+    s.sink(level, redact(line));
 }
 
 }  // namespace

@@ -17,8 +17,22 @@ void error(std::string_view line);
 
 // Replaces the sink; an empty function restores the default one.
 void setSink(Sink sink);
-// When off, lines are still produced (and redacted) but not written.
+// When off, lines are still produced but not written.
 void setEnabled(bool enabled);
 bool enabled();
+
+// Redaction, applied to every written line:
+// - every registered secret value (password, access token, room key, device
+//   identifier used as a token, relay credential, configuration text) is
+//   replaced by "***" wherever it appears;
+// - the value after a secret-looking name ("Password", "AccessToken",
+//   "RoomKey", "Token", "credential", "secret", "DeviceId", ...) followed by
+//   '=' or ':' is replaced by "***", in key=value text, query strings and JSON
+//   members alike.
+void addSecret(std::string value);
+void removeSecret(std::string_view value);
+void clearSecrets();
+// The line as it would be written.
+std::string redact(std::string_view line);
 
 }  // namespace quorva::log

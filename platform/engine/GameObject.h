@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+
+namespace quorva::engine {
+
+class Component;
+class Scene;
+
+// A scene object: name, active flag, transform, ordered children and
+// components. Objects are made by Scene::createObject, createChild or
+// Scene::instantiate and owned by their parent (or the scene for roots).
+// A template object (makeTemplate) belongs to no scene: its components are
+// stored but get no hooks until a copy is instantiated into a scene.
+class GameObject final : public Trackable {
+    struct Key {};
+
+  public:
+    GameObject(Key, Scene* scene, std::string name);
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    static std::unique_ptr<GameObject> makeTemplate(std::string name);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    Scene* scene() const { return scene_; }
+    // True from a deferred destroy until the destruction completes.
+    bool isDestroying() const { return destroyPending_; }
+
+    // --- hierarchy
+    GameObject* parent() const { return parent_; }
+    std::size_t childCount() const { return children_.size(); }
+    // The child at index in sibling order (last drawn on top); none when out of range.
+    GameObject* child(std::size_t index) const;
+    GameObject& createChild(std::string name);
+    // Attaches under parent (none: a root). With keepWorldPlacement the world
+    // position, rotation and scale stay; without, the local values stay.
+    // Refused for a parent in another scene or inside this object's own tree.
+    void setParent(GameObject* parent, bool keepWorldPlacement = true);
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    bool isDescendantOf(const GameObject& ancestor) const;
+    // First direct child with that name.
+    GameObject* findChild(std::string_view name) const;
+    // Depth-first pre-order search, this object first, inactive ones included.
+    GameObject* findDescendant(std::string_view name);
+
+    // --- activity
+    bool activeSelf() const { return activeSelf_; }
+    // True when this object and all its ancestors are active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // --- transform
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vector3 position) { localPosition_ = position; }
+    Vector3 localEulerAngles() const { return localEuler_; }
+    void setLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    Quaternion localRotation() const { return Quaternion::fromEuler(localEuler_); }
+    void setLocalRotation(const Quaternion& rotation) { localEuler_ = rotation.toEuler(); }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 scale) { localScale_ = scale; }
+
+    Vector3 position() const;
+    void setPosition(Vector3 position);
+    Quaternion rotation() const;
+    void setRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().toEuler(); }
+    void setEulerAngles(Vector3 degrees) { setRotation(Quaternion::fromEuler(degrees)); }
+    // World scale as the product of the scales up the hierarchy.
+    Vector3 lossyScale() const;
+
+    // --- components
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        attach(std::move(component));
+        return added;
+    }
+    Component& addComponent(std::unique_ptr<Component> component) {
+        Component& added = *component;
+        attach(std::move(component));
+        return added;
+    }
+    std::size_t componentCount() const { return components_.size(); }
+    Component& component(std::size_t index) const { return *components_[index]; }
+
+    // First component that is a T (class or interface) on this object.
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+    // The first T here, else a new T made from args.
+    template <class T, class... Args>
+    T& getOrAddComponent(Args&&... args) {
+        if (T* found = getComponent<T>()) {
+            return *found;
+        }
+        return addComponent<T>(std::forward<Args>(args)...);
+    }
+    // First T on this object or its descendants, depth-first pre-order, this
+    // object first; objects not active in the hierarchy are skipped unless
+    // includeInactive.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) {
+            return nullptr;
+        }
+        if (T* found = getComponent<T>()) {
+            return found;
+        }
+        for (const auto& c : children_) {
+            if (T* found = c->getComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    friend class Scene;
+    friend class Component;
+
+    void attach(std::unique_ptr<Component> component);
+    std::unique_ptr<GameObject> detach();
+    void adopt(std::unique_ptr<GameObject> child, std::size_t index);
+    std::vector<std::unique_ptr<GameObject>>& siblings();
+    void applyActivity();
+    void collectActivity(bool parentActive, std::vector<Ref<GameObject>>& changed);
+
+    Scene* scene_ = nullptr;
+    std::string name_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vector3 localPosition_;
+    Vector3 localEuler_;
+    Vector3 localScale_ = Vector3::one();
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    bool dying_ = false;  // destroy hooks running
+};
+
+}  // namespace quorva::engine
+
+#include "platform/engine/Component.h"
