@@ -9,8 +9,11 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollArea.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -314,6 +317,51 @@ void registerBuiltinClasses(ClassRegistry& r) {
                     kConstraints,
                     [](GridLayoutGroup& c, GridConstraint k) { c.settings.constraint = k; }))
         .value<int>("count", [](GridLayoutGroup& c, int v) { c.settings.constraintCount = v; });
+    r.add<ScrollArea>("ScrollArea")
+        .custom("content", false, Need::Required,
+                refSetter<ScrollArea, RectTransform>(
+                    [](ScrollArea& c, RectTransform* t) { c.setContent(t); }))
+        .custom("viewport", false, Need::Optional,
+                refSetter<ScrollArea, RectTransform>(
+                    [](ScrollArea& c, RectTransform* t) { c.setViewport(t); }))
+        .value<bool>("vertical", [](ScrollArea& c, bool v) { c.setVertical(v); })
+        .value<bool>("inertia", [](ScrollArea& c, bool v) { c.setInertia(v); })
+        .value<float>("decelerationRate", [](ScrollArea& c, float v) { c.setDecelerationRate(v); });
+    r.add<ListView>("ListView")
+        .value("spacing", &ListView::spacing)
+        .value("paddingTop", &ListView::paddingTop)
+        .value("paddingBottom", &ListView::paddingBottom)
+        .value("defaultItemHeight", &ListView::defaultItemHeight)
+        .custom(
+            "scrollArea", false, Need::Optional,
+            refSetter<ListView, ScrollArea>([](ListView& c, ScrollArea* a) { c.setScrollArea(a); }))
+        .custom("rowTemplates", false, Need::Required,
+                [](ListView& c, const json& j, BindContext& ctx) -> std::string {
+                    if (!j.is_object() || j.empty()) {
+                        return j.is_null() ? "required, not set"
+                                           : "expected {\"RowName\": \"path\", ...}";
+                    }
+                    for (const auto& item : j.items()) {
+                        engine::GameObject* row = nullptr;
+                        std::string e = detail::bindElement(row, item.value(), ctx);
+                        if (!e.empty()) {
+                            return item.key() + ": " + e;
+                        }
+                        c.setRowTemplate(item.key(), row);
+                    }
+                    return {};
+                });
+    r.add<ListItem>("ListItem");
+    r.add<Scroller>("Scroller")
+        .value("spacing", &Scroller::spacing)
+        .value("paddingTop", &Scroller::paddingTop)
+        .value("paddingBottom", &Scroller::paddingBottom)
+        .value<bool>("loop", [](Scroller& c, bool v) { c.setLoop(v); })
+        .value<bool>("snapping", [](Scroller& c, bool v) { c.setSnapping(v); })
+        .custom("scrollArea", false, Need::Optional,
+                refSetter<Scroller, ScrollArea>(
+                    [](Scroller& c, ScrollArea* a) { c.setScrollArea(a); }));
+    r.add<ScrollerCell>("ScrollerCell");
     r.add<ContentSizeFitter>("ContentSizeFitter")
         .custom("horizontal", true, Need::Optional,
                 named<ContentSizeFitter>(kFitModes,
