@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace quorva::net {
 namespace {
@@ -35,9 +36,11 @@ class Writer {
     void be(T v) {
         using U = std::make_unsigned_t<T>;
         auto u = static_cast<U>(v);
-        for (int shift = (sizeof(U) - 1) * 8; shift >= 0; shift -= 8) {
-            out_.push_back(static_cast<std::uint8_t>(u >> shift));
+        std::uint8_t b[sizeof(U)];
+        for (std::size_t i = 0; i < sizeof(U); ++i) {
+            b[i] = static_cast<std::uint8_t>(u >> (8 * (sizeof(U) - 1 - i)));
         }
+        out_.insert(out_.end(), b, b + sizeof(U));
     }
     void raw(const void* data, std::size_t n) {
         auto p = static_cast<const std::uint8_t*>(data);
@@ -186,7 +189,11 @@ class Reader {
             return fail("truncated");
         }
         auto p = in_.data() + pos_;
-        out.assign(p, p + n);
+        if constexpr (std::is_same_v<C, std::string>) {
+            out.assign(reinterpret_cast<const char*>(p), n);
+        } else {
+            out.assign(p, p + n);
+        }
         pos_ += n;
         return true;
     }

@@ -10,10 +10,13 @@ struct SecureChannel::Cipher {
         void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
     };
     std::unique_ptr<EVP_CIPHER_CTX, Free> ctx{EVP_CIPHER_CTX_new()};
-    Key32 key{};
+    bool keyed = false;
 
-    explicit Cipher(const Key32& k) : key(k) {}
-    ~Cipher() { OPENSSL_cleanse(key.data(), key.size()); }
+    // Keys the context once for one direction; later messages only change the nonce.
+    Cipher(const Key32& key, bool encrypt) {
+        keyed = ctx && EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), nullptr,
+                                         encrypt ? 1 : 0) == 1;
+    }
 };
 
 namespace {
@@ -32,8 +35,8 @@ Nonce makeNonce(std::uint8_t side, std::uint8_t channel, std::uint64_t counter) 
 
 SecureChannel::SecureChannel(Side side, const Key32& sendKey, const Key32& receiveKey)
     : side_(side),
-      send_(std::make_unique<Cipher>(sendKey)),
-      receive_(std::make_unique<Cipher>(receiveKey)) {}
+      send_(std::make_unique<Cipher>(sendKey, true)),
+      receive_(std::make_unique<Cipher>(receiveKey, false)) {}
 
 SecureChannel::SecureChannel(SecureChannel&&) noexcept = default;
 SecureChannel& SecureChannel::operator=(SecureChannel&&) noexcept = default;
@@ -41,7 +44,7 @@ SecureChannel::~SecureChannel() = default;
 
 bool SecureChannel::seal(std::uint8_t channel, std::span<const std::uint8_t> plaintext,
                          Bytes& out) {
-    if (channel > 1 || !send_->ctx) {
+    if (channel > 1 || !send_->keyed) {
         return false;
     }
     auto counter = sendCounter_[channel];
@@ -56,8 +59,7 @@ bool SecureChannel::seal(std::uint8_t channel, std::span<const std::uint8_t> pla
     auto* ctx = send_->ctx.get();
     int len = 0;
     int fin = 0;
-    bool ok = EVP_EncryptInit_ex(ctx, EVP_chacha20_poly1305(), nullptr, send_->key.data(),
-                                 nonce.data()) == 1 &&
+    bool ok = EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
               EVP_EncryptUpdate(ctx, nullptr, &len, header, kHeaderBytes) == 1 &&
               EVP_EncryptUpdate(ctx, header + kHeaderBytes, &len, plaintext.data(),
                                 static_cast<int>(plaintext.size())) == 1 &&
@@ -75,7 +77,7 @@ bool SecureChannel::seal(std::uint8_t channel, std::span<const std::uint8_t> pla
 bool SecureChannel::open(std::uint8_t channel, std::span<const std::uint8_t> frame,
                          Bytes& plaintext) {
     if (channel > 1 || frame.size() < kOverhead ||
-        frame[0] != static_cast<std::uint8_t>(FrameType::Data) || !receive_->ctx) {
+        frame[0] != static_cast<std::uint8_t>(FrameType::Data) || !receive_->keyed) {
         return false;
     }
     std::uint64_t counter = 0;
@@ -97,8 +99,7 @@ bool SecureChannel::open(std::uint8_t channel, std::span<const std::uint8_t> fra
     std::copy(frame.end() - kTagBytes, frame.end(), tag.begin());
     int len = 0;
     int fin = 0;
-    bool ok = EVP_DecryptInit_ex(ctx, EVP_chacha20_poly1305(), nullptr, receive_->key.data(),
-                                 nonce.data()) == 1 &&
+    bool ok = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
               EVP_DecryptUpdate(ctx, nullptr, &len, frame.data(), kHeaderBytes) == 1 &&
               EVP_DecryptUpdate(ctx, plaintext.data(), &len, frame.data() + kHeaderBytes,
                                 static_cast<int>(bodySize)) == 1 &&
