@@ -1,0 +1,171 @@
+#include "platform/assets/PackFormat.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace quorva::assets {
+namespace {
+
+using nlohmann::json;
+
+void putU32(Bytes& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+}
+
+std::uint32_t getU32(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+           (std::uint32_t{p[3]} << 24);
+}
+
+bool fail(std::string* error, std::string text) {
+    if (error) {
+        *error = std::move(text);
+    }
+    return false;
+}
+
+bool readSlices(const json& list, std::vector<Slice>* out) {
+    if (!list.is_array()) {
+        return false;
+    }
+    for (const auto& s : list) {
+        if (!s.is_object() || !s.value("name", json()).is_string()) {
+            return false;
+        }
+        Slice slice{s["name"].get<std::string>(), {}};
+        int* fields[] = {&slice.rect.x, &slice.rect.y, &slice.rect.width, &slice.rect.height};
+        const char* keys[] = {"x", "y", "w", "h"};
+        for (int i = 0; i < 4; ++i) {
+            const auto& v = s.value(keys[i], json());
+            if (!v.is_number_integer() || v.get<std::int64_t>() < 0 ||
+                v.get<std::int64_t>() > image::kMaxSide) {
+                return false;
+            }
+            *fields[i] = v.get<int>();
+        }
+        out->push_back(std::move(slice));
+    }
+    return true;
+}
+
+bool readEntry(const json& a, std::size_t dataSize, PackEntry* out) {
+    if (!a.is_object() || !a.value("name", json()).is_string() ||
+        !a.value("kind", json()).is_string() || !a.value("offset", json()).is_number_unsigned() ||
+        !a.value("size", json()).is_number_unsigned()) {
+        return false;
+    }
+    out->name = a["name"].get<std::string>();
+    const auto kind = kindFromName(a["kind"].get<std::string>());
+    if (out->name.empty() || !kind) {
+        return false;
+    }
+    out->kind = *kind;
+    out->format = a.value("format", json("")).is_string() ? a.value("format", "") : "";
+    const auto offset = a["offset"].get<std::uint64_t>();
+    const auto size = a["size"].get<std::uint64_t>();
+    if (offset > dataSize || size > dataSize - offset) {
+        return false;
+    }
+    out->offset = static_cast<std::size_t>(offset);
+    out->size = static_cast<std::size_t>(size);
+    return !a.contains("slices") || readSlices(a["slices"], &out->slices);
+}
+
+}  // namespace
+
+std::optional<ParsedPack> parsePack(std::span<const std::uint8_t> file, std::string* error) {
+    if (file.size() < kPackHeaderSize || std::memcmp(file.data(), kPackMagic, 4) != 0) {
+        fail(error, "not an asset pack");
+        return std::nullopt;
+    }
+    ParsedPack pack;
+    pack.digest = sha256(file.subspan(36));
+    if (!std::equal(pack.digest.begin(), pack.digest.end(), file.data() + 4)) {
+        fail(error, "pack digest mismatch");
+        return std::nullopt;
+    }
+    const std::size_t manifestSize = getU32(file.data() + 36);
+    if (manifestSize > file.size() - kPackHeaderSize) {
+        fail(error, "pack manifest truncated");
+        return std::nullopt;
+    }
+    pack.dataOffset = kPackHeaderSize + manifestSize;
+    const std::size_t dataSize = file.size() - pack.dataOffset;
+    const auto manifest =
+        json::parse(file.data() + kPackHeaderSize, file.data() + pack.dataOffset, nullptr, false);
+    if (manifest.is_discarded() || !manifest.is_object() ||
+        !manifest.value("assets", json()).is_array()) {
+        fail(error, "pack manifest unreadable");
+        return std::nullopt;
+    }
+    std::unordered_set<std::string> names;
+    for (const auto& a : manifest["assets"]) {
+        PackEntry entry;
+        if (!readEntry(a, dataSize, &entry)) {
+            fail(error, "pack manifest entry malformed");
+            return std::nullopt;
+        }
+        if (!names.insert(entry.name).second) {
+            fail(error, "pack holds the name " + entry.name + " twice");
+            return std::nullopt;
+        }
+        pack.entries.push_back(std::move(entry));
+    }
+    return pack;
+}
+
+bool PackWriter::add(std::string name, AssetKind kind, Bytes bytes, std::string format,
+                     std::vector<Slice> slices) {
+    if (name.empty() || std::any_of(entries_.begin(), entries_.end(),
+                                    [&](const PackEntry& e) { return e.name == name; })) {
+        return false;
+    }
+    entries_.push_back(
+        {std::move(name), kind, std::move(format), data_.size(), bytes.size(), std::move(slices)});
+    data_.insert(data_.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
+Bytes PackWriter::finish() const {
+    json assets = json::array();
+    for (const auto& e : entries_) {
+        json a{
+            {"name", e.name}, {"kind", kindName(e.kind)}, {"offset", e.offset}, {"size", e.size}};
+        if (!e.format.empty()) {
+            a["format"] = e.format;
+        }
+        if (!e.slices.empty()) {
+            json slices = json::array();
+            for (const auto& s : e.slices) {
+                slices.push_back({{"name", s.name},
+                                  {"x", s.rect.x},
+                                  {"y", s.rect.y},
+                                  {"w", s.rect.width},
+                                  {"h", s.rect.height}});
+            }
+            a["slices"] = std::move(slices);
+        }
+        assets.push_back(std::move(a));
+    }
+    const std::string manifest = json{{"assets", std::move(assets)}}.dump();
+    Bytes body;
+    putU32(body, static_cast<std::uint32_t>(manifest.size()));
+    body.insert(body.end(), manifest.begin(), manifest.end());
+    body.insert(body.end(), data_.begin(), data_.end());
+    const Digest digest = sha256(body);
+    Bytes out;
+    out.reserve(kPackHeaderSize + body.size());
+    for (char c : kPackMagic) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
+    out.insert(out.end(), digest.begin(), digest.end());
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+}  // namespace quorva::assets

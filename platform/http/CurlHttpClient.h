@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/http/HttpClient.h"
+
+namespace quorva::http {
+
+struct HttpOptions {
+    std::chrono::milliseconds connectTimeout{15000};
+    // A transfer slower than lowSpeedBytes per second for lowSpeedTime ends
+    // as a network error, so a stalled server cannot hang a caller.
+    long lowSpeedBytes = 1;
+    std::chrono::seconds lowSpeedTime{20};
+    std::size_t maxBodyBytes = 64u * 1024u * 1024u;
+    // Extra trusted certificates (PEM), added to the system's.
+    std::string caPem;
+    // Plain http is accepted only towards the loopback host; everything else
+    // must be https with its certificate and host name checked.
+    bool plainHttpOnLoopbackOnly = true;
+};
+
+// HttpClient on libcurl's multi interface.
+class CurlHttpClient final : public HttpClient {
+  public:
+    explicit CurlHttpClient(HttpOptions options = {});
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    std::shared_ptr<HttpRequest> get(const std::string& url, Completion done = {}) override;
+    std::shared_ptr<HttpRequest> getImage(const std::string& url, Completion done = {}) override;
+    std::shared_ptr<HttpRequest> postMultipart(const std::string& url, std::vector<FormPart> parts,
+                                               Completion done = {}) override;
+    void poll() override;
+    std::size_t active() const override { return transfers_.size(); }
+
+    struct Transfer;
+
+  private:
+    std::shared_ptr<HttpRequest> start(const std::string& url, bool image,
+                                       std::vector<FormPart>* parts, Completion done);
+    void finishTransfer(void* easy, int code);
+    void dropTransfer(void* easy);
+
+    HttpOptions options_;
+    void* multi_ = nullptr;
+    std::map<void*, std::unique_ptr<Transfer>> transfers_;
+    // Requests refused before any transfer; their completions run in poll().
+    std::vector<std::pair<std::shared_ptr<HttpRequest>, Completion>> refused_;
+};
+
+// Whether plain http may be used for this address under the given options.
+bool transportAllowed(const std::string& url, const HttpOptions& options, std::string* error);
+
+}  // namespace quorva::http

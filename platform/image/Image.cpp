@@ -1,0 +1,111 @@
+#include "platform/image/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace quorva::image {
+namespace {
+
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::uint32_t readBigEndian(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+bool fail(std::string* error, std::string text) {
+    if (error) {
+        *error = std::move(text);
+    }
+    return false;
+}
+
+// Checks the signature and the header's size before the decoder allocates.
+bool checkHeader(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
+        return fail(error, "not a PNG picture");
+    }
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        return fail(error, "PNG header missing");
+    }
+    const auto w = readBigEndian(bytes.data() + 16);
+    const auto h = readBigEndian(bytes.data() + 20);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
+        return fail(error, "PNG picture size out of range");
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (!checkHeader(bytes, error)) {
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        fail(error, SDL_GetError());
+        return std::nullopt;
+    }
+    Surface decoded(IMG_LoadPNG_RW(rw));
+    SDL_RWclose(rw);
+    if (!decoded) {
+        fail(error, std::string("PNG decode failed: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        fail(error, std::string("pixel conversion failed: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    Image out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(out.pitch() * static_cast<std::size_t>(out.height));
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < out.height; ++y) {
+        std::memcpy(out.pixels.data() + out.pitch() * static_cast<std::size_t>(y),
+                    src + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y),
+                    out.pitch());
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encodePng(const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != image.pitch() * static_cast<std::size_t>(image.height)) {
+        return {};
+    }
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height, 32,
+        static_cast<int>(image.pitch()), SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return {};
+    }
+    // Worst case of stored (uncompressed) deflate blocks: one filter byte per
+    // row, a few bytes per block, plus room for the chunks.
+    const std::size_t raw = image.pixels.size() + static_cast<std::size_t>(image.height);
+    std::vector<std::uint8_t> buffer(raw + (raw / 16000 + 1) * 16 + 8192);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    if (!rw) {
+        return {};
+    }
+    const bool ok = IMG_SavePNG_RW(surface.get(), rw, 0) == 0;
+    const auto written = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (!ok || written <= 0) {
+        return {};
+    }
+    buffer.resize(static_cast<std::size_t>(written));
+    return buffer;
+}
+
+}  // namespace quorva::image

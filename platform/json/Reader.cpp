@@ -1,0 +1,266 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/json/Json.h"
+
+namespace quorva::json {
+namespace {
+
+// Deeper documents are refused; keeps writing them back (recursive) safe.
+constexpr std::size_t kMaxDepth = 256;
+
+// Adapts the tokenizer's callbacks to the reader.
+class Sax {
+  public:
+    explicit Sax(Reader& r) : r_(r) {}
+
+    bool null() { return r_.null(); }
+    bool boolean(bool v) { return r_.boolean(v); }
+    bool number_integer(std::int64_t v) { return r_.number(Number{Number::Kind::Signed, v, 0, 0}); }
+    bool number_unsigned(std::uint64_t v) {
+        return r_.number(Number{Number::Kind::Unsigned, 0, v, 0});
+    }
+    bool number_float(double v, const std::string&) {
+        return r_.number(Number{Number::Kind::Float, 0, 0, v});
+    }
+    bool string(std::string& v) { return r_.string(v); }
+    bool binary(nlohmann::json::binary_t&) { return r_.fail("binary values are not JSON"); }
+    bool start_object(std::size_t) { return r_.startObject(); }
+    bool key(std::string& k) { return r_.key(k); }
+    bool end_object() { return r_.endObject(); }
+    bool start_array(std::size_t) { return r_.startArray(); }
+    bool end_array() { return r_.endArray(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+        return r_.syntaxError(e.what());
+    }
+
+  private:
+    Reader& r_;
+};
+
+}  // namespace
+
+namespace detail {
+
+std::string numberText(const Number& n) {
+    switch (n.kind) {
+        case Number::Kind::Signed:
+            return std::to_string(n.i);
+        case Number::Kind::Unsigned:
+            return std::to_string(n.u);
+        case Number::Kind::Float:
+            break;
+    }
+    std::string out;
+    Writer(out).floating(n.d);
+    return out;
+}
+
+Status read(std::string_view text, const Codec& codec, void* target, const ReadOptions& options) {
+    Reader reader(codec, target, options);
+    Sax sax(reader);
+    try {
+        if (nlohmann::json::sax_parse(text.begin(), text.end(), &sax)) {
+            return Status();
+        }
+    } catch (const std::exception& e) {
+        return Status::failure(std::string("invalid JSON: ") + e.what());
+    }
+    return Status::failure(reader.error().empty() ? "invalid JSON" : reader.error());
+}
+
+}  // namespace detail
+
+Reader::Reader(const Codec& root, void* target, const ReadOptions& options)
+    : root_(root), rootTarget_(target), options_(options) {
+    frames_.reserve(8);
+}
+
+Reader::Slot Reader::next() {
+    if (frames_.empty()) {
+        return {&root_, rootTarget_};
+    }
+    Frame& f = frames_.back();
+    switch (f.kind) {
+        case Frame::Kind::Object: {
+            const auto* field = static_cast<const FieldInfo*>(f.pending);
+            f.pending = nullptr;
+            if (!field) {
+                return {nullptr, nullptr};
+            }
+            return {field->codec, field->access(f.target)};
+        }
+        case Frame::Kind::Array:
+            ++f.index;
+            return {f.element, f.append(f.target)};
+        case Frame::Kind::Keyed:
+            return {f.element, f.member(f.target, f.key)};
+        case Frame::Kind::Skip:
+            break;
+    }
+    return {nullptr, nullptr};
+}
+
+bool Reader::null() {
+    const Slot s = next();
+    return !s.codec || s.codec->onNull(s.target, *this);
+}
+
+bool Reader::boolean(bool v) {
+    const Slot s = next();
+    return !s.codec || s.codec->onBool(s.target, *this, v);
+}
+
+bool Reader::number(const Number& n) {
+    const Slot s = next();
+    return !s.codec || s.codec->onNumber(s.target, *this, n);
+}
+
+bool Reader::string(std::string& v) {
+    const Slot s = next();
+    return !s.codec || s.codec->onString(s.target, *this, v);
+}
+
+bool Reader::enter() {
+    if (++depth_ > kMaxDepth) {
+        return fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    return true;
+}
+
+bool Reader::startObject() {
+    if (!enter()) {
+        return false;
+    }
+    if (!frames_.empty() && frames_.back().kind == Frame::Kind::Skip) {
+        ++frames_.back().index;
+        return true;
+    }
+    const Slot s = next();
+    if (!s.codec) {
+        frames_.emplace_back(Frame::Kind::Skip);
+        frames_.back().index = 1;
+        return true;
+    }
+    return s.codec->onObject(s.target, *this);
+}
+
+bool Reader::startArray() {
+    if (!enter()) {
+        return false;
+    }
+    if (!frames_.empty() && frames_.back().kind == Frame::Kind::Skip) {
+        ++frames_.back().index;
+        return true;
+    }
+    const Slot s = next();
+    if (!s.codec) {
+        frames_.emplace_back(Frame::Kind::Skip);
+        frames_.back().index = 1;
+        return true;
+    }
+    return s.codec->onArray(s.target, *this);
+}
+
+bool Reader::key(std::string& k) {
+    Frame& f = frames_.back();
+    if (f.kind == Frame::Kind::Object) {
+        const FieldInfo* field = f.info->find(k, options_.names, f.hint);
+        f.pending = field;
+        f.field = field;
+        if (!field) {
+            f.key = k;
+        }
+    } else if (f.kind == Frame::Kind::Keyed) {
+        f.key = std::move(k);
+    }
+    return true;
+}
+
+bool Reader::endObject() {
+    --depth_;
+    Frame& f = frames_.back();
+    if (f.kind == Frame::Kind::Skip && --f.index != 0) {
+        return true;
+    }
+    frames_.pop_back();
+    return true;
+}
+
+bool Reader::endArray() {
+    return endObject();
+}
+
+bool Reader::pushObject(const ObjectInfo& info, void* target) {
+    Frame f(Frame::Kind::Object);
+    f.target = target;
+    f.info = &info;
+    frames_.push_back(std::move(f));
+    return true;
+}
+
+bool Reader::pushArray(void* target, void* (*append)(void*), const Codec& element) {
+    Frame f(Frame::Kind::Array);
+    f.target = target;
+    f.append = append;
+    f.element = &element;
+    frames_.push_back(std::move(f));
+    return true;
+}
+
+bool Reader::pushKeyed(void* target, void* (*member)(void*, std::string&), const Codec& element) {
+    Frame f(Frame::Kind::Keyed);
+    f.target = target;
+    f.member = member;
+    f.element = &element;
+    frames_.push_back(std::move(f));
+    return true;
+}
+
+std::string Reader::path() const {
+    std::string out;
+    for (const Frame& f : frames_) {
+        switch (f.kind) {
+            case Frame::Kind::Object:
+                if (out.empty()) {
+                    out = f.info->type;
+                }
+                out += '.';
+                if (f.field) {
+                    out += static_cast<const FieldInfo*>(f.field)->name;
+                } else {
+                    out += f.key;
+                }
+                break;
+            case Frame::Kind::Array:
+                out += '[' + std::to_string(f.index == 0 ? 0 : f.index - 1) + ']';
+                break;
+            case Frame::Kind::Keyed:
+                out += '.' + f.key;
+                break;
+            case Frame::Kind::Skip:
+                break;
+        }
+    }
+    return out;
+}
+
+bool Reader::mismatch(const char* expected, const char* got) {
+    return fail(std::string("expected ") + expected + ", got " + got);
+}
+
+bool Reader::fail(std::string_view what) {
+    if (error_.empty()) {
+        const std::string where = path();
+        error_ = where.empty() ? std::string(what) : where + ": " + std::string(what);
+    }
+    return false;
+}
+
+bool Reader::syntaxError(std::string_view what) {
+    if (error_.empty()) {
+        error_ = "invalid JSON: " + std::string(what);
+    }
+    return false;
+}
+
+}  // namespace quorva::json

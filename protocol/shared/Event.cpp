@@ -1,0 +1,8 @@
+#include "protocol/shared/Event.h"
+
+namespace quorva::protocol {
+
+Event::Event(std::uint8_t code, std::optional<std::int32_t> subCode, SharedParameters parameters)
+    : _code(code), _subCode(subCode), _parameters(parametersOrEmpty(std::move(parameters))) {}
+
+}  // namespace quorva::protocol

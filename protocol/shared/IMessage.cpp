@@ -1,0 +1,9 @@
+#include "protocol/shared/IMessage.h"
+
+namespace quorva::protocol {
+
+SharedParameters parametersOrEmpty(SharedParameters parameters) {
+    return parameters ? std::move(parameters) : std::make_shared<net::ParameterTable>();
+}
+
+}  // namespace quorva::protocol

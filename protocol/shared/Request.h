@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/shared/IMessage.h"
+
+namespace quorva::protocol {
+
+// An outgoing server message. The sub-code is informational: it is never
+// transmitted.
+class Request : public IMessage {
+  public:
+    // A null table is replaced by an empty one.
+    Request(std::uint8_t code, std::optional<std::int32_t> subCode, SharedParameters parameters);
+
+    MessageType Type() const override { return MessageType::Request; }
+    std::uint8_t Code() const override { return _code; }
+    std::optional<std::int32_t> SubCode() const override { return _subCode; }
+    const SharedParameters& Parameters() const override { return _parameters; }
+
+  private:
+    std::uint8_t _code;
+    std::optional<std::int32_t> _subCode;
+    SharedParameters _parameters;
+};
+
+}  // namespace quorva::protocol

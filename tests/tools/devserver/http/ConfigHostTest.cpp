@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "platform/http/CurlHttpClient.h"
+#include "tests/support/Poll.h"
+#include "tools/devserver/http/ConfigHost.h"
+
+namespace quorva::devserver {
+namespace {
+
+using http::Outcome;
+using testing::pollUntil;
+
+class ConfigHostTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(host.start()); }
+
+    http::HttpResult fetch(const std::string& path) {
+        auto r = client.get(host.origin() + path);
+        EXPECT_TRUE(pollUntil(client, [&] { return r->done(); }));
+        return r->result();
+    }
+
+    ConfigHost host{{QUORVA_CONTENT_DIR, QUORVA_PACK_DIR, "127.0.0.1", 5055, 0}};
+    http::CurlHttpClient client;
+};
+
+TEST_F(ConfigHostTest, ConfigurationCarriesTheMarkAndTheLocalAddresses) {
+    const auto r = fetch("/assets/configs/config.php?file=ConfigProduction&random=123");
+    ASSERT_EQ(r.outcome, Outcome::Success);
+    const std::string text = r.text();
+    ASSERT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
+    const auto doc = nlohmann::json::parse(text.substr(3));
+    EXPECT_EQ(doc["ServerConfig"]["serverUrl"], "127.0.0.1");
+    EXPECT_EQ(doc["ServerConfig"]["udpPort"], 5055);
+    EXPECT_EQ(doc["AssetBundleConfig"]["baseUrl"], host.origin() + "/assets/bundles");
+    EXPECT_EQ(doc["ImageConfig"]["BaseUrl"], host.origin() + "/images");
+}
+
+TEST_F(ConfigHostTest, PathsAnswerByTheirRules) {
+    const struct {
+        const char* path;
+        long status;
+    } rows[] = {
+        {"/assets/configs/config.php?file=ConfigProduction&random=10", 200},
+        {"/assets/configs/config.php?file=ConfigProduction", 400},
+        {"/assets/configs/config.php?file=ConfigProduction&random=abc", 400},
+        {"/assets/configs/config.php?file=..%2Fconfigs%2FConfigProduction&random=1", 400},
+        {"/assets/configs/config.php?file=Missing&random=1", 404},
+        {"/assets/configs/Modules/MainMobile.json", 200},
+        {"/assets/configs/Modules/..%2FConfigProduction.json", 404},
+        {"/assets/bundles/Android/common", 200},
+        {"/assets/bundles/iOS/main", 200},
+        {"/assets/bundles//common", 200},
+        {"/assets/bundles/Linux/common", 404},
+        {"/assets/bundles/Android/missing", 404},
+        {"/images/avatars/00.png", 200},
+        {"/images/gift/1.png", 200},
+        {"/images/chat/1.png", 200},
+        {"/images/avatars/99.png", 404},
+        {"/images/other/00.png", 404},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(fetch(row.path).status, row.status) << row.path;
+    }
+}
+
+TEST_F(ConfigHostTest, ViewDescriptionGetsExactlyOneMark) {
+    const std::string text = fetch("/assets/configs/Modules/MainMobile.json").text();
+    ASSERT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_EQ(text[3], '{');
+    EXPECT_EQ(nlohmann::json::parse(text.substr(3))["Id"], "1");
+}
+
+TEST_F(ConfigHostTest, LogsTargetsAndClearsFailures) {
+    host.fail("/images/gift/1.png", {Failure::Kind::HttpError, 500});
+    EXPECT_EQ(fetch("/images/gift/1.png").status, 500);
+    host.clearFailures();
+    EXPECT_EQ(fetch("/images/gift/1.png").status, 200);
+    fetch("/assets/configs/config.php?file=ConfigProduction&random=77");
+    const auto log = host.requests();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[2], "/assets/configs/config.php?file=ConfigProduction&random=77");
+    host.clearRequests();
+    EXPECT_TRUE(host.requests().empty());
+}
+
+TEST_F(ConfigHostTest, StopReleasesAStalledRequest) {
+    host.fail("/images/gift/1.png", {Failure::Kind::Stall, 0});
+    auto r = client.get(host.origin() + "/images/gift/1.png");
+    client.poll();
+    host.stop();
+    ASSERT_TRUE(pollUntil(client, [&] { return r->done(); }));
+    EXPECT_FALSE(r->result().ok());
+}
+
+}  // namespace
+}  // namespace quorva::devserver

@@ -1,0 +1,246 @@
+#include "tools/devserver/http/ConfigHost.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace quorva::devserver {
+namespace {
+
+constexpr const char* kBom = "\xEF\xBB\xBF";
+constexpr const char* kJson = "application/json; charset=utf-8";
+
+bool readFile(const std::filesystem::path& path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    *out = text.str();
+    return true;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+bool allDigits(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Names that reach the file system are plain words, never paths.
+const std::regex& safeName() {
+    static const std::regex re("[A-Za-z0-9_\\-]{1,64}");
+    return re;
+}
+
+}  // namespace
+
+ConfigHost::ConfigHost(ConfigHostOptions options)
+    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    // Short keep-alive so stop() does not wait long for idle client connections.
+    server_->set_keep_alive_timeout(1);
+    routes();
+}
+
+ConfigHost::~ConfigHost() {
+    stop();
+}
+
+std::string ConfigHost::origin() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+bool ConfigHost::start() {
+    if (thread_.joinable()) {
+        return true;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+    }
+    if (options_.port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    } else {
+        port_ = server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1;
+    }
+    if (port_ <= 0) {
+        port_ = 0;
+        return false;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    return true;
+}
+
+void ConfigHost::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stalled_.notify_all();
+    // stop() only reaches a server whose accept loop has begun.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (thread_.joinable() && !server_->is_running() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    server_->stop();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void ConfigHost::fail(const std::string& path, Failure failure) {
+    std::lock_guard lock(mutex_);
+    failures_[path] = failure;
+}
+
+void ConfigHost::clearFailures() {
+    std::lock_guard lock(mutex_);
+    failures_.clear();
+}
+
+std::vector<std::string> ConfigHost::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void ConfigHost::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+const Failure* ConfigHost::failureFor(const std::string& path) const {
+    auto it = failures_.find(path);
+    return it == failures_.end() ? nullptr : &it->second;
+}
+
+void ConfigHost::routes() {
+    auto& s = *server_;
+    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        std::unique_lock lock(mutex_);
+        requests_.push_back(req.target);
+        const Failure* f = failureFor(req.path);
+        if (!f || f->kind == Failure::Kind::Truncate) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        if (f->kind == Failure::Kind::Stall) {
+            stalled_.wait(lock, [this] { return stopping_; });
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        res.status = f->status;
+        res.set_content("failure", "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    s.Get("/assets/configs/config.php",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              const auto file = req.get_param_value("file");
+              const auto random = req.get_param_value("random");
+              if (!std::regex_match(file, safeName()) || !allDigits(random)) {
+                  res.status = 400;
+                  return;
+              }
+              serveFile(req, res, options_.contentDir / "configs" / (file + ".json"), kJson, true);
+          });
+
+    s.Get(R"(/assets/configs/Modules/([^/]+)\.json)",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              const std::string name = req.matches[1];
+              if (!std::regex_match(name, safeName())) {
+                  res.status = 400;
+                  return;
+              }
+              serveFile(req, res, options_.contentDir / "configs" / "Modules" / (name + ".json"),
+                        kJson, true);
+          });
+
+    // One set of packs serves every platform folder, the empty one included.
+    s.Get(R"(/assets/bundles/(iOS|Android|WebGL|OSX|Windows|)/([^/]+))",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              const std::string name = req.matches[2];
+              if (!std::regex_match(name, safeName())) {
+                  res.status = 400;
+                  return;
+              }
+              serveFile(req, res, options_.packDir / (name + ".qpak"), "application/octet-stream",
+                        false);
+          });
+
+    s.Get(R"(/images/(gift|chat|avatars|bank|game)/([^/]+)\.png)",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              const std::string folder = req.matches[1];
+              const std::string name = req.matches[2];
+              if (!std::regex_match(name, safeName())) {
+                  res.status = 400;
+                  return;
+              }
+              serveFile(req, res, options_.contentDir / "images" / folder / (name + ".png"),
+                        "image/png", false);
+          });
+
+    // The avatar upload address: answers with what it received.
+    s.Post("/avatars/upload", [](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_file("userkey") || !req.has_file("image")) {
+            res.status = 400;
+            return;
+        }
+        const auto user = req.get_file_value("userkey");
+        const auto image = req.get_file_value("image");
+        res.set_content("{\"userkey\":\"" + user.content +
+                            "\",\"imageBytes\":" + std::to_string(image.content.size()) +
+                            ",\"fileName\":\"" + image.filename + "\"}",
+                        kJson);
+    });
+}
+
+void ConfigHost::serveFile(const httplib::Request& req, httplib::Response& res,
+                           const std::filesystem::path& file, const char* contentType,
+                           bool configText) {
+    std::string body;
+    if (!readFile(file, &body)) {
+        res.status = 404;
+        return;
+    }
+    if (configText) {
+        if (body.rfind(kBom, 0) == 0) {
+            body.erase(0, 3);
+        }
+        replaceAll(body, "${ORIGIN}", origin());
+        replaceAll(body, "${GAME_HOST}", options_.gameHost);
+        replaceAll(body, "${GAME_PORT}", std::to_string(options_.gamePort));
+        body.insert(0, kBom);
+    }
+    serve(req, res, std::move(body), contentType);
+}
+
+void ConfigHost::serve(const httplib::Request& req, httplib::Response& res, std::string body,
+                       const char* contentType) {
+    bool truncate = false;
+    {
+        std::lock_guard lock(mutex_);
+        const Failure* f = failureFor(req.path);
+        truncate = f && f->kind == Failure::Kind::Truncate;
+    }
+    if (!truncate) {
+        res.set_content(std::move(body), contentType);
+        return;
+    }
+    // Announces the whole length, sends half, then drops the connection.
+    auto shared = std::make_shared<std::string>(std::move(body));
+    res.set_content_provider(shared->size(), contentType,
+                             [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset == 0 && shared->size() > 1) {
+                                     sink.write(shared->data(), shared->size() / 2);
+                                 }
+                                 return false;
+                             });
+}
+
+}  // namespace quorva::devserver

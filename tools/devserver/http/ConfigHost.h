@@ -1,0 +1,86 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace quorva::devserver {
+
+struct ConfigHostOptions {
+    // content/ of the repository: configs/, configs/Modules/, images/.
+    std::filesystem::path contentDir;
+    // Folder of built packs (<name>.qpak), served under every platform folder.
+    std::filesystem::path packDir;
+    // Written into the configuration in place of ${GAME_HOST} and ${GAME_PORT}.
+    std::string gameHost = "127.0.0.1";
+    int gamePort = 0;
+    // 0 picks a free port.
+    int port = 0;
+};
+
+// How a path is made to fail.
+struct Failure {
+    enum class Kind { HttpError, Truncate, Stall };
+    Kind kind = Kind::HttpError;
+    int status = 500;
+};
+
+// The local configuration host: plain HTTP on 127.0.0.1, serving the
+// configuration, view descriptions, packs and pictures from disk, with the
+// byte-order mark in front of every configuration document. Runs its server
+// on threads of its own so tests can start it in-process.
+class ConfigHost {
+  public:
+    explicit ConfigHost(ConfigHostOptions options);
+    ~ConfigHost();
+    ConfigHost(const ConfigHost&) = delete;
+    ConfigHost& operator=(const ConfigHost&) = delete;
+
+    // Binds 127.0.0.1 and starts serving; false when the port is taken.
+    bool start();
+    void stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>"
+    std::string origin() const;
+
+    // Makes requests whose path (without query) equals path fail.
+    void fail(const std::string& path, Failure failure);
+    void clearFailures();
+
+    // Path and query of every request received, in order ("/a?b=c").
+    std::vector<std::string> requests() const;
+    void clearRequests();
+
+  private:
+    void routes();
+    const Failure* failureFor(const std::string& path) const;
+    void serve(const httplib::Request& req, httplib::Response& res, std::string body,
+               const char* contentType);
+    void serveFile(const httplib::Request& req, httplib::Response& res,
+                   const std::filesystem::path& file, const char* contentType, bool configText);
+
+    ConfigHostOptions options_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Failure> failures_;
+    std::vector<std::string> requests_;
+    std::condition_variable stalled_;
+    bool stopping_ = false;
+};
+
+}  // namespace quorva::devserver
