@@ -1,0 +1,23 @@
+#include "platform/anim/ParticleEffect.h"
+
+#include "platform/engine/Scene.h"
+
+namespace quorva::anim {
+
+void ParticleEffect::onEnable() {
+    if (playOnEnable_) {
+        emitter_.play();
+    }
+}
+
+void ParticleEffect::onDisable() {
+    emitter_.stop(true);
+}
+
+void ParticleEffect::onUpdate() {
+    if (engine::Scene* s = scene()) {
+        emitter_.update(s->clock().deltaTime());
+    }
+}
+
+}  // namespace quorva::anim
