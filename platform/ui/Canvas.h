@@ -66,3 +66,10 @@ class CanvasGroup final : public engine::Cloneable<CanvasGroup> {
 };
 
 }  // namespace quorva::ui
+
+namespace quorva::ui {
+
+// Clips pointer hits on its descendants to its own rectangle (a scroll area's viewport).
+class RectMask final : public engine::Cloneable<RectMask> {};
+
+}  // namespace quorva::ui
