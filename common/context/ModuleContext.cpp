@@ -33,6 +33,8 @@ void ModuleContext::SetOwner(engine::GameObject& object, IModuleContextView& own
 void ModuleContext::addCoreComponents() {
     ioc::Context::addCoreComponents();
     injector().bindValue<ContextViewObject>(viewObject_);
+    injector().bindValue(std::make_shared<engine::Ref<engine::GameObject>>(viewObject_->object),
+                         "contextView");
 }
 
 void ModuleContext::SetBaseBinding(BaseBindingSlot slot, SlotBinding binding) {

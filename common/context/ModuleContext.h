@@ -54,7 +54,8 @@ class ModuleContext : public ioc::Context, public IModuleContext {
     static void SetBaseBinding(BaseBindingSlot slot, SlotBinding binding);
 
   protected:
-    // Binds the dispatcher and the context view object for injection.
+    // Binds the dispatcher and the context view object for injection (also as
+    // an engine::Ref<GameObject> named "contextView").
     void addCoreComponents() override;
     void mapBindings() override;
     // Logs, then dispatches "context_remove" with the Id.
