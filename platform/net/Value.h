@@ -33,7 +33,7 @@ using ValueArray = std::vector<Value>;
 
 // One tagged parameter value. Nested tables are immutable and shared.
 class Value {
-public:
+  public:
     Value() = default;
     Value(std::nullptr_t) {}
     Value(bool v) : v_(v) {}
@@ -72,7 +72,7 @@ public:
 
     friend bool operator==(const Value& a, const Value& b);
 
-private:
+  private:
     std::variant<std::monostate, bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t,
                  float, double, std::string, Bytes, ValueArray,
                  std::shared_ptr<const ParameterTable>>
@@ -82,7 +82,7 @@ private:
 // Byte-keyed parameters of an operation request, response or event, kept in
 // key order.
 class ParameterTable {
-public:
+  public:
     using Map = std::map<std::uint8_t, Value>;
 
     ParameterTable() = default;
@@ -106,7 +106,7 @@ public:
         return a.entries_ == b.entries_;
     }
 
-private:
+  private:
     Map entries_;
 };
 

@@ -1,0 +1,55 @@
+#include "platform/ioc/CommandBinder.h"
+
+#include <exception>
+
+#include "platform/ioc/Context.h"
+#include "platform/log/Log.h"
+
+namespace quorva::ioc {
+
+EventDispatcher& Command::dispatcher() const {
+    return context_->dispatcher();
+}
+Injector& Command::injector() const {
+    return context_->injector();
+}
+
+void CommandBinder::place(EventKeyView key, bool once, std::vector<Factory> commands) {
+    auto binding = std::make_shared<Binding>();
+    binding->once = once;
+    binding->commands = std::move(commands);
+    bindings_.insert_or_assign(EventKey(key), std::move(binding));
+}
+
+void CommandBinder::unbind(EventKeyView key) {
+    const auto it = bindings_.find(key);
+    if (it != bindings_.end()) {
+        bindings_.erase(it);
+    }
+}
+
+void CommandBinder::handle(const Event& event) {
+    const auto it = bindings_.find(event.key());
+    if (it == bindings_.end()) {
+        return;
+    }
+    const std::shared_ptr<const Binding> binding = it->second;
+    if (binding->once) {
+        // Dropped first, so a nested dispatch of the key cannot run it again.
+        bindings_.erase(it);
+    }
+    for (const auto& factory : binding->commands) {
+        try {
+            auto command = factory.make(context_.injector());
+            command->context_ = &context_;
+            command->event_ = &event;
+            command->execute();
+        } catch (const std::exception& e) {
+            log::error("CommandBinder " + event.key().toString() + ": " + factory.name +
+                       " failed: " + e.what());
+            return;
+        }
+    }
+}
+
+}  // namespace quorva::ioc

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/net/Message.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quorva::net {
+
+// Which values a log dump masks: whole parameters by key, and members of JSON
+// texts whose name contains one of the words (compared without case).
+struct Redaction {
+    std::set<std::uint8_t> secretKeys{65};
+    std::vector<std::string> secretWords{
+        "pass", "token", "receipt", "credential", "secret", "deviceuniqueidentifier", "roomkey"};
+    // Member names that are secret only when they match whole ("Key" of a room).
+    std::vector<std::string> secretNames{"key"};
+
+    static const Redaction& standard();
+};
+
+// One-line texts for the log; secret values read "***".
+std::string toText(const ParameterTable& table, const Redaction& redaction = Redaction::standard());
+std::string toText(const OperationResponse& response,
+                   const Redaction& redaction = Redaction::standard());
+std::string toText(const EventData& event, const Redaction& redaction = Redaction::standard());
+
+}  // namespace quorva::net

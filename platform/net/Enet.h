@@ -1,0 +1,30 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <memory>
+#include <span>
+
+namespace quorva::net::detail {
+
+// Initialises ENet once per process.
+bool ensureEnet();
+
+struct HostFree {
+    void operator()(ENetHost* h) const { enet_host_destroy(h); }
+};
+using HostPtr = std::unique_ptr<ENetHost, HostFree>;
+
+struct PacketFree {
+    void operator()(ENetPacket* p) const { enet_packet_destroy(p); }
+};
+using PacketPtr = std::unique_ptr<ENetPacket, PacketFree>;
+
+// Applies our host limits.
+void limitHost(ENetHost& host);
+
+// Queues bytes on a peer's channel; false when ENet refuses them.
+bool sendBytes(ENetPeer& peer, std::uint8_t channel, std::span<const std::uint8_t> bytes,
+               bool reliable);
+
+}  // namespace quorva::net::detail

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/net/KeyPair.h"
+#include "platform/net/Value.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace quorva::net {
+
+// Frame type bytes on the wire.
+enum class FrameType : std::uint8_t { Hello = 1, Welcome = 2, Data = 3 };
+
+// ENet channels: everything reliable travels on 0, the rest on 1.
+constexpr std::uint8_t kReliableChannel = 0;
+constexpr std::uint8_t kUnreliableChannel = 1;
+
+// Authenticated encryption (AES-256-GCM) of one connection. Each
+// direction has its own key and counter; a datagram that was altered, replayed,
+// reordered on the reliable channel or is older than the last one on the
+// unreliable channel does not open.
+class SecureChannel {
+  public:
+    enum class Side : std::uint8_t { Client = 'C', Server = 'S' };
+    static constexpr std::size_t kHeaderBytes = 9;
+    static constexpr std::size_t kTagBytes = 16;
+    static constexpr std::size_t kOverhead = kHeaderBytes + kTagBytes;
+
+    SecureChannel(Side side, const Key32& sendKey, const Key32& receiveKey);
+    SecureChannel(SecureChannel&&) noexcept;
+    SecureChannel& operator=(SecureChannel&&) noexcept;
+    ~SecureChannel();
+
+    // Appends one Data frame carrying plaintext to out.
+    bool seal(std::uint8_t channel, std::span<const std::uint8_t> plaintext, Bytes& out);
+    // Opens one Data frame into plaintext (replaced); false drops it.
+    bool open(std::uint8_t channel, std::span<const std::uint8_t> frame, Bytes& plaintext);
+
+  private:
+    struct Cipher;
+    Side side_;
+    std::unique_ptr<Cipher> send_;
+    std::unique_ptr<Cipher> receive_;
+    std::array<std::uint64_t, 2> sendCounter_{};
+    std::array<std::uint64_t, 2> receiveNext_{};
+};
+
+}  // namespace quorva::net

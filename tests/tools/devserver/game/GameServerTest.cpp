@@ -1,0 +1,151 @@
+#include "tools/devserver/game/GameServer.h"
+
+#include "platform/net/ClientPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace quorva::devserver {
+namespace {
+
+using namespace quorva::net;
+
+struct Client : PeerListener {
+    std::vector<StatusCode> statuses;
+    std::vector<OperationResponse> responses;
+    std::vector<EventData> events;
+
+    void debugReturn(DebugLevel, const std::string&) override {}
+    void onOperationResponse(const OperationResponse& r) override { responses.push_back(r); }
+    void onStatusChanged(StatusCode s) override { statuses.push_back(s); }
+    void onEvent(const EventData& e) override { events.push_back(e); }
+};
+
+const char* kScenario = R"({
+    "application": "QuorvaGame",
+    "onConnect": [{"event": 1, "parameters": {"46": "welcome"}}],
+    "operations": {
+        "43": {"returnCode": 0, "parameters": {"0": {"request": 0}, "42": {"request": 42},
+                                               "45": {"json": [{"Code": 3}]}},
+               "events": [{"event": 53, "delayMs": 50, "parameters": {"46": "later"}},
+                          {"event": 52, "parameters": {"42": {"request": 42}}}]},
+        "31": {"returnCode": 0, "disconnect": "logic"}
+    },
+    "otherwise": {"returnCode": -1, "debugMessage": "not in the scenario"}
+})";
+
+class LocalGameServer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        auto scenario = Scenario::parse(kScenario, error);
+        ASSERT_TRUE(scenario) << error;
+        server = GameServer::start(std::move(*scenario), {}, error);
+        ASSERT_TRUE(server) << error;
+    }
+
+    bool pumpUntil(const std::function<bool()>& pred) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) {
+                return false;
+            }
+            peer->service();
+            server->service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Connects with the default settings: the pinned key is the local server's.
+    bool connect(const std::string& application = "QuorvaGame") {
+        peer = std::make_unique<ClientPeer>(client);
+        return peer->connect(server->address(), application) &&
+               pumpUntil([&] { return !client.statuses.empty(); }) &&
+               client.statuses.front() == StatusCode::Connected;
+    }
+
+    Client client;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<ClientPeer> peer;
+};
+
+TEST_F(LocalGameServer, AnswersAsTheScenarioSaysAndRecordsRequests) {
+    EXPECT_EQ(server->publicKey(), kLocalServerKey);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(pumpUntil([&] { return client.events.size() == 1; }));
+    EXPECT_EQ(client.events[0].parameters->text(46), "welcome");
+
+    ParameterTable config{{0, Value(std::int32_t{1})}, {42, Value("MainModule")}};
+    peer->sendOperationRequest(43, config);
+    peer->sendOperationRequest(99, {{0, Value(std::uint8_t{1})}});
+    ASSERT_TRUE(pumpUntil([&] { return client.events.size() == 3; }));
+    ASSERT_EQ(client.responses.size(), 2u);
+
+    const auto& reply = client.responses[0];
+    EXPECT_EQ(reply.code, 43);
+    EXPECT_EQ(reply.returnCode, 0);
+    EXPECT_EQ(reply.debugMessage, std::nullopt);
+    EXPECT_EQ(*reply.parameters, (ParameterTable{{0, Value(std::int32_t{1})},
+                                                 {42, Value("MainModule")},
+                                                 {45, Value(R"([{"Code":3}])")}}));
+    EXPECT_EQ(client.responses[1].code, 99);
+    EXPECT_EQ(client.responses[1].returnCode, -1);
+    EXPECT_EQ(client.responses[1].debugMessage, "not in the scenario");
+
+    EXPECT_EQ(client.events[1].code, 52) << "the undelayed event comes first";
+    EXPECT_EQ(client.events[1].parameters->text(42), "MainModule");
+    EXPECT_EQ(client.events[2].code, 53);
+
+    ASSERT_EQ(server->requests().size(), 2u);
+    EXPECT_EQ(server->requests()[0].request, (OperationRequest{43, config}));
+    EXPECT_EQ(server->requests()[1].request.code, 99);
+}
+
+TEST_F(LocalGameServer, DisconnectsAfterAReplyWhenTheScenarioSaysSo) {
+    ASSERT_TRUE(connect());
+    peer->sendOperationRequest(31, {});
+    ASSERT_TRUE(pumpUntil([&] { return client.statuses.size() == 2; }));
+    ASSERT_EQ(client.responses.size(), 1u) << "the reply arrives before the disconnect";
+    EXPECT_EQ(client.statuses[1], StatusCode::DisconnectedByServerLogic);
+}
+
+TEST_F(LocalGameServer, RefusesAnotherApplication) {
+    ASSERT_TRUE(connect("OtherGame"));
+    ASSERT_TRUE(pumpUntil([&] { return client.statuses.size() == 2; }));
+    EXPECT_EQ(client.statuses[1], StatusCode::DisconnectedByServerLogic);
+    EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(LocalGameServer, PushesEventsAndDisconnectsOnDemand) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(pumpUntil([&] { return server->clients().size() == 1; }));
+    auto id = server->clients().front();
+    EventData event;
+    event.code = 212;
+    event.parameters->set(73, Value("{}"));
+    ASSERT_TRUE(server->pushEvent(id, event));
+    server->disconnect(id);
+    ASSERT_TRUE(pumpUntil([&] { return client.statuses.size() == 2; }));
+    EXPECT_EQ(client.events.back(), event);
+    EXPECT_EQ(client.statuses[1], StatusCode::DisconnectedByServer);
+}
+
+TEST(LocalGameServerStart, FailsWithoutAKeyOrOnATakenPort) {
+    std::string error;
+    GameServerOptions noKey;
+    noKey.keyFile = "/nonexistent/key";
+    EXPECT_FALSE(GameServer::start(*Scenario::parse("{}", error), noKey, error));
+    EXPECT_NE(error.find("no server key"), std::string::npos);
+
+    auto first = GameServer::start(*Scenario::parse("{}", error), {}, error);
+    ASSERT_TRUE(first) << error;
+    GameServerOptions taken;
+    taken.port = first->port();
+    EXPECT_FALSE(GameServer::start(*Scenario::parse("{}", error), taken, error));
+    EXPECT_NE(error.find("cannot bind"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorva::devserver

@@ -1,0 +1,92 @@
+#include "tools/devserver/game/Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::devserver {
+namespace {
+
+using net::ParameterTable;
+using net::Value;
+
+TEST(Scenario, BuildsEveryValueForm) {
+    std::string error;
+    auto s = Scenario::parse(R"({
+        "operations": {"7": {"returnCode": -3, "debugMessage": "why", "parameters": {
+            "0": 1, "1": 5000000000, "2": "t", "3": true, "4": 0.5, "5": null,
+            "6": {"u8": 255}, "7": {"i16": -2}, "8": {"i32": 3}, "9": {"i64": 4},
+            "10": {"f32": 1.5}, "11": {"f64": 2.5}, "12": {"bool": false}, "13": {"text": "x"},
+            "14": {"json": {"A": [1, "b"]}}, "15": {"request": 42}, "16": {"request": 99},
+            "17": [1, {"u8": 2}]}}}
+    })",
+                             error);
+    ASSERT_TRUE(s) << error;
+    const auto* plan = s->replyFor(7);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->returnCode, -3);
+    EXPECT_EQ(plan->debugMessage, "why");
+    auto table = build(plan->parameters, ParameterTable{{42, Value("BankModule")}});
+    ParameterTable expected{
+        {0, Value(std::int32_t{1})},
+        {1, Value(std::int64_t{5000000000})},
+        {2, Value("t")},
+        {3, Value(true)},
+        {4, Value(0.5)},
+        {5, Value()},
+        {6, Value(std::uint8_t{255})},
+        {7, Value(std::int16_t{-2})},
+        {8, Value(std::int32_t{3})},
+        {9, Value(std::int64_t{4})},
+        {10, Value(1.5f)},
+        {11, Value(2.5)},
+        {12, Value(false)},
+        {13, Value("x")},
+        {14, Value(R"({"A":[1,"b"]})")},
+        {15, Value("BankModule")},
+        {17, Value(net::ValueArray{Value(std::int32_t{1}), Value(std::uint8_t{2})})},
+    };
+    EXPECT_EQ(table, expected);
+    EXPECT_FALSE(s->replyFor(8)) << "no otherwise: no reply";
+}
+
+TEST(Scenario, OtherwiseAnswersUnlistedOperations) {
+    std::string error;
+    auto s = Scenario::parse(R"({"otherwise": {"returnCode": 1}, "operations": {"3": {}}})", error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->replyFor(3)->returnCode, 0);
+    EXPECT_EQ(s->replyFor(200)->returnCode, 1);
+}
+
+TEST(Scenario, RefusesBadFiles) {
+    struct Row {
+        const char* json;
+        const char* error;
+    };
+    const Row rows[] = {
+        {R"([])", "a scenario is a JSON object"},
+        {R"({"operations": {"256": {}}})", "bad parameter key \"256\""},
+        {R"({"operations": {"x1": {}}})", "bad parameter key \"x1\""},
+        {R"({"operations": {"1": {"returnCode": 40000}}})", "returnCode out of range"},
+        {R"({"operations": {"1": {"parameters": {"0": {"u8": 256}}}}})", "u8 out of range"},
+        {R"({"operations": {"1": {"parameters": {"0": {"hex": "00"}}}}})",
+         "unknown value form \"hex\""},
+        {R"({"operations": {"1": {"parameters": {"0": {"u8": 1, "i8": 2}}}}})", nullptr},
+        {R"({"operations": {"1": {"disconnect": "now"}}})",
+         "disconnect is one of server, userLimit, logic"},
+        {R"({"onConnect": [{"delayMs": 5}]})", nullptr},
+        {R"({"operations": )", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.json);
+        std::string error;
+        EXPECT_FALSE(Scenario::parse(row.json, error));
+        EXPECT_FALSE(error.empty());
+        if (row.error) {
+            EXPECT_EQ(error, row.error);
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(Scenario::load("/nonexistent/scenario.json", error));
+}
+
+}  // namespace
+}  // namespace quorva::devserver

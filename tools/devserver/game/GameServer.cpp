@@ -1,0 +1,108 @@
+#include "tools/devserver/game/GameServer.h"
+
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace quorva::devserver {
+
+std::unique_ptr<GameServer> GameServer::start(Scenario scenario, const GameServerOptions& options,
+                                              std::string& error) {
+    std::ifstream in(options.keyFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto key = net::KeyPair::fromPrivateHex(text.str());
+    if (!key) {
+        error = "no server key in " + options.keyFile;
+        return nullptr;
+    }
+    std::unique_ptr<GameServer> server(new GameServer(std::move(scenario)));
+    server->publicKey_ = key->publicHex();
+    net::ServerSettings settings;
+    settings.port = options.port;
+    settings.timeoutMs = options.timeoutMs;
+    server->host_ = net::ServerHost::create(*server, std::move(*key), settings, error);
+    if (!server->host_) {
+        return nullptr;
+    }
+    return server;
+}
+
+void GameServer::service() {
+    host_->service();
+    sendDue();
+    for (auto [client, reason] : closing_) {
+        host_->disconnect(client, reason);
+    }
+    closing_.clear();
+    host_->service();
+}
+
+bool GameServer::onClientConnected(net::ClientId client, const std::string& applicationName) {
+    if (!scenario_.application().empty() && applicationName != scenario_.application()) {
+        log::warning("GameServer: refused application \"" + applicationName + "\"");
+        return false;
+    }
+    schedule(client, scenario_.onConnect(), {});
+    return true;
+}
+
+void GameServer::onOperationRequest(net::ClientId client, const net::OperationRequest& request) {
+    requests_.push_back({client, request});
+    const auto* plan = scenario_.replyFor(request.code);
+    if (!plan) {
+        return;
+    }
+    net::OperationResponse response;
+    response.code = request.code;
+    response.returnCode = plan->returnCode;
+    response.debugMessage = plan->debugMessage;
+    *response.parameters = build(plan->parameters, request.parameters);
+    if (!host_->sendResponse(client, response)) {
+        log::warning("GameServer: reply " + std::to_string(request.code) + " not sent");
+    }
+    schedule(client, plan->events, request.parameters);
+    if (plan->disconnect) {
+        closing_.emplace_back(client, *plan->disconnect);
+    }
+}
+
+void GameServer::onClientDisconnected(net::ClientId client) {
+    std::erase_if(due_, [client](const Due& d) { return d.client == client; });
+}
+
+void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& plans,
+                          const net::ParameterTable& request) {
+    auto now = Clock::now();
+    for (const auto& plan : plans) {
+        net::EventData event;
+        event.code = plan.code;
+        *event.parameters = build(plan.parameters, request);
+        due_.push_back({now + std::chrono::milliseconds(plan.delayMs), client, std::move(event)});
+    }
+    sendDue();
+}
+
+void GameServer::sendDue() {
+    auto now = Clock::now();
+    // Keep the scenario's order among events that fall due together.
+    std::stable_sort(due_.begin(), due_.end(),
+                     [](const Due& a, const Due& b) { return a.at < b.at; });
+    auto end = std::find_if(due_.begin(), due_.end(), [now](const Due& d) { return d.at > now; });
+    for (auto it = due_.begin(); it != end; ++it) {
+        host_->sendEvent(it->client, it->event);
+    }
+    due_.erase(due_.begin(), end);
+}
+
+bool GameServer::pushEvent(net::ClientId client, const net::EventData& event) {
+    return host_->sendEvent(client, event);
+}
+
+void GameServer::disconnect(net::ClientId client, net::DisconnectReason reason) {
+    host_->disconnect(client, reason);
+}
+
+}  // namespace quorva::devserver

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/net/ServerHost.h"
+#include "tools/devserver/game/Scenario.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorva::devserver {
+
+struct GameServerOptions {
+    std::uint16_t port = 0;  // 0 picks a free one
+    std::string keyFile = QUORVA_LOCAL_SERVER_KEY_FILE;
+    std::uint32_t timeoutMs = 10000;
+};
+
+struct ReceivedRequest {
+    net::ClientId client = 0;
+    net::OperationRequest request;
+};
+
+// The local game server: answers on 127.0.0.1 as its scenario says and keeps
+// every request it received. Polled: call service() from the test's loop.
+class GameServer : private net::ServerListener {
+  public:
+    static std::unique_ptr<GameServer> start(Scenario scenario, const GameServerOptions& options,
+                                             std::string& error);
+
+    std::uint16_t port() const { return host_->port(); }
+    std::string address() const { return "127.0.0.1:" + std::to_string(port()); }
+    const std::string& publicKey() const { return publicKey_; }
+
+    // Takes what arrived, answers it and sends the events that are due.
+    void service();
+    const std::vector<ReceivedRequest>& requests() const { return requests_; }
+    std::vector<net::ClientId> clients() const { return host_->clients(); }
+    bool pushEvent(net::ClientId client, const net::EventData& event);
+    void disconnect(net::ClientId client,
+                    net::DisconnectReason reason = net::DisconnectReason::ByServer);
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    struct Due {
+        Clock::time_point at;
+        net::ClientId client;
+        net::EventData event;
+    };
+
+    explicit GameServer(Scenario scenario) : scenario_(std::move(scenario)) {}
+    bool onClientConnected(net::ClientId client, const std::string& applicationName) override;
+    void onOperationRequest(net::ClientId client, const net::OperationRequest& request) override;
+    void onClientDisconnected(net::ClientId client) override;
+    void schedule(net::ClientId client, const std::vector<EventPlan>& plans,
+                  const net::ParameterTable& request);
+    void sendDue();
+
+    Scenario scenario_;
+    std::unique_ptr<net::ServerHost> host_;
+    std::string publicKey_;
+    std::vector<ReceivedRequest> requests_;
+    std::vector<Due> due_;
+    std::vector<std::pair<net::ClientId, net::DisconnectReason>> closing_;
+};
+
+}  // namespace quorva::devserver

@@ -1,0 +1,248 @@
+#include "tools/devserver/game/Scenario.h"
+
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace quorva::devserver {
+namespace {
+
+using net::Value;
+using nlohmann::json;
+
+struct BadScenario {
+    std::string what;
+};
+
+[[noreturn]] void bad(const std::string& what) {
+    throw BadScenario{what};
+}
+
+template <class T>
+T integer(const json& j, const char* form) {
+    if (!j.is_number_integer()) {
+        bad(std::string(form) + " needs an integer");
+    }
+    auto v = j.get<std::int64_t>();
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > std::uint64_t(INT64_MAX)) {
+        bad(std::string(form) + " out of range");
+    }
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
+        bad(std::string(form) + " out of range");
+    }
+    return static_cast<T>(v);
+}
+
+std::uint8_t key(const std::string& text) {
+    std::size_t used = 0;
+    int k = -1;
+    try {
+        k = std::stoi(text, &used);
+    } catch (const std::exception&) {
+    }
+    if (used != text.size() || k < 0 || k > 255) {
+        bad("bad parameter key \"" + text + "\"");
+    }
+    return static_cast<std::uint8_t>(k);
+}
+
+ValueSpec constant(Value v) {
+    return [v = std::move(v)](const net::ParameterTable&) { return std::optional<Value>(v); };
+}
+
+Value plainValue(const json& j);
+ValueSpec valueSpec(const json& j);
+
+// Typed forms: {"u8": 4}, {"i64": -1}, {"json": {...}}, {"request": 42}, ...
+using Form = ValueSpec (*)(const json&);
+const std::map<std::string, Form>& forms() {
+    static const std::map<std::string, Form> table{
+        {"text",
+         [](const json& j) {
+             if (!j.is_string()) {
+                 bad("text needs a string");
+             }
+             return constant(Value(j.get<std::string>()));
+         }},
+        {"u8", [](const json& j) { return constant(Value(integer<std::uint8_t>(j, "u8"))); }},
+        {"i16", [](const json& j) { return constant(Value(integer<std::int16_t>(j, "i16"))); }},
+        {"i32", [](const json& j) { return constant(Value(integer<std::int32_t>(j, "i32"))); }},
+        {"i64", [](const json& j) { return constant(Value(integer<std::int64_t>(j, "i64"))); }},
+        {"f32", [](const json& j) { return constant(Value(j.get<float>())); }},
+        {"f64", [](const json& j) { return constant(Value(j.get<double>())); }},
+        {"bool", [](const json& j) { return constant(Value(j.get<bool>())); }},
+        {"json", [](const json& j) { return constant(Value(j.dump())); }},
+        {"request",
+         [](const json& j) -> ValueSpec {
+             auto k = integer<std::uint8_t>(j, "request");
+             return [k](const net::ParameterTable& request) -> std::optional<Value> {
+                 auto v = request.find(k);
+                 return v ? std::optional<Value>(*v) : std::nullopt;
+             };
+         }},
+    };
+    return table;
+}
+
+Value plainValue(const json& j) {
+    switch (j.type()) {
+        case json::value_t::null:
+            return Value();
+        case json::value_t::string:
+            return Value(j.get<std::string>());
+        case json::value_t::boolean:
+            return Value(j.get<bool>());
+        case json::value_t::number_float:
+            return Value(j.get<double>());
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned: {
+            auto v = integer<std::int64_t>(j, "number");
+            if (v >= INT32_MIN && v <= INT32_MAX) {
+                return Value(static_cast<std::int32_t>(v));
+            }
+            return Value(v);
+        }
+        default:
+            bad("unsupported value " + j.dump());
+    }
+}
+
+ValueSpec valueSpec(const json& j) {
+    if (j.is_object()) {
+        if (j.size() != 1) {
+            bad("a typed value has exactly one form: " + j.dump());
+        }
+        auto it = forms().find(j.begin().key());
+        if (it == forms().end()) {
+            bad("unknown value form \"" + j.begin().key() + "\"");
+        }
+        return it->second(j.begin().value());
+    }
+    if (j.is_array()) {
+        std::vector<ValueSpec> items;
+        for (const auto& e : j) {
+            items.push_back(valueSpec(e));
+        }
+        return [items](const net::ParameterTable& request) -> std::optional<Value> {
+            net::ValueArray out;
+            for (const auto& item : items) {
+                out.push_back(item(request).value_or(Value()));
+            }
+            return Value(std::move(out));
+        };
+    }
+    return constant(plainValue(j));
+}
+
+ParameterSpecs parameters(const json& j) {
+    ParameterSpecs specs;
+    if (j.is_null()) {
+        return specs;
+    }
+    if (!j.is_object()) {
+        bad("parameters must be an object keyed by number");
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        specs.emplace_back(key(it.key()), valueSpec(it.value()));
+    }
+    return specs;
+}
+
+std::vector<EventPlan> events(const json& j) {
+    std::vector<EventPlan> plans;
+    if (j.is_null()) {
+        return plans;
+    }
+    for (const auto& e : j) {
+        EventPlan plan;
+        plan.code = integer<std::uint8_t>(e.at("event"), "event");
+        plan.delayMs = integer<std::uint32_t>(e.value("delayMs", json(0)), "delayMs");
+        plan.parameters = parameters(e.value("parameters", json()));
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+const std::map<std::string, net::DisconnectReason> kReasons{
+    {"server", net::DisconnectReason::ByServer},
+    {"userLimit", net::DisconnectReason::UserLimit},
+    {"logic", net::DisconnectReason::Logic},
+};
+
+ReplyPlan reply(const json& j) {
+    ReplyPlan plan;
+    plan.returnCode = integer<std::int16_t>(j.value("returnCode", json(0)), "returnCode");
+    if (j.contains("debugMessage") && !j["debugMessage"].is_null()) {
+        plan.debugMessage = j["debugMessage"].get<std::string>();
+    }
+    plan.parameters = parameters(j.value("parameters", json()));
+    plan.events = events(j.value("events", json()));
+    if (j.contains("disconnect")) {
+        auto it = kReasons.find(j["disconnect"].get<std::string>());
+        if (it == kReasons.end()) {
+            bad("disconnect is one of server, userLimit, logic");
+        }
+        plan.disconnect = it->second;
+    }
+    return plan;
+}
+
+}  // namespace
+
+net::ParameterTable build(const ParameterSpecs& specs, const net::ParameterTable& request) {
+    net::ParameterTable out;
+    for (const auto& [k, spec] : specs) {
+        if (auto v = spec(request)) {
+            out.set(k, std::move(*v));
+        }
+    }
+    return out;
+}
+
+std::optional<Scenario> Scenario::parse(std::string_view text, std::string& error) {
+    try {
+        auto j = json::parse(text);
+        if (!j.is_object()) {
+            bad("a scenario is a JSON object");
+        }
+        Scenario s;
+        s.application_ = j.value("application", std::string());
+        s.onConnect_ = events(j.value("onConnect", json()));
+        if (j.contains("operations")) {
+            for (auto it = j["operations"].begin(); it != j["operations"].end(); ++it) {
+                s.replies_[key(it.key())] = reply(it.value());
+            }
+        }
+        if (j.contains("otherwise")) {
+            s.otherwise_ = reply(j["otherwise"]);
+        }
+        return s;
+    } catch (const BadScenario& e) {
+        error = e.what;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), error);
+}
+
+const ReplyPlan* Scenario::replyFor(std::uint8_t code) const {
+    auto it = replies_.find(code);
+    if (it != replies_.end()) {
+        return &it->second;
+    }
+    return otherwise_ ? &*otherwise_ : nullptr;
+}
+
+}  // namespace quorva::devserver
