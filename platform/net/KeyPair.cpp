@@ -95,6 +95,10 @@ bool KeyPair::derivePublic() {
            n == public_.size();
 }
 
+KeyPair::~KeyPair() {
+    OPENSSL_cleanse(private_.data(), private_.size());
+}
+
 std::string KeyPair::publicHex() const {
     return toHex(public_.data(), public_.size());
 }

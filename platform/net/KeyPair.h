@@ -17,6 +17,9 @@ class KeyPair {
     // None only when the system has no random source.
     static std::optional<KeyPair> generate();
     static std::optional<KeyPair> fromPrivateHex(std::string_view hex);
+    KeyPair(const KeyPair&) = default;
+    KeyPair& operator=(const KeyPair&) = default;
+    ~KeyPair();
 
     const Key32& publicKey() const { return public_; }
     std::string publicHex() const;
