@@ -44,7 +44,8 @@ void readRect(const json& r, TemplateElement& e, const std::string& path) {
             e.rect.*member = readVec2(*it, path, key);
         }
     }
-    for (const auto& [key, value] : r.items()) {
+    for (const auto& item : r.items()) {
+        const std::string& key = item.key();
         const bool known = std::any_of(kFields.begin(), kFields.end(),
                                        [&](const auto& f) { return key == f.first; });
         if (!known) {
