@@ -99,6 +99,16 @@ engine::GameObject* AssetUtil::FindObject(const std::vector<engine::GameObject*>
     return nullptr;
 }
 
+ui::SpritePtr AssetUtil::FindSprite(const std::vector<ui::SpritePtr>& list,
+                                    std::string_view strName) {
+    for (const ui::SpritePtr& sprite : list) {
+        if (sprite && sprite->name == strName) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
 void AssetUtil::DestroyAllChildOfObject(engine::GameObject& gObj) {
     engine::Scene* scene = gObj.scene();
     if (scene == nullptr) {

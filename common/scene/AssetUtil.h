@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
 
 namespace quorva::common {
 
@@ -64,6 +65,13 @@ class AssetUtil {
     static T* FindChildObject(engine::GameObject& gObj, std::string_view strName) {
         engine::GameObject* found = gObj.findDescendant(strName);
         return found ? found->getComponent<T>() : nullptr;
+    }
+    // The first sprite of the list with that name, or none.
+    static ui::SpritePtr FindSprite(const std::vector<ui::SpritePtr>& list,
+                                    std::string_view strName);
+    // A sprite of the whole texture (pivot at the lower left) named after it.
+    static ui::SpritePtr TextureConvertSprite(std::shared_ptr<const ui::Texture> texture) {
+        return ui::Sprite::wholeTexture(std::move(texture));
     }
     // The first object of the list with that name.
     static engine::GameObject* FindObject(const std::vector<engine::GameObject*>& list,

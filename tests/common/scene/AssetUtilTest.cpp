@@ -131,6 +131,29 @@ TEST_F(AssetUtilScene, FindChildObjectSearchesInactiveDescendantsDepthFirst) {
     EXPECT_EQ(AssetUtil::FindObject({&a, &hidden}, "target"), &hidden);
 }
 
+struct Picture : ui::Texture {
+    std::string title = "avatar";
+    const std::string& name() const override { return title; }
+    int width() const override { return 64; }
+    int height() const override { return 32; }
+};
+
+TEST(AssetUtilSprites, FindAndConvert) {
+    auto a = std::make_shared<ui::Sprite>();
+    a->name = "chip_1000";
+    auto b = std::make_shared<ui::Sprite>();
+    b->name = "Card_1";
+    std::vector<ui::SpritePtr> list{nullptr, a, b};
+    EXPECT_EQ(AssetUtil::FindSprite(list, "Card_1"), b);
+    EXPECT_EQ(AssetUtil::FindSprite(list, "card_1"), nullptr);
+
+    ui::SpritePtr whole = AssetUtil::TextureConvertSprite(std::make_shared<Picture>());
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->name, "avatar");
+    EXPECT_EQ(whole->rect, (ui::Rect{0, 0, 64, 32}));
+    EXPECT_EQ(whole->pivot, (ui::Vec2{0, 0}));
+}
+
 TEST_F(AssetUtilScene, DestroyAllChildOfObjectKeepsTheObjectAndInactiveChildren) {
     root.createChild("one").createChild("grandchild");
     root.createChild("two");
