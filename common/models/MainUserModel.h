@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "common/models/IMainUserModel.h"
-#include "common/obfuscation/IKeyValueStore.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
+#include "platform/settings/IKeyValueStore.h"
 
 namespace quorva::common {
 
@@ -19,7 +19,7 @@ class MainUserModel : public IMainUserModel {
 
     void inject(ioc::Injector& injector) {
         dispatcher = injector.get<ioc::EventDispatcher>();
-        settings = injector.tryGet<IKeyValueStore>();
+        settings = injector.tryGet<settings::IKeyValueStore>();
     }
 
     UserItemPtr UserItem() const override { return user_; }
@@ -30,7 +30,7 @@ class MainUserModel : public IMainUserModel {
     void UpdateBank(const protocol::BankItem& bank) override;
 
     std::shared_ptr<ioc::EventDispatcher> dispatcher;
-    std::shared_ptr<IKeyValueStore> settings;  // the device settings; none: not written
+    std::shared_ptr<settings::IKeyValueStore> settings;  // the device settings; none: not written
 
   private:
     void announce();

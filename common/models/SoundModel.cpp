@@ -1,6 +1,6 @@
 #include "common/models/SoundModel.h"
 
-#include <charconv>
+#include "platform/settings/Values.h"
 
 #include "platform/log/Log.h"
 
@@ -66,17 +66,12 @@ void SoundModel::StopLoopSound(const std::string& soundName) {
 }
 
 float SoundModel::Volume() const {
-    const auto stored = settings ? settings->get(VOLUME_KEY) : std::nullopt;
-    float volume = 0;
-    if (stored) {
-        std::from_chars(stored->data(), stored->data() + stored->size(), volume);
-    }
-    return volume;
+    return settings ? settings::getFloat(*settings, VOLUME_KEY, 0.0f) : 0.0f;
 }
 
 void SoundModel::Volume(float volume) {
     if (settings) {
-        settings->set(VOLUME_KEY, std::to_string(volume));
+        settings::setFloat(*settings, VOLUME_KEY, volume);
     }
     if (!onVolumeChange_.empty()) {
         onVolumeChange_.invoke();
@@ -86,7 +81,7 @@ void SoundModel::Volume(float volume) {
 void SoundModel::Init() {
     _isSoundOn = true;
     if (settings && !settings->get(VOLUME_KEY)) {
-        settings->set(VOLUME_KEY, "0.5");
+        settings::setFloat(*settings, VOLUME_KEY, 0.5f);
     }
     clipDict_.clear();
 }

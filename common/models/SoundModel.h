@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/assets/IAssetBundleModel.h"
-#include "common/obfuscation/IKeyValueStore.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
+#include "platform/settings/IKeyValueStore.h"
 
 namespace quorva::common {
 
@@ -127,7 +127,7 @@ class SoundModel : public ISoundModel {
     void inject(ioc::Injector& injector) {
         assetBundleModel = injector.get<IAssetBundleModel>();
         dispatcher = injector.get<ioc::EventDispatcher>();
-        settings = injector.tryGet<IKeyValueStore>();
+        settings = injector.tryGet<settings::IKeyValueStore>();
     }
 
     void Play(const std::string& soundName, bool isLoop, float timeLoop) override;
@@ -145,7 +145,8 @@ class SoundModel : public ISoundModel {
 
     std::shared_ptr<IAssetBundleModel> assetBundleModel;
     std::shared_ptr<ioc::EventDispatcher> dispatcher;
-    std::shared_ptr<IKeyValueStore> settings;  // the device settings; none: volume 0, not kept
+    std::shared_ptr<settings::IKeyValueStore>
+        settings;  // the device settings; none: volume 0, not kept
 
   private:
     ClipPtr clip(const std::string& soundName) const;

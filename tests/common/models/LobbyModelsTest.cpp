@@ -3,8 +3,8 @@
 #include "common/config/ConfigModel.h"
 #include "common/models/LobbyModels.h"
 #include "common/models/MainUserModel.h"
-#include "common/obfuscation/MemoryKeyValueStore.h"
 #include "platform/ioc/Injector.h"
+#include "platform/settings/MemoryKeyValueStore.h"
 
 namespace quorva::common {
 namespace {
@@ -12,12 +12,13 @@ namespace {
 struct Models {
     std::shared_ptr<ioc::Injector> injector = std::make_shared<ioc::Injector>();
     std::shared_ptr<ioc::EventDispatcher> dispatcher = std::make_shared<ioc::EventDispatcher>();
-    std::shared_ptr<MemoryKeyValueStore> settings = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<settings::MemoryKeyValueStore> settings =
+        std::make_shared<settings::MemoryKeyValueStore>();
     std::vector<std::any> heard;
 
     Models() {
         injector->bindValue<ioc::EventDispatcher>(dispatcher);
-        injector->bindValue<IKeyValueStore>(settings);
+        injector->bindValue<settings::IKeyValueStore>(settings);
     }
     void listen(std::string_view key) {
         dispatcher->addListener(key, [this](const ioc::Event& e) { heard.push_back(e.data()); });

@@ -4,7 +4,7 @@
 
 #include "common/models/SoundModel.h"
 #include "common/models/SpineModel.h"
-#include "common/obfuscation/MemoryKeyValueStore.h"
+#include "platform/settings/MemoryKeyValueStore.h"
 
 namespace quorva::common {
 namespace {
@@ -48,13 +48,14 @@ struct Packs : IAssetBundleModel {
 struct Sound {
     std::shared_ptr<ioc::Injector> injector = std::make_shared<ioc::Injector>();
     std::shared_ptr<ioc::EventDispatcher> dispatcher = std::make_shared<ioc::EventDispatcher>();
-    std::shared_ptr<MemoryKeyValueStore> settings = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<settings::MemoryKeyValueStore> settings =
+        std::make_shared<settings::MemoryKeyValueStore>();
     std::shared_ptr<Packs> packs = std::make_shared<Packs>();
     std::vector<std::string> heard;  // "event name[,isLoop,timeLoop]" or "event=text"
 
     Sound() {
         injector->bindValue<ioc::EventDispatcher>(dispatcher);
-        injector->bindValue<IKeyValueStore>(settings);
+        injector->bindValue<settings::IKeyValueStore>(settings);
         injector->bindValue<IAssetBundleModel>(packs);
         for (auto key :
              {SoundModel::PLAY_SOUND, SoundModel::PLAY_SUB_SOUND, SoundModel::PLAY_LOOP_SOUND,
