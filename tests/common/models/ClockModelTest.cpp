@@ -18,11 +18,12 @@ struct Clock {
 
     Clock() {
         clock = owner.Context()->injector().make<GameClockModel>();
-        for (auto [key, label] : {std::pair{"clock_start", "start"},
-                                  {"clock_update", "update"},
-                                  {"clock_stop", "stop"}}) {
-            owner.Dispatcher().addListener(key, [this, label](const ioc::Event& e) {
-                heard.push_back(std::string(label) + " " + std::to_string(*e.number()));
+        const std::pair<const char*, const char*> names[] = {
+            {"clock_start", "start"}, {"clock_update", "update"}, {"clock_stop", "stop"}};
+        for (const auto& entry : names) {
+            const std::string label = entry.second;
+            owner.Dispatcher().addListener(entry.first, [this, label](const ioc::Event& e) {
+                heard.push_back(label + " " + std::to_string(*e.number()));
                 EXPECT_NE(e.dataAs<std::int32_t>(), nullptr);
             });
         }
