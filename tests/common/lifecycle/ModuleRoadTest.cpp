@@ -58,6 +58,24 @@ TEST(ModuleRoad, WithoutAConfigurationItemNothingStarts) {
     EXPECT_TRUE(FakeAssetService::calls.empty());
 }
 
+TEST(ModuleRoad, EachModuleHasItsOwnLifeCycleAndScreensButSharesTheRegistries) {
+    FakeRoad r;
+    r.config->ADDModuleConfigItem(moduleConfig(9, 1, {"A"}));
+    auto& a = r.friends();
+    auto& b = r.s.addModule<ModuleContextViewOf<RoadModule>>("ShopModule", &r.s.mainObject, 9);
+    a.Dispatcher().dispatch(QRContextEvent::START);
+    a.Dispatcher().dispatch(QRContextEvent::START);  // once: the life cycle starts a single time
+    EXPECT_EQ(FakeAssetService::calls, (std::vector<std::string>{"views 1"}));
+
+    auto& ia = a.Context()->injector();
+    auto& ib = b.Context()->injector();
+    EXPECT_NE(ia.get<IModuleStateMachine>(), ib.get<IModuleStateMachine>());
+    EXPECT_NE(ia.get<IQuorvaAssetService>(), ib.get<IQuorvaAssetService>());
+    EXPECT_NE(ia.get<IPrefabModel>(), ib.get<IPrefabModel>());
+    EXPECT_EQ(ia.get<IContextModel>(), ib.get<IContextModel>());
+    EXPECT_EQ(ia.get<IConfigModel>(), ib.get<IConfigModel>());
+}
+
 TEST(ModuleRoad, OverlayComesAfterEnteringTheStateAndNeverOutlivesAnEarlyCompletion) {
     for (bool atOnce : {false, true}) {
         FakeRoad r;
