@@ -11,10 +11,12 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/ProgressIndicator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/Scroller.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -362,6 +364,25 @@ void registerBuiltinClasses(ClassRegistry& r) {
                 refSetter<Scroller, ScrollArea>(
                     [](Scroller& c, ScrollArea* a) { c.setScrollArea(a); }));
     r.add<ScrollerCell>("ScrollerCell");
+    r.add<Toast>("Toast")
+        .value("duration", &Toast::duration)
+        .value("fade", &Toast::fade)
+        .value("padding", &Toast::padding)
+        .custom("text", false, Need::Optional,
+                refSetter<Toast, Text>([](Toast& c, Text* t) { c.setText(t); }))
+        .custom(
+            "background", false, Need::Optional,
+            refSetter<Toast, RectTransform>([](Toast& c, RectTransform* b) { c.setBackground(b); }))
+        .custom("group", false, Need::Optional,
+                refSetter<Toast, CanvasGroup>([](Toast& c, CanvasGroup* g) { c.setGroup(g); }));
+    r.add<ProgressIndicator>("ProgressIndicator")
+        .value("duration", &ProgressIndicator::duration)
+        .custom("fill", false, Need::Optional,
+                refSetter<ProgressIndicator, Image>(
+                    [](ProgressIndicator& c, Image* i) { c.setFill(i); }))
+        .custom("slider", false, Need::Optional,
+                refSetter<ProgressIndicator, Slider>(
+                    [](ProgressIndicator& c, Slider* s) { c.setSlider(s); }));
     r.add<ContentSizeFitter>("ContentSizeFitter")
         .custom("horizontal", true, Need::Optional,
                 named<ContentSizeFitter>(kFitModes,

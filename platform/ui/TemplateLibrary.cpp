@@ -1,5 +1,9 @@
 #include "platform/ui/TemplateLibrary.h"
 
+#include <algorithm>
+
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/engine/GameObject.h"
@@ -162,6 +166,40 @@ void TemplateLibrary::add(ScreenTemplate t) {
     Entry& e = entries_[name];
     e = Entry{};
     e.source = std::move(t);
+}
+
+std::vector<std::string> TemplateLibrary::addFolder(const std::filesystem::path& folder) {
+    std::vector<std::string> errors;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return errors;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (std::string e = add(text.str()); !e.empty()) {
+            errors.push_back(file.string() + ": " + e);
+        }
+    }
+    return errors;
+}
+
+std::vector<std::string> TemplateLibrary::buildAll() {
+    std::vector<std::string> errors;
+    for (const std::string& name : names()) {
+        if (BuildResult r = build(name); r.prototype == nullptr) {
+            errors.push_back(r.error);
+        }
+    }
+    return errors;
 }
 
 bool TemplateLibrary::contains(std::string_view name) const {

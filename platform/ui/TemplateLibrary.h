@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,11 +40,15 @@ class TemplateLibrary {
     // Adds (or replaces) a template from its JSON text; returns the parse error or "".
     std::string add(std::string_view json);
     void add(ScreenTemplate t);
+    // Adds every *.json file below a folder (a pack's templates/); returns the files' errors.
+    std::vector<std::string> addFolder(const std::filesystem::path& folder);
     bool contains(std::string_view name) const;
     std::vector<std::string> names() const;
 
     // Makes the prototype (once).
     BuildResult build(std::string_view name);
+    // Builds every template; returns the errors.
+    std::vector<std::string> buildAll();
     // A copy under parent (a root when none), its root placed by the template's rectangle in its
     // new parent. None, with the error logged (and stored in *error), when the template fails.
     engine::GameObject* instantiate(engine::Scene& scene, std::string_view name,
