@@ -85,15 +85,16 @@ bool tooLarge(const char* p, const char* end) {
     while (p != end && digit(*p)) {
         ++p;
     }
-    long lead = 0;  // decimal exponent of the first significant digit
-    if (*integer != '0') {
-        lead = static_cast<long>(p - integer) - 1;
-    } else if (p != end && *p == '.') {
+    long lead =
+        static_cast<long>(p - integer) - 1;  // decimal exponent of the first significant digit
+    if (p != end && *p == '.') {
         const char* fraction = ++p;
         while (p != end && *p == '0') {
             ++p;
         }
-        lead = -static_cast<long>(p - fraction) - 1;
+        if (*integer == '0') {
+            lead = -static_cast<long>(p - fraction) - 1;
+        }
         while (p != end && digit(*p)) {
             ++p;
         }
