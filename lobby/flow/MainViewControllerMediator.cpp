@@ -37,8 +37,7 @@ std::array<std::vector<ScreenStep>, kStateCount> makeTable() {
     row(S::login_waiting, {{Op::Remove, F::LoginPrefab}, {Op::Add, F::WaitingPrefab}});
     row(S::login_success, {{Op::Remove, F::WaitingPrefab}, {Op::Remove, F::LoginPrefab}});
     row(S::login_error, {{Op::Remove, F::WaitingPrefab}, {Op::AddLoginFailure, {}}});
-    row(S::update_username,
-        {{Op::Remove, F::WaitingPrefab}, {Op::Add, F::ChangeUserNamePrefab}});
+    row(S::update_username, {{Op::Remove, F::WaitingPrefab}, {Op::Add, F::ChangeUserNamePrefab}});
     row(S::update_username_success, {{Op::Remove, F::ChangeUserNamePrefab}});
     row(S::ready,
         {{Op::Add, F::TopBarPrefab}, {Op::Add, F::ErrorPrefab}, {Op::Add, F::MessagePrefab}});
@@ -101,10 +100,10 @@ void MainViewControllerMediator::StateChange() {
                 dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInConnectFail());
                 break;
             case Op::AddLoginFailure:
-                dispatcher().dispatch(common::PrefabEvent::ADD,
-                                      std::string(LoginItem->ReturnCode == kChooseUserName
-                                                      ? F::ChangeUserNamePrefab
-                                                      : F::LoginErrorPrefab));
+                dispatcher().dispatch(
+                    common::PrefabEvent::ADD,
+                    std::string(LoginItem->ReturnCode == kChooseUserName ? F::ChangeUserNamePrefab
+                                                                         : F::LoginErrorPrefab));
                 break;
         }
     }

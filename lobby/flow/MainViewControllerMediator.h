@@ -16,9 +16,9 @@ namespace quorva::lobby {
 // One screen change of a state's row.
 struct ScreenStep {
     enum class Op {
-        Add,                  // the view description's screen of that name
-        Remove,               // by name
-        AddBuiltInWaiting,    // the waiting overlay built into the client
+        Add,                // the view description's screen of that name
+        Remove,             // by name
+        AddBuiltInWaiting,  // the waiting overlay built into the client
         AddBuiltInConnectFail,
         AddLoginFailure,  // the user-name screen for return code 10, else the login error screen
     };

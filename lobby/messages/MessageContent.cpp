@@ -56,8 +56,8 @@ MessageContent MessageContent::Read(const std::string& text) {
     const std::string coin = MessaveViewExt::Between(text, "<coin>", "</coin>");
     if (!coin.empty()) {
         if (const auto amount = ParseCoin(coin)) {
-            shown.value = "<color=yellow>" + common::MoneyHelper::ConvertMoneyWithComma(*amount) +
-                          "</color>";
+            shown.value =
+                "<color=yellow>" + common::MoneyHelper::ConvertMoneyWithComma(*amount) + "</color>";
             shown.showCoin = true;
         }
         return shown;
@@ -73,8 +73,8 @@ MessageContent MessageContent::Read(const std::string& text) {
         return shown;
     }
     log::info("jsonRoomItem::" + std::to_string(room->RoomType));
-    shown.value = ui::escapeRichText(room->Description.value_or("") + " - " +
-                                     room->Name.value_or(""));
+    shown.value =
+        ui::escapeRichText(room->Description.value_or("") + " - " + room->Name.value_or(""));
     shown.room = std::move(room);
     return shown;
 }
