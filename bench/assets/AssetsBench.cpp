@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/assets/AssetBundleModel.h"
 #include "platform/assets/PackCache.h"
 #include "platform/http/FakeHttpClient.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -49,6 +51,28 @@ void LookupAcrossPacks(benchmark::State& state) {
     }
 }
 BENCHMARK(LookupAcrossPacks)->DenseRange(0, 3)->ArgNames({"first|middle|last|missing"});
+
+// The same search through the registry, which builds its log lines even
+// while the log output is off.
+void RegistryLookupAcrossPacks(benchmark::State& state) {
+    quorva::log::setEnabled(false);
+    quorva::common::AssetBundleModel model;
+    const auto packs = makePacks(20, 500);
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        auto item = std::make_shared<quorva::common::AssetBundleItem>();
+        item->BundleName = "pack" + std::to_string(i);
+        item->AssetBundle = packs[i];
+        model.ADD("https://cdn/Android/" + item->BundleName + "1", item);
+    }
+    const std::string names[] = {"pack0/asset0", "pack10/asset250", "pack19/asset499",
+                                 "missing/asset"};
+    const std::string& name = names[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model.FindBundleByAssetName(name));
+    }
+    quorva::log::setEnabled(true);
+}
+BENCHMARK(RegistryLookupAcrossPacks)->DenseRange(0, 3)->ArgNames({"first|middle|last|missing"});
 
 void LoadTwoMegabytePackFromDiskCache(benchmark::State& state) {
     const auto root = std::filesystem::temp_directory_path() /

@@ -9,22 +9,31 @@ std::vector<IModuleContextView*> ContextModel::Contexts() const {
     std::vector<IModuleContextView*> out;
     out.reserve(_contexts.size());
     for (const auto& [key, context] : _contexts) {
-        out.push_back(context);
+        if (auto* live = context.get()) {
+            out.push_back(live);
+        }
     }
     return out;
 }
 
 IModuleContextView* ContextModel::Context(const std::string& key) const {
     const auto it = _contexts.find(key);
-    return it == _contexts.end() ? nullptr : it->second;
+    return it == _contexts.end() ? nullptr : it->second.get();
 }
 
 bool ContextModel::ADD(const std::string& key, IModuleContextView& context) {
     log::info("ContextModel:: ADD " + key);
-    if (!_contexts.emplace(key, &context).second) {
+    engine::Ref<IModuleContextView> handle(context);
+    if (handle == nullptr) {
+        log::error("ContextModel:: ADD " + key + " is not a component");
+        return false;
+    }
+    auto& entry = _contexts[key];
+    if (entry != nullptr) {
         log::error("ContextModel:: ADD " + key + " is already registered");
         return false;
     }
+    entry = std::move(handle);  // a new entry, or one whose component has gone
     return true;
 }
 

@@ -5,17 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "common/context/ContextViewObject.h"
 #include "common/context/IContextModel.h"
+#include "platform/engine/Ref.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
 namespace quorva::common {
 
-// The registry itself. It holds the components without owning them: each one
-// stays registered until its context's removal takes it out.
+// The registry itself. It holds the components through weak handles: each one
+// stays registered until its context's removal takes it out, and a component
+// destroyed by other means reads as none.
 class ContextModel : public IContextModel {
   public:
-    void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }
+    void inject(ioc::Injector& injector) {
+        dispatcher = injector.get<ioc::EventDispatcher>();
+        contextView = injector.tryGet<ContextViewObject>();
+    }
 
     std::vector<IModuleContextView*> Contexts() const override;
     IModuleContextView* Context(const std::string& key) const override;
@@ -25,9 +31,10 @@ class ContextModel : public IContextModel {
     void CLEAR() override;
 
     std::shared_ptr<ioc::EventDispatcher> dispatcher;  // not used by the registry
+    std::shared_ptr<ContextViewObject> contextView;    // not used by the registry
 
   private:
-    std::map<std::string, IModuleContextView*> _contexts;
+    std::map<std::string, engine::Ref<IModuleContextView>> _contexts;
 };
 
 }  // namespace quorva::common

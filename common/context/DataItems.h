@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "protocol/shared/ItemCodes.h"
+
 namespace quorva::common {
 
 // Data of "context_dispatch_to" and "context_dispatch_to_all": the event to
@@ -36,6 +40,15 @@ struct LoadModuleItem {
 struct ViewComponentItem {
     std::string Name;
     std::string ScriptName;
+    engine::Ref<engine::GameObject> ViewObject;  // not read by the command
+};
+
+// An entry of the task-bar model.
+struct TaskBarItem {
+    std::string Id;
+    std::string Name;
+    std::string IconString;
+    protocol::ModuleType ModuleType = protocol::ModuleType::Module;
 };
 
 // A view description with one screen name per room role.

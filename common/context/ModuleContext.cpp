@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/context/BankAchievementCommand.h"
+#include "common/context/ContextDestroyCommand.h"
 #include "common/context/DispatchToAllContextCommand.h"
 #include "common/context/DispathToContextCommand.h"
 #include "common/context/EventNames.h"
@@ -23,6 +24,18 @@ std::array<ModuleContext::SlotBinding, slotCount>& slots() {
 
 ModuleContext::ModuleContext(std::shared_ptr<ioc::ContextTree> tree)
     : ioc::Context(std::move(tree)) {}
+
+void ModuleContext::SetOwner(engine::GameObject& object, IModuleContextView& owner) {
+    viewObject_->object = engine::Ref<engine::GameObject>(object);
+    viewObject_->owner = engine::Ref<IModuleContextView>(owner);
+}
+
+void ModuleContext::addCoreComponents() {
+    ioc::Context::addCoreComponents();
+    injector().bindValue<ContextViewObject>(viewObject_);
+    injector().bindValue(std::make_shared<engine::Ref<engine::GameObject>>(viewObject_->object),
+                         "contextView");
+}
 
 void ModuleContext::SetBaseBinding(BaseBindingSlot slot, SlotBinding binding) {
     slots()[static_cast<std::size_t>(slot)] = std::move(binding);
@@ -45,6 +58,7 @@ void ModuleContext::mapBindings() {
     auto& commands = commandBinder();
     commands.bind<DispathToContextCommand>(QRContextEvent::DISPATCH_TO);
     commands.bind<DispatchToAllContextCommand>(QRContextEvent::DISPATCH_TO_ALL);
+    commands.bind<ContextDestroyCommand>(QRContextEvent::DESTROY);
     commands.bind<BankAchievementCommand>("bank_achievement_update");
     bindSlot(BaseBindingSlot::ScreenCommands);
     bindSlot(BaseBindingSlot::ForwardJoinRoom);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/context/ContextViewObject.h"
 #include "platform/ioc/Context.h"
 
 namespace quorva::common {
@@ -44,10 +45,18 @@ class ModuleContext : public ioc::Context, public IModuleContext {
     std::uint8_t Code() const { return code_; }
     void SetCode(std::uint8_t code) { code_ = code; }
 
+    // The engine object and component that own this context; set by the
+    // component before start(). Bound for injection as ContextViewObject.
+    void SetOwner(engine::GameObject& object, IModuleContextView& owner);
+    const std::shared_ptr<ContextViewObject>& ViewObject() const { return viewObject_; }
+
     // Sets (or, with an empty function, clears) what a slot binds.
     static void SetBaseBinding(BaseBindingSlot slot, SlotBinding binding);
 
   protected:
+    // Binds the dispatcher and the context view object for injection (also as
+    // an engine::Ref<GameObject> named "contextView").
+    void addCoreComponents() override;
     void mapBindings() override;
     // Logs, then dispatches "context_remove" with the Id.
     void onRemove() override;
@@ -59,6 +68,7 @@ class ModuleContext : public ioc::Context, public IModuleContext {
 
     std::string id_;
     std::uint8_t code_ = 0;
+    std::shared_ptr<ContextViewObject> viewObject_ = std::make_shared<ContextViewObject>();
 };
 
 }  // namespace quorva::common

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/obfuscation/IKeyValueStore.h"
+#include "platform/settings/IKeyValueStore.h"
 
 namespace quorva::common {
 
@@ -15,7 +15,7 @@ namespace quorva::common {
 // the invariant format.
 class Register {
   public:
-    explicit Register(IKeyValueStore& store) : store_(store) {}
+    explicit Register(settings::IKeyValueStore& store) : store_(store) {}
 
     void SetString(std::string_view key, std::string_view value);
     // `defaultValue` when the entry is missing, equals `defaultValue` as
@@ -36,7 +36,7 @@ class Register {
     void DeleteAll();
 
   private:
-    IKeyValueStore& store_;
+    settings::IKeyValueStore& store_;
 };
 
 }  // namespace quorva::common

@@ -1,5 +1,7 @@
 #include "common/scene/AssetUtil.h"
 
+#include "platform/engine/Scene.h"
+
 namespace quorva::common {
 namespace {
 
@@ -85,6 +87,39 @@ std::string AssetUtil::ConvertCamelToUnderscore(std::string_view input) {
         i += length;
     }
     return lowerAscii(out);
+}
+
+engine::GameObject* AssetUtil::FindObject(const std::vector<engine::GameObject*>& list,
+                                          std::string_view strName) {
+    for (engine::GameObject* object : list) {
+        if (object != nullptr && object->name() == strName) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+ui::SpritePtr AssetUtil::FindSprite(const std::vector<ui::SpritePtr>& list,
+                                    std::string_view strName) {
+    for (const ui::SpritePtr& sprite : list) {
+        if (sprite && sprite->name == strName) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+void AssetUtil::DestroyAllChildOfObject(engine::GameObject& gObj) {
+    engine::Scene* scene = gObj.scene();
+    if (scene == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < gObj.childCount(); ++i) {
+        engine::GameObject* child = gObj.child(i);
+        if (child->activeInHierarchy()) {
+            scene->destroy(*child);
+        }
+    }
 }
 
 std::string AssetUtil::GetDevice() {

@@ -13,6 +13,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
+
 namespace quorva::common {
 
 namespace asset_util_detail {
@@ -49,6 +52,33 @@ class AssetUtil {
     static constexpr std::string_view Android = "android";
     static constexpr std::string_view iOS = "ios";
     static constexpr std::string_view PC = "pc";
+
+    // The first object named `strName` among `gObj` and its descendants,
+    // inactive ones included, depth first with each parent before its children.
+    static engine::GameObject* GetChildObject(engine::GameObject& gObj, std::string_view strName) {
+        return gObj.findDescendant(strName);
+    }
+    static engine::GameObject* FindChildObject(engine::GameObject& gObj, std::string_view strName) {
+        return gObj.findDescendant(strName);
+    }
+    template <typename T>
+    static T* FindChildObject(engine::GameObject& gObj, std::string_view strName) {
+        engine::GameObject* found = gObj.findDescendant(strName);
+        return found ? found->getComponent<T>() : nullptr;
+    }
+    // The first sprite of the list with that name, or none.
+    static ui::SpritePtr FindSprite(const std::vector<ui::SpritePtr>& list,
+                                    std::string_view strName);
+    // A sprite of the whole texture (pivot at the lower left) named after it.
+    static ui::SpritePtr TextureConvertSprite(std::shared_ptr<const ui::Texture> texture) {
+        return ui::Sprite::wholeTexture(std::move(texture));
+    }
+    // The first object of the list with that name.
+    static engine::GameObject* FindObject(const std::vector<engine::GameObject*>& list,
+                                          std::string_view strName);
+    // Destroys, at the end of the frame, every active descendant of `gObj`
+    // (inactive ones go with their parents), never `gObj` itself.
+    static void DestroyAllChildOfObject(engine::GameObject& gObj);
 
     // "true"/"false" in any letter case with blanks around; any other text is
     // false exactly when it is "0" (trimmed); no text counts as the empty one.

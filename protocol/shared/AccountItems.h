@@ -30,7 +30,8 @@ struct LoginItem {
     bool IsAutoReconnect = false;
     std::int32_t AutoReconnectTry = 0;
     std::int32_t Game2Play = 0;
-    std::uint8_t ReturnCode = 0;
+    // The login reply's return code in full (266 is not 10).
+    std::int16_t ReturnCode = 0;
     json::Text DebugMessage;
     json::Text BuildVersion;
     json::Text ClientKey;

@@ -8,12 +8,13 @@
 #include "common/context/EventNames.h"
 #include "common/context/IModuleContextView.h"
 #include "common/context/ModuleContext.h"
+#include "platform/engine/Ref.h"
 #include "platform/log/Log.h"
 
 namespace quorva::common::testing {
 
 // Owns a module context the way its component does, without an engine object.
-class FakeContextView : public IModuleContextView {
+class FakeContextView : public engine::Trackable, public IModuleContextView {
   public:
     explicit FakeContextView(std::unique_ptr<ModuleContext> context)
         : context_(std::move(context)) {}

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/obfuscation/Encrypt.h"
-#include "common/obfuscation/MemoryKeyValueStore.h"
+#include "platform/settings/MemoryKeyValueStore.h"
 
 namespace quorva::common {
 namespace {
@@ -40,7 +40,7 @@ TEST(Encrypt, RejectsWhatDoesNotDecipher) {
 
 class RegisterTest : public ::testing::Test {
   protected:
-    MemoryKeyValueStore store;
+    settings::MemoryKeyValueStore store;
     Register reg{store};
 };
 

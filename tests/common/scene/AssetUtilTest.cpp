@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/Scene.h"
+
 namespace quorva::common {
 namespace {
 
@@ -103,6 +106,64 @@ TEST(AssetUtil, TypeTests) {
     static_assert(AssetUtil::IsArray<int[3]>() && AssetUtil::IsArray<std::vector<Card>>());
     static_assert(!AssetUtil::IsArray<std::string>());
     EXPECT_EQ(AssetUtil::GetDevice(), "");
+}
+
+struct Marker : engine::Component {};
+
+class AssetUtilScene : public ::testing::Test {
+  protected:
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    engine::GameObject& root = scene.createObject("root");
+};
+
+TEST_F(AssetUtilScene, FindChildObjectSearchesInactiveDescendantsDepthFirst) {
+    auto& a = root.createChild("a");
+    auto& hidden = a.createChild("target");
+    hidden.addComponent<Marker>();
+    a.setActive(false);
+    root.createChild("target");  // later in depth-first order
+    EXPECT_EQ(AssetUtil::FindChildObject(root, "target"), &hidden);
+    EXPECT_EQ(AssetUtil::FindChildObject<Marker>(root, "target"), hidden.getComponent<Marker>());
+    EXPECT_EQ(AssetUtil::FindChildObject<Marker>(root, "a"), nullptr);
+    EXPECT_EQ(AssetUtil::GetChildObject(root, "root"), &root);
+    EXPECT_EQ(AssetUtil::GetChildObject(root, "Target"), nullptr);  // case matters
+    EXPECT_EQ(AssetUtil::FindObject({&a, &hidden}, "target"), &hidden);
+}
+
+struct Picture : ui::Texture {
+    std::string title = "avatar";
+    const std::string& name() const override { return title; }
+    int width() const override { return 64; }
+    int height() const override { return 32; }
+};
+
+TEST(AssetUtilSprites, FindAndConvert) {
+    auto a = std::make_shared<ui::Sprite>();
+    a->name = "chip_1000";
+    auto b = std::make_shared<ui::Sprite>();
+    b->name = "Card_1";
+    std::vector<ui::SpritePtr> list{nullptr, a, b};
+    EXPECT_EQ(AssetUtil::FindSprite(list, "Card_1"), b);
+    EXPECT_EQ(AssetUtil::FindSprite(list, "card_1"), nullptr);
+
+    ui::SpritePtr whole = AssetUtil::TextureConvertSprite(std::make_shared<Picture>());
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->name, "avatar");
+    EXPECT_EQ(whole->rect, (ui::Rect{0, 0, 64, 32}));
+    EXPECT_EQ(whole->pivot, (ui::Vec2{0, 0}));
+}
+
+TEST_F(AssetUtilScene, DestroyAllChildOfObjectKeepsTheObjectAndInactiveChildren) {
+    root.createChild("one").createChild("grandchild");
+    root.createChild("two");
+    root.createChild("off").setActive(false);
+    AssetUtil::DestroyAllChildOfObject(root);
+    EXPECT_EQ(root.childCount(), 3u);  // destruction waits for the end of the frame
+    engine::runFrames(scene, clock, 0.02);
+    ASSERT_EQ(root.childCount(), 1u);
+    EXPECT_EQ(root.child(0)->name(), "off");
+    EXPECT_EQ(scene.find("root"), &root);
 }
 
 }  // namespace

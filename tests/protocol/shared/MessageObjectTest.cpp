@@ -180,7 +180,12 @@ TEST(AccountObjects, RoundTrip) {
          R"("count":0,"per_page":50,"current_page":0,"total_pages":0}})"},
     });
     checkRows<LoginItem>({
-        {"u8 out of range", R"({"ReturnCode":-1})", "", "LoginItem.ReturnCode"},
+        {"i16 out of range", R"({"ReturnCode":40000})", "", "LoginItem.ReturnCode"},
+        {"return code kept in full", R"({"ReturnCode":266})",
+         R"({"UserName":null,"Password":null,"AccessToken":null,"RefreshToken":null,)"
+         R"("DefaultRoom":null,"GameType":null,"IsBot":false,"IsActive":false,)"
+         R"("IsAutoReconnect":false,"AutoReconnectTry":0,"Game2Play":0,"ReturnCode":266,)"
+         R"("DebugMessage":null,"BuildVersion":null,"ClientKey":null,"Provider":0,"Platform":0})"},
         {"non-member platform carried", R"({"Platform":6,"Provider":9})",
          R"({"UserName":null,"Password":null,"AccessToken":null,"RefreshToken":null,)"
          R"("DefaultRoom":null,"GameType":null,"IsBot":false,"IsActive":false,)"

@@ -2,11 +2,12 @@
 
 #include <map>
 
-#include "common/obfuscation/IKeyValueStore.h"
+#include "platform/settings/IKeyValueStore.h"
 
-namespace quorva::common {
+namespace quorva::settings {
 
-// An in-memory key-value store, the double of the device settings store.
+// An in-memory settings store, the double of FileKeyValueStore. Counts the
+// explicit saves so tests can tell that a value was written out at once.
 class MemoryKeyValueStore final : public IKeyValueStore {
   public:
     std::optional<std::string> get(std::string_view name) const override {
@@ -32,9 +33,16 @@ class MemoryKeyValueStore final : public IKeyValueStore {
         }
         return names;
     }
+    bool save() override {
+        ++saves_;
+        return true;
+    }
+
+    int saves() const { return saves_; }
 
   private:
     std::map<std::string, std::string, std::less<>> entries_;
+    int saves_ = 0;
 };
 
-}  // namespace quorva::common
+}  // namespace quorva::settings

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/Graphic.h"
+
+namespace quorva::common {
+
+// The green "xp + N" text of a win: pops at StartPos, rests, then drifts to
+// EndPos while fading out.
+class XPVO final : public engine::Component {
+  public:
+    explicit XPVO(tween::Tweener& tweener) : tweener_(tweener) {}
+
+    // 1 for a win below 1,000,000 (zero and losses included), else the win
+    // in millions, rounded toward zero.
+    static std::int64_t experienceFor(std::int64_t winAmount);
+    static std::string textFor(std::int64_t winAmount);
+
+    // Shows the gain; an animation still running is finished at once first.
+    void SetData(std::int64_t winAmount);
+
+    void onCreate() override;
+    std::unique_ptr<engine::Component> clone() const override;
+    void remapReferences(const engine::CloneMap& map) override;
+
+    engine::Ref<engine::GameObject> StartPos;
+    engine::Ref<engine::GameObject> EndPos;
+    engine::Ref<ui::Text> TxtAmount;
+    engine::RoutineHandle myCor;
+
+  private:
+    engine::Routine animate();
+    tween::Target textTarget() const;
+
+    tween::Tweener& tweener_;
+};
+
+}  // namespace quorva::common

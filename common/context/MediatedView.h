@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ioc/View.h"
+
+namespace quorva::common {
+
+class ModuleContextView;
+
+// A view on a scene object. At its start hook it is mediated by the context
+// whose owning component is its nearest ancestor (its own object included);
+// at its destroy hook that context removes its mediator. Within one screen
+// the starts, and so the registrations, run children first.
+class MediatedView : public engine::Component, public ioc::View {
+  public:
+    MediatedView() = default;
+    ~MediatedView() override;
+
+    // The owning component of the context that mediates this view; none
+    // before the start hook, when no context was found, or once it is gone.
+    ModuleContextView* MediatedBy() const { return mediatedBy_.get(); }
+
+    // The owning component nearest to object, looking at object first.
+    static ModuleContextView* NearestContextView(engine::GameObject& object);
+
+    void onStart() override;
+    void onDestroy() override;
+
+  protected:
+    // A copy starts unmediated, with a private dispatcher of its own.
+    MediatedView(const MediatedView& other) : engine::Component(other), ioc::View() {}
+
+  private:
+    engine::Ref<ModuleContextView> mediatedBy_;
+};
+
+// Base of a copyable view class Derived, for screen templates.
+template <class Derived>
+class CloneableView : public MediatedView {
+  public:
+    std::unique_ptr<engine::Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+  protected:
+    CloneableView() = default;
+    CloneableView(const CloneableView& other) = default;
+};
+
+}  // namespace quorva::common

@@ -1,0 +1,41 @@
+#include "common/lifecycle/ModuleBindings.h"
+
+#include "common/assets/QuorvaAssetService.h"
+#include "common/context/EventNames.h"
+#include "common/context/ModuleContext.h"
+#include "common/lifecycle/LoadCompletedCommands.h"
+#include "common/lifecycle/ModuleStateCommands.h"
+#include "common/lifecycle/ModuleStateMachine.h"
+#include "common/screens/ScreenBindings.h"
+
+namespace quorva::common {
+namespace {
+
+std::string_view key(ModuleTrigger trigger) {
+    return fsm::enumName(trigger);
+}
+
+}  // namespace
+
+void InstallModuleBindings() {
+    ModuleContext::SetBaseBinding(BaseBindingSlot::StateMachine, [](ModuleContext& context) {
+        context.injector().bindSingleton<IModuleStateMachine, ModuleStateMachine>();
+    });
+    ModuleContext::SetBaseBinding(BaseBindingSlot::AssetService, [](ModuleContext& context) {
+        context.injector().bindSingleton<IQuorvaAssetService, QuorvaAssetService>();
+    });
+    ModuleContext::SetBaseBinding(BaseBindingSlot::LifeCycleCommands, [](ModuleContext& context) {
+        auto& commands = context.commandBinder();
+        commands.bind<ModuleInitializeStateCommand>(key(ModuleTrigger::module_state_initialize));
+        commands.bind<ModuleLoadAssetConfigStateCommand>(
+            key(ModuleTrigger::module_state_load_asset_config));
+        commands.bind<ModuleLoadAssetConfigSuccessStateCommand>(
+            key(ModuleTrigger::module_state_load_asset_config_success));
+        commands.bind<ModuleLoadAssetStateCommand>(key(ModuleTrigger::module_state_load_asset));
+        commands.bind<LoadAssetConfigCompleted>(LoadingEvent::ASSET_CONFIG_COMPLETED);
+        commands.bind<LoadAssetCompleted>(LoadingEvent::ASSET_COMPLETED);
+    });
+    InstallScreenBindings();
+}
+
+}  // namespace quorva::common

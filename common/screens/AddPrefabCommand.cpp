@@ -1,0 +1,110 @@
+#include "common/screens/AddPrefabCommand.h"
+
+#include "common/context/IModuleContextView.h"
+#include "common/screens/ScreenData.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
+
+namespace quorva::common {
+namespace {
+
+struct Placement {
+    protocol::PrefabItem item;
+    std::shared_ptr<ContextViewObject> contextView;
+    std::shared_ptr<IPrefabModel> prefabModel;
+    std::shared_ptr<IAssetBundleModel> assetBundleModel;
+    std::shared_ptr<IScreenFactory> screenFactory;
+};
+
+engine::GameObject* makeInstance(const Placement& p, engine::Scene& scene) {
+    const auto& url = textOf(p.item.Url);
+    const auto& resourceBase = textOf(p.item.ResourceBaseUrl);
+    const std::string path = resourceBase.empty() ? url : resourceBase + "/" + url;
+    log::info("AddPrefabCommand:: path " + path + " ResourceBaseUrl:: " + resourceBase);
+    if (p.screenFactory->HasBuiltIn(path)) {
+        log::info("AddPrefabCommand:: load from resources " + path);
+        return p.screenFactory->FromBuiltIn(scene, path);
+    }
+    const std::string assetPath = textOf(p.item.AssetBundleBaseUrl) + "/" + url + ".prefab";
+    log::info("AddPrefabCommand:: load from asset bundles " + assetPath);
+    const auto text = p.assetBundleModel->loadPrefab(assetPath);
+    return text ? p.screenFactory->FromTemplateText(scene, *text) : nullptr;
+}
+
+void place(const Placement& p) {
+    const auto& name = textOf(p.item.Name);
+    const auto& url = textOf(p.item.Url);
+    const auto& layer = textOf(p.item.ParentLayerName);
+    log::info("AddPrefabCommand:: Name:: " + name + " Url:: " + url +
+              " ParentLayerName:: " + layer);
+    if (p.prefabModel->Prefab(name) != nullptr) {
+        return;
+    }
+    engine::GameObject* root = p.contextView->get();
+    if (root == nullptr || root->scene() == nullptr) {
+        log::warning("AddPrefabCommand:: " + name + " has no context object to go under");
+        return;
+    }
+    engine::GameObject* instance = makeInstance(p, *root->scene());
+    if (instance == nullptr) {
+        log::warning("Prefab Not Found:: " + name + " Url:: " + url +
+                     " ResourceBaseUrl::" + textOf(p.item.ResourceBaseUrl));
+        return;
+    }
+    instance->setName(url);
+    engine::GameObject* parent = root;
+    if (!layer.empty()) {
+        log::info("AddPrefabCommand:: " + name +
+                  " LayoutDirection:: " + std::to_string(static_cast<int>(p.item.LayoutDirection)) +
+                  " ParentLayerName:: " + layer);
+        if (engine::GameObject* found = root->findDescendant(layer)) {
+            log::info("AddPrefabCommand:: parent " + found->name());
+            parent = found;
+        }
+    }
+    instance->setParent(parent, false);
+    instance->setLocalScale(engine::Vector3::one());
+    p.prefabModel->ADD(name, *instance);
+}
+
+engine::Routine placeThenWait(std::shared_ptr<Placement> p) {
+    place(*p);
+    co_await engine::waitNextFrame();
+}
+
+}  // namespace
+
+void AddPrefabCommand::inject(ioc::Injector& injector) {
+    contextView = injector.get<ContextViewObject>();
+    prefabModel = injector.get<IPrefabModel>();
+    assetBundleModel = injector.get<IAssetBundleModel>();
+    viewModel = injector.tryGet<IViewModel>();
+    screenFactory = injector.get<IScreenFactory>();
+}
+
+void AddPrefabCommand::execute() {
+    log::info("AddPrefabCommand:: " + describeData(event()));
+    const protocol::PrefabItem* item = prefabItemOf(event());
+    if (item == nullptr) {
+        const auto text = event().text();
+        if (text && !text->empty() && viewModel) {
+            item = viewModel->PrefabItem(std::string(*text));
+        }
+    }
+    if (item == nullptr) {
+        log::info("   ...AddPrefabCommand::Execute Error - " + describeData(event()) + " " +
+                  contextView->name() + " ");
+        return;
+    }
+    auto placement = std::make_shared<Placement>(
+        Placement{*item, contextView, prefabModel, assetBundleModel, screenFactory});
+    auto* host = dynamic_cast<engine::Component*>(contextView->owner.get());
+    if (host == nullptr || !host->isActiveAndEnabled()) {
+        place(*placement);  // no routine host: the placement alone
+        return;
+    }
+    host->startRoutine(placeThenWait(std::move(placement)));
+}
+
+}  // namespace quorva::common

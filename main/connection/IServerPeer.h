@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/net/ClientPeer.h"
+#include "platform/net/Value.h"
+
+namespace quorva::main {
+
+// The game-server client peer as the connection drives it. Everything it
+// reports reaches the listener from inside service().
+class IServerPeer {
+  public:
+    virtual ~IServerPeer() = default;
+
+    virtual void setPingInterval(std::uint32_t ms) = 0;
+    virtual void connect(const std::string& address, const std::string& applicationName) = 0;
+    virtual void disconnect() = 0;
+    virtual void service() = 0;
+    virtual void sendOperationRequest(std::uint8_t code, const net::ParameterTable& parameters,
+                                      bool reliable) = 0;
+};
+
+// Makes the peer of each new connection. The default one makes UDP client
+// peers of the game-server client library; tests bind their own.
+class IServerPeerFactory {
+  public:
+    virtual ~IServerPeerFactory() = default;
+    virtual std::unique_ptr<IServerPeer> create(net::PeerListener& listener) = 0;
+};
+
+class ClientPeerFactory : public IServerPeerFactory {
+  public:
+    explicit ClientPeerFactory(net::PeerSettings settings = {}) : settings_(std::move(settings)) {}
+    std::unique_ptr<IServerPeer> create(net::PeerListener& listener) override;
+
+  private:
+    net::PeerSettings settings_;
+};
+
+}  // namespace quorva::main

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace quorva::render {
+
+// TrueType fonts by family, style and size, opened on first use and kept.
+// The first family added is the fallback for names that are not known.
+class FontLibrary {
+  public:
+    // Null (reason on the log) when the font engine does not start.
+    static std::unique_ptr<FontLibrary> create();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Registers a file for a family in one style; false when it does not
+    // exist.
+    bool addFile(const std::string& family, bool bold, bool italic, const std::string& path);
+    // DejaVu Sans from the system's font folder, as family "DejaVuSans".
+    bool addDefaultFonts();
+
+    // The family's font in that style (a missing style is synthesised from the
+    // regular face), else the fallback family's; null when no font at all.
+    TTF_Font* font(std::string_view family, bool bold, bool italic, int size);
+
+  private:
+    FontLibrary() = default;
+    using FaceKey = std::tuple<std::string, bool, bool>;
+    std::map<FaceKey, std::string> files_;
+    std::string fallback_;
+    std::map<std::tuple<std::string, bool, bool, int>, TTF_Font*> open_;
+};
+
+}  // namespace quorva::render

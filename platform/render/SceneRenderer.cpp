@@ -1,0 +1,513 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/anim/ParticleEffect.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/ImageTexture.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace quorva::render {
+namespace {
+
+// Text lines not drawn for this many frames are dropped from the cache.
+constexpr std::uint64_t kTextKeepFrames = 120;
+// Segments of a full radial fill.
+constexpr int kRadialSegments = 72;
+
+using engine::GameObject;
+using ui::Rect;
+using ui::Vec2;
+
+Tint tintOf(ui::Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
+
+void collectCanvases(const GameObject& object, std::vector<const ui::Canvas*>& out) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (const auto* canvas = object.getComponent<ui::Canvas>(); canvas && canvas->enabled()) {
+        out.push_back(canvas);
+        return;
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        collectCanvases(*object.child(i), out);
+    }
+}
+
+// Texture coordinates of a point of the sprite's rectangle, the rectangle
+// mapped onto `rect` (UI pixels, y up; pictures are stored top row first).
+struct UvMap {
+    Rect rect;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // at rect min / max
+    Point at(Vec2 p) const {
+        const float fx = rect.width != 0 ? (p.x - rect.x) / rect.width : 0;
+        const float fy = rect.height != 0 ? (p.y - rect.y) / rect.height : 0;
+        return {u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy};
+    }
+};
+
+UvMap uvFor(const ui::Sprite* sprite, Rect rect) {
+    UvMap m;
+    m.rect = rect;
+    if (!sprite || !sprite->texture || sprite->texture->width() <= 0 ||
+        sprite->texture->height() <= 0) {
+        return m;
+    }
+    const auto w = static_cast<float>(sprite->texture->width());
+    const auto h = static_cast<float>(sprite->texture->height());
+    m.u0 = sprite->rect.x / w;
+    m.u1 = (sprite->rect.x + sprite->rect.width) / w;
+    m.v0 = 1 - sprite->rect.y / h;
+    m.v1 = 1 - (sprite->rect.y + sprite->rect.height) / h;
+    return m;
+}
+
+Rect fitAspect(Rect rect, const ui::Sprite* sprite) {
+    if (!sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || rect.width <= 0 ||
+        rect.height <= 0) {
+        return rect;
+    }
+    const float aspect = sprite->rect.width / sprite->rect.height;
+    Rect out = rect;
+    if (rect.width / rect.height > aspect) {
+        out.width = rect.height * aspect;
+        out.x = rect.x + (rect.width - out.width) / 2;
+    } else {
+        out.height = rect.width / aspect;
+        out.y = rect.y + (rect.height - out.height) / 2;
+    }
+    return out;
+}
+
+// The part of a rectangle a linear fill shows.
+Rect linearFill(Rect r, ui::FillMethod method, int origin, float amount) {
+    if (method == ui::FillMethod::Horizontal) {
+        const float w = r.width * amount;
+        return {origin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height};
+    }
+    const float h = r.height * amount;
+    return {r.x, origin == 1 ? r.y + r.height - h : r.y, r.width, h};
+}
+
+// Where a ray from the centre at `radians` leaves the rectangle.
+Vec2 rayToEdge(Rect r, float radians) {
+    const Vec2 c = r.center();
+    const float dx = std::cos(radians), dy = std::sin(radians);
+    const float hw = r.width / 2, hh = r.height / 2;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : inf;
+    const float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : inf;
+    const float t = std::min(tx, ty);
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(Surface& surface, FontLibrary& fonts)
+    : painter_(surface), fonts_(fonts) {}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [key, entry] : textures_) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    for (auto& [key, entry] : lines_) {
+        SDL_DestroyTexture(entry.texture);
+    }
+}
+
+void SceneRenderer::fitCanvases(engine::Scene& scene) const {
+    const Vec2 size{static_cast<float>(surface().width()), static_cast<float>(surface().height())};
+    ui::Canvas::setDefaultScreenSize(size);
+    std::vector<const ui::Canvas*> canvases;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        collectCanvases(scene.root(i), canvases);
+    }
+    for (const auto* canvas : canvases) {
+        if (canvas->screenSize() != size) {
+            const_cast<ui::Canvas*>(canvas)->setScreenSize(size);
+        }
+    }
+}
+
+void SceneRenderer::render(const engine::Scene& scene, Tint background) {
+    ++frame_;
+    painter_.clear(background);
+    std::vector<const ui::Canvas*> canvases;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        collectCanvases(scene.root(i), canvases);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto* a, const auto* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    for (const auto* canvas : canvases) {
+        drawTree(canvas->gameObject(), 1.0f);
+    }
+    evict();
+}
+
+Point SceneRenderer::toSurface(const GameObject& object, Vec2 local) const {
+    const engine::Vector3 scale = object.lossyScale();
+    const engine::Vector3 scaled{local.x * scale.x, local.y * scale.y, 0};
+    const engine::Vector3 world = object.position() + object.rotation() * scaled;
+    return {world.x, static_cast<float>(surface().height()) - world.y};
+}
+
+void SceneRenderer::drawTree(const GameObject& object, float alpha) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (const auto* group = object.getComponent<ui::CanvasGroup>(); group && group->enabled()) {
+        alpha *= group->alpha();
+    }
+    if (alpha <= 0) {
+        return;
+    }
+    const auto* rect = object.getComponent<ui::RectTransform>();
+    const auto* mask = object.getComponent<ui::RectMask>();
+    const bool clips = mask && mask->enabled() && rect;
+    if (clips) {
+        const Rect r = rect->rect();
+        const Point corners[] = {toSurface(object, r.min()), toSurface(object, r.max()),
+                                 toSurface(object, {r.x, r.y + r.height}),
+                                 toSurface(object, {r.x + r.width, r.y})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const auto& p : corners) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        painter_.pushClip(x0, y0, x1 - x0, y1 - y0);
+    }
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const engine::Component& c = object.component(i);
+        if (!c.enabled()) {
+            continue;
+        }
+        if (const auto* image = dynamic_cast<const ui::Image*>(&c)) {
+            drawImage(object, *image, alpha);
+        } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&c)) {
+            drawRawImage(object, *raw, alpha);
+        } else if (const auto* text = dynamic_cast<const ui::Text*>(&c)) {
+            drawText(object, *text, alpha);
+        } else if (const auto* skeleton = dynamic_cast<const anim::SkeletonGraphic*>(&c)) {
+            drawSkeleton(object, *skeleton, alpha);
+        } else if (const auto* particles = dynamic_cast<const anim::ParticleEffect*>(&c)) {
+            drawParticles(object, *particles, alpha);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        drawTree(*object.child(i), alpha);
+    }
+    if (clips) {
+        painter_.popClip();
+    }
+}
+
+void SceneRenderer::drawSprite(const GameObject& object, const ui::Sprite* sprite, Rect r,
+                               ui::Color color, float alpha) {
+    SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
+    if (sprite && !texture) {
+        return;
+    }
+    const UvMap uv = uvFor(sprite, r);
+    const Vec2 tl{r.x, r.y + r.height}, tr{r.x + r.width, r.y + r.height}, br{r.x + r.width, r.y},
+        bl{r.x, r.y};
+    painter_.drawQuad(texture,
+                      {toSurface(object, tl), toSurface(object, tr), toSurface(object, br),
+                       toSurface(object, bl)},
+                      {uv.at(tl), uv.at(tr), uv.at(br), uv.at(bl)}, tintOf(color, alpha));
+}
+
+void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, float alpha) {
+    const auto* rt = object.getComponent<ui::RectTransform>();
+    if (!rt) {
+        return;
+    }
+    const ui::Sprite* sprite = image.sprite().get();
+    Rect r = rt->rect();
+    if (image.preserveAspect()) {
+        r = fitAspect(r, sprite);
+    }
+    if (image.type() != ui::ImageType::Filled) {
+        drawSprite(object, sprite, r, image.color(), alpha);
+        return;
+    }
+    const float amount = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+    if (amount <= 0) {
+        return;
+    }
+    if (image.fillMethod() != ui::FillMethod::Radial360) {
+        // Same mapping as the whole picture, cut to the filled part.
+        SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
+        if (sprite && !texture) {
+            return;
+        }
+        const UvMap uv = uvFor(sprite, r);
+        const Rect f = linearFill(r, image.fillMethod(), image.fillOrigin(), amount);
+        const Vec2 tl{f.x, f.y + f.height}, tr{f.x + f.width, f.y + f.height},
+            br{f.x + f.width, f.y}, bl{f.x, f.y};
+        painter_.drawQuad(texture,
+                          {toSurface(object, tl), toSurface(object, tr), toSurface(object, br),
+                           toSurface(object, bl)},
+                          {uv.at(tl), uv.at(tr), uv.at(br), uv.at(bl)},
+                          tintOf(image.color(), alpha));
+        return;
+    }
+    // Radial: a fan from the centre, starting at the origin side and turning
+    // clockwise or not.
+    SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
+    if (sprite && !texture) {
+        return;
+    }
+    const UvMap uv = uvFor(sprite, r);
+    const float pi = std::numbers::pi_v<float>;
+    const float starts[] = {-pi / 2, 0, pi / 2, pi};
+    const float start = starts[std::clamp(image.fillOrigin(), 0, 3)];
+    const float sweep = 2 * pi * amount * (image.fillClockwise() ? -1.0f : 1.0f);
+    const int segments = std::max(1, static_cast<int>(std::ceil(kRadialSegments * amount)));
+    const SDL_Color color = Painter::toColor(tintOf(image.color(), alpha));
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    auto vertex = [&](Vec2 local) {
+        const Point p = toSurface(object, local);
+        const Point t = uv.at(local);
+        vertices.push_back({{p.x, p.y}, color, {t.x, t.y}});
+    };
+    // Fractions of the sweep to place rim points at: even steps plus the
+    // corners the sweep passes, so the fan follows the rectangle exactly.
+    std::vector<float> stops;
+    for (int i = 0; i <= segments; ++i) {
+        stops.push_back(static_cast<float>(i) / static_cast<float>(segments));
+    }
+    const float hw = r.width / 2, hh = r.height / 2;
+    for (const float corner :
+         {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)}) {
+        float turn = std::fmod((corner - start) * (sweep < 0 ? -1.0f : 1.0f), 2 * pi);
+        if (turn < 0) {
+            turn += 2 * pi;
+        }
+        const float at = turn / std::fabs(sweep);
+        if (at > 0 && at < 1) {
+            stops.push_back(at);
+        }
+    }
+    std::sort(stops.begin(), stops.end());
+    vertex(r.center());
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        vertex(rayToEdge(r, start + sweep * stops[i]));
+        if (i > 0) {
+            const int k = static_cast<int>(i);
+            indices.insert(indices.end(), {0, k, k + 1});
+        }
+    }
+    painter_.drawTriangles(texture, vertices, indices);
+}
+
+void SceneRenderer::drawRawImage(const GameObject& object, const ui::RawImage& image, float alpha) {
+    const auto* rt = object.getComponent<ui::RectTransform>();
+    if (!rt) {
+        return;
+    }
+    if (!image.texture()) {
+        drawSprite(object, nullptr, rt->rect(), image.color(), alpha);
+        return;
+    }
+    ui::Sprite whole;
+    whole.texture = image.texture();
+    whole.rect = {0, 0, static_cast<float>(image.texture()->width()),
+                  static_cast<float>(image.texture()->height())};
+    drawSprite(object, &whole, rt->rect(), image.color(), alpha);
+}
+
+void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, float alpha) {
+    const auto* rt = object.getComponent<ui::RectTransform>();
+    if (!rt) {
+        return;
+    }
+    const std::string visible = text.richText() ? text.visibleText() : text.text();
+    if (visible.empty()) {
+        return;
+    }
+    const float scale = std::fabs(object.lossyScale().x);
+    if (scale <= 0) {
+        return;
+    }
+    const bool bold =
+        text.fontStyle() == ui::FontStyle::Bold || text.fontStyle() == ui::FontStyle::BoldItalic;
+    const bool italic =
+        text.fontStyle() == ui::FontStyle::Italic || text.fontStyle() == ui::FontStyle::BoldItalic;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
+    TTF_Font* font = fonts_.font(text.style().font, bold, italic, pixelSize);
+    if (!font) {
+        return;
+    }
+    const Rect r = rt->rect();
+    const float wrap = text.wrap() ? r.width * scale : std::numeric_limits<float>::infinity();
+    const TextBlock block = layoutText(font, visible, wrap, text.style().lineSpacing);
+    const int align = static_cast<int>(text.alignment());
+    const int column = align % 3;  // 0 left, 1 centre, 2 right
+    const int row = align / 3;     // 0 upper, 1 middle, 2 lower
+    const float blockHeight = block.height / scale;
+    float top = r.y + r.height;
+    if (row == 1) {
+        top = r.y + (r.height + blockHeight) / 2;
+    } else if (row == 2) {
+        top = r.y + blockHeight;
+    }
+    const Tint tint = tintOf(text.color(), alpha);
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const auto& line = block.lines[i];
+        const TextLineTexture* drawn = lineTexture(font, line.text);
+        if (!drawn) {
+            continue;
+        }
+        const float w = static_cast<float>(drawn->width) / scale;
+        const float h = static_cast<float>(drawn->height) / scale;
+        float left = r.x;
+        if (column == 1) {
+            left = r.x + (r.width - w) / 2;
+        } else if (column == 2) {
+            left = r.x + r.width - w;
+        }
+        const float lineTop = top - static_cast<float>(i) * block.lineHeight / scale;
+        painter_.drawQuad(
+            drawn->texture,
+            {toSurface(object, {left, lineTop}), toSurface(object, {left + w, lineTop}),
+             toSurface(object, {left + w, lineTop - h}), toSurface(object, {left, lineTop - h})},
+            {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}, tint);
+    }
+}
+
+void SceneRenderer::drawSkeleton(const GameObject& object, const anim::SkeletonGraphic& graphic,
+                                 float alpha) {
+    const anim::Skeleton* skeleton = graphic.skeleton();
+    if (!skeleton || !sprites_) {
+        return;
+    }
+    const auto& dataSlots = skeleton->data().slots();
+    for (std::size_t i = 0; i < dataSlots.size(); ++i) {
+        const anim::Attachment* att = skeleton->attachmentOf(i);
+        if (!att) {
+            continue;
+        }
+        const ui::SpritePtr sprite = sprites_->sprite(att->sprite);
+        SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
+        if (!texture) {
+            continue;
+        }
+        const float w = att->width > 0 ? att->width : sprite->rect.width;
+        const float h = att->height > 0 ? att->height : sprite->rect.height;
+        const auto& bone = skeleton->bones()[static_cast<std::size_t>(dataSlots[i].bone)];
+        const anim::Affine place =
+            bone.world * anim::Affine::of(att->x, att->y, att->rotation, att->scaleX, att->scaleY);
+        const Vec2 local[] = {{-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2}};
+        std::array<Point, 4> corners{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            Vec2 p;
+            place.apply(local[k].x, local[k].y, p.x, p.y);
+            corners[k] = toSurface(object, p);
+        }
+        const UvMap uv = uvFor(sprite.get(), {-w / 2, -h / 2, w, h});
+        const auto& c = skeleton->slots()[i].color;
+        painter_.drawQuad(texture, corners,
+                          {uv.at(local[0]), uv.at(local[1]), uv.at(local[2]), uv.at(local[3])},
+                          {c[0], c[1], c[2], c[3] * alpha});
+    }
+}
+
+void SceneRenderer::drawParticles(const GameObject& object, const anim::ParticleEffect& effect,
+                                  float alpha) {
+    for (const auto& p : effect.emitter().particles()) {
+        const float s = p.size / 2;
+        painter_.fillQuad(
+            {toSurface(object, {p.x - s, p.y + s}), toSurface(object, {p.x + s, p.y + s}),
+             toSurface(object, {p.x + s, p.y - s}), toSurface(object, {p.x - s, p.y - s})},
+            {p.color[0], p.color[1], p.color[2], p.color[3] * alpha});
+    }
+}
+
+SDL_Texture* SceneRenderer::textureOf(const std::shared_ptr<const ui::Texture>& texture) {
+    if (!texture) {
+        return nullptr;
+    }
+    auto it = textures_.find(texture.get());
+    if (it != textures_.end() && !it->second.owner.expired()) {
+        return it->second.texture;
+    }
+    if (it != textures_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+    const auto* picture = dynamic_cast<const ImageTexture*>(texture.get());
+    if (!picture || picture->width() <= 0 || picture->height() <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          picture->width(), picture->height());
+    if (!uploaded) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(uploaded, nullptr, picture->image().pixels.data(),
+                      static_cast<int>(picture->image().pitch()));
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    textures_[texture.get()] = {texture, uploaded};
+    return uploaded;
+}
+
+const SceneRenderer::TextLineTexture* SceneRenderer::lineTexture(TTF_Font* font,
+                                                                 const std::string& text) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    const auto key = std::make_pair(font, text);
+    if (auto it = lines_.find(key); it != lines_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(painter_.renderer(), glyphs);
+    TextLineTexture entry{texture, glyphs->w, glyphs->h, frame_};
+    SDL_FreeSurface(glyphs);
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &(lines_[key] = entry);
+}
+
+void SceneRenderer::evict() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace quorva::render

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Painter.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Sprite.h"
+
+namespace quorva::engine {
+class Scene;
+}
+
+namespace quorva::ui {
+class Image;
+class RawImage;
+class Text;
+}  // namespace quorva::ui
+
+namespace quorva::anim {
+class SkeletonGraphic;
+class ParticleEffect;
+}  // namespace quorva::anim
+
+namespace quorva::render {
+
+// Draws the UI of a scene onto a surface: every active canvas by sorting
+// order, each tree depth-first (an element under its children, later
+// siblings over earlier ones), images (simple, filled, raw), texts, skeleton
+// graphics and particles, with canvas-group alpha and rect masks clipping
+// their subtree. The same calls serve a window and an off-screen surface.
+class SceneRenderer {
+  public:
+    SceneRenderer(Surface& surface, FontLibrary& fonts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Where skeleton attachments find their sprites by name.
+    void setSpriteSource(const ui::SpriteSource* sprites) { sprites_ = sprites; }
+
+    // Gives every canvas (and canvases made later) the surface's size; the
+    // next frame lays them out for it.
+    void fitCanvases(engine::Scene& scene) const;
+    void render(const engine::Scene& scene, Tint background = {0, 0, 0, 1});
+
+    Surface& surface() const { return painter_.surface(); }
+    std::size_t cachedTextures() const { return textures_.size(); }
+
+  private:
+    struct Uploaded {
+        std::weak_ptr<const ui::Texture> owner;
+        SDL_Texture* texture = nullptr;
+    };
+    struct TextLineTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void drawTree(const engine::GameObject& object, float alpha);
+    void drawImage(const engine::GameObject& object, const ui::Image& image, float alpha);
+    void drawRawImage(const engine::GameObject& object, const ui::RawImage& image, float alpha);
+    void drawText(const engine::GameObject& object, const ui::Text& text, float alpha);
+    void drawSkeleton(const engine::GameObject& object, const anim::SkeletonGraphic& graphic,
+                      float alpha);
+    void drawParticles(const engine::GameObject& object, const anim::ParticleEffect& effect,
+                       float alpha);
+    void drawSprite(const engine::GameObject& object, const ui::Sprite* sprite, ui::Rect rect,
+                    ui::Color color, float alpha);
+    SDL_Texture* textureOf(const std::shared_ptr<const ui::Texture>& texture);
+    const TextLineTexture* lineTexture(TTF_Font* font, const std::string& text);
+    Point toSurface(const engine::GameObject& object, ui::Vec2 local) const;
+    void evict();
+
+    Painter painter_;
+    FontLibrary& fonts_;
+    const ui::SpriteSource* sprites_ = nullptr;
+    std::map<const ui::Texture*, Uploaded> textures_;
+    std::map<std::pair<TTF_Font*, std::string>, TextLineTexture> lines_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace quorva::render

@@ -1,0 +1,70 @@
+#include "platform/render/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace quorva::render {
+namespace {
+
+int widthOf(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
+        return 0;
+    }
+    return w;
+}
+
+void wrapParagraph(TTF_Font* font, std::string_view paragraph, float wrapWidth,
+                   std::vector<TextLine>& out) {
+    std::string line;
+    std::size_t pos = 0;
+    bool placed = false;
+    while (pos <= paragraph.size()) {
+        std::size_t space = paragraph.find(' ', pos);
+        if (space == std::string_view::npos) {
+            space = paragraph.size();
+        }
+        const std::string word(paragraph.substr(pos, space - pos));
+        std::string candidate = line.empty() && !placed ? word : line + " " + word;
+        if (placed && static_cast<float>(widthOf(font, candidate)) > wrapWidth) {
+            out.push_back({line, widthOf(font, line)});
+            candidate = word;
+        }
+        line = std::move(candidate);
+        placed = true;
+        pos = space + 1;
+    }
+    out.push_back({line, widthOf(font, line)});
+}
+
+}  // namespace
+
+TextBlock layoutText(TTF_Font* font, std::string_view text, float wrapWidth, float lineSpacing) {
+    TextBlock block;
+    if (!font) {
+        return block;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view paragraph = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        wrapParagraph(font, paragraph, wrapWidth, block.lines);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    block.lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing;
+    for (const auto& line : block.lines) {
+        block.width = std::max(block.width, static_cast<float>(line.width));
+    }
+    block.height = block.lineHeight * static_cast<float>(block.lines.size());
+    if (text.empty()) {
+        block.width = 0;
+    }
+    return block;
+}
+
+}  // namespace quorva::render

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextMeasurer.h"
+
+namespace quorva::ui {
+
+// Something that gives layout groups and size fitters its own sizes.
+class LayoutSource {
+  public:
+    virtual ~LayoutSource() = default;
+    virtual AxisSizes layoutSizes(Axis axis) const = 0;
+};
+
+// A drawn element: a colour and whether pointer hits land on it.
+class Graphic : public engine::Component, public LayoutSource {
+  public:
+    Color color() const { return color_; }
+    void setColor(Color c) { color_ = c; }
+    // Alpha of the colour alone.
+    void setAlpha(float a) { color_.a = a; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+
+  protected:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+
+  private:
+    Color color_ = Color::white();
+    bool raycastTarget_ = true;
+};
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Where a fill starts: for radial fills 0 bottom, 1 right, 2 top, 3 left; for linear fills 0 is
+// left/bottom and 1 right/top.
+using FillOrigin = int;
+
+class Image final : public Graphic {
+  public:
+    std::unique_ptr<engine::Component> clone() const override {
+        return std::make_unique<Image>(*this);
+    }
+    const SpritePtr& sprite() const { return sprite_; }
+    void setSprite(SpritePtr s) { sprite_ = std::move(s); }
+    ImageType type() const { return type_; }
+    void setType(ImageType t) { type_ = t; }
+    FillMethod fillMethod() const { return method_; }
+    void setFillMethod(FillMethod m) { method_ = m; }
+    FillOrigin fillOrigin() const { return origin_; }
+    void setFillOrigin(FillOrigin o) { origin_ = o; }
+    bool fillClockwise() const { return clockwise_; }
+    void setFillClockwise(bool on) { clockwise_ = on; }
+    float fillAmount() const { return fill_; }
+    void setFillAmount(float amount);
+    bool preserveAspect() const { return preserveAspect_; }
+    void setPreserveAspect(bool on) { preserveAspect_ = on; }
+
+    // The sprite's pixel size as preferred size.
+    AxisSizes layoutSizes(Axis axis) const override;
+
+  private:
+    SpritePtr sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod method_ = FillMethod::Radial360;
+    FillOrigin origin_ = 0;
+    bool clockwise_ = true;
+    float fill_ = 1;
+    bool preserveAspect_ = false;
+};
+
+class RawImage final : public Graphic {
+  public:
+    std::unique_ptr<engine::Component> clone() const override {
+        return std::make_unique<RawImage>(*this);
+    }
+    const std::shared_ptr<const Texture>& texture() const { return texture_; }
+    void setTexture(std::shared_ptr<const Texture> t) { texture_ = std::move(t); }
+    AxisSizes layoutSizes(Axis axis) const override;
+
+  private:
+    std::shared_ptr<const Texture> texture_;
+};
+
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// A text label. With rich text on, the text is mark-up (see RichText.h); its preferred sizes
+// measure the visible text with the measurer (by default the process-wide one).
+class Text final : public Graphic {
+  public:
+    std::unique_ptr<engine::Component> clone() const override {
+        return std::make_unique<Text>(*this);
+    }
+    const std::string& text() const { return text_; }
+    void setText(std::string t) { text_ = std::move(t); }
+    bool richText() const { return rich_; }
+    void setRichText(bool on) { rich_ = on; }
+    const TextStyle& style() const { return style_; }
+    TextStyle& style() { return style_; }
+    int fontSize() const { return style_.size; }
+    void setFontSize(int size) { style_.size = size; }
+    FontStyle fontStyle() const { return style_.style; }
+    void setFontStyle(FontStyle s) { style_.style = s; }
+    TextAlignment alignment() const { return alignment_; }
+    void setAlignment(TextAlignment a) { alignment_ = a; }
+    bool wrap() const { return wrap_; }
+    void setWrap(bool on) { wrap_ = on; }
+
+    // What is drawn, without mark-up.
+    std::string visibleText() const;
+    float preferredWidth() const;
+    // The height of the text wrapped at the element's width.
+    float preferredHeight() const;
+    AxisSizes layoutSizes(Axis axis) const override;
+
+    void setMeasurer(const TextMeasurer* m) { measurer_ = m; }
+
+  private:
+    const TextMeasurer& measurer() const;
+
+    std::string text_;
+    bool rich_ = true;
+    TextStyle style_;
+    TextAlignment alignment_ = TextAlignment::UpperLeft;
+    bool wrap_ = true;
+    const TextMeasurer* measurer_ = nullptr;
+};
+
+}  // namespace quorva::ui

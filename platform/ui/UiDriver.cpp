@@ -1,0 +1,122 @@
+#include "platform/ui/UiDriver.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace quorva::ui {
+
+engine::GameObject* UiDriver::find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    engine::GameObject* at = nullptr;
+    for (std::size_t i = 0; i < scene_.rootCount() && at == nullptr; ++i) {
+        if (scene_.root(i).name() == first) {
+            at = &scene_.root(i);
+        }
+    }
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    while (at != nullptr && !rest.empty()) {
+        const std::size_t next = rest.find('/');
+        at = at->findChild(rest.substr(0, next));
+        rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+    }
+    return at;
+}
+
+bool UiDriver::reachable(std::string_view path, Vec2& at) const {
+    engine::GameObject* target = find(path);
+    if (target == nullptr || !target->activeInHierarchy()) {
+        log::warning("UiDriver :: no active element at " + std::string(path));
+        return false;
+    }
+    const auto* r = target->getComponent<RectTransform>();
+    if (r == nullptr) {
+        return false;
+    }
+    at = r->screenCenter();
+    engine::GameObject* hit = events_.raycast(at);
+    if (hit == nullptr || (hit != target && !hit->isDescendantOf(*target))) {
+        log::warning("UiDriver :: " + std::string(path) + " is covered by " +
+                     (hit != nullptr ? hit->name() : std::string("nothing that takes hits")));
+        return false;
+    }
+    return true;
+}
+
+bool UiDriver::click(std::string_view path) {
+    Vec2 at;
+    if (!reachable(path, at)) {
+        return false;
+    }
+    events_.pointerMove(at);
+    events_.pointerDown(at);
+    events_.pointerUp(at);
+    return true;
+}
+
+bool UiDriver::press(std::string_view path) {
+    Vec2 at;
+    if (!reachable(path, at)) {
+        return false;
+    }
+    events_.pointerMove(at);
+    events_.pointerDown(at);
+    return true;
+}
+
+bool UiDriver::release(std::string_view path) {
+    Vec2 at;
+    if (!reachable(path, at)) {
+        return false;
+    }
+    events_.pointerMove(at);
+    events_.pointerUp(at);
+    return true;
+}
+
+bool UiDriver::hover(std::string_view path) {
+    Vec2 at;
+    if (!reachable(path, at)) {
+        return false;
+    }
+    events_.pointerMove(at);
+    return true;
+}
+
+bool UiDriver::drag(std::string_view path, Vec2 delta, int steps) {
+    Vec2 at;
+    if (!reachable(path, at)) {
+        return false;
+    }
+    events_.pointerMove(at);
+    events_.pointerDown(at);
+    const int n = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= n; ++i) {
+        events_.pointerMove(at + delta * (static_cast<float>(i) / static_cast<float>(n)));
+    }
+    events_.pointerUp(at + delta);
+    return true;
+}
+
+bool UiDriver::type(std::string_view path, std::string_view text) {
+    if (!click(path)) {
+        return false;
+    }
+    events_.typeText(text);
+    return true;
+}
+
+std::string UiDriver::textOf(std::string_view path) const {
+    engine::GameObject* target = find(path);
+    if (target == nullptr) {
+        return {};
+    }
+    const Text* t = target->getComponentInChildren<Text>(true);
+    return t != nullptr ? t->visibleText() : std::string();
+}
+
+}  // namespace quorva::ui

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextMeasurer.h"
+
+namespace quorva::ui {
+namespace {
+
+TEST(RichText, StripsKnownTagsAndKeepsEverythingElse) {
+    struct Case {
+        const char* markup;
+        const char* visible;
+    };
+    const Case cases[] = {
+        {"Wait <color=red>5</color> seconds", "Wait 5 seconds"},
+        {"<b><i>both</i></b>", "both"},
+        {"<size=30>big</size> <color=#FF000080>half red</color>", "big half red"},
+        {"<color=\"Yellow\">quoted</color>", "quoted"},
+        {"hi <sprite=\"emoticon-1\" name=\"emoticon-1_3\"> there", "hi  there"},
+        {"a < b > c", "a < b > c"},
+        {"<unknown>x</unknown>", "<unknown>x</unknown>"},
+        {"</b>unmatched", "</b>unmatched"},
+        {"<color=nosuch>x</color>", "<color=nosuch>x</color>"},
+        {"<size=big>x", "<size=big>x"},
+        {"1 &lt; 2 &amp;&amp; 3 &gt; 2", "1 < 2 && 3 > 2"},
+        {"<b>open to the end", "open to the end"},
+        {"<<b>x</b>", "<x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_EQ(stripRichText(c.markup), c.visible);
+    }
+}
+
+TEST(RichText, RunsCarryNestedStyles) {
+    const auto runs = parseRichText("a<b>b<color=#00FF00>c<size=20>d</size></color></b><i>e</i>");
+    ASSERT_EQ(runs.size(), 5U);
+    TextRun plain;
+    plain.text = "a";
+    EXPECT_EQ(runs[0], plain);
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_FALSE(runs[1].color.has_value());
+    EXPECT_EQ(runs[2].color, Color::green());
+    EXPECT_EQ(runs[3].size, 20);
+    EXPECT_TRUE(runs[3].bold);
+    EXPECT_EQ(runs[3].color, Color::green());
+    EXPECT_TRUE(runs[4].italic);
+    EXPECT_FALSE(runs[4].bold);
+
+    const auto sprite = parseRichText("<sprite=\"emoticon-2\" name=\"emoticon-2_7\">");
+    ASSERT_EQ(sprite.size(), 1U);
+    EXPECT_EQ(sprite[0].spriteAsset, "emoticon-2");
+    EXPECT_EQ(sprite[0].spriteName, "emoticon-2_7");
+}
+
+TEST(RichText, EscapedTextCannotInjectMarkup) {
+    // Chat lines, names and room descriptions are shown inside mark-up made by the client.
+    const char* hostile[] = {
+        "<color=red>fake system notice</color>",
+        "<size=1000>huge",
+        "</color></b>closing the client's tags",
+        "<sprite=\"emoticon-1\" name=\"x\">",
+        "&lt;b&gt; already escaped",
+        "plain & simple <3",
+    };
+    for (const char* text : hostile) {
+        SCOPED_TRACE(text);
+        const std::string shown = "<b>" + escapeRichText(text) + "</b>";
+        const auto runs = parseRichText(shown);
+        ASSERT_EQ(runs.size(), 1U);
+        EXPECT_EQ(runs[0].text, text);
+        EXPECT_TRUE(runs[0].bold);
+        EXPECT_FALSE(runs[0].color.has_value());
+        EXPECT_EQ(runs[0].size, 0);
+    }
+}
+
+TEST(FixedTextMeasurer, WrapsWordsAndBreaksLines) {
+    const FixedTextMeasurer m(0.5F, 1.25F);
+    TextStyle style;
+    style.size = 20;  // 10 per glyph, 25 per line
+    struct Case {
+        const char* text;
+        float width;
+        Vec2 want;
+    };
+    const Case cases[] = {
+        {"", kNoWrap, {0, 0}},
+        {"hello", kNoWrap, {50, 25}},
+        {"hello world", kNoWrap, {110, 25}},
+        {"hello world", 60, {50, 50}},
+        {"a b c d", 30, {30, 50}},
+        {"two\nlines", kNoWrap, {50, 50}},
+        {"unbreakable", 30, {110, 25}},
+        {"\xC3\xA9t\xC3\xA9", kNoWrap, {30, 25}},  // code points, not bytes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(m.measure(c.text, style, c.width), c.want);
+    }
+}
+
+}  // namespace
+}  // namespace quorva::ui
