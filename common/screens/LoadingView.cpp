@@ -30,10 +30,10 @@ void LoadingView::Init() {
 
 void LoadingView::UpdateProgress(float value) {
     if (auto* bar = indicator.get()) {
-        bar->AnimateTo(value);
+        bar->moveTo(value);
     }
     if (auto* label = PercentText.get()) {
-        label->SetText(FormatPercent(value));
+        label->setText(FormatPercent(value));
     }
 }
 
@@ -46,7 +46,7 @@ engine::Routine LoadingView::dots() {
             dotText.clear();
         }
         if (auto* label = LoadingText.get()) {
-            label->SetText("Loading" + dotText);
+            label->setText("Loading" + dotText);
         }
     }
 }

@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "common/context/MediatedView.h"
-#include "common/screens/ScreenWidgets.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ProgressIndicator.h"
 
 namespace quorva::common {
 
@@ -30,9 +31,9 @@ class LoadingView : public CloneableView<LoadingView> {
 
     void remapReferences(const engine::CloneMap& map) override;
 
-    engine::Ref<IProgressIndicator> indicator;
-    engine::Ref<ILabel> LoadingText;
-    engine::Ref<ILabel> PercentText;
+    engine::Ref<ui::ProgressIndicator> indicator;
+    engine::Ref<ui::Text> LoadingText;
+    engine::Ref<ui::Text> PercentText;
 
   private:
     engine::Routine dots();

@@ -88,6 +88,8 @@ constexpr Permit kPermits[] = {
     {S::ready, T::state_logout, S::logout},
     {S::ready, T::state_disconnected, S::disconnected},
     {S::logout, T::state_logout_success, S::logout_success},
+    // A refused logout returns to the lobby.
+    {S::logout, T::state_ready, S::ready},
     {S::logout, T::state_disconnected, S::disconnected},
     {S::logout_success, T::state_login, S::login},
     {S::logout_success, T::state_disconnected, S::disconnected},

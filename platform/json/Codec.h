@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/json/DateTime.h"
+#include "platform/json/Tokenizer.h"
 
 namespace quorva::json {
 
@@ -28,15 +29,6 @@ struct ReadOptions {
     NameMatch names = NameMatch::ExactThenCaseInsensitive;
 };
 
-// A JSON number as the tokenizer delivered it.
-struct Number {
-    enum class Kind : std::uint8_t { Signed, Unsigned, Float };
-    Kind kind = Kind::Signed;
-    std::int64_t i = 0;
-    std::uint64_t u = 0;
-    double d = 0;
-};
-
 class Reader;
 class Writer;
 struct ObjectInfo;
@@ -49,7 +41,7 @@ struct Codec {
     bool (*onNull)(void*, Reader&);
     bool (*onBool)(void*, Reader&, bool);
     bool (*onNumber)(void*, Reader&, const Number&);
-    bool (*onString)(void*, Reader&, std::string&);
+    bool (*onString)(void*, Reader&, std::string_view);
     bool (*onObject)(void*, Reader&);
     bool (*onArray)(void*, Reader&);
     void (*write)(const void*, Writer&);
@@ -66,9 +58,9 @@ class Reader {
     bool null();
     bool boolean(bool v);
     bool number(const Number& n);
-    bool string(std::string& v);
+    bool string(std::string_view v);
     bool startObject();
-    bool key(std::string& k);
+    bool key(std::string_view k);
     bool endObject();
     bool startArray();
     bool endArray();
@@ -107,14 +99,12 @@ class Reader {
     };
 
     Slot next();
-    bool enter();
     std::string path() const;
 
     const Codec& root_;
     void* rootTarget_;
     ReadOptions options_;
     std::vector<Frame> frames_;
-    std::size_t depth_ = 0;
     std::string error_;
 };
 
@@ -164,7 +154,7 @@ struct Refuse {
     static bool onNumber(void*, Reader& r, const Number&) {
         return r.mismatch(Self::expected, "number");
     }
-    static bool onString(void*, Reader& r, std::string&) {
+    static bool onString(void*, Reader& r, std::string_view) {
         return r.mismatch(Self::expected, "text");
     }
     static bool onObject(void*, Reader& r) { return r.mismatch(Self::expected, "object"); }
@@ -289,8 +279,8 @@ struct Traits<F> : Refuse<Traits<F>> {
 template <>
 struct Traits<std::string> : Refuse<Traits<std::string>> {
     static constexpr const char* expected = "text";
-    static bool onString(void* t, Reader&, std::string& v) {
-        *static_cast<std::string*>(t) = std::move(v);
+    static bool onString(void* t, Reader&, std::string_view v) {
+        static_cast<std::string*>(t)->assign(v);
         return true;
     }
     static void write(const void* t, Writer& w) { w.string(*static_cast<const std::string*>(t)); }
@@ -299,10 +289,10 @@ struct Traits<std::string> : Refuse<Traits<std::string>> {
 template <>
 struct Traits<DateTime> : Refuse<Traits<DateTime>> {
     static constexpr const char* expected = "date-time";
-    static bool onString(void* t, Reader& r, std::string& v) {
+    static bool onString(void* t, Reader& r, std::string_view v) {
         auto parsed = DateTime::parse(v);
         if (!parsed) {
-            return r.fail("'" + v + "' is not an ISO 8601 date-time");
+            return r.fail("'" + std::string(v) + "' is not an ISO 8601 date-time");
         }
         *static_cast<DateTime*>(t) = std::move(*parsed);
         return true;
@@ -326,7 +316,7 @@ struct Traits<std::optional<X>> {
     static bool onNumber(void* t, Reader& r, const Number& n) {
         return Traits<X>::onNumber(&fresh(t), r, n);
     }
-    static bool onString(void* t, Reader& r, std::string& v) {
+    static bool onString(void* t, Reader& r, std::string_view v) {
         return Traits<X>::onString(&fresh(t), r, v);
     }
     static bool onObject(void* t, Reader& r) { return Traits<X>::onObject(&fresh(t), r); }

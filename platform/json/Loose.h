@@ -43,8 +43,8 @@ struct Traits<Loose> {
         }
         return true;
     }
-    static bool onString(void* t, Reader&, std::string& v) {
-        at(t) = std::move(v);
+    static bool onString(void* t, Reader&, std::string_view v) {
+        at(t) = std::string(v);
         return true;
     }
     static bool onObject(void* t, Reader& r) {

@@ -1,43 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "platform/json/Json.h"
+#include "platform/json/Tokenizer.h"
 
 namespace quorva::json {
-namespace {
-
-// Deeper documents are refused; keeps writing them back (recursive) safe.
-constexpr std::size_t kMaxDepth = 256;
-
-// Adapts the tokenizer's callbacks to the reader.
-class Sax {
-  public:
-    explicit Sax(Reader& r) : r_(r) {}
-
-    bool null() { return r_.null(); }
-    bool boolean(bool v) { return r_.boolean(v); }
-    bool number_integer(std::int64_t v) { return r_.number(Number{Number::Kind::Signed, v, 0, 0}); }
-    bool number_unsigned(std::uint64_t v) {
-        return r_.number(Number{Number::Kind::Unsigned, 0, v, 0});
-    }
-    bool number_float(double v, const std::string&) {
-        return r_.number(Number{Number::Kind::Float, 0, 0, v});
-    }
-    bool string(std::string& v) { return r_.string(v); }
-    bool binary(nlohmann::json::binary_t&) { return r_.fail("binary values are not JSON"); }
-    bool start_object(std::size_t) { return r_.startObject(); }
-    bool key(std::string& k) { return r_.key(k); }
-    bool end_object() { return r_.endObject(); }
-    bool start_array(std::size_t) { return r_.startArray(); }
-    bool end_array() { return r_.endArray(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
-        return r_.syntaxError(e.what());
-    }
-
-  private:
-    Reader& r_;
-};
-
-}  // namespace
 
 namespace detail {
 
@@ -56,16 +20,56 @@ std::string numberText(const Number& n) {
 }
 
 Status read(std::string_view text, const Codec& codec, void* target, const ReadOptions& options) {
+    using Token = Tokenizer::Token;
     Reader reader(codec, target, options);
-    Sax sax(reader);
-    try {
-        if (nlohmann::json::sax_parse(text.begin(), text.end(), &sax)) {
-            return Status();
+    Tokenizer tokens(text);
+    for (;;) {
+        bool ok = false;
+        switch (tokens.next()) {
+            case Token::Null:
+                ok = reader.null();
+                break;
+            case Token::True:
+                ok = reader.boolean(true);
+                break;
+            case Token::False:
+                ok = reader.boolean(false);
+                break;
+            case Token::Number:
+                ok = reader.number(tokens.number());
+                break;
+            case Token::String:
+                ok = reader.string(tokens.text());
+                break;
+            case Token::Key:
+                ok = reader.key(tokens.text());
+                break;
+            case Token::StartObject:
+                ok = reader.startObject();
+                break;
+            case Token::EndObject:
+                ok = reader.endObject();
+                break;
+            case Token::StartArray:
+                ok = reader.startArray();
+                break;
+            case Token::EndArray:
+                ok = reader.endArray();
+                break;
+            case Token::End:
+                return Status();
+            case Token::Error:
+                if (tokens.fault() == Tokenizer::Fault::TooDeep) {
+                    reader.fail(tokens.what());
+                } else {
+                    reader.syntaxError(tokens.error());
+                }
+                break;
         }
-    } catch (const std::exception& e) {
-        return Status::failure(std::string("invalid JSON: ") + e.what());
+        if (!ok) {
+            return Status::failure(reader.error().empty() ? "invalid JSON" : reader.error());
+        }
     }
-    return Status::failure(reader.error().empty() ? "invalid JSON" : reader.error());
 }
 
 }  // namespace detail
@@ -115,22 +119,12 @@ bool Reader::number(const Number& n) {
     return !s.codec || s.codec->onNumber(s.target, *this, n);
 }
 
-bool Reader::string(std::string& v) {
+bool Reader::string(std::string_view v) {
     const Slot s = next();
     return !s.codec || s.codec->onString(s.target, *this, v);
 }
 
-bool Reader::enter() {
-    if (++depth_ > kMaxDepth) {
-        return fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    }
-    return true;
-}
-
 bool Reader::startObject() {
-    if (!enter()) {
-        return false;
-    }
     if (!frames_.empty() && frames_.back().kind == Frame::Kind::Skip) {
         ++frames_.back().index;
         return true;
@@ -145,9 +139,6 @@ bool Reader::startObject() {
 }
 
 bool Reader::startArray() {
-    if (!enter()) {
-        return false;
-    }
     if (!frames_.empty() && frames_.back().kind == Frame::Kind::Skip) {
         ++frames_.back().index;
         return true;
@@ -161,7 +152,7 @@ bool Reader::startArray() {
     return s.codec->onArray(s.target, *this);
 }
 
-bool Reader::key(std::string& k) {
+bool Reader::key(std::string_view k) {
     Frame& f = frames_.back();
     if (f.kind == Frame::Kind::Object) {
         const FieldInfo* field = f.info->find(k, options_.names, f.hint);
@@ -171,13 +162,12 @@ bool Reader::key(std::string& k) {
             f.key = k;
         }
     } else if (f.kind == Frame::Kind::Keyed) {
-        f.key = std::move(k);
+        f.key = k;
     }
     return true;
 }
 
 bool Reader::endObject() {
-    --depth_;
     Frame& f = frames_.back();
     if (f.kind == Frame::Kind::Skip && --f.index != 0) {
         return true;
@@ -258,7 +248,7 @@ bool Reader::fail(std::string_view what) {
 
 bool Reader::syntaxError(std::string_view what) {
     if (error_.empty()) {
-        error_ = "invalid JSON: " + std::string(what);
+        error_ = "invalid JSON at " + std::string(what);
     }
     return false;
 }

@@ -2,48 +2,13 @@
 #include <cmath>
 
 #include "platform/json/Schema.h"
+#include "platform/json/Utf8.h"
 
 namespace quorva::json {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0.
-std::size_t sequenceLength(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const unsigned char c = b(0);
-    std::size_t len = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        if (c == 0xE0) {
-            low = 0xA0;
-        } else if (c == 0xED) {
-            high = 0x9F;
-        }
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        if (c == 0xF0) {
-            low = 0x90;
-        } else if (c == 0xF4) {
-            high = 0x8F;
-        }
-    } else {
-        return 0;
-    }
-    if (i + len > s.size() || b(1) < low || b(1) > high) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < len; ++k) {
-        if (b(k) < 0x80 || b(k) > 0xBF) {
-            return 0;
-        }
-    }
-    return len;
-}
 
 template <class F>
 void appendFloating(std::string& out, F v) {
@@ -79,7 +44,7 @@ void Writer::string(std::string_view s) {
             continue;
         }
         if (c >= 0x80) {
-            const std::size_t len = sequenceLength(s, i);
+            const std::size_t len = utf8::sequenceLength(s.data() + i, s.data() + s.size());
             if (len != 0) {
                 i += len;
                 continue;

@@ -209,6 +209,7 @@ void EventSystem::pointerDown(Vec2 screen) {
     }
     engine::GameObject* hit = raycast(screen);
     pressed_ = true;
+    downFrame_ = inputFrame();
     dragging_ = false;
     pressPosition_ = screen;
     delta_ = {};
@@ -232,6 +233,8 @@ void EventSystem::pointerUp(Vec2 screen) {
     }
     const PointerEventData e = eventData();
     pressed_ = false;
+    upFrame_ = inputFrame();
+    releasePosition_ = screen;
     engine::GameObject* pressHit = pressHit_.get();
     deliver<PointerUpHandler>(receiverFor<PointerUpHandler>(pressHit),
                               [&](auto& h) { h.onPointerUp(e); });
@@ -268,6 +271,16 @@ bool EventSystem::keyDownThisFrame(Key key) const {
     const std::uint64_t now = s != nullptr ? s->frameCount() : 0;
     return std::any_of(keys_.begin(), keys_.end(),
                        [&](const KeyPress& k) { return k.key == key && k.frame == now; });
+}
+
+bool EventSystem::pointerDownThisFrame() const {
+    const engine::Scene* s = scene();
+    return s != nullptr && downFrame_ != 0 && downFrame_ == s->frameCount();
+}
+
+bool EventSystem::pointerUpThisFrame() const {
+    const engine::Scene* s = scene();
+    return s != nullptr && upFrame_ != 0 && upFrame_ == s->frameCount();
 }
 
 void EventSystem::typeText(std::string_view text) {

@@ -33,6 +33,12 @@ class EventSystem final : public engine::Component {
     void pointerUp(Vec2 screen);
     Vec2 pointerPosition() const { return position_; }
     bool pointerHeld() const { return pressed_; }
+    // Like keys, presses and releases count for the next frame only, so a tap that begins and
+    // ends between two frames is still seen by code that polls the pointer each frame.
+    bool pointerDownThisFrame() const;
+    bool pointerUpThisFrame() const;
+    // Where the last release happened.
+    Vec2 releasePosition() const { return releasePosition_; }
 
     void keyDown(Key key);
     // Whether the key went down for the frame that is running.
@@ -56,6 +62,9 @@ class EventSystem final : public engine::Component {
     Vec2 position_{};
     Vec2 pressPosition_{};
     Vec2 delta_{};
+    Vec2 releasePosition_{};
+    std::uint64_t downFrame_ = 0;
+    std::uint64_t upFrame_ = 0;
     bool pressed_ = false;
     bool dragging_ = false;
     engine::Ref<engine::GameObject> hovered_;

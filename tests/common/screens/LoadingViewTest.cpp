@@ -8,15 +8,8 @@
 namespace quorva::common::testing {
 namespace {
 
-struct Label : engine::Cloneable<Label>, ILabel {
-    std::string text;
-    void SetText(const std::string& t) override { text = t; }
-};
-
-struct Bar : engine::Cloneable<Bar>, IProgressIndicator {
-    std::vector<float> targets;
-    void AnimateTo(float value) override { targets.push_back(value); }
-};
+using Label = ui::Text;
+using Bar = ui::ProgressIndicator;
 
 TEST(LoadingView, PercentRoundsHalvesToTheEvenNeighbour) {
     const std::pair<float, const char*> rows[] = {
@@ -67,10 +60,10 @@ TEST(LoadingMediator, ShowsTheContextsProgressOnWhateverPartsTheScreenHas) {
         EXPECT_TRUE(log.has("LoadingMediator::completedProgress:: FriendModule"));
         if (row.bar) {
             auto* bar = screen->findChild("Bar")->getComponent<Bar>();
-            EXPECT_EQ(bar->targets, (std::vector<float>{0.0f, 0.375f}));
+            EXPECT_EQ(bar->target(), 0.375f);
         }
         if (row.percent) {
-            EXPECT_EQ(screen->findChild("Percent")->getComponent<Label>()->text, "38%");
+            EXPECT_EQ(screen->findChild("Percent")->getComponent<Label>()->text(), "38%");
         }
 
         m.Dispatcher().dispatch(PrefabEvent::REMOVE, std::string("LoadingPrefab"));
@@ -91,10 +84,11 @@ TEST(LoadingView, DotsCycleEveryHalfSecondFromTheStart) {
     engine::runFrames(scene, clock, 0.25);
     view.Init();
 
+    EXPECT_EQ(label->text(), "");
     std::vector<std::string> shown;
     for (int i = 0; i < 10; ++i) {
         engine::runFrames(scene, clock, 0.25);
-        shown.push_back(label->text);
+        shown.push_back(label->text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"", "Loading.", "Loading.", "Loading..", "Loading..",
                                                "Loading...", "Loading...", "Loading", "Loading",
@@ -102,7 +96,7 @@ TEST(LoadingView, DotsCycleEveryHalfSecondFromTheStart) {
 
     view.Init();  // a restart begins with no dots again
     engine::runFrames(scene, clock, 0.25, 2);
-    EXPECT_EQ(label->text, "Loading.");
+    EXPECT_EQ(label->text(), "Loading.");
 }
 
 TEST(RotateLoading, TurnsThirtyDegreesOnceMoreThanAFifthOfASecondHasPassed) {

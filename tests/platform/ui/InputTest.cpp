@@ -150,6 +150,27 @@ TEST(EventSystem, KeysCountForOneFrameAndTabFindsTheFieldBelow) {
     EXPECT_EQ(userField.findSelectableOnDown(), nullptr);
 }
 
+TEST(EventSystem, PressesAndReleasesCountForTheNextFrame) {
+    UiScene ui;
+    ui.frame();
+    EXPECT_FALSE(ui.events.pointerDownThisFrame());
+    EXPECT_FALSE(ui.events.pointerUpThisFrame());
+
+    ui.events.pointerDown({10, 20});  // a whole tap between two frames
+    ui.events.pointerUp({30, 40});
+    ui.frame();
+    EXPECT_TRUE(ui.events.pointerDownThisFrame());
+    EXPECT_TRUE(ui.events.pointerUpThisFrame());
+    EXPECT_FALSE(ui.events.pointerHeld());
+    EXPECT_EQ(ui.events.releasePosition(), (Vec2{30, 40}));
+
+    ui.events.pointerDown({50, 50});
+    ui.frame(2);  // held on: no new press
+    EXPECT_FALSE(ui.events.pointerDownThisFrame());
+    EXPECT_FALSE(ui.events.pointerUpThisFrame());
+    EXPECT_TRUE(ui.events.pointerHeld());
+}
+
 TEST(Toggle, GroupAnnouncesOldOffBeforeNewOnAndCodeSetsLikeAPress) {
     UiScene ui;
     auto& groupObject = UiScene::box(ui.canvas, "Tabs", {0, 0, 300, 50}, false);

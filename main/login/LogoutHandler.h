@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "common/service/ServiceHandler.h"
+#include "main/statemachine/IMainStateMachine.h"
+
+namespace quorva::main {
+
+// Operation 31. A refused logout shows the server's text and returns the
+// player to the lobby.
+class LogoutHandler final : public common::ServiceHandler {
+  public:
+    void inject(ioc::Injector& injector);
+    void Execute() override;
+
+    std::shared_ptr<IMainStateMachine> MSM;
+};
+
+}  // namespace quorva::main

@@ -1,0 +1,38 @@
+#include "main/requests/UserRequestBindings.h"
+
+#include "common/context/EventNames.h"
+#include "main/requests/UserRequestCommands.h"
+#include "main/requests/UserRequestHandlers.h"
+#include "protocol/shared/ServerCodes.h"
+
+namespace quorva::main {
+
+namespace {
+
+using T = MainTrigger;
+using Op = protocol::ClientOperationCode;
+
+std::int32_t code(Op op) {
+    return static_cast<std::int32_t>(op);
+}
+
+}  // namespace
+
+void mapUserRequests(ioc::CommandBinder& commands) {
+    commands.bind<UserProfileHandler>(code(Op::UserInfo));
+    commands.bind<KickUserHandler>(code(Op::KickUser));
+    commands.bind<UpdateUserPasswordHandler>(code(Op::UpdatePassword));
+    commands.bind<UserCoinHandler>(code(Op::UserCoin));
+    commands.bind<ReportUserHandler>(code(Op::Report));
+    commands.bind<InviteHandler>(code(Op::Invite));
+
+    commands.bind<ShowUserCoinCommand>(common::UserEvent::SHOW_USER_COIN);
+    commands.bind<KickUserCommand>(common::SecurityEvent::KICK_USER);
+    commands.bind<UpdateUserProfileCommand>(common::UserEvent::USER_UPDATE_PROFILE);
+    commands.bind<InviteGlobalCommand>(InviteEvent::INVITE_JOIN_ROOM);
+    commands.bind<GetUserProfileCommand>(fsm::enumName(T::action_user_info));
+    commands.bind<GetUserCoinCommand>(fsm::enumName(T::action_user_coin));
+    commands.bind<UpdateUserPasswordCommand>(fsm::enumName(T::action_update_password));
+}
+
+}  // namespace quorva::main

@@ -1,0 +1,75 @@
+#include "main/requests/UserRequestCommands.h"
+
+#include "platform/ioc/EventDispatcher.h"
+#include "platform/log/Log.h"
+#include "protocol/shared/AccountItems.h"
+#include "protocol/shared/ServerCodes.h"
+
+namespace quorva::main {
+
+namespace {
+
+using protocol::ClientOperationCode;
+
+std::int32_t code(ClientOperationCode op) {
+    return static_cast<std::int32_t>(op);
+}
+
+// Passes the event's data on under `op` when it is a T.
+template <class T>
+void passOn(ioc::EventDispatcher& dispatcher, const ioc::Event& event, ClientOperationCode op) {
+    if (const auto* item = event.dataAs<T>()) {
+        dispatcher.dispatch(code(op), *item);
+    }
+}
+
+}  // namespace
+
+void ShowUserCoinCommand::execute() {
+    const auto key = event().text();
+    if (key && !key->empty()) {
+        MSM->GetUserCoin(std::string(*key));
+    }
+}
+
+void KickUserCommand::execute() {
+    if (const auto* item = event().dataAs<protocol::KickItem>()) {
+        log::info("KickUserCommand " + item->UserKey.value_or("") + " " +
+                  std::to_string(static_cast<int>(item->KickType)));
+    }
+    passOn<protocol::KickItem>(dispatcher(), event(), ClientOperationCode::KickUser);
+}
+
+void UpdateUserProfileCommand::execute() {
+    const auto* item = event().dataAs<protocol::ProfileItem>();
+    if (!item) {
+        return;
+    }
+    log::info("UpdateUserProfileCommand " + item->Message.value_or("") + " " +
+              std::to_string(static_cast<int>(item->GenderCode)) + " " +
+              std::to_string(static_cast<int>(item->VisibleStatusCode)));
+    dispatcher().dispatch(code(ClientOperationCode::UpdateUserProfile), *item);
+}
+
+void InviteGlobalCommand::execute() {
+    passOn<protocol::RoomItem>(dispatcher(), event(), ClientOperationCode::Invite);
+}
+
+void GetUserProfileCommand::execute() {
+    const std::string key(event().text().value_or(""));
+    log::info("GetUserProfileCommand " + key);
+    dispatcher().dispatch(code(ClientOperationCode::UserInfo), key);
+}
+
+void GetUserCoinCommand::execute() {
+    const std::string key(event().text().value_or(""));
+    log::info("GetUserCoinCommand " + key);
+    dispatcher().dispatch(code(ClientOperationCode::UserCoin), key);
+}
+
+void UpdateUserPasswordCommand::execute() {
+    log::info("UpdateUserPasswordCommand");
+    passOn<protocol::PasswordItem>(dispatcher(), event(), ClientOperationCode::UpdatePassword);
+}
+
+}  // namespace quorva::main

@@ -1,0 +1,181 @@
+#include "main/requests/UserRequestHandlers.h"
+
+#include "common/context/DataItems.h"
+#include "common/context/EventNames.h"
+#include "common/views/ViewModel.h"
+#include "platform/log/Log.h"
+#include "protocol/shared/AccountItems.h"
+#include "protocol/shared/MessageValues.h"
+#include "protocol/shared/RequestBuilder.h"
+
+namespace quorva::main {
+
+namespace {
+
+using protocol::ClientOperationCode;
+using protocol::ParameterKey;
+using protocol::RequestBuilder;
+
+constexpr std::string_view kMainModule = "MainModule";
+
+RequestBuilder request(ClientOperationCode code) {
+    RequestBuilder builder(code);
+    builder.put(ParameterKey::ModuleName, net::Value(std::string(kMainModule)));
+    return builder;
+}
+
+std::string replyLine(const char* where, const protocol::Response& reply) {
+    return std::string(where) + " " + reply.DebugMessage().value_or("") + " " +
+           std::to_string(reply.ReturnCode());
+}
+
+void addWaiting(ioc::EventDispatcher& dispatcher) {
+    dispatcher.dispatch(common::PrefabEvent::ADD,
+                        std::string(common::GameViewModel::WaitingPrefab));
+}
+
+void removeWaiting(ioc::EventDispatcher& dispatcher) {
+    dispatcher.dispatch(common::PrefabEvent::REMOVE,
+                        std::string(common::GameViewModel::WaitingPrefab));
+}
+
+void message(ioc::EventDispatcher& dispatcher, std::string text) {
+    common::MessageItem item;
+    item.Message = std::move(text);
+    dispatcher.dispatch(common::MessageEvent::MESSAGE, item);
+}
+
+std::string keyOf(const ioc::Event& event) {
+    return std::string(event.text().value_or(""));
+}
+
+}  // namespace
+
+void UserProfileHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        const std::string key = keyOf(event());
+        addWaiting(dispatcher());
+        log::info("UserProfileHandler::Execute request " + key);
+        send(request(ClientOperationCode::UserInfo).putJson(ParameterKey::UserKey, key).build());
+        return;
+    }
+    log::info(replyLine("UserProfileHandler::Execute reply", *reply));
+    if (reply->ReturnCode() == 0) {
+        std::string error;
+        if (auto user =
+                protocol::readJson<protocol::UserItem>(*reply, ParameterKey::UserItem, &error)) {
+            dispatcher().dispatch(common::UserEvent::SHOW_USER_INFO, *user);
+        } else {
+            log::warning("UserProfileHandler::Execute no user in the reply: " + error);
+        }
+    }
+    removeWaiting(dispatcher());
+}
+
+void UserCoinHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        const std::string key = keyOf(event());
+        addWaiting(dispatcher());
+        log::info("UserCoinHandler::Execute request " + key);
+        send(request(ClientOperationCode::UserCoin)
+                 .put(ParameterKey::UserKey, net::Value(key))
+                 .build());
+        return;
+    }
+    log::info(replyLine("UserCoinHandler::Execute reply", *reply));
+    if (reply->ReturnCode() == 0) {
+        const auto coins = protocol::readJson<std::int64_t>(*reply, ParameterKey::Text);
+        const auto name = protocol::readText(*reply, ParameterKey::UserItem);
+        if (coins && name) {
+            message(dispatcher(), "<tittle>CHECK COIN</tittle><message>" + *name +
+                                      "</message><coin>" + std::to_string(*coins) + "</coin>");
+        } else {
+            log::warning("UserCoinHandler::Execute the reply lacks the coins or the name");
+        }
+    }
+    removeWaiting(dispatcher());
+}
+
+void UpdateUserPasswordHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        const auto* item = event().dataAs<protocol::PasswordItem>();
+        if (!item) {
+            log::warning("UpdateUserPasswordHandler::Execute no password item");
+            return;
+        }
+        log::addSecret(item->Password_Current.value_or(""));
+        log::addSecret(item->Password_New.value_or(""));
+        addWaiting(dispatcher());
+        log::info("UpdateUserPasswordHandler::Execute request");
+        send(request(ClientOperationCode::UpdatePassword)
+                 .serverType(protocol::ServerTypeCode::Proxy)
+                 .putJson(ParameterKey::Payload, *item)
+                 .build());
+        return;
+    }
+    log::info(replyLine("UpdateUserPasswordHandler::Execute reply", *reply));
+    removeWaiting(dispatcher());
+    message(dispatcher(),
+            reply->ReturnCode() == 0 ? "Change Password Success" : "Change Password Failed");
+}
+
+void KickUserHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        const auto* item = event().dataAs<protocol::KickItem>();
+        if (!item) {
+            log::warning("KickUserHandler::Execute no kick item");
+            return;
+        }
+        log::info("KickUserHandler::Execute request " + item->UserKey.value_or(""));
+        send(request(ClientOperationCode::KickUser).putJson(ParameterKey::Payload, *item).build());
+        return;
+    }
+    log::info(replyLine("KickUserHandler::Execute reply", *reply));
+    if (reply->ReturnCode() != 0) {
+        log::info("KickUserHandler::Execute kick failed");
+    }
+}
+
+void ReportUserHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        const std::string text(event().text().value_or(""));
+        log::info("ReportUserHandler::Execute request " + text);
+        send(
+            request(ClientOperationCode::Report).put(ParameterKey::Text, net::Value(text)).build());
+        return;
+    }
+    log::info(replyLine("ReportUserHandler::Execute reply", *reply));
+    if (reply->ReturnCode() != 0) {
+        log::info("ReportUserHandler::Execute report failed");
+    }
+}
+
+void InviteHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        const auto* room = event().dataAs<protocol::RoomItem>();
+        if (!room) {
+            log::warning("InviteHandler::Execute no room item");
+            return;
+        }
+        protocol::RoomItem invitation = *room;
+        invitation.Key.reset();
+        log::info("InviteHandler::Execute request " + invitation.RoomID.value_or(""));
+        send(request(ClientOperationCode::Invite)
+                 .putJson(ParameterKey::Payload, invitation)
+                 .build());
+        return;
+    }
+    log::info(replyLine("InviteHandler::Execute reply", *reply));
+    if (reply->ReturnCode() == 0) {
+        message(dispatcher(), "<tittle></tittle>");
+    }
+    removeWaiting(dispatcher());
+}
+
+}  // namespace quorva::main

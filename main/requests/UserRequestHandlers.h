@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/service/ServiceHandler.h"
+
+// Handlers of the lobby's user requests; each request carries 42 =
+// "MainModule" so its reply comes back to the main context. No handler logs a
+// password, a token, a room key or a receipt.
+namespace quorva::main {
+
+// 34: another player's profile, opened through "show_user_info".
+class UserProfileHandler final : public common::ServiceHandler {
+  public:
+    void Execute() override;
+};
+
+// 75: a player's coins, shown in a message box.
+class UserCoinHandler final : public common::ServiceHandler {
+  public:
+    void Execute() override;
+};
+
+// 74: the own password; the outcome is told in a message box.
+class UpdateUserPasswordHandler final : public common::ServiceHandler {
+  public:
+    void Execute() override;
+};
+
+// 65: removes a player from the server; logged only.
+class KickUserHandler final : public common::ServiceHandler {
+  public:
+    void Execute() override;
+};
+
+// 76: reports a player; logged only.
+class ReportUserHandler final : public common::ServiceHandler {
+  public:
+    void Execute() override;
+};
+
+// 79: invites the lobby to a room. The room's key never leaves the client.
+class InviteHandler final : public common::ServiceHandler {
+  public:
+    void Execute() override;
+};
+
+}  // namespace quorva::main

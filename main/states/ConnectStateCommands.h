@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "common/views/IViewModel.h"
+#include "main/statemachine/IMainStateMachine.h"
+#include "platform/ioc/Command.h"
+#include "platform/ioc/Injector.h"
+#include "protocol/shared/AccountItems.h"
+
+// The work of the states from connect to load_module_list.
+namespace quorva::main {
+
+// "state_connect": the connect screen waits for the player; logs its template.
+class ConnectStateCommand final : public ioc::Command {
+  public:
+    static constexpr const char* ConnectPrefab = "ConnectPrefab";
+
+    void inject(ioc::Injector& injector) { viewModel = injector.get<common::IViewModel>(); }
+    void execute() override;
+
+    std::shared_ptr<common::IViewModel> viewModel;
+};
+
+// "state_connect_waiting": starts the connection (operation code 33).
+class ConnectWaitingStateCommand final : public ioc::Command {
+  public:
+    void execute() override;
+};
+
+// "state_connect_success": asks for the module list.
+class ConnectSuccessStateCommand final : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector) { MSM = injector.get<IMainStateMachine>(); }
+    void execute() override;
+
+    std::shared_ptr<IMainStateMachine> MSM;
+};
+
+// "state_connect_fail": the login screen's error text.
+class ConnectErrorStateCommand final : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector) { LoginItem = injector.get<protocol::LoginItem>(); }
+    void execute() override;
+
+    std::shared_ptr<protocol::LoginItem> LoginItem;
+};
+
+// "state_load_module_list": operation code 43.
+class LoadModuleListStateCommand final : public ioc::Command {
+  public:
+    void execute() override;
+};
+
+}  // namespace quorva::main

@@ -1,0 +1,103 @@
+#include "main/states/LoginStateCommands.h"
+
+#include "common/config/RuntimePlatform.h"
+#include "main/settings/PlayerPrefsService.h"
+#include "main/settings/ProtectedSettings.h"
+#include "platform/log/Log.h"
+
+namespace quorva::main {
+
+namespace {
+
+std::string stateOf(const IMainStateMachine& machine) {
+    return fsm::describe(machine.States().state());
+}
+
+}  // namespace
+
+void LoginStateCommand::inject(ioc::Injector& injector) {
+    MSM = injector.get<IMainStateMachine>();
+    playerPrefs = injector.get<IPlayerPrefsService>();
+}
+
+void LoginStateCommand::execute() {
+    log::info("LoginStateCommand : " + stateOf(*MSM));
+    if (common::currentPlatform() != common::RuntimePlatform::WebGLPlayer) {
+        playerPrefs->RetrieveLoginItem();
+    }
+}
+
+void LoginSocialStateCommand::inject(ioc::Injector& injector) {
+    MSM = injector.get<IMainStateMachine>();
+    socialService = injector.get<ISocialLoginService>();
+    appleService = injector.get<IAppleLoginService>();
+    LoginItem = injector.get<protocol::LoginItem>();
+    store = injector.get<settings::IKeyValueStore>();
+    credentials = injector.get<settings::ICredentialStore>();
+}
+
+void LoginSocialStateCommand::execute() {
+    const auto provider = LoginItem->Provider;
+    log::info("LoginSocialStateCommand::" + std::to_string(static_cast<int>(provider)) +
+              " CurrentState:: " + stateOf(*MSM));
+    if (provider == protocol::SocialProviderCode::Facebook) {
+        socialService->InitLogin();
+        return;
+    }
+    if (provider == protocol::SocialProviderCode::Apple) {
+        const auto userId =
+            ProtectedSettings(*credentials, *store).read(PlayerPrefsService::AppleUserId);
+        if (userId && !userId->empty()) {
+            appleService->Login(*userId);
+        }
+    }
+}
+
+void LoginWaitingStateCommand::execute() {
+    log::info("LoginWaitingStateCommand state:: " + stateOf(*MSM));
+}
+
+void LoginSuccessStateCommand::inject(ioc::Injector& injector) {
+    MSM = injector.get<IMainStateMachine>();
+    playerPrefs = injector.get<IPlayerPrefsService>();
+    LoginItem = injector.get<protocol::LoginItem>();
+}
+
+void LoginSuccessStateCommand::execute() {
+    log::info("LoginSuccessStateCommand");
+    LoginItem->AutoReconnectTry = 0;
+    playerPrefs->SaveLoginItem();
+    MSM->StateFire(MainTrigger::action_load_default_context);
+}
+
+void LoginErrorStateCommand::inject(ioc::Injector& injector) {
+    MSM = injector.get<IMainStateMachine>();
+    playerPrefs = injector.get<IPlayerPrefsService>();
+    LoginItem = injector.get<protocol::LoginItem>();
+}
+
+void LoginErrorStateCommand::execute() {
+    log::info("LoginErrorStateCommand state:: " + stateOf(*MSM));
+    LoginItem->IsAutoReconnect = false;
+    playerPrefs->SaveLoginItem();
+}
+
+void LoginCommand::inject(ioc::Injector& injector) {
+    MSM = injector.get<IMainStateMachine>();
+    LoginItem = injector.get<protocol::LoginItem>();
+}
+
+void LoginCommand::execute() {
+    const auto* item = event().dataAs<protocol::LoginItem>();
+    if (!item) {
+        return;
+    }
+    LoginItem->AccessToken = item->AccessToken;
+    LoginItem->UserName = item->UserName;
+    LoginItem->Password = item->Password;
+    LoginItem->Provider = item->Provider;
+    log::info("LoginCommand");
+    MSM->StateFire(MainTrigger::state_login_waiting);
+}
+
+}  // namespace quorva::main

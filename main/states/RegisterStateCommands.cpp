@@ -1,0 +1,44 @@
+#include "main/states/RegisterStateCommands.h"
+
+#include "common/context/DataItems.h"
+#include "common/context/EventNames.h"
+#include "platform/ioc/EventDispatcher.h"
+#include "platform/log/Log.h"
+#include "protocol/shared/ServerCodes.h"
+
+namespace quorva::main {
+
+void RegisterStateCommand::inject(ioc::Injector& injector) {
+    moduleModel = injector.get<common::IModuleModel>();
+    MSM = injector.get<IMainStateMachine>();
+}
+
+void RegisterStateCommand::execute() {
+    const std::string defaultValue(event().text().value_or(""));
+    log::info("RegisterStateCommand defaultValue:: " + defaultValue);
+    constexpr auto kRegister = static_cast<std::uint8_t>(protocol::ServerTypeCode::Register);
+    const auto entry = moduleModel->GetModuleByCode(kRegister);
+    if (!entry) {
+        log::info("RegisterStateCommand defaultValue:: no good ");
+    } else {
+        log::info("RegisterStateCommand defaultValue:: good ");
+    }
+    if (entry && entry->IsEnable) {
+        common::LoadModuleItem item;
+        item.ModuleId = "RegisterModule";
+        item.ContextId = "RegisterModule";
+        item.ModuleCode = kRegister;
+        item.DefaultData = defaultValue;
+        MSM->LoadContext(item);
+        return;
+    }
+    dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,
+                          std::string("Register Module Disabled"));
+    MSM->ActionFire(MainTrigger::state_login);
+}
+
+void RegisterViewCommand::execute() {
+    log::info("RegisterViewCommand");
+}
+
+}  // namespace quorva::main

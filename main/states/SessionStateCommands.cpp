@@ -1,0 +1,64 @@
+#include "main/states/SessionStateCommands.h"
+
+#include "main/settings/PlayerPrefsService.h"
+#include "main/settings/ProtectedSettings.h"
+#include "platform/ioc/EventDispatcher.h"
+#include "platform/log/Log.h"
+#include "protocol/shared/ServerCodes.h"
+
+namespace quorva::main {
+
+void ReadyStateCommand::execute() {
+    log::info("ReadyStateCommand");
+}
+
+void LogoutStateCommand::execute() {
+    log::info("LogoutStateCommand");
+    dispatcher().dispatch(static_cast<std::int32_t>(protocol::ClientOperationCode::Logout));
+}
+
+void LogoutSuccessStateCommand::inject(ioc::Injector& injector) {
+    serverService = injector.get<common::IQuorvaServerService>();
+    playerPrefs = injector.get<IPlayerPrefsService>();
+    LoginItem = injector.get<protocol::LoginItem>();
+    store = injector.get<settings::IKeyValueStore>();
+    credentials = injector.get<settings::ICredentialStore>();
+    socialService = injector.get<ISocialLoginService>();
+}
+
+void LogoutSuccessStateCommand::execute() {
+    const auto provider = LoginItem->Provider;
+    log::info("LogoutSuccessStateCommand provider " + std::to_string(static_cast<int>(provider)));
+    serverService->Disconnect();
+    if (provider == protocol::SocialProviderCode::Facebook) {
+        socialService->Logout();
+    }
+    playerPrefs->ResetLoginItem();
+    if (provider == protocol::SocialProviderCode::Apple) {
+        ProtectedSettings(*credentials, *store).remove(PlayerPrefsService::AppleUserId);
+    }
+}
+
+void DisconnectedStateCommand::execute() {
+    log::info("DisconnectedStateCommand");
+    log::info("DisconnectedStateCommand clean up done ");
+}
+
+void ReconnectCommand::inject(ioc::Injector& injector) {
+    prefabModel = injector.get<common::IPrefabModel>();
+    viewModel = injector.get<common::IViewModel>();
+    contextModel = injector.get<common::IContextModel>();
+    configModel = injector.get<common::IConfigModel>();
+    MSM = injector.get<IMainStateMachine>();
+}
+
+void ReconnectCommand::execute() {
+    log::info("ReconnectCommand");
+    prefabModel->CLEAR();
+    viewModel->CLEAR();
+    contextModel->CLEAR();
+    configModel->CLEAR();
+    MSM->StateFire(MainTrigger::state_initialize);
+}
+
+}  // namespace quorva::main

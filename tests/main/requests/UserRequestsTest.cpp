@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "main/requests/UserRequestBindings.h"
+#include "platform/json/Json.h"
+#include "tests/main/login/MainFlowFixture.h"
+
+namespace quorva::main::testing {
+namespace {
+
+using S = MainStates;
+using Strings = std::vector<std::string>;
+using Keys = std::map<std::uint8_t, std::string>;
+
+// The main context in ready with the user requests bound.
+struct Lobby {
+    explicit Lobby(S initial = S::ready) : flow(initial) {
+        mapUserRequests(flow.context->commandBinder());
+    }
+
+    void dispatch(std::string_view key, std::any data) {
+        flow.context->dispatcher().dispatch(key, std::move(data));
+    }
+    // The one request sent, as key -> text.
+    Keys sentKeys() const {
+        EXPECT_EQ(flow.server->sent.size(), 1u);
+        Keys keys;
+        if (flow.server->sent.empty()) {
+            return keys;
+        }
+        for (const auto& [key, value] : flow.server->sent[0].parameters) {
+            keys[key] = flow.server->sent[0].text(key).value_or("?");
+        }
+        return keys;
+    }
+
+    MainFlow flow;
+};
+
+const std::string kWaitingAdd = "prefab_add=WaitingPrefab";
+const std::string kWaitingRemove = "prefab_remove=WaitingPrefab";
+
+TEST(UserRequests, RequestShapes) {
+    protocol::KickItem kick{"uk-9", protocol::KickTypeCode{}};
+    protocol::PasswordItem password{"old-pass-1", "new-pass-2"};
+    protocol::RoomItem room;
+    room.RoomID = "r-7";
+    room.Name = "Lan's \"table\"";
+    room.Key = "room-secret-key";
+    protocol::RoomItem roomWithoutKey = room;
+    roomWithoutKey.Key.reset();
+
+    struct Row {
+        const char* name;
+        std::function<void(Lobby&)> ask;
+        std::uint8_t code;
+        Keys keys;
+        Strings heard;
+    };
+    const Row rows[] = {
+        {"34 profile: the key as a JSON string",
+         [](Lobby& t) { t.flow.machine->GetUserProfile("uk-\"1\""); }, 34,
+         Keys{{42, "MainModule"}, {31, R"("uk-\"1\"")"}}, Strings{kWaitingAdd}},
+        {"75 coins: the bare key",
+         [](Lobby& t) { t.dispatch("show_user_coin", std::string("uk-2")); }, 75,
+         Keys{{42, "MainModule"}, {31, "uk-2"}}, Strings{kWaitingAdd}},
+        {"74 password", [&](Lobby& t) { t.flow.machine->UpdatePassword(password); }, 74,
+         Keys{{0, "1"}, {42, "MainModule"}, {35, json::write(password)}}, Strings{kWaitingAdd}},
+        {"65 kick", [&](Lobby& t) { t.dispatch("kick_user", kick); }, 65,
+         Keys{{42, "MainModule"}, {35, json::write(kick)}}, Strings{}},
+        {"76 report",
+         [](Lobby& t) { t.flow.context->dispatcher().dispatch(76, std::string("spam \"x\"")); }, 76,
+         Keys{{42, "MainModule"}, {46, "spam \"x\""}}, Strings{}},
+        {"79 invite without the room key", [&](Lobby& t) { t.dispatch("invite_join_room", room); },
+         79, Keys{{42, "MainModule"}, {35, json::write(roomWithoutKey)}}, Strings{}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Lobby t;
+        row.ask(t);
+        ASSERT_EQ(t.flow.sentCodes(), std::vector<std::uint8_t>{row.code});
+        EXPECT_EQ(t.sentKeys(), row.keys);
+        Strings overlay;
+        for (const auto& h : t.flow.heard) {
+            if (h.starts_with("prefab_")) {
+                overlay.push_back(h);
+            }
+        }
+        EXPECT_EQ(overlay, row.heard);
+        for (const char* secret : {"old-pass-1", "new-pass-2", "room-secret-key"}) {
+            EXPECT_EQ(t.flow.logged.find(secret), std::string::npos) << secret;
+        }
+    }
+}
+
+TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
+    protocol::UserItem user;
+    user.UserKey = "uk-5";
+    user.UserName = "Lan";
+    const std::string coinBox =
+        "main_message=<tittle>CHECK COIN</tittle><message>Lan</message><coin>4500000</coin>";
+    struct Row {
+        const char* name;
+        std::uint8_t code;
+        std::int16_t returnCode;
+        net::ParameterTable parameters;
+        Strings heard;
+    };
+    const Row rows[] = {
+        {"34 profile",
+         34,
+         0,
+         {{38, net::Value(json::write(user))}},
+         {"show_user_info", kWaitingRemove}},
+        {"34 refused", 34, 2, {}, {kWaitingRemove}},
+        {"34 without a user", 34, 0, {{38, net::Value("not json")}}, {kWaitingRemove}},
+        {"75 coins",
+         75,
+         0,
+         {{46, net::Value(std::int64_t{4500000})}, {38, net::Value("Lan")}},
+         {coinBox, kWaitingRemove}},
+        {"75 refused", 75, 1, {}, {kWaitingRemove}},
+        {"75 without coins", 75, 0, {{38, net::Value("Lan")}}, {kWaitingRemove}},
+        {"74 changed", 74, 0, {}, {kWaitingRemove, "main_message=Change Password Success"}},
+        {"74 refused whatever the server says",
+         74,
+         3,
+         {},
+         {kWaitingRemove, "main_message=Change Password Failed"}},
+        {"65 refused", 65, 1, {}, {}},
+        {"76 refused", 76, 1, {}, {}},
+        {"79 invited",
+         79,
+         0,
+         {{46, net::Value("ignored")}},
+         {"main_message=<tittle></tittle>", kWaitingRemove}},
+        {"79 refused", 79, 4, {}, {kWaitingRemove}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Lobby t;
+        t.flow.reply(row.code, row.returnCode, "server says no", row.parameters);
+        EXPECT_EQ(t.flow.heard, row.heard);
+        EXPECT_TRUE(t.flow.server->sent.empty());
+    }
+}
+
+TEST(UserRequests, LookUpsLeaveOnlyInReadyAndNeedAKey) {
+    Lobby login(S::login);
+    login.dispatch("show_user_coin", std::string("uk-1"));
+    login.flow.machine->GetUserProfile("uk-1");
+    EXPECT_TRUE(login.flow.server->sent.empty());
+
+    Lobby t;
+    auto& flow = t.flow;
+    const auto dispatch = [&t](std::string_view key, std::any data) { t.dispatch(key, data); };
+
+    dispatch("show_user_coin", std::string());
+    dispatch("show_user_coin", {});
+    dispatch("kick_user", std::string("not an item"));
+    dispatch("invite_join_room", {});
+    dispatch("user_update_profile", std::string("not an item"));
+    EXPECT_TRUE(flow.server->sent.empty());
+    EXPECT_TRUE(flow.heard.empty());
+}
+
+}  // namespace
+}  // namespace quorva::main::testing
