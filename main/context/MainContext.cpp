@@ -8,10 +8,15 @@
 #include "common/context/DispatchToAllContextCommand.h"
 #include "common/context/DispathToContextCommand.h"
 #include "common/context/EventNames.h"
+#include "common/models/LobbyModels.h"
+#include "common/models/MainUserModel.h"
+#include "common/models/SoundModel.h"
+#include "common/models/SpineModel.h"
 #include "common/screens/AddPrefabCommand.h"
 #include "common/screens/LoadingMediator.h"
 #include "common/screens/PrefabModel.h"
 #include "common/screens/RemovePrefabCommand.h"
+#include "main/connection/ConnectHandler.h"
 #include "main/connection/DisconnectHandler.h"
 #include "main/connection/QuorvaServerService.h"
 #include "main/context/StartCommand.h"
@@ -26,10 +31,15 @@
 #include "main/modules/LoadModuleListHandler.h"
 #include "main/modules/ModuleComponentTable.h"
 #include "main/modules/ModuleModel.h"
+#include "main/requests/UserRequestBindings.h"
 #include "main/settings/PlayerPrefsService.h"
+#include "main/signin/AppleLoginService.h"
+#include "main/signin/JavaScriptService.h"
+#include "main/signin/SocialLoginService.h"
 #include "main/startup/AssetStateCommands.h"
 #include "main/startup/ConfigStateCommands.h"
 #include "main/statemachine/MainStateMachine.h"
+#include "main/states/LoginFlowBindings.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/ServerCodes.h"
 
@@ -98,25 +108,25 @@ void MainContext::bindInjections() {
     in.bindSingleton<common::IQuorvaAssetService, common::QuorvaAssetService>();
     in.bindCrossContextSingleton<common::IAssetBundleModel, common::AssetBundleModel>();
     in.bindCrossContextSingleton<common::IQuorvaServerService, QuorvaServerService>();
-    row(MainRow::MainUserModel);
-    row(MainRow::AvatarModel);
-    row(MainRow::SocialLoginService);
-    row(MainRow::AppleLoginService);
+    in.bindCrossContextSingleton<common::IMainUserModel, common::MainUserModel>();
+    in.bindCrossContextSingleton<common::IAvatarModel, common::AvatarModel>();
+    in.bindSingleton<ISocialLoginService, SocialLoginService>();
+    in.bindSingleton<IAppleLoginService, AppleLoginService>();
     in.bindCrossContextSingleton<IPlayerPrefsService, PlayerPrefsService>();
     in.bindCrossContextSingleton<common::IModuleModel, ModuleModel>();
     in.bindCrossContextSingleton<common::IContextModel, common::ContextModel>();
-    row(MainRow::JavaScriptService);
+    in.bindCrossContextSingleton<IJavaScriptService, JavaScriptService>();
     in.bindSingleton<common::IPrefabModel, common::PrefabModel>();
     in.bindCrossContextSingleton<IMainStateMachine, MainStateMachine>();
     in.bindSingleton<common::IViewModel, MainViewModel>();
     in.bindSingleton<ILogModel, LogModel>();
     in.bindCrossContextSingleton<common::IConfigModel, common::ConfigModel>();
     in.bindCrossContextValue(std::make_shared<protocol::LoginItem>());
-    row(MainRow::SoundModel);
-    row(MainRow::SpineModel);
+    in.bindCrossContextSingleton<common::ISoundModel, common::SoundModel>();
+    in.bindCrossContextSingleton<common::ISpineModel, common::SpineModel>();
     in.bindCrossContextSingleton<ISettingModel, SettingModel>();
-    row(MainRow::GlobalChatModel);
-    row(MainRow::ProfileModel);
+    in.bindSingleton<common::IGlobalChatModel, common::GlobalChatModel>();
+    in.bindSingleton<common::IProfileModel, common::ProfileModel>();
     in.bindSingleton<IReportModel, ReportModel>();
     // Which module components the module list may name.
     in.bindValue(std::make_shared<ModuleComponentTable>(ModuleComponentTable::Default()));
@@ -125,20 +135,16 @@ void MainContext::bindInjections() {
 void MainContext::bindHandlers() {
     using Op = protocol::ClientOperationCode;
     row(MainRow::LoginHandler);
-    row(MainRow::LogoutHandler);
-    row(MainRow::ConnectHandler);
+    // The login flow's handlers (31, 45) with its trigger commands, "login" and
+    // "reconnect"; the user requests' handlers with their commands.
+    mapLoginFlow(commandBinder());
+    mapUserRequests(commandBinder());
+    commandBinder().bind<ConnectHandler>(key(Op::Connected));
     commandBinder().bind<LoadModuleListHandler>(key(Op::Config));
     row(MainRow::SubServerDisconnectedEventHandler);
-    row(MainRow::UpdateUsernameHandler);
     row(MainRow::UpdateUserProfileHandler);
-    row(MainRow::UpdateUserPasswordHandler);
     row(MainRow::MessageEventHandler);
-    row(MainRow::KickUserHandler);
     row(MainRow::UserLogHandler);
-    row(MainRow::UserProfileHandler);
-    row(MainRow::UserCoinHandler);
-    row(MainRow::ReportUserHandler);
-    row(MainRow::InviteHandler);
     row(MainRow::GlobalChatHandler);
     row(MainRow::GlobalChatEventHandler);
     row(MainRow::InviteGlobalEventHandler);
@@ -159,31 +165,7 @@ void MainContext::bindTriggerCommands() {
     c.bind<LoadAssetConfigSuccessStateCommand>(key(T::state_load_asset_config_success));
     c.bind<LoadAssetStateCommand>(key(T::state_load_asset));
     c.bind<LoadAssetSuccessStateCommand>(key(T::state_load_asset_success));
-    row(MainRow::ConnectStateCommand);
-    row(MainRow::ConnectWaitingStateCommand);
-    row(MainRow::ConnectSuccessStateCommand);
-    row(MainRow::ConnectErrorStateCommand);
-    row(MainRow::LoadModuleListStateCommand);
-    row(MainRow::LoginStateCommand);
-    row(MainRow::LoginSocialStateCommand);
-    row(MainRow::LoginWaitingStateCommand);
-    row(MainRow::LoginSuccessStateCommand);
-    row(MainRow::LoginErrorStateCommand);
-    row(MainRow::RegisterStateCommand);
-    row(MainRow::ReadyStateCommand);
-    row(MainRow::LogoutStateCommand);
-    row(MainRow::LogoutSuccessStateCommand);
-    row(MainRow::UpdateUserNameStateCommand);
-    row(MainRow::UpdateUserNameWaitingStateCommand);
-    row(MainRow::UpdateUserNameSuccessStateCommand);
-    row(MainRow::UpdateUserNameFailStateCommand);
-    row(MainRow::DisconnectedStateCommand);
     c.bind<DisconnectHandler>(key(T::action_disconnect));
-    row(MainRow::ReconnectOnTrigger);
-    row(MainRow::GetUserProfileCommand);
-    row(MainRow::GetUserCoinCommand);
-    row(MainRow::UpdateUserPasswordCommand);
-    row(MainRow::RegisterViewCommand);
     row(MainRow::RegisterModuleCommand);
 }
 
@@ -205,14 +187,8 @@ void MainContext::bindEventCommands() {
     c.bind<LoadConfigErrorCommand>(LoadingEvent::CONFIG_ERROR);
     c.bind<LoadAssetConfigCompletedCommand>(LoadingEvent::ASSET_CONFIG_COMPLETED);
     c.bind<LoadAssetCompletedCommand>(LoadingEvent::ASSET_COMPLETED);
-    row(MainRow::LoginCommand);
-    row(MainRow::ReconnectOnEvent);
-    row(MainRow::KickUserCommand);
-    row(MainRow::UpdateUserProfileCommand);
-    row(MainRow::ShowUserCoinCommand);
     row(MainRow::ShowProfileCommand);
     row(MainRow::ShowReportCommand);
-    row(MainRow::InviteGlobalCommand);
     bindSlot(common::BaseBindingSlot::ForwardJoinRoom);
 }
 

@@ -1,31 +1,12 @@
 #include "main/context/StartCommand.h"
 
+#include "common/models/SoundModel.h"
+#include "common/models/SpineModel.h"
 #include "main/context/MainContextView.h"
+#include "main/signin/IJavaScriptService.h"
 #include "platform/log/Log.h"
 
 namespace quorva::main {
-namespace {
-
-StartCommand::Step& modelStep() {
-    static StartCommand::Step step;
-    return step;
-}
-
-StartCommand::Step& pageStep() {
-    static StartCommand::Step step;
-    return step;
-}
-
-}  // namespace
-
-void StartCommand::SetModelStep(Step step) {
-    modelStep() = std::move(step);
-}
-
-void StartCommand::SetPageStep(Step step) {
-    pageStep() = std::move(step);
-}
-
 void StartCommand::inject(ioc::Injector& injector) {
     SM = injector.get<IMainStateMachine>();
     contextModel = injector.get<common::IContextModel>();
@@ -35,8 +16,11 @@ void StartCommand::inject(ioc::Injector& injector) {
 
 void StartCommand::execute() {
     log::info("StartCommand");
-    if (const Step step = modelStep()) {
-        step(injector());
+    if (auto sound = injector().tryGet<common::ISoundModel>()) {
+        sound->Init();
+    }
+    if (auto spine = injector().tryGet<common::ISpineModel>()) {
+        spine->Init();
     }
     engine::GameObject* object = contextView->get();
     if (auto* root = object != nullptr ? object->getComponent<MainContextView>() : nullptr) {
@@ -47,8 +31,8 @@ void StartCommand::execute() {
             "registered");
     }
     SM->StateFire(MainTrigger::state_initialize);
-    if (const Step step = pageStep()) {
-        step(injector());
+    if (auto page = injector().tryGet<IJavaScriptService>()) {
+        page->GetQueryParam();
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "common/config/IConfigModel.h"
@@ -18,13 +17,6 @@ namespace quorva::main {
 // without waiting.
 class StartCommand : public ioc::Command {
   public:
-    // A step of the start that a part not in this folder supplies: readying
-    // the sound and animation models (before the registration) and asking the
-    // browser bridge for the page's parameters (after the first trigger).
-    using Step = std::function<void(ioc::Injector&)>;
-    static void SetModelStep(Step step);
-    static void SetPageStep(Step step);
-
     void inject(ioc::Injector& injector);
     void execute() override;
 

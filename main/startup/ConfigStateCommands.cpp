@@ -4,6 +4,7 @@
 
 #include "common/config/ConfigItems.h"
 #include "common/context/EventNames.h"
+#include "common/models/LobbyModels.h"
 #include "main/context/ApplicationFlags.h"
 #include "main/models/MainViewModel.h"
 #include "platform/ioc/EventDispatcher.h"
@@ -12,25 +13,12 @@
 namespace quorva::main {
 namespace {
 
-std::vector<InitializeStateCommand::Clearer>& clearers() {
-    static std::vector<InitializeStateCommand::Clearer> all;
-    return all;
-}
-
 template <class T>
 std::shared_ptr<T> section(const std::optional<T>& value) {
     return value ? std::make_shared<T>(*value) : nullptr;
 }
 
 }  // namespace
-
-void InitializeStateCommand::AddClearer(Clearer clearer) {
-    clearers().push_back(std::move(clearer));
-}
-
-void InitializeStateCommand::ResetClearers() {
-    clearers().clear();
-}
 
 void InitializeStateCommand::inject(ioc::Injector& injector) {
     SM = injector.get<IMainStateMachine>();
@@ -49,8 +37,8 @@ void InitializeStateCommand::execute() {
     contextModel->CLEAR();
     moduleModel->CLEAR();
     configModel->CLEAR();
-    for (const auto& clear : clearers()) {
-        clear(injector());
+    if (auto chat = injector().tryGet<common::IGlobalChatModel>()) {
+        chat->CLEAR();
     }
     log::setEnabled(false);
     SM->StateFire(MainTrigger::state_load_config);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "common/assets/IQuorvaAssetService.h"
@@ -22,11 +21,6 @@ namespace quorva::main {
 // switches log output off, then fires state_load_config.
 class InitializeStateCommand : public ioc::Command {
   public:
-    // Clears one more model of a run (each owner adds its own at start-up).
-    using Clearer = std::function<void(ioc::Injector&)>;
-    static void AddClearer(Clearer clearer);
-    static void ResetClearers();
-
     void inject(ioc::Injector& injector);
     void execute() override;
 

@@ -84,12 +84,12 @@ struct Marker : ioc::Command {
 
 TEST(MainContext, RowsOthersSupplyBindInTheirPlace) {
     Marker::runs = 0;
-    MainContext::SetRow(MainRow::ConnectStateCommand, [](MainContext& context) {
-        context.commandBinder().bind<Marker>(fsm::enumName(MainTrigger::state_connect));
+    MainContext::SetRow(MainRow::ShowReportCommand, [](MainContext& context) {
+        context.commandBinder().bind<Marker>(common::UserEvent::SHOW_USER_REPORT);
     });
     {
         Started s;
-        s.c.view->Dispatcher().dispatch(fsm::enumName(MainTrigger::state_connect));
+        s.c.view->Dispatcher().dispatch(common::UserEvent::SHOW_USER_REPORT);
         EXPECT_EQ(Marker::runs, 1);
     }
     MainContext::ClearRows();
