@@ -63,6 +63,7 @@ TEST(DropdownList, OpensChoosesAndClosesLikeAPlayer) {
     s.frame();
     EXPECT_EQ(s.chosen, (std::vector<int>{2, 0}));
     EXPECT_FALSE(s.dropdown.isShown());
+    s.dropdown.show();  // the scene goes away with the list open
 }
 
 TEST(DropdownList, RefusedPicksAndPlacement) {
