@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/context/EventNames.h"
+#include "common/context/IModuleModel.h"
 #include "common/models/LobbyModels.h"
 #include "common/models/MainUserModel.h"
 #include "common/rooms/RoomBindings.h"
