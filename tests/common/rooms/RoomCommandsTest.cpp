@@ -76,7 +76,8 @@ TEST(ForwardJoinRoom, LooksTheGameUpBeforeClosingTheOpenRooms) {
         protocol::ModuleItem game;
         game.id = "TienLenModule";
         game.Code = static_cast<std::uint8_t>(row.gameListed ? row.target.RoomType : 99);
-        t.modules->items.push_back(game);
+        game.IsEnable = true;
+        t.modules->ADD(game);
         t.openRoom(roomItem("R1", 5));
         auto& lobby = t.module("RoomListModule");
         t.note(lobby, "quick_message");

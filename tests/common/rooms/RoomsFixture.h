@@ -18,6 +18,7 @@
 #include "common/rooms/RoomUserListModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "economy/bank/IBankModel.h"
+#include "main/modules/ModuleModel.h"
 #include "main/settings/IPlayerPrefsService.h"
 #include "main/statemachine/IMainStateMachine.h"
 #include "platform/log/Log.h"
@@ -124,19 +125,6 @@ class FakePrefs : public main::IPlayerPrefsService {
     void DeletePurchaseItem() override {}
 };
 
-class FakeModules : public IModuleModel {
-  public:
-    std::vector<protocol::ModuleItem> items;
-    std::optional<protocol::ModuleItem> GetModuleByCode(std::uint8_t code) const override {
-        for (const auto& item : items) {
-            if (item.Code == code) {
-                return item;
-            }
-        }
-        return std::nullopt;
-    }
-};
-
 class FakeBank : public economy::IBankModel {
   public:
     std::optional<protocol::BankItem> bank;
@@ -236,7 +224,7 @@ inline protocol::Event pushed(std::uint8_t code, net::ParameterTable table) {
 struct Rooms : Screens {
     std::shared_ptr<RecordingServer> server = std::make_shared<RecordingServer>();
     std::shared_ptr<FakeMainMachine> machine = std::make_shared<FakeMainMachine>();
-    std::shared_ptr<FakeModules> modules = std::make_shared<FakeModules>();
+    std::shared_ptr<main::ModuleModel> modules = std::make_shared<main::ModuleModel>();
     std::shared_ptr<protocol::LoginItem> login = std::make_shared<protocol::LoginItem>();
     std::shared_ptr<FakePrefs> prefs = std::make_shared<FakePrefs>();
     std::shared_ptr<FakeBank> bank = std::make_shared<FakeBank>();
