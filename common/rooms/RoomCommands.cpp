@@ -12,7 +12,8 @@ namespace {
 // True when the object carries a component of that class (by its own name).
 bool carries(const engine::GameObject& object, std::string_view className) {
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        const std::string name = ioc::typeName(typeid(object.component(i)));
+        const engine::Component& component = object.component(i);
+        const std::string name = ioc::typeName(typeid(component));
         const auto colon = name.rfind(':');
         const std::string_view own = colon == std::string::npos
                                          ? std::string_view(name)
