@@ -4,24 +4,15 @@
 #include "platform/ui/RectTransform.h"
 
 namespace quorva::common {
-namespace {
-
-ui::RectTransform* parentRectOf(const engine::GameObject& object) {
-    engine::GameObject* parent = object.parent();
-    return parent ? parent->getComponent<ui::RectTransform>() : nullptr;
-}
-
-}  // namespace
-
 void TestResize3D::onStart() {
-    if (ui::RectTransform* parent = parentRectOf(gameObject())) {
+    if (ui::RectTransform* parent = ui::parentRectOf(gameObject())) {
         ParentRect = parent->rect();
     }
     Ratio = gameObject().localScale().x;
 }
 
 void TestResize3D::onFixedUpdate() {
-    ui::RectTransform* parent = parentRectOf(gameObject());
+    ui::RectTransform* parent = ui::parentRectOf(gameObject());
     if (parent == nullptr || ParentRect.width == 0) {
         return;
     }

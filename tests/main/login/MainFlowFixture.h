@@ -9,6 +9,7 @@
 #include "common/context/EventNames.h"
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
+#include "common/models/LobbyModels.h"
 #include "common/models/MainUserModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/service/IQuorvaServerService.h"
@@ -135,6 +136,7 @@ class MainFlow {
         in.bindValue<common::IViewModel>(views);
         in.bindValue<common::IConfigModel>(config);
         in.bindSingleton<common::IMainUserModel, common::MainUserModel>();
+        in.bindSingleton<common::IProfileModel, common::ProfileModel>();
         in.bindSingleton<IPlayerPrefsService, PlayerPrefsService>();
         in.bindSingleton<ISocialLoginService, SocialLoginService>();
         in.bindSingleton<IAppleLoginService, AppleLoginService>();
