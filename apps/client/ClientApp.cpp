@@ -12,8 +12,10 @@
 #include "common/config/IConfigModel.h"
 #include "common/context/EventNames.h"
 #include "common/lifecycle/ModuleBindings.h"
+#include "common/rooms/RoomBindings.h"
 #include "common/screens/ScreenFactory.h"
 #include "lobby/setup/LobbySetup.h"
+#include "main/chat/ChatRows.h"
 #include "main/connection/IServerPeer.h"
 #include "main/context/ApplicationFlags.h"
 #include "main/context/MainContextView.h"
@@ -147,6 +149,8 @@ bool ClientApp::setUp(std::string& error) {
     }
 
     common::InstallModuleBindings();
+    common::InstallRoomBindings();
+    main::InstallChatRows();
     lobby::InstallLobbyScreens();
     auto& object = scene_->createObject("MainContext");
     root_ = &object.addComponent<main::MainContextView>(
