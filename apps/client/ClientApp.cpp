@@ -1,5 +1,7 @@
 #include "apps/client/ClientApp.h"
 
+#include "apps/client/ScriptedPlay.h"
+
 #include <SDL.h>
 
 #include <csignal>
@@ -13,7 +15,9 @@
 #include "common/context/EventNames.h"
 #include "common/lifecycle/ModuleBindings.h"
 #include "common/rooms/RoomBindings.h"
+#include "common/screens/IPrefabModel.h"
 #include "common/screens/ScreenFactory.h"
+#include "lobby/flow/FlowScreens.h"
 #include "lobby/setup/LobbySetup.h"
 #include "main/chat/ChatRows.h"
 #include "main/connection/IServerPeer.h"
@@ -36,6 +40,9 @@
 #include "platform/settings/DeviceIdentity.h"
 #include "platform/settings/EncryptedFileCredentialStore.h"
 #include "platform/settings/FileKeyValueStore.h"
+#include "platform/signin/IPlatformSignIn.h"
+#include "platform/signin/ISocialSignIn.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "protocol/shared/AccountItems.h"
@@ -51,6 +58,9 @@ constexpr int kHeight = 720;
 constexpr auto kSettle = std::chrono::seconds(3);
 constexpr auto kScreenshotSettle = std::chrono::seconds(1);
 constexpr auto kScreenshotCap = std::chrono::seconds(60);
+// The play must reach the lobby within this.
+constexpr auto kPlayCap = std::chrono::seconds(30);
+constexpr const char* kDefaultPlayScreenshot = "build/lobby.png";
 
 volatile std::sig_atomic_t quitAsked = 0;
 
@@ -122,17 +132,27 @@ bool ClientApp::setUp(std::string& error) {
     http_ = std::make_shared<http::CurlHttpClient>();
 
     media_ = std::make_unique<Media>();
-    const bool drawOffScreen = !options_.screenshot.empty();
-    if (drawOffScreen) {
-        media_->surface = render::OffscreenSurface::create(kWidth, kHeight);
-    } else if (!options_.headless) {
+    const bool wantWindow = !options_.headless && (options_.screenshot.empty() || options_.play);
+    if (wantWindow) {
         media_->surface = render::WindowSurface::create("Quorva", kWidth, kHeight);
         media_->window = media_->surface != nullptr;
         if (!media_->window) {
             std::fprintf(stderr, "no display; running headless\n");
             options_.headless = true;
+            options_.play = true;
         }
     }
+    if (options_.play && options_.screenshot.empty()) {
+        options_.screenshot = kDefaultPlayScreenshot;
+    }
+    if (!options_.screenshot.empty()) {
+        std::filesystem::create_directories(
+            std::filesystem::path(options_.screenshot).parent_path(), ec);
+    }
+    if (!media_->window && !options_.screenshot.empty()) {
+        media_->surface = render::OffscreenSurface::create(kWidth, kHeight);
+    }
+    ui::Canvas::setDefaultScreenSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
     if (media_->surface) {
         media_->fonts = render::FontLibrary::create();
         if (!media_->fonts || !media_->fonts->addDefaultFonts()) {
@@ -144,7 +164,7 @@ bool ClientApp::setUp(std::string& error) {
         media_->renderer =
             std::make_unique<render::SceneRenderer>(*media_->surface, *media_->fonts);
     }
-    if (media_->window) {
+    if (media_->window || options_.play) {
         media_->events = &scene_->createObject("EventSystem").addComponent<ui::EventSystem>();
     }
 
@@ -159,6 +179,10 @@ bool ClientApp::setUp(std::string& error) {
     root_->Dispatcher().addListener(
         common::LoadingEvent::CONFIG_ERROR,
         [this](const ioc::Event& e) { configError_ = std::string(e.text().value_or("")); });
+    if (options_.play) {
+        play_ = std::make_unique<ScriptedPlay>(
+            *scene_, *media_->events, *root_->Context()->injector().get<common::IPrefabModel>());
+    }
     if (media_->window && main::ApplicationFlags::current().screenNeverSleeps) {
         SDL_DisableScreenSaver();
     }
@@ -185,6 +209,16 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         }
         return templates->instantiate(scene, doc["template"].get<std::string>());
     };
+    if (options_.play && !watching_) {
+        // Before the start command runs, so the first state is seen too.
+        watching_ = true;
+        in.get<ioc::EventDispatcher>()->addListener(
+            fsm::enumName(main::MainTrigger::action_state_change), [this](const ioc::Event& e) {
+                if (const auto* state = e.dataAs<MainStates>()) {
+                    onEntered(*state);
+                }
+            });
+    }
     in.bindCrossContextValue<http::HttpClient>(http_);
     in.bindCrossContextValue<assets::IPackCache>(
         std::make_shared<assets::PackCache>(data / "packs", *http_));
@@ -198,6 +232,10 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         std::make_shared<settings::EncryptedFileCredentialStore>(data / "credentials"));
     in.bindCrossContextValue<settings::IDeviceIdentity>(
         std::make_shared<settings::DesktopDeviceIdentity>());
+    in.bindCrossContextValue<signin::ISocialSignIn>(
+        std::make_shared<signin::DesktopSocialSignIn>());
+    in.bindCrossContextValue<signin::IPlatformSignIn>(
+        std::make_shared<signin::DesktopPlatformSignIn>());
     in.bindCrossContextValue<main::IServerPeerFactory>(std::make_shared<main::ClientPeerFactory>());
 }
 
@@ -220,6 +258,12 @@ std::string ClientApp::failureText() const {
         default:
             return "disconnected";
     }
+}
+
+void ClientApp::onEntered(MainStates state) {
+    entered_.push_back(state);
+    std::printf("state: %s\n", fsm::describe(state).c_str());
+    std::fflush(stdout);
 }
 
 int ClientApp::finish(int code, const std::string& message) {
@@ -251,6 +295,9 @@ std::optional<int> ClientApp::watch() {
                        !root_->Context()->injector().get<common::IConfigModel>()->ModuleConfigItem(
                            std::uint8_t{3});
     const bool failed = isFailure(state) || stuck;
+    if (play_) {
+        return watchPlay(state, failed, held);
+    }
     const bool headlessEnd = options_.headless && options_.screenshot.empty();
     if (failed && (headlessEnd || !options_.screenshot.empty()) && held >= kSettle) {
         return finish(1, "quorva_client: " + failureText());
@@ -264,6 +311,40 @@ std::optional<int> ClientApp::watch() {
                 1, "quorva_client: the start-up did not settle (" + fsm::describe(state) + ")");
         }
     }
+    return std::nullopt;
+}
+
+std::optional<int> ClientApp::watchPlay(MainStates state, bool failed, Clock::duration held) {
+    if (failed && held >= kSettle) {
+        return finish(1, "quorva_client: " + failureText());
+    }
+    if (state == MainStates::ready && held >= kScreenshotSettle) {
+        const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
+        using F = lobby::FlowScreens;
+        for (auto name :
+             {F::WaitingPrefab, F::LoadingPrefab, F::ConnectPrefab, F::ConnectFailPrefab,
+              F::LoginPrefab, F::LoginErrorPrefab, F::ChangeUserNamePrefab, F::TopBarPrefab,
+              F::ErrorPrefab, F::MessagePrefab, F::DisconnectedPrefab}) {
+            if (screens->Prefab(std::string(name)) != nullptr) {
+                readyScreens_.emplace_back(name);
+            }
+        }
+        const int code = finish(0, "");
+        if (code == 0) {
+            std::printf("lobby reached; screenshot: %s\n", options_.screenshot.c_str());
+            std::fflush(stdout);
+        }
+        return code;
+    }
+    if (Clock::now() - started_ >= kPlayCap) {
+        std::string why =
+            "quorva_client: the lobby was not reached within 30 s (state " + fsm::describe(state);
+        if (!play_->pending().empty()) {
+            why += ", waiting to click " + play_->pending();
+        }
+        return finish(1, why + ")");
+    }
+    play_->act(state);
     return std::nullopt;
 }
 
@@ -282,6 +363,9 @@ int ClientApp::run() {
         servers_.service();
         http_->poll();
         scene_->frame();
+        if (media_->renderer && !media_->window) {
+            media_->renderer->fitCanvases(*scene_);
+        }
         if (media_->window) {
             if (!render::pumpEvents(media_->events, media_->surface->height())) {
                 break;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/client/ClientOptions.h"
 #include "apps/client/LocalServers.h"
@@ -25,6 +26,8 @@ class MainContextView;
 
 namespace quorva::client {
 
+class ScriptedPlay;
+
 // The client program: the scene root and the frame loop, in a window when
 // there is a display, otherwise (or with --headless) without drawing.
 class ClientApp {
@@ -37,6 +40,11 @@ class ClientApp {
     // Runs until quit; the program's exit code.
     int run();
 
+    // The states entered, in order (kept in play mode).
+    const std::vector<main::MainStates>& Entered() const { return entered_; }
+    // The main context's screens up when the play reached the lobby.
+    const std::vector<std::string>& ScreensAtReady() const { return readyScreens_; }
+
   private:
     struct Media;
     using Clock = std::chrono::steady_clock;
@@ -45,6 +53,9 @@ class ClientApp {
     void bindPlatform(ioc::Injector& injector);
     // The exit code once the run should end, else none.
     std::optional<int> watch();
+    std::optional<int> watchPlay(main::MainStates state, bool failed,
+                                 std::chrono::steady_clock::duration held);
+    void onEntered(main::MainStates state);
     std::string failureText() const;
     int finish(int code, const std::string& message);
 
@@ -54,6 +65,10 @@ class ClientApp {
     std::unique_ptr<engine::Scene> scene_;
     std::shared_ptr<http::HttpClient> http_;
     std::unique_ptr<Media> media_;
+    std::unique_ptr<ScriptedPlay> play_;
+    std::vector<main::MainStates> entered_;
+    std::vector<std::string> readyScreens_;
+    bool watching_ = false;
     main::MainContextView* root_ = nullptr;
     std::string configError_;
     main::MainStates lastState_ = main::MainStates::initialize;

@@ -34,8 +34,8 @@ bool isHostPort(const std::string& text) {
 }  // namespace
 
 const char* ClientOptions::Usage() {
-    return "usage: quorva_client [--headless] [--config-host HOST:PORT] [--scenario FILE]\n"
-           "                     [--screenshot FILE.png] [--data DIR]\n";
+    return "usage: quorva_client [--headless] [--play] [--config-host HOST:PORT]\n"
+           "                     [--scenario FILE] [--screenshot FILE.png] [--data DIR]\n";
 }
 
 std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args,
@@ -55,6 +55,11 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         const std::string& arg = args[i];
         if (arg == "--headless") {
             options.headless = true;
+            options.play = true;
+            continue;
+        }
+        if (arg == "--play") {
+            options.play = true;
             continue;
         }
         const auto it = valued.find(arg);
