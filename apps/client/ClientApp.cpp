@@ -262,6 +262,8 @@ std::string ClientApp::failureText() const {
 
 void ClientApp::onEntered(MainStates state) {
     entered_.push_back(state);
+    // A refused login ends the play: nobody is there to try another way.
+    refused_ = refused_ || state == MainStates::login_error;
     std::printf("state: %s\n", fsm::describe(state).c_str());
     std::fflush(stdout);
 }
@@ -315,7 +317,7 @@ std::optional<int> ClientApp::watch() {
 }
 
 std::optional<int> ClientApp::watchPlay(MainStates state, bool failed, Clock::duration held) {
-    if (failed && held >= kSettle) {
+    if ((failed && held >= kSettle) || refused_) {
         return finish(1, "quorva_client: " + failureText());
     }
     if (state == MainStates::ready && held >= kScreenshotSettle) {

@@ -69,6 +69,7 @@ class ClientApp {
     std::vector<main::MainStates> entered_;
     std::vector<std::string> readyScreens_;
     bool watching_ = false;
+    bool refused_ = false;
     main::MainContextView* root_ = nullptr;
     std::string configError_;
     main::MainStates lastState_ = main::MainStates::initialize;
