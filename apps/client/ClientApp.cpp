@@ -16,6 +16,7 @@
 #include "common/lifecycle/ModuleBindings.h"
 #include "common/rooms/RoomBindings.h"
 #include "common/screens/IPrefabModel.h"
+#include "common/screens/ScreenClasses.h"
 #include "common/screens/ScreenFactory.h"
 #include "lobby/flow/FlowScreens.h"
 #include "lobby/setup/LobbySetup.h"
@@ -169,6 +170,7 @@ bool ClientApp::setUp(std::string& error) {
     }
 
     common::InstallModuleBindings();
+    common::RegisterScreenClasses();
     common::InstallRoomBindings();
     main::InstallChatRows();
     lobby::InstallLobbyScreens();
@@ -192,8 +194,11 @@ bool ClientApp::setUp(std::string& error) {
 void ClientApp::bindPlatform(ioc::Injector& in) {
     const std::filesystem::path data = options_.dataDir;
     auto resources = std::make_shared<engine::Resources>();
-    lobby::PublishBuiltInScreens(*resources,
-                                 std::filesystem::path(QUORVA_CLIENT_CONTENT_DIR) / "builtin");
+    // The framework's loading screen and waiting overlay, then the lobby's own
+    // built-in screens (which win where both name one).
+    const std::filesystem::path content = QUORVA_CLIENT_CONTENT_DIR;
+    lobby::PublishBuiltInScreens(*resources, content / "resources");
+    lobby::PublishBuiltInScreens(*resources, content / "builtin");
     auto templates = std::make_shared<ui::TemplateLibrary>();
     auto builder = [templates](engine::Scene& scene,
                                const std::string& text) -> engine::GameObject* {
