@@ -1,5 +1,6 @@
 #include "apps/client/ClientApp.h"
 
+#include "apps/client/ClientBindings.h"
 #include "apps/client/ScriptedPlay.h"
 
 #include <SDL.h>
@@ -13,14 +14,10 @@
 #include "common/config/ConfigItem.h"
 #include "common/config/IConfigModel.h"
 #include "common/context/EventNames.h"
-#include "common/lifecycle/ModuleBindings.h"
-#include "common/rooms/RoomBindings.h"
 #include "common/screens/IPrefabModel.h"
-#include "common/screens/ScreenClasses.h"
 #include "common/screens/ScreenFactory.h"
 #include "lobby/flow/FlowScreens.h"
 #include "lobby/setup/LobbySetup.h"
-#include "main/chat/ChatRows.h"
 #include "main/connection/IServerPeer.h"
 #include "main/context/ApplicationFlags.h"
 #include "main/context/MainContextView.h"
@@ -169,11 +166,7 @@ bool ClientApp::setUp(std::string& error) {
         media_->events = &scene_->createObject("EventSystem").addComponent<ui::EventSystem>();
     }
 
-    common::InstallModuleBindings();
-    common::RegisterScreenClasses();
-    common::InstallRoomBindings();
-    main::InstallChatRows();
-    lobby::InstallLobbyScreens();
+    InstallClientBindings();
     auto& object = scene_->createObject("MainContext");
     root_ = &object.addComponent<main::MainContextView>(
         [this](ioc::Injector& injector) { bindPlatform(injector); });
