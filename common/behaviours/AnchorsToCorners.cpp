@@ -4,18 +4,9 @@
 #include "platform/ui/RectTransform.h"
 
 namespace quorva::common {
-namespace {
-
-ui::RectTransform* parentRectOf(const engine::GameObject& object) {
-    engine::GameObject* parent = object.parent();
-    return parent ? parent->getComponent<ui::RectTransform>() : nullptr;
-}
-
-}  // namespace
-
 void AnchorsToCorners::FitAnchors() {
     auto* own = getComponent<ui::RectTransform>();
-    ui::RectTransform* parent = parentRectOf(gameObject());
+    ui::RectTransform* parent = ui::parentRectOf(gameObject());
     if (own == nullptr || parent == nullptr) {
         return;
     }

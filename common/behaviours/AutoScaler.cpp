@@ -4,17 +4,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace quorva::common {
-namespace {
-
-ui::RectTransform* parentRectOf(const engine::GameObject& object) {
-    engine::GameObject* parent = object.parent();
-    return parent ? parent->getComponent<ui::RectTransform>() : nullptr;
-}
-
-}  // namespace
-
 void AutoScaler::SetParentRect() {
-    if (ui::RectTransform* parent = parentRectOf(gameObject())) {
+    if (ui::RectTransform* parent = ui::parentRectOf(gameObject())) {
         ParentRect = parent->size();
     }
 }
@@ -25,7 +16,7 @@ void AutoScaler::onStart() {
 }
 
 void AutoScaler::onFixedUpdate() {
-    ui::RectTransform* parent = parentRectOf(gameObject());
+    ui::RectTransform* parent = ui::parentRectOf(gameObject());
     if (parent == nullptr || ParentRect.x == 0 || ParentRect.y == 0) {
         return;
     }

@@ -63,9 +63,10 @@ class ModuleContext : public ioc::Context, public IModuleContext {
     // Logs the removed context, then removes it.
     void removeContext(ioc::Context& child) override;
 
-  private:
+    // Runs what a slot binds, if anything (the main context uses some rows).
     void bindSlot(BaseBindingSlot slot);
 
+  private:
     std::string id_;
     std::uint8_t code_ = 0;
     std::shared_ptr<ContextViewObject> viewObject_ = std::make_shared<ContextViewObject>();

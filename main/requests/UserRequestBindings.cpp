@@ -21,11 +21,13 @@ std::int32_t code(Op op) {
 void mapUserRequests(ioc::CommandBinder& commands) {
     commands.bind<UserProfileHandler>(code(Op::UserInfo));
     commands.bind<KickUserHandler>(code(Op::KickUser));
+    commands.bind<UpdateUserProfileHandler>(code(Op::UpdateUserProfile));
     commands.bind<UpdateUserPasswordHandler>(code(Op::UpdatePassword));
     commands.bind<UserCoinHandler>(code(Op::UserCoin));
     commands.bind<ReportUserHandler>(code(Op::Report));
     commands.bind<InviteHandler>(code(Op::Invite));
 
+    commands.bind<ShowProfileCommand>(common::UserEvent::SHOW_USER_INFO);
     commands.bind<ShowUserCoinCommand>(common::UserEvent::SHOW_USER_COIN);
     commands.bind<KickUserCommand>(common::SecurityEvent::KICK_USER);
     commands.bind<UpdateUserProfileCommand>(common::UserEvent::USER_UPDATE_PROFILE);

@@ -1,5 +1,6 @@
 #include "main/requests/UserRequestCommands.h"
 
+#include "common/context/EventNames.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/AccountItems.h"
@@ -24,6 +25,25 @@ void passOn(ioc::EventDispatcher& dispatcher, const ioc::Event& event, ClientOpe
 }
 
 }  // namespace
+
+void ShowProfileCommand::inject(ioc::Injector& injector) {
+    profileModel = injector.get<common::IProfileModel>();
+    MSM = injector.get<IMainStateMachine>();
+}
+
+void ShowProfileCommand::execute() {
+    if (const auto* user = event().dataAs<protocol::UserItem>()) {
+        profileModel->UserItem(std::make_shared<protocol::UserItem>(*user));
+        dispatcher().dispatch(common::PrefabEvent::ADD, std::string(OtherProfilePrefab));
+        return;
+    }
+    const auto key = event().text();
+    if (!key || key->empty()) {
+        dispatcher().dispatch(common::PrefabEvent::ADD, std::string(UserInfoPrefab));
+        return;
+    }
+    MSM->GetUserProfile(std::string(*key));
+}
 
 void ShowUserCoinCommand::execute() {
     const auto key = event().text();

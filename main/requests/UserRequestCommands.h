@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/models/LobbyModels.h"
 #include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
@@ -13,6 +14,20 @@ namespace quorva::main {
 
 struct InviteEvent {
     static constexpr std::string_view INVITE_JOIN_ROOM = "invite_join_room";
+};
+
+// "show_user_info": a UserItem opens the other player's profile, a user key
+// asks the server for it (in ready only), anything else opens the own one.
+class ShowProfileCommand final : public ioc::Command {
+  public:
+    static constexpr const char* UserInfoPrefab = "UserInfoPrefab";
+    static constexpr const char* OtherProfilePrefab = "OtherProfilePrefab";
+
+    void inject(ioc::Injector& injector);
+    void execute() override;
+
+    std::shared_ptr<common::IProfileModel> profileModel;
+    std::shared_ptr<IMainStateMachine> MSM;
 };
 
 // "show_user_coin" with a user key: GetUserCoin through the state machine.

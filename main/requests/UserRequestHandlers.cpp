@@ -73,6 +73,48 @@ void UserProfileHandler::Execute() {
     removeWaiting(dispatcher());
 }
 
+void UpdateUserProfileHandler::inject(ioc::Injector& injector) {
+    ServiceHandler::inject(injector);
+    mainUser = injector.get<common::IMainUserModel>();
+}
+
+void UpdateUserProfileHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        const auto* item = event().dataAs<protocol::ProfileItem>();
+        if (!item) {
+            log::warning("UpdateUserProfileHandler::Execute no profile item");
+            return;
+        }
+        log::info("UpdateUserProfileHandler::Execute request");
+        addWaiting(dispatcher());
+        dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(UserInfoPrefab));
+        send(request(ClientOperationCode::UpdateUserProfile)
+                 .serverType(protocol::ServerTypeCode::Proxy)
+                 .putJson(ParameterKey::Payload, *item)
+                 .build());
+        return;
+    }
+    log::info(replyLine("UpdateUserProfileHandler::Execute reply", *reply));
+    std::optional<protocol::UserItem> user;
+    if (reply->ReturnCode() == 0) {
+        std::string error;
+        user = protocol::readJson<protocol::UserItem>(*reply, ParameterKey::UserItem, &error);
+        if (!user) {
+            log::warning("UpdateUserProfileHandler::Execute no user in the reply: " + error);
+        }
+    }
+    if (user) {
+        log::info("UpdateUserProfileHandler::Execute " + user->UserMessage.value_or(""));
+        mainUser->UserItem(std::make_shared<protocol::UserItem>(std::move(*user)));
+        dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE, std::string("Profile updated."));
+    } else {
+        dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,
+                              std::string("Profile update failed."));
+    }
+    removeWaiting(dispatcher());
+}
+
 void UserCoinHandler::Execute() {
     const auto* reply = response();
     if (!reply) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
 
 // Handlers of the lobby's user requests; each request carries 42 =
@@ -11,6 +14,18 @@ namespace quorva::main {
 class UserProfileHandler final : public common::ServiceHandler {
   public:
     void Execute() override;
+};
+
+// 67: the own status text, avatar, gender and visibility; the own-profile
+// screen closes while the change is sent and a toast tells the outcome.
+class UpdateUserProfileHandler final : public common::ServiceHandler {
+  public:
+    static constexpr const char* UserInfoPrefab = "UserInfoPrefab";
+
+    void inject(ioc::Injector& injector);
+    void Execute() override;
+
+    std::shared_ptr<common::IMainUserModel> mainUser;
 };
 
 // 75: a player's coins, shown in a message box.

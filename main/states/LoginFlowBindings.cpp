@@ -1,6 +1,7 @@
 #include "main/states/LoginFlowBindings.h"
 
 #include "common/context/EventNames.h"
+#include "main/login/LoginHandler.h"
 #include "main/login/LogoutHandler.h"
 #include "main/login/UpdateUsernameHandler.h"
 #include "main/statemachine/MainTrigger.h"
@@ -28,6 +29,7 @@ std::int32_t code(Op op) {
 }  // namespace
 
 void mapLoginFlow(ioc::CommandBinder& commands) {
+    commands.bind<LoginHandler>(code(Op::Login));
     commands.bind<LogoutHandler>(code(Op::Logout));
     commands.bind<UpdateUsernameHandler>(code(Op::UpdateUsername));
 

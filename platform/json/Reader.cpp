@@ -131,8 +131,7 @@ bool Reader::startObject() {
     }
     const Slot s = next();
     if (!s.codec) {
-        frames_.emplace_back(Frame::Kind::Skip);
-        frames_.back().index = 1;
+        frames_.emplace_back(Frame::Kind::Skip).index = 1;
         return true;
     }
     return s.codec->onObject(s.target, *this);
@@ -145,8 +144,7 @@ bool Reader::startArray() {
     }
     const Slot s = next();
     if (!s.codec) {
-        frames_.emplace_back(Frame::Kind::Skip);
-        frames_.back().index = 1;
+        frames_.emplace_back(Frame::Kind::Skip).index = 1;
         return true;
     }
     return s.codec->onArray(s.target, *this);
@@ -181,28 +179,25 @@ bool Reader::endArray() {
 }
 
 bool Reader::pushObject(const ObjectInfo& info, void* target) {
-    Frame f(Frame::Kind::Object);
+    Frame& f = frames_.emplace_back(Frame::Kind::Object);
     f.target = target;
     f.info = &info;
-    frames_.push_back(std::move(f));
     return true;
 }
 
 bool Reader::pushArray(void* target, void* (*append)(void*), const Codec& element) {
-    Frame f(Frame::Kind::Array);
+    Frame& f = frames_.emplace_back(Frame::Kind::Array);
     f.target = target;
     f.append = append;
     f.element = &element;
-    frames_.push_back(std::move(f));
     return true;
 }
 
 bool Reader::pushKeyed(void* target, void* (*member)(void*, std::string&), const Codec& element) {
-    Frame f(Frame::Kind::Keyed);
+    Frame& f = frames_.emplace_back(Frame::Kind::Keyed);
     f.target = target;
     f.member = member;
     f.element = &element;
-    frames_.push_back(std::move(f));
     return true;
 }
 

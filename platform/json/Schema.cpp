@@ -23,6 +23,19 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Names are short: a plain loop beats a call to memcmp.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const FieldInfo* ObjectInfo::find(std::string_view name, NameMatch match, std::size_t& hint) const {
@@ -31,7 +44,7 @@ const FieldInfo* ObjectInfo::find(std::string_view name, NameMatch match, std::s
         if (j >= n) {
             j = 0;
         }
-        if (fields[j].name == name) {
+        if (sameName(fields[j].name, name)) {
             hint = j + 1;
             return &fields[j];
         }

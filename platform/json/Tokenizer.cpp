@@ -24,6 +24,29 @@ bool plain(char c) {
     return kPlain[static_cast<unsigned char>(c)];
 }
 
+// Whether all eight bytes at p are plain (a word at a time).
+bool plain8(const char* p) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    const std::uint64_t special = zeroByte(w ^ (kOnes * '"')) | zeroByte(w ^ (kOnes * '\\')) |
+                                  ((w - kOnes * 0x20) & ~w & kHigh) | (w & kHigh);
+    return special == 0;
+}
+
+// Moves p past the plain bytes that follow it.
+const char* skipPlain(const char* p, const char* end) {
+    while (end - p >= 8 && plain8(p)) {
+        p += 8;
+    }
+    while (p != end && plain(*p)) {
+        ++p;
+    }
+    return p;
+}
+
 bool digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -345,9 +368,7 @@ bool Tokenizer::scanString() {
     const char* start = p_;
     const char* p = p_;
     for (;;) {
-        while (p != end_ && plain(*p)) {
-            ++p;
-        }
+        p = skipPlain(p, end_);
         if (p == end_) {
             fail("unexpected end of text", p);
             return false;
@@ -379,9 +400,7 @@ bool Tokenizer::escaped(const char* start, const char* p) {
     scratch_.assign(start, p);
     for (;;) {
         const char* run = p;
-        while (p != end_ && plain(*p)) {
-            ++p;
-        }
+        p = skipPlain(p, end_);
         scratch_.append(run, p);
         if (p == end_) {
             fail("unexpected end of text", p);

@@ -85,7 +85,7 @@ class Tokenizer {
     const char* end_;
     State state_ = State::Value;
     std::size_t depth_ = 0;
-    std::array<bool, kMaxDepth> objects_{};  // per open container: an object (else a list)
+    std::array<bool, kMaxDepth> objects_;  // per open container: an object (else a list)
     std::string_view text_;
     std::string scratch_;
     Number number_;

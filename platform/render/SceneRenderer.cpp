@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 
 namespace quorva::render {
 namespace {
@@ -336,26 +337,32 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
     if (!rt) {
         return;
     }
-    const std::string visible = text.richText() ? text.visibleText() : text.text();
-    if (visible.empty()) {
+    std::vector<ui::TextRun> runs;
+    if (text.richText()) {
+        runs = ui::parseRichText(text.text());
+    } else {
+        runs.emplace_back().text = text.text();
+    }
+    if (std::all_of(runs.begin(), runs.end(), [](const auto& r) { return r.text.empty(); })) {
         return;
     }
     const float scale = std::fabs(object.lossyScale().x);
     if (scale <= 0) {
         return;
     }
-    const bool bold =
-        text.fontStyle() == ui::FontStyle::Bold || text.fontStyle() == ui::FontStyle::BoldItalic;
-    const bool italic =
-        text.fontStyle() == ui::FontStyle::Italic || text.fontStyle() == ui::FontStyle::BoldItalic;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
-    TTF_Font* font = fonts_.font(text.style().font, bold, italic, pixelSize);
-    if (!font) {
-        return;
+    // Lay out in surface pixels: every size scaled.
+    const auto pixels = [scale](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    };
+    ui::TextStyle base = text.style();
+    base.size = pixels(text.fontSize());
+    for (auto& run : runs) {
+        run.size = run.size > 0 ? pixels(run.size) : 0;
     }
+    const FontMetrics metrics(fonts_);
     const Rect r = rt->rect();
     const float wrap = text.wrap() ? r.width * scale : std::numeric_limits<float>::infinity();
-    const TextBlock block = layoutText(font, visible, wrap, text.style().lineSpacing);
+    const ui::RunBlock block = ui::layoutRuns(runs, base, wrap, metrics);
     const int align = static_cast<int>(text.alignment());
     const int column = align % 3;  // 0 left, 1 centre, 2 right
     const int row = align / 3;     // 0 upper, 1 middle, 2 lower
@@ -366,27 +373,44 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
     } else if (row == 2) {
         top = r.y + blockHeight;
     }
-    const Tint tint = tintOf(text.color(), alpha);
-    for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        const auto& line = block.lines[i];
-        const TextLineTexture* drawn = lineTexture(font, line.text);
-        if (!drawn) {
-            continue;
+    float lineTop = top;
+    for (const ui::RunLine& line : block.lines) {
+        // Pieces share the line's baseline, below its tallest ascent.
+        int ascent = 0;
+        for (const auto& piece : line.pieces) {
+            if (TTF_Font* font = metrics.font(ui::runStyle(runs[piece.run], base))) {
+                ascent = std::max(ascent, TTF_FontAscent(font));
+            }
         }
-        const float w = static_cast<float>(drawn->width) / scale;
-        const float h = static_cast<float>(drawn->height) / scale;
+        const float lineWidth = line.width / scale;
         float left = r.x;
         if (column == 1) {
-            left = r.x + (r.width - w) / 2;
+            left = r.x + (r.width - lineWidth) / 2;
         } else if (column == 2) {
-            left = r.x + r.width - w;
+            left = r.x + r.width - lineWidth;
         }
-        const float lineTop = top - static_cast<float>(i) * block.lineHeight / scale;
-        painter_.drawQuad(
-            drawn->texture,
-            {toSurface(object, {left, lineTop}), toSurface(object, {left + w, lineTop}),
-             toSurface(object, {left + w, lineTop - h}), toSurface(object, {left, lineTop - h})},
-            {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}, tint);
+        for (const auto& piece : line.pieces) {
+            const ui::TextRun& run = runs[piece.run];
+            TTF_Font* font = metrics.font(ui::runStyle(run, base));
+            const TextLineTexture* drawn = font ? lineTexture(font, piece.text) : nullptr;
+            if (!drawn) {
+                continue;
+            }
+            ui::Color color = text.color();
+            if (run.color) {
+                color = {run.color->r, run.color->g, run.color->b, run.color->a * color.a};
+            }
+            const float x = left + piece.x / scale;
+            const float y = lineTop - static_cast<float>(ascent - TTF_FontAscent(font)) / scale;
+            const float w = static_cast<float>(drawn->width) / scale;
+            const float h = static_cast<float>(drawn->height) / scale;
+            painter_.drawQuad(drawn->texture,
+                              {toSurface(object, {x, y}), toSurface(object, {x + w, y}),
+                               toSurface(object, {x + w, y - h}), toSurface(object, {x, y - h})},
+                              {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}},
+                              tintOf(color, alpha));
+        }
+        lineTop -= line.height / scale;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/render/FontLibrary.h"
+
 namespace quorva::render {
 namespace {
 
@@ -39,6 +41,24 @@ void wrapParagraph(TTF_Font* font, std::string_view paragraph, float wrapWidth,
 }
 
 }  // namespace
+
+TTF_Font* FontMetrics::font(const ui::TextStyle& style) const {
+    const bool bold =
+        style.style == ui::FontStyle::Bold || style.style == ui::FontStyle::BoldItalic;
+    const bool italic =
+        style.style == ui::FontStyle::Italic || style.style == ui::FontStyle::BoldItalic;
+    return fonts_.font(style.font, bold, italic, style.size);
+}
+
+float FontMetrics::width(std::string_view text, const ui::TextStyle& style) const {
+    TTF_Font* f = font(style);
+    return f ? static_cast<float>(widthOf(f, std::string(text))) : 0;
+}
+
+float FontMetrics::lineHeight(const ui::TextStyle& style) const {
+    TTF_Font* f = font(style);
+    return f ? static_cast<float>(TTF_FontLineSkip(f)) * style.lineSpacing : 0;
+}
 
 TextBlock layoutText(TTF_Font* font, std::string_view text, float wrapWidth, float lineSpacing) {
     TextBlock block;

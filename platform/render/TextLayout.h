@@ -4,9 +4,26 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/RunLayout.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace quorva::render {
+
+class FontLibrary;
+
+// Run metrics from the real fonts (sizes in pixels).
+class FontMetrics final : public ui::RunMetrics {
+  public:
+    explicit FontMetrics(FontLibrary& fonts) : fonts_(fonts) {}
+    // The font a style is drawn with; null when there is none.
+    TTF_Font* font(const ui::TextStyle& style) const;
+    float width(std::string_view text, const ui::TextStyle& style) const override;
+    float lineHeight(const ui::TextStyle& style) const override;
+
+  private:
+    FontLibrary& fonts_;
+};
 
 struct TextLine {
     std::string text;

@@ -6,12 +6,14 @@ namespace quorva::render {
 
 ui::Vec2 TtfTextMeasurer::measure(std::string_view text, const ui::TextStyle& style,
                                   float wrapWidth) const {
-    const bool bold =
-        style.style == ui::FontStyle::Bold || style.style == ui::FontStyle::BoldItalic;
-    const bool italic =
-        style.style == ui::FontStyle::Italic || style.style == ui::FontStyle::BoldItalic;
-    const TextBlock block = layoutText(fonts_.font(style.font, bold, italic, style.size), text,
-                                       wrapWidth, style.lineSpacing);
+    const TextBlock block =
+        layoutText(FontMetrics(fonts_).font(style), text, wrapWidth, style.lineSpacing);
+    return {block.width, block.height};
+}
+
+ui::Vec2 TtfTextMeasurer::measureRuns(const std::vector<ui::TextRun>& runs,
+                                      const ui::TextStyle& base, float wrapWidth) const {
+    const ui::RunBlock block = ui::layoutRuns(runs, base, wrapWidth, FontMetrics(fonts_));
     return {block.width, block.height};
 }
 

@@ -12,6 +12,8 @@ class TtfTextMeasurer final : public ui::TextMeasurer {
     explicit TtfTextMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
     ui::Vec2 measure(std::string_view text, const ui::TextStyle& style,
                      float wrapWidth) const override;
+    ui::Vec2 measureRuns(const std::vector<ui::TextRun>& runs, const ui::TextStyle& base,
+                         float wrapWidth) const override;
 
   private:
     FontLibrary& fonts_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Signal.h"
 #include "platform/ui/WiredCalls.h"
@@ -13,8 +14,11 @@ namespace quorva::ui {
 class Text;
 
 // A choice among option labels; the caption shows the chosen one. A change of the chosen index
-// is announced.
-class Dropdown final : public Selectable {
+// is announced. A click opens the pop-up list on top of the canvas: "DropdownList" with one row
+// "Option<i>" per option below the control (above it when there is no room below), and under it
+// "DropdownBlocker" over the whole canvas. Clicking a row chooses that option and closes the
+// list; clicking anywhere else only closes it.
+class Dropdown final : public Selectable, public PointerClickHandler {
   public:
     Dropdown() = default;
     Dropdown(const Dropdown& other);
@@ -36,6 +40,16 @@ class Dropdown final : public Selectable {
     void removeOption(int index);
     int optionCount() const { return static_cast<int>(options_.size()); }
 
+    void show();
+    void hide();
+    bool isShown() const { return list_.get() != nullptr; }
+    // The open list, or none.
+    engine::GameObject* list() const { return list_.get(); }
+
+    void onPointerClick(const PointerEventData& e) override;
+    void onDisable() override { hide(); }
+    void onDestroy() override { hide(); }
+
     void setCaption(Text* caption);
     // Shows the chosen option in the caption.
     void refreshShownValue();
@@ -43,10 +57,13 @@ class Dropdown final : public Selectable {
 
   private:
     int clamp(int index) const;
+    void choose(int index);
 
     std::vector<std::string> options_;
     int value_ = 0;
     engine::Ref<Text> caption_;
+    engine::Ref<engine::GameObject> blocker_;
+    engine::Ref<engine::GameObject> list_;
 };
 
 }  // namespace quorva::ui

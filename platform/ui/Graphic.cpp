@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/RunLayout.h"
 
 namespace quorva::ui {
 
@@ -36,8 +37,18 @@ std::string Text::visibleText() const {
     return rich_ ? stripRichText(text_) : text_;
 }
 
+Vec2 Text::measure(float wrapWidth) const {
+    if (rich_) {
+        const std::vector<TextRun> runs = parseRichText(text_);
+        if (runsChangeMetrics(runs, style_)) {
+            return measurer().measureRuns(runs, style_, wrapWidth);
+        }
+    }
+    return measurer().measure(visibleText(), style_, wrapWidth);
+}
+
 float Text::preferredWidth() const {
-    return measurer().measure(visibleText(), style_, kNoWrap).x;
+    return measure(kNoWrap).x;
 }
 
 float Text::preferredHeight() const {
@@ -47,7 +58,7 @@ float Text::preferredHeight() const {
             width = r->width();
         }
     }
-    return measurer().measure(visibleText(), style_, width).y;
+    return measure(width).y;
 }
 
 AxisSizes Text::layoutSizes(Axis axis) const {

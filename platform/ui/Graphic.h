@@ -101,7 +101,8 @@ enum class TextAlignment {
 };
 
 // A text label. With rich text on, the text is mark-up (see RichText.h); its preferred sizes
-// measure the visible text with the measurer (by default the process-wide one).
+// measure the visible text with the measurer (by default the process-wide one), run by run
+// when the mark-up changes sizes or weights.
 class Text final : public Graphic {
   public:
     std::unique_ptr<engine::Component> clone() const override {
@@ -133,6 +134,7 @@ class Text final : public Graphic {
 
   private:
     const TextMeasurer& measurer() const;
+    Vec2 measure(float wrapWidth) const;
 
     std::string text_;
     bool rich_ = true;

@@ -26,9 +26,13 @@ RectTransform& RectTransform::of(engine::GameObject& object) {
     return object.getOrAddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::parentRect() const {
-    engine::GameObject* p = gameObject().parent();
+RectTransform* parentRectOf(const engine::GameObject& object) {
+    engine::GameObject* p = object.parent();
     return p != nullptr ? p->getComponent<RectTransform>() : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    return parentRectOf(gameObject());
 }
 
 Vec2 RectTransform::parentSize() const {

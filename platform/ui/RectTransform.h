@@ -64,4 +64,7 @@ class RectTransform final : public engine::Cloneable<RectTransform> {
     Anchoring a_;  // anchoredPosition unused: read from the local position
 };
 
+// The rectangle of the object's parent, or none; the object itself needs no rectangle.
+RectTransform* parentRectOf(const engine::GameObject& object);
+
 }  // namespace quorva::ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/RunLayout.h"
+
 namespace quorva::ui {
 namespace {
 
@@ -12,6 +14,21 @@ std::size_t codePoints(std::string_view s) {
 }
 
 const TextMeasurer* gMeasurer = nullptr;
+
+class FixedRunMetrics final : public RunMetrics {
+  public:
+    FixedRunMetrics(float advance, float lineHeight) : advance_(advance), lineHeight_(lineHeight) {}
+    float width(std::string_view text, const TextStyle& style) const override {
+        return advance_ * static_cast<float>(style.size) * static_cast<float>(codePoints(text));
+    }
+    float lineHeight(const TextStyle& style) const override {
+        return lineHeight_ * static_cast<float>(style.size) * style.lineSpacing;
+    }
+
+  private:
+    float advance_;
+    float lineHeight_;
+};
 
 }  // namespace
 
@@ -54,6 +71,25 @@ Vec2 FixedTextMeasurer::measure(std::string_view text, const TextStyle& style,
     }
     const float height = lineHeight_ * static_cast<float>(style.size) * style.lineSpacing;
     return {widest, height * static_cast<float>(lines)};
+}
+
+Vec2 TextMeasurer::measureRuns(const std::vector<TextRun>& runs, const TextStyle& base,
+                               float wrapWidth) const {
+    std::string text;
+    for (const TextRun& r : runs) {
+        text += r.text;
+    }
+    return measure(text, base, wrapWidth);
+}
+
+Vec2 FixedTextMeasurer::measureRuns(const std::vector<TextRun>& runs, const TextStyle& base,
+                                    float wrapWidth) const {
+    if (runs.empty()) {
+        return {};
+    }
+    const RunBlock block =
+        layoutRuns(runs, base, wrapWidth, FixedRunMetrics(advance_, lineHeight_));
+    return {block.width, block.height};
 }
 
 const TextMeasurer& defaultTextMeasurer() {

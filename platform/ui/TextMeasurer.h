@@ -3,10 +3,13 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Geometry.h"
 
 namespace quorva::ui {
+
+struct TextRun;
 
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
@@ -25,6 +28,10 @@ class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
     virtual Vec2 measure(std::string_view text, const TextStyle& style, float wrapWidth) const = 0;
+    // Styled runs (sizes and weights may differ per run), wrapped the same way. By default their
+    // text is measured in the base style.
+    virtual Vec2 measureRuns(const std::vector<TextRun>& runs, const TextStyle& base,
+                             float wrapWidth) const;
 };
 
 // Deterministic metrics for headless runs: every code point advances `advance` x font size,
@@ -35,6 +42,9 @@ class FixedTextMeasurer final : public TextMeasurer {
     explicit FixedTextMeasurer(float advance = 0.5F, float lineHeight = 1.25F)
         : advance_(advance), lineHeight_(lineHeight) {}
     Vec2 measure(std::string_view text, const TextStyle& style, float wrapWidth) const override;
+    // Each run with its own size; lines as high as their largest size.
+    Vec2 measureRuns(const std::vector<TextRun>& runs, const TextStyle& base,
+                     float wrapWidth) const override;
 
   private:
     float advance_;

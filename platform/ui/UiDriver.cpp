@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -28,7 +29,10 @@ engine::GameObject* UiDriver::find(std::string_view path) const {
 }
 
 bool UiDriver::reachable(std::string_view path, Vec2& at) const {
-    engine::GameObject* target = find(path);
+    return reachable(find(path), path, at);
+}
+
+bool UiDriver::reachable(engine::GameObject* target, std::string_view path, Vec2& at) const {
     if (target == nullptr || !target->activeInHierarchy()) {
         log::warning("UiDriver :: no active element at " + std::string(path));
         return false;
@@ -55,6 +59,34 @@ bool UiDriver::click(std::string_view path) {
     events_.pointerMove(at);
     events_.pointerDown(at);
     events_.pointerUp(at);
+    return true;
+}
+
+void UiDriver::clickAt(Vec2 screen) {
+    events_.pointerMove(screen);
+    events_.pointerDown(screen);
+    events_.pointerUp(screen);
+}
+
+bool UiDriver::choose(std::string_view dropdownPath, int option) {
+    engine::GameObject* target = find(dropdownPath);
+    Dropdown* dropdown = target != nullptr ? target->getComponent<Dropdown>() : nullptr;
+    if (dropdown == nullptr) {
+        log::warning("UiDriver :: no drop-down at " + std::string(dropdownPath));
+        return false;
+    }
+    if (!dropdown->isShown() && !click(dropdownPath)) {
+        return false;
+    }
+    engine::GameObject* list = dropdown->list();
+    engine::GameObject* row =
+        list != nullptr ? list->findChild("Option" + std::to_string(option)) : nullptr;
+    const std::string what = std::string(dropdownPath) + " option " + std::to_string(option);
+    Vec2 at;
+    if (!reachable(row, what, at)) {
+        return false;
+    }
+    clickAt(at);
     return true;
 }
 

@@ -33,12 +33,17 @@ class UiDriver {
     // Clicks the field (taking the caret) and types the text.
     bool type(std::string_view path, std::string_view text);
     void pressKey(Key key) { events_.keyDown(key); }
+    // Clicks a screen point, whatever lies there (e.g. outside an open drop-down list).
+    void clickAt(Vec2 screen);
+    // Opens the drop-down at the path and clicks its option row, as a player picks a choice.
+    bool choose(std::string_view dropdownPath, int option);
 
     // The text shown by the first text at or under the element; empty when none.
     std::string textOf(std::string_view path) const;
 
   private:
     bool reachable(std::string_view path, Vec2& at) const;
+    bool reachable(engine::GameObject* target, std::string_view what, Vec2& at) const;
 
     engine::Scene& scene_;
     EventSystem& events_;

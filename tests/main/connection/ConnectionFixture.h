@@ -94,6 +94,17 @@ class FakeRegistry : public common::IContextModel {
 class FakeModules : public common::IModuleModel {
   public:
     std::vector<protocol::ModuleItem> items;
+    const std::string& data() const override { return data_; }
+    void data(std::string value) override { data_ = std::move(value); }
+    std::vector<protocol::ModuleItem>& ModuleList() override { return items; }
+    void ModuleList(std::vector<protocol::ModuleItem> list) override { items = std::move(list); }
+    std::vector<protocol::ModuleItem> RoomModuleList() const override { return {}; }
+    std::optional<protocol::ModuleItem> GetModuleById(const std::string&) const override {
+        return std::nullopt;
+    }
+    void ADD(protocol::ModuleItem item) override { items.push_back(std::move(item)); }
+    void CLEAR() override { items.clear(); }
+    std::uint64_t Revision() const override { return 0; }
     std::optional<protocol::ModuleItem> GetModuleByCode(std::uint8_t code) const override {
         for (const auto& item : items) {
             if (item.Code == code) {
@@ -102,6 +113,9 @@ class FakeModules : public common::IModuleModel {
         }
         return std::nullopt;
     }
+
+  private:
+    std::string data_;
 };
 
 // Notes the triggers the connection fires.

@@ -91,7 +91,9 @@ TEST(LoginStates, SocialStartPerProvider) {
         flow.login->Provider = row.provider;
         flow.login->AccessToken = std::string();
         flow.fire(T::state_login_social);
-        EXPECT_EQ(flow.state(), S::login_social);
+        // A started platform login is sent at once and waits for its reply.
+        EXPECT_EQ(flow.state(), row.heard.empty() ? S::login_social : S::login_waiting);
+        EXPECT_EQ(flow.sentCodes().size(), row.heard.size());
         EXPECT_EQ(flow.heard, row.heard);
         EXPECT_EQ(flow.login->AccessToken, row.token);
         EXPECT_EQ(flow.sdk->initCalls, row.sdkInits);

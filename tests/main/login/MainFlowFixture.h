@@ -9,6 +9,8 @@
 #include "common/context/EventNames.h"
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
+#include "common/models/LobbyModels.h"
+#include "common/models/MainUserModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "common/views/ViewModel.h"
@@ -71,6 +73,20 @@ class ListedModules : public common::IModuleModel {
         return std::nullopt;
     }
     std::vector<protocol::ModuleItem> items;
+    const std::string& data() const override { return data_; }
+    void data(std::string value) override { data_ = std::move(value); }
+    std::vector<protocol::ModuleItem>& ModuleList() override { return items; }
+    void ModuleList(std::vector<protocol::ModuleItem> list) override { items = std::move(list); }
+    std::vector<protocol::ModuleItem> RoomModuleList() const override { return {}; }
+    std::optional<protocol::ModuleItem> GetModuleById(const std::string&) const override {
+        return std::nullopt;
+    }
+    void ADD(protocol::ModuleItem item) override { items.push_back(std::move(item)); }
+    void CLEAR() override { items.clear(); }
+    std::uint64_t Revision() const override { return 0; }
+
+  private:
+    std::string data_;
 };
 
 class CountedContexts : public common::IContextModel {
@@ -119,6 +135,8 @@ class MainFlow {
         in.bindValue<common::IPrefabModel>(prefabs);
         in.bindValue<common::IViewModel>(views);
         in.bindValue<common::IConfigModel>(config);
+        in.bindSingleton<common::IMainUserModel, common::MainUserModel>();
+        in.bindSingleton<common::IProfileModel, common::ProfileModel>();
         in.bindSingleton<IPlayerPrefsService, PlayerPrefsService>();
         in.bindSingleton<ISocialLoginService, SocialLoginService>();
         in.bindSingleton<IAppleLoginService, AppleLoginService>();

@@ -45,6 +45,9 @@ const std::string kWaitingRemove = "prefab_remove=WaitingPrefab";
 TEST(UserRequests, RequestShapes) {
     protocol::KickItem kick{"uk-9", protocol::KickTypeCode{}};
     protocol::PasswordItem password{"old-pass-1", "new-pass-2"};
+    protocol::ProfileItem profile;
+    profile.Message = "xin \"chao\"";
+    profile.AvatarUrl = "https://img/a.png";
     protocol::RoomItem room;
     room.RoomID = "r-7";
     room.Name = "Lan's \"table\"";
@@ -68,6 +71,10 @@ TEST(UserRequests, RequestShapes) {
          Keys{{42, "MainModule"}, {31, "uk-2"}}, Strings{kWaitingAdd}},
         {"74 password", [&](Lobby& t) { t.flow.machine->UpdatePassword(password); }, 74,
          Keys{{0, "1"}, {42, "MainModule"}, {35, json::write(password)}}, Strings{kWaitingAdd}},
+        {"67 profile: own screen closes",
+         [&](Lobby& t) { t.dispatch("user_update_profile", profile); }, 67,
+         Keys{{0, "1"}, {42, "MainModule"}, {35, json::write(profile)}},
+         Strings{kWaitingAdd, "prefab_remove=UserInfoPrefab"}},
         {"65 kick", [&](Lobby& t) { t.dispatch("kick_user", kick); }, 65,
          Keys{{42, "MainModule"}, {35, json::write(kick)}}, Strings{}},
         {"76 report",
@@ -109,11 +116,11 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
         Strings heard;
     };
     const Row rows[] = {
-        {"34 profile",
+        {"34 profile opens the other player's screen",
          34,
          0,
          {{38, net::Value(json::write(user))}},
-         {"show_user_info", kWaitingRemove}},
+         {"prefab_add=OtherProfilePrefab", "show_user_info", kWaitingRemove}},
         {"34 refused", 34, 2, {}, {kWaitingRemove}},
         {"34 without a user", 34, 0, {{38, net::Value("not json")}}, {kWaitingRemove}},
         {"75 coins",
@@ -129,6 +136,13 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
          3,
          {},
          {kWaitingRemove, "main_message=Change Password Failed"}},
+        {"67 updated",
+         67,
+         0,
+         {{38, net::Value(json::write(user))}},
+         {"quick_message=Profile updated.", kWaitingRemove}},
+        {"67 refused", 67, 1, {}, {"quick_message=Profile update failed.", kWaitingRemove}},
+        {"67 without a user", 67, 0, {}, {"quick_message=Profile update failed.", kWaitingRemove}},
         {"65 refused", 65, 1, {}, {}},
         {"76 refused", 76, 1, {}, {}},
         {"79 invited",
@@ -147,10 +161,45 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
     }
 }
 
+TEST(UserRequests, ShowUserInfoOpensTheRightProfile) {
+    protocol::UserItem me;
+    me.UserKey = "uk-me";
+    struct Row {
+        const char* name;
+        std::any data;
+        Strings heard;
+        std::vector<std::uint8_t> sent;
+    };
+    const Row rows[] = {
+        {"a user item, even the own one",
+         me,
+         {"prefab_add=OtherProfilePrefab", "show_user_info"},
+         {}},
+        {"no data", {}, {"prefab_add=UserInfoPrefab", "show_user_info"}, {}},
+        {"the empty key", std::string(), {"prefab_add=UserInfoPrefab", "show_user_info="}, {}},
+        {"a user key asks the server",
+         std::string("uk-2"),
+         {kWaitingAdd, "show_user_info=uk-2"},
+         {34}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Lobby t;
+        t.dispatch("show_user_info", row.data);
+        EXPECT_EQ(t.flow.heard, row.heard);
+        EXPECT_EQ(t.flow.sentCodes(), row.sent);
+    }
+    Lobby t;
+    t.dispatch("show_user_info", me);
+    EXPECT_EQ(t.flow.context->injector().get<common::IProfileModel>()->UserItem()->UserKey,
+              "uk-me");
+}
+
 TEST(UserRequests, LookUpsLeaveOnlyInReadyAndNeedAKey) {
     Lobby login(S::login);
     login.dispatch("show_user_coin", std::string("uk-1"));
     login.flow.machine->GetUserProfile("uk-1");
+    login.dispatch("show_user_info", std::string("uk-1"));
     EXPECT_TRUE(login.flow.server->sent.empty());
 
     Lobby t;

@@ -148,6 +148,36 @@ TEST(Tokenizer, Strings) {
     });
 }
 
+TEST(Tokenizer, SpecialBytesAtEveryOffsetOfALongString) {
+    // Plain runs are scanned a word at a time; each kind of byte must stop
+    // the scan wherever it falls.
+    struct Kind {
+        std::string put;       // what goes into the text
+        std::string expected;  // the string read, or the fault
+    };
+    const Kind kinds[] = {
+        {"\\n", "\n"},
+        {"\\u00e9", "\xC3\xA9"},
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"\x7F", "\x7F"},
+        {"\x1F", "error: control character in a string"},
+        {"\xC3(", "error: ill-formed UTF-8 in a string"},
+    };
+    for (const Kind& kind : kinds) {
+        for (std::size_t at = 0; at <= 20; ++at) {
+            const std::string before(at, 'a');
+            const std::string after(20 - at, 'b');
+            const std::string got = tokens('"' + before + kind.put + after + '"');
+            if (kind.expected.starts_with("error")) {
+                EXPECT_EQ(got, kind.expected) << at;
+            } else {
+                EXPECT_EQ(got, "s\"" + before + kind.expected + after + "\" $") << at;
+            }
+        }
+    }
+    EXPECT_EQ(tokens('"' + std::string(20, 'a')), "error: unexpected end of text");
+}
+
 TEST(Tokenizer, RefusesIllFormedUtf8) {
     const char* bad[] = {
         "\xC0\xAF",          // over-long '/'

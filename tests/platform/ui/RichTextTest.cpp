@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextMeasurer.h"
 
@@ -98,6 +103,58 @@ TEST(FixedTextMeasurer, WrapsWordsAndBreaksLines) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(m.measure(c.text, style, c.width), c.want);
     }
+}
+
+TEST(FixedTextMeasurer, RunsMeasureInTheirOwnSizes) {
+    const FixedTextMeasurer m(0.5F, 1.25F);
+    TextStyle style;
+    style.size = 20;  // 10 per glyph, 25 per line; size 40: 20 per glyph, 50 per line
+    struct Case {
+        const char* markup;
+        float width;
+        Vec2 want;
+    };
+    const Case cases[] = {
+        {"<size=40>ab</size>c", kNoWrap, {50, 50}},
+        {"a\n<size=40>b</size>", kNoWrap, {20, 75}},
+        {"aa <size=40>bb</size>", 60, {40, 75}},
+        {"a<size=40>b</size> c", 30, {30, 75}},  // a word spanning runs wraps whole
+        {"<size=40>a</size>\n\nb", kNoWrap, {20, 100}},
+        {"<b>bold</b> plain", kNoWrap, {100, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_EQ(m.measureRuns(parseRichText(c.markup), style, c.width), c.want);
+    }
+}
+
+TEST(TextPreferredSize, FollowsSizeMarkupButNotEscapedText) {
+    const FixedTextMeasurer m(0.5F, 1.25F);
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    engine::GameObject& o = scene.createObject("Label");
+    RectTransform::of(o).setSizeDelta({1000, 100});
+    Text& text = o.addComponent<Text>();
+    text.setMeasurer(&m);
+    text.setFontSize(20);
+    struct Case {
+        std::string markup;
+        Vec2 want;
+    };
+    const Case cases[] = {
+        {"<size=40>Big</size> news", {110, 50}},
+        {"<color=red>Big</color> news", {80, 25}},
+        {escapeRichText("<size=40>x"), {100, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        text.setText(c.markup);
+        EXPECT_FLOAT_EQ(text.preferredWidth(), c.want.x);
+        EXPECT_FLOAT_EQ(text.preferredHeight(), c.want.y);
+    }
+    text.setRichText(false);
+    text.setText("<size=40>x");
+    EXPECT_FLOAT_EQ(text.preferredHeight(), 25) << "mark-up off: tags are plain text";
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/client/ClientOptions.h"
+#include "apps/client/LocalServers.h"
+#include "main/statemachine/MainStates.h"
+
+namespace quorva::engine {
+class Scene;
+class SteadyClock;
+}  // namespace quorva::engine
+namespace quorva::http {
+class HttpClient;
+}
+namespace quorva::ioc {
+class Injector;
+}
+namespace quorva::main {
+class MainContextView;
+}
+
+namespace quorva::client {
+
+// The client program: the scene root and the frame loop, in a window when
+// there is a display, otherwise (or with --headless) without drawing.
+class ClientApp {
+  public:
+    explicit ClientApp(ClientOptions options);
+    ~ClientApp();
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
+
+    // Runs until quit; the program's exit code.
+    int run();
+
+  private:
+    struct Media;
+    using Clock = std::chrono::steady_clock;
+
+    bool setUp(std::string& error);
+    void bindPlatform(ioc::Injector& injector);
+    // The exit code once the run should end, else none.
+    std::optional<int> watch();
+    std::string failureText() const;
+    int finish(int code, const std::string& message);
+
+    ClientOptions options_;
+    LocalServers servers_;
+    std::unique_ptr<engine::SteadyClock> clock_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::shared_ptr<http::HttpClient> http_;
+    std::unique_ptr<Media> media_;
+    main::MainContextView* root_ = nullptr;
+    std::string configError_;
+    main::MainStates lastState_ = main::MainStates::initialize;
+    Clock::time_point since_ = Clock::now();
+    Clock::time_point started_ = Clock::now();
+};
+
+}  // namespace quorva::client

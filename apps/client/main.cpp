@@ -1,0 +1,18 @@
+// The client program; see ClientOptions::Usage for its command line.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/client/ClientApp.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = quorva::client::ClientOptions::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), quorva::client::ClientOptions::Usage());
+        return 2;
+    }
+    quorva::client::ClientApp app(std::move(*options));
+    return app.run();
+}

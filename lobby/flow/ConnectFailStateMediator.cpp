@@ -1,0 +1,25 @@
+#include "lobby/flow/ConnectFailStateMediator.h"
+
+#include "platform/log/Log.h"
+
+namespace quorva::lobby {
+
+void ConnectFailStateMediator::onRegister() {
+    view().Init();
+    listen(view().viewDispatcher(), ConnectFailStateView::CONTINUE_CLICK, [this] {
+        log::info("ConnectFailStateMediator:: continue");
+        MSM->StateFire(main::MainTrigger::state_initialize);
+    });
+    switch (MSM->States().state()) {
+        case main::MainStates::load_config_fail:
+            view().ShowErrorMessage("Load Config Failed");
+            break;
+        case main::MainStates::connect_fail:
+            view().ShowErrorMessage("Unable connect to Server.");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace quorva::lobby

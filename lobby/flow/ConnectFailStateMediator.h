@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "lobby/flow/ConnectFailStateView.h"
+#include "main/statemachine/IMainStateMachine.h"
+#include "platform/ioc/Injector.h"
+#include "platform/ioc/Mediator.h"
+
+namespace quorva::lobby {
+
+class ConnectFailStateMediator : public ioc::MediatorFor<ConnectFailStateView> {
+  public:
+    void inject(ioc::Injector& injector) { MSM = injector.get<main::IMainStateMachine>(); }
+    void onRegister() override;
+
+    std::shared_ptr<main::IMainStateMachine> MSM;
+};
+
+}  // namespace quorva::lobby

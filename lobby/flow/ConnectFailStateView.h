@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/context/MediatedView.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace quorva::lobby {
+
+// The connection or configuration failure screen; Continue restarts the road.
+class ConnectFailStateView : public common::CloneableView<ConnectFailStateView> {
+  public:
+    static constexpr std::string_view CONTINUE_CLICK = "continue_click";
+    static constexpr std::string_view DEFAULT_TEXT = "Connect to Server Failed.";
+
+    ConnectFailStateView() = default;
+    ConnectFailStateView(const ConnectFailStateView& other);
+
+    void Init();
+    void ShowErrorMessage(const std::string& errorMessage);
+    void remapReferences(const engine::CloneMap& map) override;
+
+    engine::Ref<ui::Text> ErrorText;
+    engine::Ref<ui::Button> ContinueButton;  // optional
+};
+
+}  // namespace quorva::lobby

@@ -1,0 +1,36 @@
+#include "lobby/flow/ConnectStateMediator.h"
+
+#include "common/screens/ScreenData.h"
+#include "platform/log/Log.h"
+
+namespace quorva::lobby {
+
+void ConnectStateMediator::inject(ioc::Injector& injector) {
+    sm = injector.get<main::IMainStateMachine>();
+    ConfigModel = injector.get<common::IConfigModel>();
+    settings = injector.get<settings::IKeyValueStore>();
+    browser = injector.tryGet<ISystemBrowser>();
+}
+
+void ConnectStateMediator::onRegister() {
+    view().settings = settings;
+    listen(view().viewDispatcher(), ConnectStateView::CLICK_CONTINUE_EVENT,
+           [this] { OnContinue(); });
+    listen(view().viewDispatcher(), ConnectStateView::CLICK_TERM_EVENT, [this] { OnTerm(); });
+    view().init();
+}
+
+void ConnectStateMediator::OnContinue() {
+    sm->StateFire(main::MainTrigger::state_connect_waiting);
+}
+
+void ConnectStateMediator::OnTerm() {
+    const auto server = ConfigModel->serverConfigItem();
+    const std::string url = server ? common::textOf(server->TermUrl) : std::string();
+    log::info("ConnectStateMediator::OnTerm " + url);
+    if (browser && !url.empty()) {
+        browser->Open(url);
+    }
+}
+
+}  // namespace quorva::lobby

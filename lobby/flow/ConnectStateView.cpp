@@ -1,0 +1,47 @@
+#include "lobby/flow/ConnectStateView.h"
+
+#include "lobby/flow/FlowScreens.h"
+#include "platform/log/Log.h"
+#include "platform/ui/ClassRegistry.h"
+
+namespace quorva::lobby {
+
+ConnectStateView::ConnectStateView(const ConnectStateView& other)
+    : common::CloneableView<ConnectStateView>(other),
+      ConnectButton(other.ConnectButton),
+      TermButton(other.TermButton) {}
+
+void ConnectStateView::remapReferences(const engine::CloneMap& map) {
+    ui::ClassRegistry::global().remapFields(*this, map);
+}
+
+void ConnectStateView::init() {
+    if (settings && settings->contains(kTermKey)) {
+        gameObject().setActive(false);
+        OnContinueClick();
+        return;
+    }
+    gameObject().setActive(true);
+    if (auto* b = ConnectButton.get()) {
+        b->onClick.add([this] { OnContinueClick(); });
+    }
+    if (auto* b = TermButton.get()) {
+        b->onClick.add([this] { OnTermClick(); });
+    }
+}
+
+void ConnectStateView::OnContinueClick() {
+    if (settings) {
+        settings->set(kTermKey, "1");
+        if (!settings->save()) {
+            log::warning("ConnectStateView:: the terms setting is kept for the next save");
+        }
+    }
+    viewDispatcher().dispatch(CLICK_CONTINUE_EVENT);
+}
+
+void ConnectStateView::OnTermClick() {
+    viewDispatcher().dispatch(CLICK_TERM_EVENT);
+}
+
+}  // namespace quorva::lobby

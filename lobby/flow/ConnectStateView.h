@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "common/context/MediatedView.h"
+#include "platform/engine/Ref.h"
+#include "platform/settings/IKeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace quorva::lobby {
+
+// The terms-and-connect screen. Once the terms were accepted on this device it never shows:
+// it continues at once.
+class ConnectStateView : public common::CloneableView<ConnectStateView> {
+  public:
+    static constexpr std::string_view CLICK_CONTINUE_EVENT = "CLICK_CONTINUE_EVENT";
+    static constexpr std::string_view CLICK_TERM_EVENT = "CLICK_TERM_EVENT";
+
+    ConnectStateView() = default;
+    ConnectStateView(const ConnectStateView& other);
+
+    void init();
+    void OnContinueClick();
+    void OnTermClick();
+
+    void remapReferences(const engine::CloneMap& map) override;
+
+    engine::Ref<ui::Button> ConnectButton;
+    engine::Ref<ui::Button> TermButton;
+    std::shared_ptr<settings::IKeyValueStore> settings;  // handed over by the mediator
+};
+
+}  // namespace quorva::lobby

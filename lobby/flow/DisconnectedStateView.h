@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "common/context/MediatedView.h"
+#include "main/settings/IPlayerPrefsService.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "protocol/shared/AccountItems.h"
+
+namespace quorva::lobby {
+
+// Shown when the connection is gone: the reason, Reconnect and Log out, and the automatic
+// restart rule (at most two automatic restarts since the last successful login).
+class DisconnectedStateView : public common::CloneableView<DisconnectedStateView> {
+  public:
+    static constexpr std::string_view RECONNECT_CLICK_EVENT = "RECONNECT_BUTTON_CLICKED";
+    static constexpr std::string_view LOGOUT_CLICK_EVENT = "LOGOUT_BUTTON_CLICKED";
+
+    enum class Decision { Reconnect, Wait, WaitWithoutLogout };
+    static Decision Decide(bool rememberedLogin, bool isAutoReconnect, int autoReconnectTry);
+
+    DisconnectedStateView() = default;
+    DisconnectedStateView(const DisconnectedStateView& other);
+
+    void Init();
+    void OnReConnectClick();
+    void OnLogoutClick();
+    void remapReferences(const engine::CloneMap& map) override;
+
+    engine::Ref<ui::Button> ReconnectButton;  // optional
+    engine::Ref<ui::Button> LogoutButton;     // optional
+    engine::Ref<ui::Text> MessageText;
+    std::shared_ptr<main::IPlayerPrefsService> playerPrefsService;  // handed over
+    std::shared_ptr<protocol::LoginItem> LoginItem;                 // handed over
+};
+
+}  // namespace quorva::lobby

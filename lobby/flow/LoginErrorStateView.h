@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/context/MediatedView.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace quorva::lobby {
+
+// The login error screen; its mediator sends the player straight back to the login screen.
+class LoginErrorStateView : public common::CloneableView<LoginErrorStateView> {
+  public:
+    static constexpr std::string_view CONTINUE_CLICK = "continue_click";
+
+    LoginErrorStateView() = default;
+    LoginErrorStateView(const LoginErrorStateView& other);
+
+    void Init();
+    void ShowErrorMessage(const std::string& errorMessage);
+    void remapReferences(const engine::CloneMap& map) override;
+
+    engine::Ref<ui::Text> ErrorText;
+    engine::Ref<ui::Button> ContinueButton;  // optional
+};
+
+}  // namespace quorva::lobby

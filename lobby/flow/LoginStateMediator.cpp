@@ -1,0 +1,101 @@
+#include "lobby/flow/LoginStateMediator.h"
+
+#include <string>
+
+#include "common/context/EventNames.h"
+#include "lobby/flow/FlowScreens.h"
+#include "platform/fsm/EnumNames.h"
+#include "platform/log/Log.h"
+
+namespace quorva::lobby {
+
+void LoginStateMediator::inject(ioc::Injector& injector) {
+    MSM = injector.get<main::IMainStateMachine>();
+    UserModel = injector.tryGet<common::IMainUserModel>();
+    LoginItem = injector.get<protocol::LoginItem>();
+    PlayerPrefsService = injector.get<main::IPlayerPrefsService>();
+    soundModel = injector.tryGet<common::ISoundModel>();
+    platformSignIn = injector.tryGet<signin::IPlatformSignIn>();
+    if (!platformSignIn) {
+        platformSignIn = std::make_shared<signin::DesktopPlatformSignIn>();
+    }
+    socialSignIn = injector.tryGet<signin::ISocialSignIn>();
+    settings = injector.tryGet<settings::IKeyValueStore>();
+    credentials = injector.tryGet<settings::ICredentialStore>();
+}
+
+void LoginStateMediator::onRegister() {
+    auto& v = view();
+    v.UserItem = UserModel ? UserModel->UserItem() : nullptr;
+    v.LoginItem = LoginItem;
+    v.PlayerPlayerPrefsServer = PlayerPrefsService;
+    v.soundModel = soundModel;
+    v.platformSignIn = platformSignIn;
+    v.socialSignIn = socialSignIn;
+    v.settings = settings;
+    v.credentials = credentials;
+
+    auto& on = v.viewDispatcher();
+    listen(on, LoginStateView::LOGIN, [this](const ioc::Event& e) { OnLogin(e); });
+    listen(on, LoginStateView::SOCIAL_EVENT, [this](const ioc::Event& e) { OnSocial(e); });
+    listen(on, LoginStateView::FORGOT_PASSWORD_EVENT, [this] { OnForgetPassword(); });
+    listen(on, LoginStateView::ACTIVATION_CODE_EVENT, [this] { OnActivationCode(); });
+    listen(on, LoginStateView::REGISTER_EVENT, [this] { OnRegisterUser(); });
+    listen(on, LoginStateView::QUICK_MESSAGE, [this](const ioc::Event& e) { OnQuickMessage(e); });
+    listen(dispatcher(), common::LoginEvent::LOGIN_ERROR,
+           [] { log::info("LoginStateMediator::LoginError"); });
+    listen(dispatcher(), fsm::enumName(main::MainTrigger::action_state_change),
+           [this] { StateChange(); });
+    v.Init();
+}
+
+void LoginStateMediator::OnLogin(const ioc::Event& evt) {
+    const auto* item = evt.dataAs<protocol::LoginItem>();
+    if (item == nullptr) {
+        return;
+    }
+    LoginItem->UserName = item->UserName;
+    LoginItem->Password = item->Password;
+    LoginItem->AccessToken = item->AccessToken;
+    LoginItem->Provider = item->Provider;
+    MSM->ActionFire(main::MainTrigger::action_login);
+}
+
+void LoginStateMediator::OnSocial(const ioc::Event& evt) {
+    const auto* provider = evt.dataAs<protocol::SocialProviderCode>();
+    if (provider == nullptr) {
+        return;
+    }
+    LoginItem->Provider = *provider;
+    MSM->StateFire(main::MainTrigger::state_login_social);
+}
+
+void LoginStateMediator::openRegistration(const char* firstScreen) {
+    dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(FlowScreens::LoginPrefab));
+    MSM->LoadRegisterUserModule(firstScreen);
+}
+
+void LoginStateMediator::OnForgetPassword() {
+    openRegistration("forget_password");
+}
+
+void LoginStateMediator::OnActivationCode() {
+    openRegistration("activation_code");
+}
+
+void LoginStateMediator::OnRegisterUser() {
+    openRegistration("register");
+}
+
+void LoginStateMediator::OnQuickMessage(const ioc::Event& evt) {
+    dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,
+                          std::string(evt.text().value_or("")));
+}
+
+void LoginStateMediator::StateChange() {
+    if (MSM->States().state() == main::MainStates::login_error) {
+        view().ShowErrorMessage(LoginItem->DebugMessage.value_or(""));
+    }
+}
+
+}  // namespace quorva::lobby

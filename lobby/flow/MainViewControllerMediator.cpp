@@ -1,0 +1,112 @@
+#include "lobby/flow/MainViewControllerMediator.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/context/EventNames.h"
+#include "lobby/flow/FlowScreens.h"
+#include "platform/fsm/EnumNames.h"
+#include "platform/log/Log.h"
+
+namespace quorva::lobby {
+namespace {
+
+using S = main::MainStates;
+using Op = ScreenStep::Op;
+using F = FlowScreens;
+
+constexpr std::size_t kStateCount = fsm::EnumNames<S>::value.size();
+
+std::array<std::vector<ScreenStep>, kStateCount> makeTable() {
+    std::array<std::vector<ScreenStep>, kStateCount> t;
+    auto row = [&t](S s, std::vector<ScreenStep> steps) {
+        t[static_cast<std::size_t>(s)] = std::move(steps);
+    };
+    row(S::load_config, {{Op::AddBuiltInWaiting, F::WaitingPrefab}});
+    row(S::load_config_success, {{Op::Remove, F::WaitingPrefab}});
+    row(S::load_config_fail,
+        {{Op::Remove, F::WaitingPrefab}, {Op::AddBuiltInConnectFail, F::ConnectFailPrefab}});
+    row(S::load_asset, {{Op::Add, F::LoadingPrefab}});
+    row(S::load_asset_success, {{Op::Remove, F::LoadingPrefab}});
+    row(S::connect, {{Op::Add, F::ConnectPrefab}});
+    row(S::connect_waiting, {{Op::Add, F::WaitingPrefab}, {Op::Remove, F::ConnectPrefab}});
+    row(S::connect_success, {{Op::Remove, F::WaitingPrefab}});
+    row(S::connect_fail, {{Op::Remove, F::WaitingPrefab}});
+    row(S::login, {{Op::Add, F::LoginPrefab}});
+    row(S::login_waiting, {{Op::Remove, F::LoginPrefab}, {Op::Add, F::WaitingPrefab}});
+    row(S::login_success, {{Op::Remove, F::WaitingPrefab}, {Op::Remove, F::LoginPrefab}});
+    row(S::login_error, {{Op::Remove, F::WaitingPrefab}, {Op::AddLoginFailure, {}}});
+    row(S::update_username, {{Op::Remove, F::WaitingPrefab}, {Op::Add, F::ChangeUserNamePrefab}});
+    row(S::update_username_success, {{Op::Remove, F::ChangeUserNamePrefab}});
+    row(S::ready,
+        {{Op::Add, F::TopBarPrefab}, {Op::Add, F::ErrorPrefab}, {Op::Add, F::MessagePrefab}});
+    row(S::disconnected, {{Op::Remove, F::WaitingPrefab}, {Op::Add, F::DisconnectedPrefab}});
+    return t;
+}
+
+const std::array<std::vector<ScreenStep>, kStateCount>& table() {
+    static const auto t = makeTable();
+    return t;
+}
+
+// The login reply code that sends the player to the user-name screen.
+constexpr std::int16_t kChooseUserName = 10;
+
+}  // namespace
+
+std::span<const ScreenStep> MainViewControllerMediator::StepsOf(main::MainStates state) {
+    const auto index = static_cast<std::size_t>(state);
+    if (index >= kStateCount) {
+        return {};
+    }
+    return table()[index];
+}
+
+void MainViewControllerMediator::inject(ioc::Injector& injector) {
+    ServerService = injector.get<common::IQuorvaServerService>();
+    MSM = injector.get<main::IMainStateMachine>();
+    LoginItem = injector.get<protocol::LoginItem>();
+}
+
+void MainViewControllerMediator::onRegister() {
+    log::info("MainViewControllerMediator OnRegister");
+    view().ServerService = ServerService;
+    listen(view().viewDispatcher(), MainViewControllerView::CLICK_EVENT, [this] { OnClickTest(); });
+    listen(dispatcher(), fsm::enumName(main::MainTrigger::action_state_change),
+           [this] { StateChange(); });
+    view().Init();
+}
+
+void MainViewControllerMediator::OnClickTest() {
+    dispatcher().dispatch(common::GlobalViewEvent::SHOW_UPLOADER_VIEW);
+}
+
+void MainViewControllerMediator::StateChange() {
+    const main::MainStates state = MSM->States().state();
+    log::info("MainViewControllerMediator::StateChange " + std::string(fsm::enumName(state)));
+    for (const ScreenStep& step : StepsOf(state)) {
+        switch (step.op) {
+            case Op::Add:
+                dispatcher().dispatch(common::PrefabEvent::ADD, std::string(step.name));
+                break;
+            case Op::Remove:
+                dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(step.name));
+                break;
+            case Op::AddBuiltInWaiting:
+                dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInWaiting());
+                break;
+            case Op::AddBuiltInConnectFail:
+                dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInConnectFail());
+                break;
+            case Op::AddLoginFailure:
+                dispatcher().dispatch(
+                    common::PrefabEvent::ADD,
+                    std::string(LoginItem->ReturnCode == kChooseUserName ? F::ChangeUserNamePrefab
+                                                                         : F::LoginErrorPrefab));
+                break;
+        }
+    }
+}
+
+}  // namespace quorva::lobby

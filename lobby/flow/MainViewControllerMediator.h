@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "common/service/IQuorvaServerService.h"
+#include "lobby/flow/MainViewControllerView.h"
+#include "main/statemachine/IMainStateMachine.h"
+#include "platform/ioc/Injector.h"
+#include "platform/ioc/Mediator.h"
+#include "protocol/shared/AccountItems.h"
+
+namespace quorva::lobby {
+
+// One screen change of a state's row.
+struct ScreenStep {
+    enum class Op {
+        Add,                // the view description's screen of that name
+        Remove,             // by name
+        AddBuiltInWaiting,  // the waiting overlay built into the client
+        AddBuiltInConnectFail,
+        AddLoginFailure,  // the user-name screen for return code 10, else the login error screen
+    };
+    Op op;
+    std::string_view name;
+};
+
+// Adds and removes the main module's screens as the application changes state.
+class MainViewControllerMediator : public ioc::MediatorFor<MainViewControllerView> {
+  public:
+    void inject(ioc::Injector& injector);
+    void onRegister() override;
+
+    void OnClickTest();
+    void StateChange();
+
+    // The screen changes of a state, in order.
+    static std::span<const ScreenStep> StepsOf(main::MainStates state);
+
+    std::shared_ptr<common::IQuorvaServerService> ServerService;
+    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<protocol::LoginItem> LoginItem;
+};
+
+}  // namespace quorva::lobby

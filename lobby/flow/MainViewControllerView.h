@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "common/context/MediatedView.h"
+#include "common/service/IQuorvaServerService.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace quorva::lobby {
+
+// The lobby's root view for the whole run: pumps the game-server connection once per frame
+// and closes it when the application quits.
+class MainViewControllerView : public common::CloneableView<MainViewControllerView> {
+  public:
+    static constexpr std::string_view CLICK_EVENT = "CLICK_EVENT";
+
+    MainViewControllerView() = default;
+    MainViewControllerView(const MainViewControllerView& other);
+
+    // Binds the test button when the template has one.
+    void Init();
+
+    void onUpdate() override;
+    void onApplicationQuit() override;
+    void remapReferences(const engine::CloneMap& map) override;
+
+    std::shared_ptr<common::IQuorvaServerService> ServerService;  // handed over by the mediator
+    engine::Ref<ui::Button> TestButton;                           // optional
+};
+
+}  // namespace quorva::lobby

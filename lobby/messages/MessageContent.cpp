@@ -1,0 +1,82 @@
+#include "lobby/messages/MessageContent.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "common/format/MoneyHelper.h"
+#include "lobby/messages/MessaveViewExt.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+#include "platform/ui/RichText.h"
+
+namespace quorva::lobby {
+namespace {
+
+bool isBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> MessageContent::ParseCoin(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text[end - 1])) {
+        --end;
+    }
+    if (begin < end && text[begin] == '+') {
+        ++begin;
+        if (begin < end && text[begin] == '-') {
+            return std::nullopt;
+        }
+    }
+    std::int64_t value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (first == last || ec != std::errc() || ptr != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+MessageContent MessageContent::Read(const std::string& text) {
+    MessageContent shown;
+    const std::string message = MessaveViewExt::Between(text, "<message>", "</message>");
+    if (message.empty()) {
+        shown.message = ui::escapeRichText(text);
+        return shown;
+    }
+    shown.title = ui::escapeRichText(MessaveViewExt::Between(text, "<tittle>", "</tittle>"));
+    shown.message = ui::escapeRichText(message);
+
+    const std::string coin = MessaveViewExt::Between(text, "<coin>", "</coin>");
+    if (!coin.empty()) {
+        if (const auto amount = ParseCoin(coin)) {
+            shown.value =
+                "<color=yellow>" + common::MoneyHelper::ConvertMoneyWithComma(*amount) + "</color>";
+            shown.showCoin = true;
+        }
+        return shown;
+    }
+
+    const std::string roomJson = MessaveViewExt::Between(text, "<roomitem>", "</roomitem>");
+    log::info("jsonRoomItem::" + roomJson);
+    if (roomJson.empty()) {
+        return shown;
+    }
+    auto room = json::decode<protocol::RoomItem>(roomJson);
+    if (!room) {
+        return shown;
+    }
+    log::info("jsonRoomItem::" + std::to_string(room->RoomType));
+    shown.value =
+        ui::escapeRichText(room->Description.value_or("") + " - " + room->Name.value_or(""));
+    shown.room = std::move(room);
+    return shown;
+}
+
+}  // namespace quorva::lobby

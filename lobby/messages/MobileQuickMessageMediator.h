@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "lobby/messages/MobileQuickMessageView.h"
+#include "main/models/ISettingModel.h"
+#include "platform/ioc/Injector.h"
+#include "platform/ioc/Mediator.h"
+
+namespace quorva::lobby {
+
+// Shows "quick_message" texts in the centre and, while the player's global-chat setting is
+// on, "public_message" lines at the top.
+class MobileQuickMessageMediator : public ioc::MediatorFor<MobileQuickMessageView> {
+  public:
+    void inject(ioc::Injector& injector) { settingModel = injector.get<main::ISettingModel>(); }
+    void onRegister() override;
+
+    void QuickMessage(const ioc::Event& evt);
+    void PublicMessage(const ioc::Event& evt);
+
+    std::shared_ptr<main::ISettingModel> settingModel;
+};
+
+}  // namespace quorva::lobby

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "common/context/MediatedView.h"
+#include "lobby/messages/ErrorMessageItem.h"
+#include "platform/engine/Ref.h"
+#include "protocol/shared/ChatItem.h"
+
+namespace quorva::lobby {
+
+// The lobby's two toasts: short notices in the centre (1 s shown, 2 s fade) and the newest
+// global chat line at the top (2 s shown, 1 s fade). A new text replaces the shown one at once.
+class MobileQuickMessageView : public common::CloneableView<MobileQuickMessageView> {
+  public:
+    static constexpr float kCenterStay = 1;
+    static constexpr float kCenterFade = 2;
+    static constexpr float kTopStay = 2;
+    static constexpr float kTopFade = 1;
+
+    MobileQuickMessageView() = default;
+    MobileQuickMessageView(const MobileQuickMessageView& other);
+
+    void Init();
+    // The texts are shown literally.
+    void SpawnCenterMessage(const std::string& msg);
+    void SpawnTopMessage(const protocol::ChatItem& data);
+
+    // Counts both lines down on the engine's fixed step.
+    void onFixedUpdate() override;
+    void remapReferences(const engine::CloneMap& map) override;
+
+    // The line a chat item shows as, before escaping.
+    static std::string TopLineOf(const protocol::ChatItem& data);
+
+    engine::Ref<ErrorMessageItem> TopItem;
+    engine::Ref<ErrorMessageItem> CenterItem;
+    float topItemLifeTime = 0;
+    float centerItemLifeTime = 0;
+};
+
+}  // namespace quorva::lobby

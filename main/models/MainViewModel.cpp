@@ -1,0 +1,7 @@
+#include "main/models/MainViewModel.h"
+
+namespace quorva::main {
+
+MainViewModel::MainViewModel() = default;
+
+}  // namespace quorva::main

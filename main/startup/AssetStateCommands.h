@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "common/assets/IQuorvaAssetService.h"
+#include "common/config/IConfigModel.h"
+#include "common/views/IViewModel.h"
+#include "main/statemachine/IMainStateMachine.h"
+#include "platform/ioc/Command.h"
+#include "platform/ioc/Injector.h"
+
+// The application's states that load the main module's view descriptions and
+// asset packs.
+namespace quorva::main {
+
+// "state_load_asset_config": loads the view descriptions of the main
+// module's configuration (code 3); without one the road waits here.
+class LoadAssetConfigStateCommand : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector);
+    void execute() override;
+
+    std::shared_ptr<common::IConfigModel> configModel;
+    std::shared_ptr<common::IQuorvaAssetService> assetService;
+};
+
+// "asset_config_completed": makes the configured default variant of the
+// context's module the active one, then fires state_load_asset_config_success.
+class LoadAssetConfigCompletedCommand : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector);
+    void execute() override;
+
+    std::shared_ptr<common::IConfigModel> configModel;
+    std::shared_ptr<common::IViewModel> viewModel;
+    std::shared_ptr<IMainStateMachine> SM;
+};
+
+// "state_load_asset_config_success": fires state_load_asset.
+class LoadAssetConfigSuccessStateCommand : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector);
+    void execute() override;
+
+    std::shared_ptr<IMainStateMachine> SM;
+};
+
+// "state_load_asset": loads the asset packs of the active variant.
+class LoadAssetStateCommand : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector);
+    void execute() override;
+
+    std::shared_ptr<common::IViewModel> viewModel;
+    std::shared_ptr<common::IQuorvaAssetService> assetService;
+};
+
+// "asset_completed": fires state_load_asset_success.
+class LoadAssetCompletedCommand : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector);
+    void execute() override;
+
+    std::shared_ptr<IMainStateMachine> SM;
+};
+
+// "state_load_asset_success": fires state_connect.
+class LoadAssetSuccessStateCommand : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector);
+    void execute() override;
+
+    std::shared_ptr<IMainStateMachine> SM;
+};
+
+}  // namespace quorva::main

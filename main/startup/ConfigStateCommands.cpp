@@ -1,0 +1,124 @@
+#include "main/startup/ConfigStateCommands.h"
+
+#include <vector>
+
+#include "common/config/ConfigItems.h"
+#include "common/context/EventNames.h"
+#include "common/models/LobbyModels.h"
+#include "main/context/ApplicationFlags.h"
+#include "main/models/MainViewModel.h"
+#include "platform/ioc/EventDispatcher.h"
+#include "platform/log/Log.h"
+
+namespace quorva::main {
+namespace {
+
+template <class T>
+std::shared_ptr<T> section(const std::optional<T>& value) {
+    return value ? std::make_shared<T>(*value) : nullptr;
+}
+
+}  // namespace
+
+void InitializeStateCommand::inject(ioc::Injector& injector) {
+    SM = injector.get<IMainStateMachine>();
+    prefabModel = injector.get<common::IPrefabModel>();
+    viewModel = injector.get<common::IViewModel>();
+    contextModel = injector.get<common::IContextModel>();
+    moduleModel = injector.get<common::IModuleModel>();
+    configModel = injector.get<common::IConfigModel>();
+}
+
+void InitializeStateCommand::execute() {
+    log::info("InitializeStateCommand");
+    ApplicationFlags::current().runInBackground = true;
+    prefabModel->CLEAR();
+    viewModel->CLEAR();
+    contextModel->CLEAR();
+    moduleModel->CLEAR();
+    configModel->CLEAR();
+    if (auto chat = injector().tryGet<common::IGlobalChatModel>()) {
+        chat->CLEAR();
+    }
+    log::setEnabled(false);
+    SM->StateFire(MainTrigger::state_load_config);
+}
+
+void LoadConfigStateCommand::inject(ioc::Injector& injector) {
+    assetService = injector.get<common::IQuorvaAssetService>();
+}
+
+void LoadConfigStateCommand::execute() {
+    log::info("LoadConfigStateCommand:: Execute");
+    assetService->LoadConfig();
+}
+
+void LoadConfigCompletedCommand::inject(ioc::Injector& injector) {
+    configModel = injector.get<common::IConfigModel>();
+    SM = injector.get<IMainStateMachine>();
+}
+
+void LoadConfigCompletedCommand::execute() {
+    // The text itself is never logged: it carries the relay's credentials.
+    log::info("LoadConfigCompletedCommand::");
+    const auto text = event().text();
+    if (!text || !apply(*text)) {
+        log::info("LoadConfigCompletedCommand::catch");
+        SM->StateFire(MainTrigger::state_load_config_fail);
+        return;
+    }
+    SM->StateFire(MainTrigger::state_load_config_success);
+}
+
+bool LoadConfigCompletedCommand::apply(std::string_view text) {
+    std::string why;
+    const auto config = common::JsonConfigItem::Read(text, &why);
+    if (!config) {
+        log::info("LoadConfigCompletedCommand:: " + why);
+        return false;
+    }
+    configModel->serverConfigItem(section(config->ServerConfig));
+    configModel->AssetBundleConfig(section(config->AssetBundleConfig));
+    configModel->ImageConfig(section(config->ImageConfig));
+    configModel->ChatConfig(section(config->ChatConfig));
+    if (!config->ServerConfig || !config->ImageConfig) {
+        return false;
+    }
+    const auto& server = *config->ServerConfig;
+    log::info("LoadConfigCompletedCommand:: ServerUrl:: " + server.serverUrl.value_or("") +
+              " serverName:: " + server.serverName.value_or("") +
+              " BaseUrl::" + config->ImageConfig->BaseUrl.value_or(""));
+    if (!config->Modules) {
+        return false;
+    }
+    for (const auto& module : *config->Modules) {
+        configModel->ADDModuleConfigItem(std::make_shared<common::ModuleConfigItem>(module));
+    }
+    return true;
+}
+
+void LoadConfigErrorCommand::inject(ioc::Injector& injector) {
+    SM = injector.get<IMainStateMachine>();
+}
+
+void LoadConfigErrorCommand::execute() {
+    log::info("LoadConfigErrorCommand:: " + std::string(event().text().value_or("")));
+    protocol::PrefabItem screen;
+    screen.Name = std::string(MainViewModel::ConnectFailPrefab);
+    screen.Url = std::string("ConnectFailPrefab");
+    screen.ResourceBaseUrl = std::string("MobileView/Prefabs");
+    screen.ParentLayerName = std::string("MainUILayer");
+    dispatcher().dispatch(common::PrefabEvent::ADD, screen);
+    SM->StateFire(MainTrigger::state_disconnected);
+}
+
+void LoadConfigSuccessStateCommand::inject(ioc::Injector& injector) {
+    SM = injector.get<IMainStateMachine>();
+}
+
+void LoadConfigSuccessStateCommand::execute() {
+    log::info("LoadConfigSuccessStateCommand:: Execute");
+    SM->StateFire(MainTrigger::state_load_asset_config);
+}
+
+}  // namespace quorva::main
