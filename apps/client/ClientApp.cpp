@@ -13,6 +13,7 @@
 #include "common/context/EventNames.h"
 #include "common/lifecycle/ModuleBindings.h"
 #include "common/screens/ScreenFactory.h"
+#include "lobby/setup/LobbySetup.h"
 #include "main/connection/IServerPeer.h"
 #include "main/context/ApplicationFlags.h"
 #include "main/context/MainContextView.h"
@@ -146,9 +147,11 @@ bool ClientApp::setUp(std::string& error) {
     }
 
     common::InstallModuleBindings();
+    lobby::InstallLobbyScreens();
     auto& object = scene_->createObject("MainContext");
     root_ = &object.addComponent<main::MainContextView>(
         [this](ioc::Injector& injector) { bindPlatform(injector); });
+    lobby::AddLobbyRoot(object);
     root_->Dispatcher().addListener(
         common::LoadingEvent::CONFIG_ERROR,
         [this](const ioc::Event& e) { configError_ = std::string(e.text().value_or("")); });
@@ -161,6 +164,8 @@ bool ClientApp::setUp(std::string& error) {
 void ClientApp::bindPlatform(ioc::Injector& in) {
     const std::filesystem::path data = options_.dataDir;
     auto resources = std::make_shared<engine::Resources>();
+    lobby::PublishBuiltInScreens(*resources,
+                                 std::filesystem::path(QUORVA_CLIENT_CONTENT_DIR) / "builtin");
     auto templates = std::make_shared<ui::TemplateLibrary>();
     auto builder = [templates](engine::Scene& scene,
                                const std::string& text) -> engine::GameObject* {

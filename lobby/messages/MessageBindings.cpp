@@ -2,7 +2,7 @@
 
 #include "lobby/messages/ErrorMessageItem.h"
 #include "lobby/messages/MessageMediator.h"
-#include "lobby/messages/MobileQuickMessageView.h"
+#include "lobby/messages/MobileQuickMessageMediator.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ui/ClassRegistry.h"
 
@@ -39,6 +39,7 @@ void RegisterMessageClasses(ui::ClassRegistry& r) {
 
 void BindMessageMediators(ioc::MediationBinder& m) {
     m.bind<MessageView, MessageMediator>();
+    m.bind<MobileQuickMessageView, MobileQuickMessageMediator>();
 }
 
 }  // namespace quorva::lobby

@@ -21,6 +21,7 @@
 #include "lobby/flow/MainViewControllerView.h"
 #include "lobby/messages/ErrorMessageItem.h"
 #include "lobby/messages/MessageBindings.h"
+#include "main/models/SettingModel.h"
 #include "main/settings/IPlayerPrefsService.h"
 #include "main/settings/PlayerPrefsService.h"
 #include "main/statemachine/MainStateMachine.h"
@@ -198,6 +199,7 @@ struct Lobby {
         in.bindCrossContextValue<signin::IPlatformSignIn>(platform);
         in.bindCrossContextValue<signin::ISocialSignIn>(social);
         in.bindCrossContextValue<common::IAssetBundleModel>(packs);
+        in.bindCrossContextValue<main::ISettingModel>(std::make_shared<main::SettingModel>(store));
         auto config = std::make_shared<common::ConfigModel>();
         in.bindCrossContextValue<common::IConfigModel>(config);
         auto library = packLibrary;

@@ -111,6 +111,23 @@ TEST(QuickMessages, LinesStayThenFadeAndANewTextRestartsAtOnce) {
     EXPECT_EQ(MobileQuickMessageView::TopLineOf(chat), "hi <3");
 }
 
+TEST(QuickMessages, EventsReachTheLinesAndGlobalChatFollowsTheSetting) {
+    ReadyLobby t;
+    t.frame();
+    t.main->Dispatcher().dispatch("quick_message", std::string("Profile updated."));
+    EXPECT_EQ(t.driver.textOf("MainContext/MessageLayer/ErrorPrefab/Center"), "Profile updated.");
+
+    protocol::ChatItem chat;
+    chat.Type = protocol::ChatTypeCode::System;
+    chat.Text = std::string("Messages Cleared!");
+    t.store->set("setting_is_global_chat", "0");
+    t.main->Dispatcher().dispatch("public_message", chat);
+    EXPECT_EQ(t.driver.textOf("MainContext/MessageLayer/ErrorPrefab/Top"), "");
+    t.store->set("setting_is_global_chat", "1");
+    t.main->Dispatcher().dispatch("public_message", chat);
+    EXPECT_EQ(t.driver.textOf("MainContext/MessageLayer/ErrorPrefab/Top"), "Messages Cleared!");
+}
+
 TEST(QuickMessages, BackgroundIsTheTextHeightPlusPadding) {
     ReadyLobby t;
     auto& line = *t.driver.find("MainContext/MessageLayer/ErrorPrefab/Center")

@@ -1,0 +1,66 @@
+#include "common/rooms/GameChangeViewCommand.h"
+
+#include "common/context/EventNames.h"
+#include "common/context/IModuleContextView.h"
+#include "common/views/ViewModel.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+#include "platform/ioc/Context.h"
+#include "platform/log/Log.h"
+
+namespace quorva::common {
+namespace {
+
+std::string text(const json::Text& value) {
+    return value ? *value : std::string();
+}
+
+engine::Routine placeView(std::shared_ptr<ioc::EventDispatcher> dispatcher,
+                          std::shared_ptr<IViewModel> views, std::string viewId) {
+    co_await engine::waitSeconds(0.1f);
+    views->SetActiveViewItem(viewId);
+    const ViewItemPtr active = views->ActiveViewItem();
+    if (!active) {
+        log::warning("GameChangeViewCommand:: no view " + viewId);
+        co_return;
+    }
+    if (protocol::PrefabItem* frame =
+            views->PrefabItem(std::string(GameViewModel::RoomFramePrefab))) {
+        dispatcher->dispatch(PrefabEvent::ADD, frame);
+    } else {
+        log::warning("GameChangeViewCommand:: view " + viewId + " has no RoomFramePrefab");
+    }
+    dispatcher->dispatch(PrefabEvent::ADD, std::string(GameViewModel::GamePrefab));
+    co_await engine::waitSeconds(0.1f);
+    // Copied: placing a screen may change the model.
+    const std::vector<protocol::PrefabItem> prefabs =
+        active->Prefabs ? *active->Prefabs : std::vector<protocol::PrefabItem>{};
+    for (const auto& item : prefabs) {
+        log::info("ViewModel::Show prefab:: view.Id " + text(active->Id) +
+                  " name: " + text(active->Name) + (active->IsActive ? " true " : " false ") +
+                  text(item.Name) + " IsAutoLoad::" + (item.IsAutoLoad ? "true" : "false"));
+        if (item.IsAutoLoad) {
+            dispatcher->dispatch(PrefabEvent::ADD, item);
+        }
+    }
+}
+
+}  // namespace
+
+void GameChangeViewCommand::execute() {
+    const auto* view = event().dataAs<protocol::ViewItem>();
+    if (view == nullptr) {
+        log::error("GameChangeViewCommand:: needs a ViewItem");
+        return;
+    }
+    log::info("GameChangeViewCommand:: " + text(view->Name));
+    dispatcher().dispatch(PrefabEvent::REMOVE, std::string(GameViewModel::RoomFramePrefab));
+    auto* host = dynamic_cast<engine::Component*>(contextView->owner.get());
+    if (host == nullptr || !host->isActiveAndEnabled()) {
+        log::warning("GameChangeViewCommand:: the room has no component to run on");
+        return;
+    }
+    host->startRoutine(placeView(context().sharedDispatcher(), gameViewModel, text(view->Id)));
+}
+
+}  // namespace quorva::common

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "common/context/ContextViewObject.h"
+#include "common/views/IViewModel.h"
+#include "platform/ioc/Command.h"
+#include "platform/ioc/Injector.h"
+
+namespace quorva::common {
+
+// "change_view" with a ViewItem: removes the room's frame screen, and after
+// 0.1 s makes the item's variant active and places its frame, the game
+// screen and, 0.1 s later, its auto-load screens. Screens that outlived the
+// frame are not placed twice.
+class GameChangeViewCommand : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector) {
+        contextView = injector.get<ContextViewObject>();
+        gameViewModel = injector.get<IViewModel>();
+    }
+    void execute() override;
+
+    std::shared_ptr<ContextViewObject> contextView;
+    std::shared_ptr<IViewModel> gameViewModel;
+};
+
+}  // namespace quorva::common

@@ -1,0 +1,15 @@
+#include "common/rooms/RoomBindings.h"
+
+#include "common/context/ModuleContext.h"
+#include "common/rooms/ForwardJoinRoomCommand.h"
+#include "common/rooms/RoomEvent.h"
+
+namespace quorva::common {
+
+void InstallRoomBindings() {
+    ModuleContext::SetBaseBinding(BaseBindingSlot::ForwardJoinRoom, [](ModuleContext& context) {
+        context.commandBinder().bind<ForwardJoinRoomCommand>(RoomEvent::FORWARD_JOIN);
+    });
+}
+
+}  // namespace quorva::common

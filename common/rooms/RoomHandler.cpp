@@ -1,0 +1,19 @@
+#include "common/rooms/RoomHandler.h"
+
+#include "common/context/EventNames.h"
+#include "common/views/ViewModel.h"
+
+namespace quorva::common {
+
+protocol::RequestBuilder RoomHandler::roomRequest(std::int32_t code) const {
+    protocol::RequestBuilder builder(static_cast<std::uint8_t>(code));
+    const std::int32_t kind = roomItem ? roomItem->RoomType : 0;
+    builder.subCode(kind).serverType(kind).put(protocol::ParameterKey::RoomId, roomIdOf(roomItem));
+    return builder;
+}
+
+void RoomHandler::removeWaiting() const {
+    dispatcher().dispatch(PrefabEvent::REMOVE, std::string(GameViewModel::WaitingPrefab));
+}
+
+}  // namespace quorva::common

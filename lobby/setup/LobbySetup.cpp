@@ -1,0 +1,61 @@
+#include "lobby/setup/LobbySetup.h"
+
+#include <set>
+#include <string>
+
+#include "lobby/flow/FlowBindings.h"
+#include "lobby/flow/MainViewControllerView.h"
+#include "lobby/messages/MessageBindings.h"
+#include "main/context/MainContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateLibrary.h"
+
+namespace quorva::lobby {
+
+void InstallLobbyScreens() {
+    RegisterFlowClasses(ui::ClassRegistry::global());
+    RegisterMessageClasses(ui::ClassRegistry::global());
+    main::MainContext::SetRow(main::MainRow::LobbyMediations, [](main::MainContext& context) {
+        BindFlowMediators(context.mediationBinder());
+        BindMessageMediators(context.mediationBinder());
+    });
+}
+
+void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> folders;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec)) {
+        if (e.path().extension() == ".json") {
+            folders.insert(e.path().parent_path());
+        }
+    }
+    for (const auto& dir : folders) {
+        ui::TemplateLibrary library;
+        library.addFolder(dir);
+        const std::string prefix = std::filesystem::relative(dir, folder).generic_string();
+        library.publish(resources, prefix == "." ? "" : prefix + "/");
+    }
+}
+
+void AddLobbyRoot(engine::GameObject& root) {
+    if (root.getComponent<ui::RectTransform>() == nullptr) {
+        root.addComponent<ui::RectTransform>();
+    }
+    if (root.getComponent<ui::Canvas>() == nullptr) {
+        root.addComponent<ui::Canvas>();
+    }
+    ui::Anchoring full;
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    for (const char* layer : {"AllPanel", "MainUILayer", "MessageLayer"}) {
+        if (root.findChild(layer) == nullptr) {
+            root.createChild(layer).addComponent<ui::RectTransform>().setAnchoring(full);
+        }
+    }
+    root.createChild("MainViewController").addComponent<MainViewControllerView>();
+}
+
+}  // namespace quorva::lobby

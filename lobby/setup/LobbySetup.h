@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace quorva::engine {
+class GameObject;
+class Resources;
+}  // namespace quorva::engine
+
+namespace quorva::lobby {
+
+// Makes the lobby's screens known: their template classes, and their mediators in the main
+// context's binding table. Call once at start-up, before the main context is created.
+void InstallLobbyScreens();
+// The screens built into the client (the waiting overlay, the connection failure), from the
+// folder that holds them ("Prefabs/WaitingPrefab.json" becomes "Prefabs/WaitingPrefab").
+void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder);
+// The layers the main module's screens go under and the lobby's root view, on the main
+// context's object.
+void AddLobbyRoot(engine::GameObject& mainContextObject);
+
+}  // namespace quorva::lobby

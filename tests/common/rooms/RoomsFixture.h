@@ -1,0 +1,352 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/context/EventNames.h"
+#include "common/context/IModuleModel.h"
+#include "common/models/LobbyModels.h"
+#include "common/models/MainUserModel.h"
+#include "common/rooms/RoomBindings.h"
+#include "common/rooms/RoomChatModel.h"
+#include "common/rooms/RoomEvent.h"
+#include "common/rooms/RoomModuleContext.h"
+#include "common/rooms/RoomStateMachine.h"
+#include "common/rooms/RoomUserListModel.h"
+#include "common/service/IQuorvaServerService.h"
+#include "economy/bank/IBankModel.h"
+#include "main/modules/ModuleModel.h"
+#include "main/settings/IPlayerPrefsService.h"
+#include "main/statemachine/IMainStateMachine.h"
+#include "platform/log/Log.h"
+#include "protocol/shared/Event.h"
+#include "protocol/shared/Request.h"
+#include "protocol/shared/Response.h"
+#include "protocol/shared/ServerCodes.h"
+#include "social/friends/IFriendListModel.h"
+#include "tests/common/screens/ScreensFixture.h"
+
+namespace quorva::common::testing {
+
+// Notes every request handed to it, then passes it on (when it has a next).
+class RecordingServer : public IQuorvaServerService {
+  public:
+    struct Sent {
+        std::uint8_t code = 0;
+        net::ParameterTable parameters;
+    };
+    std::vector<Sent> sent;
+    std::shared_ptr<IQuorvaServerService> next;
+
+    std::shared_ptr<ioc::EventDispatcher> dispatcher() const override {
+        return next ? next->dispatcher() : nullptr;
+    }
+    void dispatcher(std::shared_ptr<ioc::EventDispatcher> d) override {
+        if (next) {
+            next->dispatcher(std::move(d));
+        }
+    }
+    void ConnectToServer(const std::string& ip, const std::string& name) override {
+        if (next) {
+            next->ConnectToServer(ip, name);
+        }
+    }
+    void Disconnect() override {
+        if (next) {
+            next->Disconnect();
+        }
+    }
+    void SendMessage(const protocol::IMessage* message) override {
+        if (message != nullptr && message->Type() == protocol::MessageType::Request) {
+            sent.push_back({message->Code(), *message->Parameters()});
+        }
+        if (next) {
+            next->SendMessage(message);
+        }
+    }
+    void Update() override {
+        if (next) {
+            next->Update();
+        }
+    }
+    int count(std::uint8_t code) const {
+        int n = 0;
+        for (const auto& s : sent) {
+            n += s.code == code ? 1 : 0;
+        }
+        return n;
+    }
+    const Sent* last(std::uint8_t code) const {
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+            if (it->code == code) {
+                return &*it;
+            }
+        }
+        return nullptr;
+    }
+};
+
+class FakeMainMachine : public main::IMainStateMachine {
+  public:
+    std::vector<LoadModuleItem> loads;
+    std::vector<main::MainTrigger> fired;
+    std::unique_ptr<main::MainMachine> machine =
+        std::make_unique<main::MainMachine>(main::MainStates::ready);
+
+    void setState(main::MainStates state) { machine = std::make_unique<main::MainMachine>(state); }
+    main::MainMachine& States() override { return *machine; }
+    const main::MainMachine& States() const override { return *machine; }
+    void ActionFire(main::MainTrigger t) override { fired.push_back(t); }
+    void StateFire(main::MainTrigger t) override { fired.push_back(t); }
+    void LoadContext(const LoadModuleItem& item) override { loads.push_back(item); }
+    void UpdateUserName(const std::string&) override {}
+    void UpdatePassword(const protocol::PasswordItem&) override {}
+    void GetUserProfile(const std::string&) override {}
+    void GetUserCoin(const std::string&) override {}
+    bool IsState(main::MainStates state) const override { return machine->isInState(state); }
+    void LoadRegisterUserModule(const std::string&) override {}
+};
+
+class FakePrefs : public main::IPlayerPrefsService {
+  public:
+    std::shared_ptr<protocol::LoginItem> login;
+    std::vector<protocol::LoginItem> saved;
+
+    void SaveLoginItem() override { saved.push_back(*login); }
+    void RetrieveLoginItem() override {}
+    void ResetLoginItem() override {}
+    bool HasKey(const std::string&) const override { return false; }
+    std::string DeviceUniqueIdentifier() override { return "device"; }
+    void SavePurchaseItem(const protocol::PurchaseItem&) override {}
+    std::optional<protocol::PurchaseItem> RetrievePurchaseItem() override { return std::nullopt; }
+    void DeletePurchaseItem() override {}
+};
+
+class FakeBank : public economy::IBankModel {
+  public:
+    std::optional<protocol::BankItem> bank;
+    int updates = 0;
+    const std::optional<protocol::BankItem>& BankItem() const override { return bank; }
+    void UpdateItem(const std::optional<protocol::BankItem>& item) override {
+        if (item) {
+            ++updates;
+            bank = item;
+        }
+    }
+};
+
+class FakeFriends : public social::IFriendListModel {
+  public:
+    std::vector<std::string> blocked;
+    bool IsBlockedByMe(const std::string& key) const override {
+        return std::find(blocked.begin(), blocked.end(), key) != blocked.end();
+    }
+};
+
+// A game room with nothing of its own.
+class TestRoom : public RoomModuleContext {
+  public:
+    using RoomModuleContext::RoomModuleContext;
+
+  protected:
+    void mapBindings() override {
+        RoomModuleContext::mapBindings();
+        bindRoomStart<>();
+    }
+};
+using TestRoomView = ModuleContextViewOf<TestRoom>;
+
+// Collects log lines with their levels while alive.
+struct Logged {
+    std::vector<std::pair<log::Level, std::string>> lines;
+    Logged() {
+        log::setSink([this](log::Level level, std::string_view line) {
+            lines.emplace_back(level, std::string(line));
+        });
+    }
+    ~Logged() { log::setSink({}); }
+    bool has(log::Level level, std::string_view part) const {
+        for (const auto& [l, line] : lines) {
+            if (l == level && line.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+inline protocol::UserItem user(std::string key, std::string name, std::string role = {}) {
+    protocol::UserItem u;
+    u.UserKey = std::move(key);
+    u.UserName = std::move(name);
+    if (!role.empty()) {
+        protocol::RoleItem r;
+        r.slug = std::move(role);
+        u.Roles = std::vector<protocol::RoleItem>{r};
+    }
+    return u;
+}
+
+inline protocol::RoomItem roomItem(std::string id, std::int32_t type, bool isPrivate = false) {
+    protocol::RoomItem room;
+    room.RoomID = std::move(id);
+    room.RoomType = type;
+    room.Name = "Table";
+    room.IsPrivate = isPrivate;
+    return room;
+}
+
+inline protocol::ChatItem line(std::string text, std::optional<protocol::UserItem> sender = {},
+                               protocol::ChatTypeCode type = protocol::ChatTypeCode::Room) {
+    protocol::ChatItem item;
+    item.Type = type;
+    item.Text = std::move(text);
+    item.SenderUserItem = std::move(sender);
+    return item;
+}
+
+inline protocol::SharedParameters params(net::ParameterTable table) {
+    return std::make_shared<net::ParameterTable>(std::move(table));
+}
+inline protocol::Response reply(std::uint8_t code, net::ParameterTable table, std::int16_t rc = 0,
+                                std::string debug = {}) {
+    return protocol::Response(code, std::nullopt, params(std::move(table)), debug, rc);
+}
+inline protocol::Event pushed(std::uint8_t code, net::ParameterTable table) {
+    return protocol::Event(code, std::nullopt, params(std::move(table)));
+}
+
+// Main, its shared services and screens; rooms open as the loader opens
+// them, with one view variant whose screens are built in.
+struct Rooms : Screens {
+    std::shared_ptr<RecordingServer> server = std::make_shared<RecordingServer>();
+    std::shared_ptr<FakeMainMachine> machine = std::make_shared<FakeMainMachine>();
+    std::shared_ptr<main::ModuleModel> modules = std::make_shared<main::ModuleModel>();
+    std::shared_ptr<protocol::LoginItem> login = std::make_shared<protocol::LoginItem>();
+    std::shared_ptr<FakePrefs> prefs = std::make_shared<FakePrefs>();
+    std::shared_ptr<FakeBank> bank = std::make_shared<FakeBank>();
+    std::shared_ptr<MainUserModel> mainUser;
+    std::vector<std::string> heard;
+
+    Rooms() {
+        InstallRoomBindings();
+        prefs->login = login;
+        auto& in = s.main.Context()->injector();
+        in.bindCrossContextValue<IQuorvaServerService>(server);
+        in.bindCrossContextValue<main::IMainStateMachine>(machine);
+        in.bindCrossContextValue<IModuleModel>(modules);
+        in.bindCrossContextValue<protocol::LoginItem>(login);
+        in.bindCrossContextValue<main::IPlayerPrefsService>(prefs);
+        in.bindCrossContextValue<economy::IBankModel>(bank);
+        mainUser = in.make<MainUserModel>();
+        in.bindCrossContextValue<IMainUserModel>(mainUser);
+        mainUser->UserItem(std::make_shared<protocol::UserItem>(user("me", "Me")));
+        for (const char* path :
+             {"Rooms/Game", "Rooms/RoomJoin", "Rooms/Waiting", "Rooms/RoomError", "Rooms/BuyIn",
+              "Rooms/Chat", "Rooms/Clock", "Rooms/Loading", "Rooms/UserListAndChat"}) {
+            builtIn(path);
+        }
+        auto frame = engine::GameObject::makeTemplate("frame");
+        frame->createChild("FrameLayer");
+        resources->addTemplate("Rooms/RoomFrame", std::move(frame));
+    }
+    // Rooms still open end while the fakes and notes they use are alive.
+    ~Rooms() {
+        for (auto* view : s.registry->Contexts()) {
+            if (view->Id() != "MainModule") {
+                view->Dispatcher().dispatch(QRContextEvent::DESTROY);
+            }
+        }
+        s.frame();
+        ModuleContext::SetBaseBinding(BaseBindingSlot::ForwardJoinRoom, {});
+    }
+
+    static protocol::PrefabItem screen(std::string name, std::string url, bool autoLoad = false,
+                                       std::string layer = {}) {
+        protocol::PrefabItem p;
+        p.Name = std::move(name);
+        p.Url = std::move(url);
+        p.ResourceBaseUrl = std::string("Rooms");
+        p.ParentLayerName = std::move(layer);
+        p.IsAutoLoad = autoLoad;
+        return p;
+    }
+    static ViewItemPtr variant(std::string id) {
+        auto view = std::make_shared<protocol::ViewItem>();
+        view->Id = id;
+        view->Name = id;
+        view->Prefabs = std::vector<protocol::PrefabItem>{
+            screen("RoomFramePrefab", "RoomFrame"),
+            screen("GamePrefab", "Game"),
+            screen("RoomJoinPrefab", "RoomJoin"),
+            screen("WaitingPrefab", "Waiting"),
+            screen("RoomErrorPrefab", "RoomError"),
+            screen("BuyInPrefab", "BuyIn"),
+            screen("LoadingPrefab", "Loading"),
+            screen("UserListAndChatPrefab", "UserListAndChat"),
+            screen("ChatPrefab", "Chat", true, "FrameLayer"),
+            screen("ClockPrefab", "Clock", true),
+        };
+        return view;
+    }
+
+    // A room context as the loader makes it, not yet started.
+    template <class View = TestRoomView>
+    ModuleContextView& makeRoom(const protocol::RoomItem& room) {
+        auto& view = s.addModule<View>(*room.RoomID, &s.mainObject,
+                                       static_cast<std::uint8_t>(room.RoomType));
+        auto& in = view.Context()->injector();
+        auto load = std::make_shared<LoadModuleItem>();
+        load->ModuleCode = static_cast<std::uint8_t>(room.RoomType);
+        load->ContextId = *room.RoomID;
+        load->DefaultData = room;
+        in.bindValue(load);
+        auto views = in.template get<IViewModel>();
+        views->ADD(variant("phone"));
+        views->ADD(variant("tablet"));
+        views->SetActiveViewItem("phone");
+        for (const char* name : {"ROOM_START", "ROOM_STOP", "quick_message", "main_message",
+                                 "error_message", "room_receive_chat"}) {
+            note(view, name);
+        }
+        return view;
+    }
+    // A room that has started its life cycle (status asked).
+    template <class View = TestRoomView>
+    ModuleContextView& openRoom(const protocol::RoomItem& room) {
+        auto& view = makeRoom<View>(room);
+        view.Dispatcher().dispatch("module_state_load_asset_success");
+        return view;
+    }
+
+    void note(ModuleContextView& view, std::string_view name) {
+        const std::string id = view.Id();
+        view.Dispatcher().addListener(name, [this, id, name](const ioc::Event& e) {
+            std::string entry = id + ":" + std::string(name);
+            if (auto text = e.text()) {
+                entry += "=" + std::string(*text);
+            }
+            heard.push_back(entry);
+        });
+    }
+    bool heardEntry(const std::string& entry) const {
+        return std::find(heard.begin(), heard.end(), entry) != heard.end();
+    }
+
+    template <class T>
+    static std::shared_ptr<T> get(ModuleContextView& view) {
+        return view.Context()->injector().get<T>();
+    }
+    static RoomStates state(ModuleContextView& view) {
+        return get<IRoomStateMachine>(view)->States().state();
+    }
+    static bool shows(ModuleContextView& view, const std::string& name) {
+        return prefabs(view).Prefab(name) != nullptr;
+    }
+    bool registered(const std::string& id) const { return s.registry->Context(id) != nullptr; }
+};
+
+}  // namespace quorva::common::testing
