@@ -1,5 +1,7 @@
 #include "main/requests/UserRequestHandlers.h"
 
+#include "main/chat/MessageMarkup.h"
+
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
 #include "common/views/ViewModel.h"
@@ -133,8 +135,11 @@ void UserCoinHandler::Execute() {
         const auto coins = protocol::readJson<std::int64_t>(*reply, ParameterKey::Text);
         const auto name = protocol::readText(*reply, ParameterKey::UserItem);
         if (coins && name) {
-            message(dispatcher(), "<tittle>CHECK COIN</tittle><message>" + *name +
-                                      "</message><coin>" + std::to_string(*coins) + "</coin>");
+            // The name is another player's text: escaped so it cannot add mark-up.
+            message(dispatcher(),
+                    MessageMarkup::Fill(MessageMarkup::TITLE, "CHECK COIN") +
+                        MessageMarkup::Fill(MessageMarkup::MESSAGE, *name) +
+                        MessageMarkup::Fill(MessageMarkup::COIN, std::to_string(*coins)));
         } else {
             log::warning("UserCoinHandler::Execute the reply lacks the coins or the name");
         }
