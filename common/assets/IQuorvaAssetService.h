@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Ref.h"
+#include "platform/ui/Graphic.h"
+
 namespace quorva::common {
 
 // The per-context loader of the configuration, view descriptions, asset packs
@@ -17,6 +20,8 @@ class IQuorvaAssetService {
     virtual void LoadAssetText(const std::string& url) = 0;
     virtual void LoadConfig() = 0;
     virtual void LoadAssetConfig(const std::vector<std::string>& urls) = 0;
+    // The picture at Url on image, if image still exists when it arrives.
+    virtual void LoadRemoteImage(const std::string& Url, engine::Ref<ui::Image> image) = 0;
 };
 
 }  // namespace quorva::common

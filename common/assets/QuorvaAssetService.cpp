@@ -8,6 +8,7 @@
 #include "common/context/EventNames.h"
 #include "common/context/IModuleContextView.h"
 #include "platform/log/Log.h"
+#include "platform/render/ImageTexture.h"
 
 namespace quorva::common {
 namespace {
@@ -53,6 +54,7 @@ void QuorvaAssetService::inject(ioc::Injector& injector) {
     deps_.viewModel = injector.get<IViewModel>();
     deps_.http = injector.get<http::HttpClient>();
     deps_.packCache = injector.get<assets::IPackCache>();
+    deps_.resources = injector.tryGet<engine::Resources>();
     if (auto view = injector.tryGet<engine::Ref<engine::GameObject>>("contextView")) {
         deps_.contextView = *view;
     }
@@ -110,6 +112,11 @@ void QuorvaAssetService::LoadConfig() {
 void QuorvaAssetService::LoadAssetConfig(const std::vector<std::string>& urls) {
     log::info("LoadAssetConfig");
     start(LoadAssetConfigInternal(urls));
+}
+
+void QuorvaAssetService::LoadRemoteImage(const std::string& Url, engine::Ref<ui::Image> image) {
+    log::info("...Start Loading LoadRemoteImage " + Url);
+    start(LoadRemoteImageInternal(Url, std::move(image)));
 }
 
 AssetBundleItemPtr QuorvaAssetService::AssetBundle(const std::string& url,
@@ -248,6 +255,38 @@ engine::Routine QuorvaAssetService::LoadAssetTextInternal(std::string url) {
 void QuorvaAssetService::onText(const http::HttpRequest& request) {
     const auto& result = request.result();
     log::info(result.ok() ? result.text() : result.error);
+}
+
+engine::Routine QuorvaAssetService::LoadRemoteImageInternal(std::string url,
+                                                            engine::Ref<ui::Image> image) {
+    auto request = deps_.http->getImage(url);
+    auto wait = untilDone(request);
+    co_await wait;
+    if (!onPicture(*request, image)) {
+        co_await engine::waitNextFrame();
+    }
+}
+
+bool QuorvaAssetService::onPicture(const http::HttpRequest& request,
+                                   const engine::Ref<ui::Image>& image) {
+    const auto& result = request.result();
+    ui::SpritePtr sprite;
+    if (result.ok() && result.image) {
+        sprite = render::ImageTexture::sprite(
+            std::make_shared<const render::ImageTexture>(request.url(), *result.image));
+    }
+    const bool ok = sprite != nullptr;
+    if (!ok) {
+        // A body that is no picture counts as a failure too.
+        log::error("Error::" + result.error + " url:: " + request.url());
+        if (deps_.resources) {
+            sprite = deps_.resources->find<ui::Sprite>("Images/defaultAvatar");
+        }
+    }
+    if (ui::Image* target = image.get()) {
+        target->setSprite(std::move(sprite));
+    }
+    return ok;
 }
 
 }  // namespace quorva::common

@@ -15,6 +15,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ioc/EventDispatcher.h"
@@ -39,13 +40,16 @@ class QuorvaAssetService : public IQuorvaAssetService {
         RuntimePlatform platform = currentPlatform();
         // The cache-busting number; empty: uniform in [10, 40000000).
         std::function<std::uint32_t()> random;
+        // Holds the built-in default avatar shown for a failed picture.
+        std::shared_ptr<const engine::Resources> resources;
     };
 
     QuorvaAssetService();
     explicit QuorvaAssetService(Dependencies deps);
 
-    // Takes the dispatcher, the models, the HTTP client, the pack cache and
-    // the view object bound as "contextView" (an engine::Ref<GameObject>).
+    // Takes the dispatcher, the models, the HTTP client, the pack cache, the
+    // resources when bound and the view object bound as "contextView" (an
+    // engine::Ref<GameObject>).
     void inject(ioc::Injector& injector);
 
     void LoadAssetBundle(const std::string& bundleName) override;
@@ -53,6 +57,7 @@ class QuorvaAssetService : public IQuorvaAssetService {
     void LoadAssetText(const std::string& url) override;
     void LoadConfig() override;
     void LoadAssetConfig(const std::vector<std::string>& urls) override;
+    void LoadRemoteImage(const std::string& Url, engine::Ref<ui::Image> image) override;
 
     // The pack registered under url + version in decimal.
     AssetBundleItemPtr AssetBundle(const std::string& url, std::int32_t version) const;
@@ -69,9 +74,12 @@ class QuorvaAssetService : public IQuorvaAssetService {
     engine::Routine LoadAssetConfigInternal(std::vector<std::string> urls);
     engine::Routine LoadAssetBundleInternal();
     engine::Routine LoadAssetTextInternal(std::string url);
+    engine::Routine LoadRemoteImageInternal(std::string url, engine::Ref<ui::Image> image);
     void onConfig(const http::HttpRequest& request);
     void onViewDescription(const http::HttpRequest& request);
     void onText(const http::HttpRequest& request);
+    // False when the picture failed and the default avatar is shown.
+    bool onPicture(const http::HttpRequest& request, const engine::Ref<ui::Image>& image);
     void registerPack(const assets::PackRequest& request, const std::string& name,
                       const std::string& url, std::uint32_t version);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/assets/Asset.h"
+#include "platform/ui/Sprite.h"
 
 namespace quorva::common {
 
@@ -17,7 +17,7 @@ namespace quorva::common {
 class RemoteImageCache {
   public:
     using Clock = std::chrono::steady_clock;
-    using SpritePtr = std::shared_ptr<const assets::Sprite>;
+    using SpritePtr = ui::SpritePtr;
 
     struct Options {
         std::size_t capacity = 256;

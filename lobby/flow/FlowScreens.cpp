@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "main/models/MainViewModel.h"
+
 namespace quorva::lobby {
 
 protocol::PrefabItem FlowScreens::BuiltInWaiting() {
@@ -16,8 +18,8 @@ protocol::PrefabItem FlowScreens::BuiltInWaiting() {
 
 protocol::PrefabItem FlowScreens::BuiltInConnectFail() {
     protocol::PrefabItem item;
-    item.Name = std::string(ConnectFailPrefab);
-    item.Url = std::string(ConnectFailPrefab);
+    item.Name = std::string(main::MainViewModel::ConnectFailPrefab);
+    item.Url = std::string(main::MainViewModel::ConnectFailPrefab);
     item.ResourceBaseUrl = std::string("MobileView/Prefabs");
     item.AssetBundleBaseUrl = std::nullopt;
     item.ParentLayerName = std::string("MainUILayer");

@@ -6,19 +6,9 @@
 
 namespace quorva::lobby {
 
-// The main module's screens that the state flow adds and removes, by name.
+// The flow's screens that main::MainViewModel does not name, and the built-in ones.
 struct FlowScreens {
     static constexpr std::string_view WaitingPrefab = "WaitingPrefab";
-    static constexpr std::string_view LoadingPrefab = "LoadingPrefab";
-    static constexpr std::string_view ConnectPrefab = "ConnectPrefab";
-    static constexpr std::string_view ConnectFailPrefab = "ConnectFailPrefab";
-    static constexpr std::string_view LoginPrefab = "LoginPrefab";
-    static constexpr std::string_view LoginErrorPrefab = "LoginErrorPrefab";
-    static constexpr std::string_view ChangeUserNamePrefab = "ChangeUserNamePrefab";
-    static constexpr std::string_view TopBarPrefab = "TopBarPrefab";
-    static constexpr std::string_view ErrorPrefab = "ErrorPrefab";
-    static constexpr std::string_view MessagePrefab = "MessagePrefab";
-    static constexpr std::string_view DisconnectedPrefab = "DisconnectedPrefab";
 
     // The two screens built into the client: needed before any view description is loaded.
     static protocol::PrefabItem BuiltInWaiting();

@@ -1,7 +1,7 @@
 #include "lobby/flow/LoginErrorStateMediator.h"
 
 #include "common/context/EventNames.h"
-#include "lobby/flow/FlowScreens.h"
+#include "main/models/MainViewModel.h"
 #include "platform/log/Log.h"
 
 namespace quorva::lobby {
@@ -28,7 +28,8 @@ void LoginErrorStateMediator::onRegister() {
         view().ShowErrorMessage(*text);
     }
     LoginItem->Provider = protocol::SocialProviderCode::Quorva;
-    dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(FlowScreens::LoginErrorPrefab));
+    dispatcher().dispatch(common::PrefabEvent::REMOVE,
+                          std::string(main::MainViewModel::LoginErrorPrefab));
     MSM->StateFire(main::MainTrigger::state_login);
     // Continue only matters to the browser build's page; here it does nothing.
     listen(view().viewDispatcher(), LoginErrorStateView::CONTINUE_CLICK,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/context/EventNames.h"
-#include "lobby/flow/FlowScreens.h"
+#include "main/models/MainViewModel.h"
 #include "platform/fsm/EnumNames.h"
 #include "platform/log/Log.h"
 
@@ -71,7 +71,8 @@ void LoginStateMediator::OnSocial(const ioc::Event& evt) {
 }
 
 void LoginStateMediator::openRegistration(const char* firstScreen) {
-    dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(FlowScreens::LoginPrefab));
+    dispatcher().dispatch(common::PrefabEvent::REMOVE,
+                          std::string(main::MainViewModel::LoginPrefab));
     MSM->LoadRegisterUserModule(firstScreen);
 }
 

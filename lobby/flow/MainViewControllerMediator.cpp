@@ -6,6 +6,7 @@
 
 #include "common/context/EventNames.h"
 #include "lobby/flow/FlowScreens.h"
+#include "main/models/MainViewModel.h"
 #include "platform/fsm/EnumNames.h"
 #include "platform/log/Log.h"
 
@@ -15,6 +16,7 @@ namespace {
 using S = main::MainStates;
 using Op = ScreenStep::Op;
 using F = FlowScreens;
+using M = main::MainViewModel;
 
 constexpr std::size_t kStateCount = fsm::EnumNames<S>::value.size();
 
@@ -26,22 +28,22 @@ std::array<std::vector<ScreenStep>, kStateCount> makeTable() {
     row(S::load_config, {{Op::AddBuiltInWaiting, F::WaitingPrefab}});
     row(S::load_config_success, {{Op::Remove, F::WaitingPrefab}});
     row(S::load_config_fail,
-        {{Op::Remove, F::WaitingPrefab}, {Op::AddBuiltInConnectFail, F::ConnectFailPrefab}});
-    row(S::load_asset, {{Op::Add, F::LoadingPrefab}});
-    row(S::load_asset_success, {{Op::Remove, F::LoadingPrefab}});
-    row(S::connect, {{Op::Add, F::ConnectPrefab}});
-    row(S::connect_waiting, {{Op::Add, F::WaitingPrefab}, {Op::Remove, F::ConnectPrefab}});
+        {{Op::Remove, F::WaitingPrefab}, {Op::AddBuiltInConnectFail, M::ConnectFailPrefab}});
+    row(S::load_asset, {{Op::Add, M::LoadingPrefab}});
+    row(S::load_asset_success, {{Op::Remove, M::LoadingPrefab}});
+    row(S::connect, {{Op::Add, M::ConnectPrefab}});
+    row(S::connect_waiting, {{Op::Add, F::WaitingPrefab}, {Op::Remove, M::ConnectPrefab}});
     row(S::connect_success, {{Op::Remove, F::WaitingPrefab}});
     row(S::connect_fail, {{Op::Remove, F::WaitingPrefab}});
-    row(S::login, {{Op::Add, F::LoginPrefab}});
-    row(S::login_waiting, {{Op::Remove, F::LoginPrefab}, {Op::Add, F::WaitingPrefab}});
-    row(S::login_success, {{Op::Remove, F::WaitingPrefab}, {Op::Remove, F::LoginPrefab}});
+    row(S::login, {{Op::Add, M::LoginPrefab}});
+    row(S::login_waiting, {{Op::Remove, M::LoginPrefab}, {Op::Add, F::WaitingPrefab}});
+    row(S::login_success, {{Op::Remove, F::WaitingPrefab}, {Op::Remove, M::LoginPrefab}});
     row(S::login_error, {{Op::Remove, F::WaitingPrefab}, {Op::AddLoginFailure, {}}});
-    row(S::update_username, {{Op::Remove, F::WaitingPrefab}, {Op::Add, F::ChangeUserNamePrefab}});
-    row(S::update_username_success, {{Op::Remove, F::ChangeUserNamePrefab}});
+    row(S::update_username, {{Op::Remove, F::WaitingPrefab}, {Op::Add, M::ChangeUserNamePrefab}});
+    row(S::update_username_success, {{Op::Remove, M::ChangeUserNamePrefab}});
     row(S::ready,
-        {{Op::Add, F::TopBarPrefab}, {Op::Add, F::ErrorPrefab}, {Op::Add, F::MessagePrefab}});
-    row(S::disconnected, {{Op::Remove, F::WaitingPrefab}, {Op::Add, F::DisconnectedPrefab}});
+        {{Op::Add, M::TopBarPrefab}, {Op::Add, M::ErrorPrefab}, {Op::Add, M::MessagePrefab}});
+    row(S::disconnected, {{Op::Remove, F::WaitingPrefab}, {Op::Add, M::DisconnectedPrefab}});
     return t;
 }
 
@@ -102,8 +104,8 @@ void MainViewControllerMediator::StateChange() {
             case Op::AddLoginFailure:
                 dispatcher().dispatch(
                     common::PrefabEvent::ADD,
-                    std::string(LoginItem->ReturnCode == kChooseUserName ? F::ChangeUserNamePrefab
-                                                                         : F::LoginErrorPrefab));
+                    std::string(LoginItem->ReturnCode == kChooseUserName ? M::ChangeUserNamePrefab
+                                                                         : M::LoginErrorPrefab));
                 break;
         }
     }

@@ -16,6 +16,11 @@ bool isBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
+// A part's text as written: the parts arrive escaped (see main::MessageMarkup::Fill).
+std::string partText(const std::string& text, std::string_view left, std::string_view right) {
+    return ui::unescapeRichText(MessaveViewExt::Between(text, left, right));
+}
+
 }  // namespace
 
 std::optional<std::int64_t> MessageContent::ParseCoin(const std::string& text) {
@@ -45,12 +50,12 @@ std::optional<std::int64_t> MessageContent::ParseCoin(const std::string& text) {
 
 MessageContent MessageContent::Read(const std::string& text) {
     MessageContent shown;
-    const std::string message = MessaveViewExt::Between(text, "<message>", "</message>");
+    const std::string message = partText(text, "<message>", "</message>");
     if (message.empty()) {
         shown.message = ui::escapeRichText(text);
         return shown;
     }
-    shown.title = ui::escapeRichText(MessaveViewExt::Between(text, "<tittle>", "</tittle>"));
+    shown.title = ui::escapeRichText(partText(text, "<tittle>", "</tittle>"));
     shown.message = ui::escapeRichText(message);
 
     const std::string coin = MessaveViewExt::Between(text, "<coin>", "</coin>");
@@ -63,7 +68,7 @@ MessageContent MessageContent::Read(const std::string& text) {
         return shown;
     }
 
-    const std::string roomJson = MessaveViewExt::Between(text, "<roomitem>", "</roomitem>");
+    const std::string roomJson = partText(text, "<roomitem>", "</roomitem>");
     log::info("jsonRoomItem::" + roomJson);
     if (roomJson.empty()) {
         return shown;

@@ -46,8 +46,22 @@
 namespace quorva::main {
 namespace {
 
-std::array<MainContext::RowBinding, static_cast<std::size_t>(MainRow::Count)>& rows() {
-    static std::array<MainContext::RowBinding, static_cast<std::size_t>(MainRow::Count)> table;
+using RowTable = std::array<MainContext::RowBinding, static_cast<std::size_t>(MainRow::Count)>;
+
+// The rows the main context fills by itself.
+RowTable defaultRows() {
+    RowTable table;
+    table[static_cast<std::size_t>(MainRow::UserLogHandler)] = [](MainContext& context) {
+        mapUserLogRequest(context.commandBinder());
+    };
+    table[static_cast<std::size_t>(MainRow::ShowReportCommand)] = [](MainContext& context) {
+        mapShowReport(context.commandBinder());
+    };
+    return table;
+}
+
+RowTable& rows() {
+    static RowTable table = defaultRows();
     return table;
 }
 
@@ -72,7 +86,7 @@ void MainContext::SetRow(MainRow row, RowBinding binding) {
 }
 
 void MainContext::ClearRows() {
-    rows().fill({});
+    rows() = defaultRows();
 }
 
 void MainContext::row(MainRow row) {

@@ -32,6 +32,7 @@ class MainContext : public common::ModuleContext {
 
     // Sets (or, with an empty function, clears) what a row binds.
     static void SetRow(MainRow row, RowBinding binding);
+    // Sets every row back to what the main context binds by itself.
     static void ClearRows();
 
   protected:

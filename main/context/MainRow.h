@@ -4,7 +4,9 @@ namespace quorva::main {
 
 // Rows of the main context's binding table that other parts of the client
 // supply, in table order. Each part sets its rows once at start-up with
-// MainContext::SetRow; a row nobody set binds nothing.
+// MainContext::SetRow. The rows of the coin-log handler and the show-report
+// command come filled by the main context; any other row nobody set binds
+// nothing.
 enum class MainRow {
     LoginHandler,                       // 30
     SubServerDisconnectedEventHandler,  // 42 (event)

@@ -37,4 +37,12 @@ void mapUserRequests(ioc::CommandBinder& commands) {
     commands.bind<UpdateUserPasswordCommand>(fsm::enumName(T::action_update_password));
 }
 
+void mapUserLogRequest(ioc::CommandBinder& commands) {
+    commands.bind<UserLogHandler>(code(Op::UserLogList));
+}
+
+void mapShowReport(ioc::CommandBinder& commands) {
+    commands.bind<ShowReportCommand>(common::UserEvent::SHOW_USER_REPORT);
+}
+
 }  // namespace quorva::main

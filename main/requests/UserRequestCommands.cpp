@@ -1,6 +1,7 @@
 #include "main/requests/UserRequestCommands.h"
 
 #include "common/context/EventNames.h"
+#include "main/models/MainViewModel.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/AccountItems.h"
@@ -34,12 +35,13 @@ void ShowProfileCommand::inject(ioc::Injector& injector) {
 void ShowProfileCommand::execute() {
     if (const auto* user = event().dataAs<protocol::UserItem>()) {
         profileModel->UserItem(std::make_shared<protocol::UserItem>(*user));
-        dispatcher().dispatch(common::PrefabEvent::ADD, std::string(OtherProfilePrefab));
+        dispatcher().dispatch(common::PrefabEvent::ADD,
+                              std::string(MainViewModel::OtherProfilePrefab));
         return;
     }
     const auto key = event().text();
     if (!key || key->empty()) {
-        dispatcher().dispatch(common::PrefabEvent::ADD, std::string(UserInfoPrefab));
+        dispatcher().dispatch(common::PrefabEvent::ADD, std::string(MainViewModel::UserInfoPrefab));
         return;
     }
     MSM->GetUserProfile(std::string(*key));
@@ -49,6 +51,13 @@ void ShowUserCoinCommand::execute() {
     const auto key = event().text();
     if (key && !key->empty()) {
         MSM->GetUserCoin(std::string(*key));
+    }
+}
+
+void ShowReportCommand::execute() {
+    if (const auto* user = event().dataAs<protocol::UserItem>()) {
+        reportModel->Target(std::make_shared<protocol::UserItem>(*user));
+        dispatcher().dispatch(common::PrefabEvent::ADD, std::string(MainViewModel::ReportPrefab));
     }
 }
 

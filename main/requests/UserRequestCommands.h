@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/models/LobbyModels.h"
+#include "main/models/ReportModel.h"
 #include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
@@ -20,9 +21,6 @@ struct InviteEvent {
 // asks the server for it (in ready only), anything else opens the own one.
 class ShowProfileCommand final : public ioc::Command {
   public:
-    static constexpr const char* UserInfoPrefab = "UserInfoPrefab";
-    static constexpr const char* OtherProfilePrefab = "OtherProfilePrefab";
-
     void inject(ioc::Injector& injector);
     void execute() override;
 
@@ -37,6 +35,16 @@ class ShowUserCoinCommand final : public ioc::Command {
     void execute() override;
 
     std::shared_ptr<IMainStateMachine> MSM;
+};
+
+// "show_user_report" with a UserItem: makes it the report's target and opens
+// the report screen; anything else does nothing.
+class ShowReportCommand final : public ioc::Command {
+  public:
+    void inject(ioc::Injector& injector) { reportModel = injector.get<IReportModel>(); }
+    void execute() override;
+
+    std::shared_ptr<IReportModel> reportModel;
 };
 
 // "kick_user" with a KickItem: operation code 65.

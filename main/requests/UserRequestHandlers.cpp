@@ -1,8 +1,11 @@
 #include "main/requests/UserRequestHandlers.h"
 
+#include "main/chat/MessageMarkup.h"
+
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
 #include "common/views/ViewModel.h"
+#include "main/models/MainViewModel.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/MessageValues.h"
@@ -88,7 +91,8 @@ void UpdateUserProfileHandler::Execute() {
         }
         log::info("UpdateUserProfileHandler::Execute request");
         addWaiting(dispatcher());
-        dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(UserInfoPrefab));
+        dispatcher().dispatch(common::PrefabEvent::REMOVE,
+                              std::string(MainViewModel::UserInfoPrefab));
         send(request(ClientOperationCode::UpdateUserProfile)
                  .serverType(protocol::ServerTypeCode::Proxy)
                  .putJson(ParameterKey::Payload, *item)
@@ -131,8 +135,11 @@ void UserCoinHandler::Execute() {
         const auto coins = protocol::readJson<std::int64_t>(*reply, ParameterKey::Text);
         const auto name = protocol::readText(*reply, ParameterKey::UserItem);
         if (coins && name) {
-            message(dispatcher(), "<tittle>CHECK COIN</tittle><message>" + *name +
-                                      "</message><coin>" + std::to_string(*coins) + "</coin>");
+            // The name is another player's text: escaped so it cannot add mark-up.
+            message(dispatcher(),
+                    MessageMarkup::Fill(MessageMarkup::TITLE, "CHECK COIN") +
+                        MessageMarkup::Fill(MessageMarkup::MESSAGE, *name) +
+                        MessageMarkup::Fill(MessageMarkup::COIN, std::to_string(*coins)));
         } else {
             log::warning("UserCoinHandler::Execute the reply lacks the coins or the name");
         }
@@ -182,6 +189,38 @@ void KickUserHandler::Execute() {
     }
 }
 
+void UserLogHandler::inject(ioc::Injector& injector) {
+    ServiceHandler::inject(injector);
+    LogModel = injector.get<ILogModel>();
+}
+
+void UserLogHandler::Execute() {
+    const auto* reply = response();
+    if (!reply) {
+        log::info("UserLogHandler::Execute request");
+        send(request(ClientOperationCode::UserLogList).build());
+        return;
+    }
+    log::info(replyLine("UserLogHandler::Execute reply", *reply));
+    if (reply->ReturnCode() != 0) {
+        return;
+    }
+    std::string error;
+    const auto logs =
+        protocol::readJson<std::vector<protocol::LogItem>>(*reply, ParameterKey::Payload, &error);
+    if (!logs) {
+        log::warning("UserLogHandler::Execute no history in the reply: " + error);
+        return;
+    }
+    LogModel->ADD(*logs);
+    for (const auto& item : *logs) {
+        log::info("UserLogHandler::Execute " + item.UserName.value_or("") + " " +
+                  item.LogType.value_or("") + " " + item.Gem.value_or("") + " " +
+                  item.Coin.value_or("") + " " + item.Message1.value_or("") + " " +
+                  item.Message2.value_or("") + " " + item.ReadableCreatedAt.value_or(""));
+    }
+}
+
 void ReportUserHandler::Execute() {
     const auto* reply = response();
     if (!reply) {
@@ -192,8 +231,16 @@ void ReportUserHandler::Execute() {
         return;
     }
     log::info(replyLine("ReportUserHandler::Execute reply", *reply));
-    if (reply->ReturnCode() != 0) {
-        log::info("ReportUserHandler::Execute report failed");
+    // The confirmation waits for the reply, so a refused report is not told
+    // as sent.
+    if (reply->ReturnCode() == 0) {
+        dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE, std::string(ReportSent));
+        return;
+    }
+    log::info("ReportUserHandler::Execute report failed");
+    const std::string text = reply->DebugMessage().value_or("");
+    if (!text.empty()) {
+        dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE, text);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
+#include "main/models/ILogModel.h"
 
 // Handlers of the lobby's user requests; each request carries 42 =
 // "MainModule" so its reply comes back to the main context. No handler logs a
@@ -20,8 +22,6 @@ class UserProfileHandler final : public common::ServiceHandler {
 // screen closes while the change is sent and a toast tells the outcome.
 class UpdateUserProfileHandler final : public common::ServiceHandler {
   public:
-    static constexpr const char* UserInfoPrefab = "UserInfoPrefab";
-
     void inject(ioc::Injector& injector);
     void Execute() override;
 
@@ -46,9 +46,20 @@ class KickUserHandler final : public common::ServiceHandler {
     void Execute() override;
 };
 
-// 76: reports a player; logged only.
+// 69: the own coin and gem history, handed to the log model.
+class UserLogHandler final : public common::ServiceHandler {
+  public:
+    void inject(ioc::Injector& injector);
+    void Execute() override;
+
+    std::shared_ptr<ILogModel> LogModel;
+};
+
+// 76: reports a player; the reply tells the player whether it was taken.
 class ReportUserHandler final : public common::ServiceHandler {
   public:
+    static constexpr std::string_view ReportSent = "Your report was submitted, Thanks!";
+
     void Execute() override;
 };
 

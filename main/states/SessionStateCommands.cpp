@@ -48,6 +48,7 @@ void ReconnectCommand::inject(ioc::Injector& injector) {
     prefabModel = injector.get<common::IPrefabModel>();
     viewModel = injector.get<common::IViewModel>();
     contextModel = injector.get<common::IContextModel>();
+    moduleModel = injector.get<common::IModuleModel>();
     configModel = injector.get<common::IConfigModel>();
     MSM = injector.get<IMainStateMachine>();
 }
@@ -57,6 +58,7 @@ void ReconnectCommand::execute() {
     prefabModel->CLEAR();
     viewModel->CLEAR();
     contextModel->CLEAR();
+    moduleModel->CLEAR();
     configModel->CLEAR();
     MSM->StateFire(MainTrigger::state_initialize);
 }

@@ -4,6 +4,7 @@
 
 #include "common/config/IConfigModel.h"
 #include "common/context/IContextModel.h"
+#include "common/context/IModuleModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "common/views/IViewModel.h"
@@ -62,6 +63,7 @@ class ReconnectCommand final : public ioc::Command {
     std::shared_ptr<common::IPrefabModel> prefabModel;
     std::shared_ptr<common::IViewModel> viewModel;
     std::shared_ptr<common::IContextModel> contextModel;
+    std::shared_ptr<common::IModuleModel> moduleModel;
     std::shared_ptr<common::IConfigModel> configModel;
     std::shared_ptr<IMainStateMachine> MSM;
 };

@@ -226,7 +226,7 @@ void ClientPeer::service() {
     }
 }
 
-void ClientPeer::onReceive(std::uint8_t channel, std::span<const std::uint8_t> data) {
+void ClientPeer::onReceive(std::uint8_t channel, std::span<std::uint8_t> data) {
     if (phase_ == Phase::Handshaking) {
         onWelcome(data);
     } else if (phase_ == Phase::Ready) {
@@ -246,13 +246,14 @@ void ClientPeer::onWelcome(std::span<const std::uint8_t> data) {
     later(StatusCode::Connected);
 }
 
-void ClientPeer::onData(std::uint8_t channel, std::span<const std::uint8_t> data) {
-    if (!channel_->open(channel, data, plain_)) {
+void ClientPeer::onData(std::uint8_t channel, std::span<std::uint8_t> data) {
+    auto plain = channel_->openInPlace(channel, data);
+    if (!plain) {
         later(DebugLevel::Warning, "dropped a frame that does not open");
         return;
     }
     std::string error;
-    auto message = decode(plain_, error);
+    auto message = decode(*plain, error);
     if (!message) {
         later(DebugLevel::Warning, "dropped a message: " + error);
         return;
@@ -272,12 +273,16 @@ bool ClientPeer::sendOperationRequest(std::uint8_t code, const ParameterTable& p
         later(DebugLevel::Warning, "request " + std::to_string(code) + " not sent: not connected");
         return false;
     }
-    plain_.clear();
-    sealed_.clear();
-    bool ok = encodeRequest(code, parameters, plain_);
+    // Encoded and sealed where ENet sends it from.
     auto ch = reliable ? kReliableChannel : kUnreliableChannel;
-    ok = ok && channel_->seal(ch, plain_, sealed_) &&
-         detail::sendBytes(*peer_, ch, sealed_, reliable);
+    auto size = encodedRequestSize(code, parameters);
+    auto packet = size ? detail::makePacket(*size + SecureChannel::kOverhead, reliable) : nullptr;
+    bool ok = packet != nullptr;
+    if (ok) {
+        std::span<std::uint8_t> frame(packet->data, packet->dataLength);
+        encodeRequestTo(code, parameters, frame.subspan(SecureChannel::kHeaderBytes, *size));
+        ok = channel_->sealInPlace(ch, frame) && detail::sendPacket(*peer_, ch, std::move(packet));
+    }
     if (!ok) {
         later(DebugLevel::Error, "request " + std::to_string(code) + " not sent");
         later(StatusCode::SendError);

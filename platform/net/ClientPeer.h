@@ -69,9 +69,9 @@ class ClientPeer {
     }
     void fail(StatusCode first, std::optional<StatusCode> second = std::nullopt);
     void close();
-    void onReceive(std::uint8_t channel, std::span<const std::uint8_t> data);
+    void onReceive(std::uint8_t channel, std::span<std::uint8_t> data);
     void onWelcome(std::span<const std::uint8_t> data);
-    void onData(std::uint8_t channel, std::span<const std::uint8_t> data);
+    void onData(std::uint8_t channel, std::span<std::uint8_t> data);
     StatusCode disconnectStatus(std::uint32_t data) const;
     bool deliverPending();
 
@@ -86,8 +86,6 @@ class ClientPeer {
     std::optional<SecureChannel> channel_;
     std::chrono::steady_clock::time_point handshakeDeadline_;
     std::vector<Pending> pending_;
-    Bytes plain_;
-    Bytes sealed_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/net/Codec.h"
 
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <type_traits>
 
@@ -27,121 +28,205 @@ static_assert(static_cast<int>(Tag::Table) == static_cast<int>(ValueType::Table)
 
 // --- writing -----------------------------------------------------------------
 
-class Writer {
+// Every message is encoded in two passes over the same code: a Sizer counts the
+// bytes and checks every cap, then a Filler stores them with no further checks.
+class Sizer {
   public:
-    explicit Writer(Bytes& out) : out_(out) {}
+    void u8(std::uint8_t) { ++size_; }
+    template <class T>
+    void be(T) {
+        size_ += sizeof(T);
+    }
+    void raw(const void*, std::size_t n) { size_ += n; }
+    std::size_t size() const { return size_; }
 
-    void u8(std::uint8_t v) { out_.push_back(v); }
+  private:
+    std::size_t size_ = 0;
+};
+
+class Filler {
+  public:
+    explicit Filler(std::uint8_t* out) : p_(out) {}
+
+    void u8(std::uint8_t v) { *p_++ = v; }
     template <class T>
     void be(T v) {
         using U = std::make_unsigned_t<T>;
         auto u = static_cast<U>(v);
-        std::uint8_t b[sizeof(U)];
         for (std::size_t i = 0; i < sizeof(U); ++i) {
-            b[i] = static_cast<std::uint8_t>(u >> (8 * (sizeof(U) - 1 - i)));
+            p_[i] = static_cast<std::uint8_t>(u >> (8 * (sizeof(U) - 1 - i)));
         }
-        out_.insert(out_.end(), b, b + sizeof(U));
+        p_ += sizeof(U);
     }
     void raw(const void* data, std::size_t n) {
-        auto p = static_cast<const std::uint8_t*>(data);
-        out_.insert(out_.end(), p, p + n);
-    }
-
-    bool text(const std::string& s) {
-        if (s.size() > Limits::kMaxTextBytes) {
-            return false;
+        if (n != 0) {
+            std::memcpy(p_, data, n);
+            p_ += n;
         }
-        be(static_cast<std::uint32_t>(s.size()));
-        raw(s.data(), s.size());
-        return true;
     }
-
-    bool value(const Value& v, std::size_t depth);
-    bool table(const ParameterTable& t, std::size_t depth);
+    const std::uint8_t* end() const { return p_; }
 
   private:
-    Bytes& out_;
+    std::uint8_t* p_;
 };
 
-bool Writer::table(const ParameterTable& t, std::size_t depth) {
+template <class W>
+bool writeBlob(W& w, const void* data, std::size_t n) {
+    if (n > Limits::kMaxTextBytes) {
+        return false;
+    }
+    w.be(static_cast<std::uint32_t>(n));
+    w.raw(data, n);
+    return true;
+}
+
+template <class W>
+bool writeValue(W& w, const Value& v, std::size_t depth);
+
+template <class W>
+bool writeTable(W& w, const ParameterTable& t, std::size_t depth) {
     if (depth > Limits::kMaxDepth) {
         return false;
     }
-    be(static_cast<std::uint16_t>(t.size()));
+    w.be(static_cast<std::uint16_t>(t.size()));
     for (const auto& [key, v] : t) {
-        u8(key);
-        if (!value(v, depth)) {
+        w.u8(key);
+        if (!writeValue(w, v, depth)) {
             return false;
         }
     }
     return true;
 }
 
-bool Writer::value(const Value& v, std::size_t depth) {
-    u8(static_cast<std::uint8_t>(v.type()));
+template <class W>
+bool writeValue(W& w, const Value& v, std::size_t depth) {
+    w.u8(static_cast<std::uint8_t>(v.type()));
     switch (v.type()) {
         case ValueType::Null:
             return true;
         case ValueType::Bool:
-            u8(*v.get<bool>() ? 1 : 0);
+            w.u8(*v.get<bool>() ? 1 : 0);
             return true;
         case ValueType::U8:
-            u8(*v.get<std::uint8_t>());
+            w.u8(*v.get<std::uint8_t>());
             return true;
         case ValueType::I16:
-            be(*v.get<std::int16_t>());
+            w.be(*v.get<std::int16_t>());
             return true;
         case ValueType::I32:
-            be(*v.get<std::int32_t>());
+            w.be(*v.get<std::int32_t>());
             return true;
         case ValueType::I64:
-            be(*v.get<std::int64_t>());
+            w.be(*v.get<std::int64_t>());
             return true;
         case ValueType::F32:
-            be(std::bit_cast<std::uint32_t>(*v.get<float>()));
+            w.be(std::bit_cast<std::uint32_t>(*v.get<float>()));
             return true;
         case ValueType::F64:
-            be(std::bit_cast<std::uint64_t>(*v.get<double>()));
+            w.be(std::bit_cast<std::uint64_t>(*v.get<double>()));
             return true;
-        case ValueType::Text:
-            return text(*v.get<std::string>());
+        case ValueType::Text: {
+            const auto& s = *v.get<std::string>();
+            return writeBlob(w, s.data(), s.size());
+        }
         case ValueType::Bytes: {
             const auto& b = *v.get<Bytes>();
-            if (b.size() > Limits::kMaxTextBytes) {
-                return false;
-            }
-            be(static_cast<std::uint32_t>(b.size()));
-            raw(b.data(), b.size());
-            return true;
+            return writeBlob(w, b.data(), b.size());
         }
         case ValueType::Array: {
             const auto& a = *v.get<ValueArray>();
             if (depth + 1 > Limits::kMaxDepth || a.size() > Limits::kMaxElements) {
                 return false;
             }
-            be(static_cast<std::uint32_t>(a.size()));
+            w.be(static_cast<std::uint32_t>(a.size()));
             for (const auto& e : a) {
-                if (!value(e, depth + 1)) {
+                if (!writeValue(w, e, depth + 1)) {
                     return false;
                 }
             }
             return true;
         }
         case ValueType::Table:
-            return table(*v.table(), depth + 1);
+            return writeTable(w, *v.table(), depth + 1);
     }
     return false;
 }
 
-bool finish(Bytes& out, std::size_t start, bool ok) {
-    if (!ok || out.size() - start > Limits::kMaxMessageBytes) {
-        out.resize(start);
+struct RequestRef {
+    std::uint8_t code;
+    const ParameterTable& parameters;
+};
+
+template <class W>
+bool writeMessage(W& w, const RequestRef& m) {
+    w.u8(static_cast<std::uint8_t>(MessageKind::Request));
+    w.u8(m.code);
+    return writeTable(w, m.parameters, 0);
+}
+
+template <class W>
+bool writeMessage(W& w, const OperationResponse& m) {
+    w.u8(static_cast<std::uint8_t>(MessageKind::Response));
+    w.u8(m.code);
+    w.be(m.returnCode);
+    if (m.debugMessage) {
+        w.u8(static_cast<std::uint8_t>(Tag::Text));
+        if (!writeBlob(w, m.debugMessage->data(), m.debugMessage->size())) {
+            return false;
+        }
+    } else {
+        w.u8(static_cast<std::uint8_t>(Tag::Null));
+    }
+    return m.parameters && writeTable(w, *m.parameters, 0);
+}
+
+template <class W>
+bool writeMessage(W& w, const EventData& m) {
+    w.u8(static_cast<std::uint8_t>(MessageKind::Event));
+    w.u8(m.code);
+    return m.parameters && writeTable(w, *m.parameters, 0);
+}
+
+template <class M>
+std::optional<std::size_t> sizeOf(const M& m) {
+    Sizer s;
+    if (!writeMessage(s, m) || s.size() > Limits::kMaxMessageBytes) {
+        return std::nullopt;
+    }
+    return s.size();
+}
+
+template <class M>
+void fill(const M& m, std::span<std::uint8_t> out) {
+    Filler f(out.data());
+    writeMessage(f, m);
+    assert(f.end() == out.data() + out.size());
+}
+
+template <class M>
+bool append(const M& m, Bytes& out) {
+    auto size = sizeOf(m);
+    if (!size) {
         return false;
     }
+    auto start = out.size();
+    out.resize(start + *size);
+    fill(m, std::span(out).subspan(start));
     return true;
 }
 
 // --- reading -----------------------------------------------------------------
+
+}  // namespace
+
+// Decoded values are built where they end up: in their table's node, with
+// texts copied once from the buffer.
+struct CodecAccess {
+    static auto& of(Value& v) { return v.v_; }
+    static auto& of(ParameterTable& t) { return t.entries_; }
+};
+
+namespace {
 
 class Reader {
   public:
@@ -171,13 +256,14 @@ class Reader {
         }
         U u = 0;
         for (std::size_t i = 0; i < sizeof(U); ++i) {
-            u = static_cast<U>((u << 8) | in_[pos_++]);
+            u = static_cast<U>((u << 8) | in_[pos_ + i]);
         }
+        pos_ += sizeof(U);
         v = static_cast<T>(u);
         return true;
     }
-    template <class C>
-    bool blob(C& out) {
+    // The bytes of one length-prefixed text or byte string, left in the buffer.
+    bool blob(std::span<const std::uint8_t>& out) {
         std::uint32_t n = 0;
         if (!be(n)) {
             return false;
@@ -188,12 +274,7 @@ class Reader {
         if (n > left()) {
             return fail("truncated");
         }
-        auto p = in_.data() + pos_;
-        if constexpr (std::is_same_v<C, std::string>) {
-            out.assign(reinterpret_cast<const char*>(p), n);
-        } else {
-            out.assign(p, p + n);
-        }
+        out = in_.subspan(pos_, n);
         pos_ += n;
         return true;
     }
@@ -202,30 +283,30 @@ class Reader {
     bool table(ParameterTable& out, std::size_t depth);
 
   private:
+    template <class T>
+    bool scalar(Value& out) {
+        T v{};
+        if (!be(v)) {
+            return false;
+        }
+        CodecAccess::of(out).emplace<T>(v);
+        return true;
+    }
+    template <class T, class Bits>
+    bool floating(Value& out) {
+        Bits bits{};
+        if (!be(bits)) {
+            return false;
+        }
+        CodecAccess::of(out).emplace<T>(std::bit_cast<T>(bits));
+        return true;
+    }
+    bool array(Value& out, std::size_t depth);
+
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
     std::string& error_;
 };
-
-template <class T>
-bool readScalar(Reader& r, Value& out) {
-    T v{};
-    if (!r.be(v)) {
-        return false;
-    }
-    out = Value(v);
-    return true;
-}
-
-template <class T, class Bits>
-bool readFloat(Reader& r, Value& out) {
-    Bits bits{};
-    if (!r.be(bits)) {
-        return false;
-    }
-    out = Value(std::bit_cast<T>(bits));
-    return true;
-}
 
 bool Reader::table(ParameterTable& out, std::size_t depth) {
     if (depth > Limits::kMaxDepth) {
@@ -238,6 +319,7 @@ bool Reader::table(ParameterTable& out, std::size_t depth) {
     if (n > 256) {
         return fail("too many keys");
     }
+    auto& entries = CodecAccess::of(out);
     int previous = -1;
     for (std::uint16_t i = 0; i < n; ++i) {
         std::uint8_t key = 0;
@@ -248,11 +330,36 @@ bool Reader::table(ParameterTable& out, std::size_t depth) {
             return fail("keys out of order");
         }
         previous = key;
-        Value v;
-        if (!value(v, depth)) {
+        // Keys ascend, so each one goes at the end.
+        auto it = entries.emplace_hint(entries.end(), std::piecewise_construct,
+                                       std::forward_as_tuple(key), std::forward_as_tuple());
+        if (!value(it->second, depth)) {
             return false;
         }
-        out.set(key, std::move(v));
+    }
+    return true;
+}
+
+bool Reader::array(Value& out, std::size_t depth) {
+    if (depth + 1 > Limits::kMaxDepth) {
+        return fail("nested too deeply");
+    }
+    std::uint32_t n = 0;
+    if (!be(n)) {
+        return false;
+    }
+    if (n > Limits::kMaxElements) {
+        return fail("too many elements");
+    }
+    if (n > left()) {
+        return fail("truncated");
+    }
+    auto& a = CodecAccess::of(out).emplace<ValueArray>();
+    a.resize(n);
+    for (auto& e : a) {
+        if (!value(e, depth + 1)) {
+            return false;
+        }
     }
     return true;
 }
@@ -265,9 +372,10 @@ bool Reader::value(Value& out, std::size_t depth) {
     if (tag > kLastTag) {
         return fail("unknown tag");
     }
+    auto& v = CodecAccess::of(out);
     switch (static_cast<Tag>(tag)) {
         case Tag::Null:
-            out = Value();
+            v.emplace<std::monostate>();
             return true;
         case Tag::Bool: {
             std::uint8_t b = 0;
@@ -277,7 +385,7 @@ bool Reader::value(Value& out, std::size_t depth) {
             if (b > 1) {
                 return fail("bad bool");
             }
-            out = Value(b == 1);
+            v.emplace<bool>(b == 1);
             return true;
         }
         case Tag::U8: {
@@ -285,66 +393,43 @@ bool Reader::value(Value& out, std::size_t depth) {
             if (!u8(b)) {
                 return false;
             }
-            out = Value(b);
+            v.emplace<std::uint8_t>(b);
             return true;
         }
         case Tag::I16:
-            return readScalar<std::int16_t>(*this, out);
+            return scalar<std::int16_t>(out);
         case Tag::I32:
-            return readScalar<std::int32_t>(*this, out);
+            return scalar<std::int32_t>(out);
         case Tag::I64:
-            return readScalar<std::int64_t>(*this, out);
+            return scalar<std::int64_t>(out);
         case Tag::F32:
-            return readFloat<float, std::uint32_t>(*this, out);
+            return floating<float, std::uint32_t>(out);
         case Tag::F64:
-            return readFloat<double, std::uint64_t>(*this, out);
+            return floating<double, std::uint64_t>(out);
         case Tag::Text: {
-            std::string s;
-            if (!blob(s)) {
-                return false;
-            }
-            out = Value(std::move(s));
-            return true;
-        }
-        case Tag::Bytes: {
-            Bytes b;
+            std::span<const std::uint8_t> b;
             if (!blob(b)) {
                 return false;
             }
-            out = Value(std::move(b));
+            v.emplace<std::string>(reinterpret_cast<const char*>(b.data()), b.size());
             return true;
         }
-        case Tag::Array: {
-            if (depth + 1 > Limits::kMaxDepth) {
-                return fail("nested too deeply");
-            }
-            std::uint32_t n = 0;
-            if (!be(n)) {
+        case Tag::Bytes: {
+            std::span<const std::uint8_t> b;
+            if (!blob(b)) {
                 return false;
             }
-            if (n > Limits::kMaxElements) {
-                return fail("too many elements");
-            }
-            if (n > left()) {
-                return fail("truncated");
-            }
-            ValueArray a;
-            a.reserve(n);
-            for (std::uint32_t i = 0; i < n; ++i) {
-                a.emplace_back();
-                if (!value(a.back(), depth + 1)) {
-                    return false;
-                }
-            }
-            out = Value(std::move(a));
+            v.emplace<Bytes>(b.begin(), b.end());
             return true;
         }
+        case Tag::Array:
+            return array(out, depth);
         case Tag::Table: {
-            ParameterTable t;
-            if (!table(t, depth + 1)) {
+            auto t = std::make_shared<ParameterTable>();
+            if (!table(*t, depth + 1)) {
                 return false;
             }
-            out = Value(std::move(t));
+            v.emplace<std::shared_ptr<const ParameterTable>>(std::move(t));
             return true;
         }
     }
@@ -354,11 +439,7 @@ bool Reader::value(Value& out, std::size_t depth) {
 }  // namespace
 
 bool encodeRequest(std::uint8_t code, const ParameterTable& parameters, Bytes& out) {
-    auto start = out.size();
-    Writer w(out);
-    w.u8(static_cast<std::uint8_t>(MessageKind::Request));
-    w.u8(code);
-    return finish(out, start, w.table(parameters, 0));
+    return append(RequestRef{code, parameters}, out);
 }
 
 bool encode(const OperationRequest& m, Bytes& out) {
@@ -366,32 +447,40 @@ bool encode(const OperationRequest& m, Bytes& out) {
 }
 
 bool encode(const OperationResponse& m, Bytes& out) {
-    auto start = out.size();
-    Writer w(out);
-    w.u8(static_cast<std::uint8_t>(MessageKind::Response));
-    w.u8(m.code);
-    w.be(m.returnCode);
-    bool ok = true;
-    if (m.debugMessage) {
-        w.u8(static_cast<std::uint8_t>(Tag::Text));
-        ok = w.text(*m.debugMessage);
-    } else {
-        w.u8(static_cast<std::uint8_t>(Tag::Null));
-    }
-    ok = ok && m.parameters && w.table(*m.parameters, 0);
-    return finish(out, start, ok);
+    return append(m, out);
 }
 
 bool encode(const EventData& m, Bytes& out) {
-    auto start = out.size();
-    Writer w(out);
-    w.u8(static_cast<std::uint8_t>(MessageKind::Event));
-    w.u8(m.code);
-    return finish(out, start, m.parameters && w.table(*m.parameters, 0));
+    return append(m, out);
 }
 
 bool encode(const Message& message, Bytes& out) {
     return std::visit([&](const auto& m) { return encode(m, out); }, message);
+}
+
+std::optional<std::size_t> encodedRequestSize(std::uint8_t code, const ParameterTable& parameters) {
+    return sizeOf(RequestRef{code, parameters});
+}
+
+std::optional<std::size_t> encodedSize(const OperationResponse& message) {
+    return sizeOf(message);
+}
+
+std::optional<std::size_t> encodedSize(const EventData& message) {
+    return sizeOf(message);
+}
+
+void encodeRequestTo(std::uint8_t code, const ParameterTable& parameters,
+                     std::span<std::uint8_t> out) {
+    fill(RequestRef{code, parameters}, out);
+}
+
+void encodeTo(const OperationResponse& message, std::span<std::uint8_t> out) {
+    fill(message, out);
+}
+
+void encodeTo(const EventData& message, std::span<std::uint8_t> out) {
+    fill(message, out);
 }
 
 std::optional<Message> decode(std::span<const std::uint8_t> bytes, std::string& error) {
@@ -423,11 +512,11 @@ std::optional<Message> decode(std::span<const std::uint8_t> bytes, std::string& 
                 break;
             }
             if (tag == static_cast<std::uint8_t>(Tag::Text)) {
-                std::string s;
-                if (!r.blob(s)) {
+                std::span<const std::uint8_t> b;
+                if (!r.blob(b)) {
                     break;
                 }
-                m.debugMessage = std::move(s);
+                m.debugMessage.emplace(reinterpret_cast<const char*>(b.data()), b.size());
             } else if (tag != static_cast<std::uint8_t>(Tag::Null)) {
                 r.fail("bad debug message tag");
                 break;

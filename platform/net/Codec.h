@@ -33,6 +33,17 @@ bool encode(const EventData& message, Bytes& out);
 // Same bytes as encode(OperationRequest{code, parameters}) without a copy.
 bool encodeRequest(std::uint8_t code, const ParameterTable& parameters, Bytes& out);
 
+// Encoding straight into a buffer someone else owns: the size of the encoding
+// (none when the message breaks a cap), then the bytes, written to an out of
+// exactly that size.
+std::optional<std::size_t> encodedRequestSize(std::uint8_t code, const ParameterTable& parameters);
+std::optional<std::size_t> encodedSize(const OperationResponse& message);
+std::optional<std::size_t> encodedSize(const EventData& message);
+void encodeRequestTo(std::uint8_t code, const ParameterTable& parameters,
+                     std::span<std::uint8_t> out);
+void encodeTo(const OperationResponse& message, std::span<std::uint8_t> out);
+void encodeTo(const EventData& message, std::span<std::uint8_t> out);
+
 // Decodes exactly one message filling all of bytes. On failure returns none
 // and sets error to a short reason.
 std::optional<Message> decode(std::span<const std::uint8_t> bytes, std::string& error);

@@ -3,6 +3,7 @@
 #include "platform/net/PeerSettings.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace quorva::net::detail {
 
@@ -22,18 +23,28 @@ void limitHost(ENetHost& host) {
     host.maximumWaitingData = HostLimits::kMaxWaitingBytes;
 }
 
+PacketPtr makePacket(std::size_t size, bool reliable) {
+    return PacketPtr(enet_packet_create(nullptr, size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+}
+
+bool sendPacket(ENetPeer& peer, std::uint8_t channel, PacketPtr packet) {
+    if (!packet || enet_peer_send(&peer, channel, packet.get()) != 0) {
+        return false;
+    }
+    packet.release();
+    return true;
+}
+
 bool sendBytes(ENetPeer& peer, std::uint8_t channel, std::span<const std::uint8_t> bytes,
                bool reliable) {
-    auto* packet =
-        enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    auto packet = makePacket(bytes.size(), reliable);
     if (!packet) {
         return false;
     }
-    if (enet_peer_send(&peer, channel, packet) != 0) {
-        enet_packet_destroy(packet);
-        return false;
+    if (!bytes.empty()) {
+        std::memcpy(packet->data, bytes.data(), bytes.size());
     }
-    return true;
+    return sendPacket(peer, channel, std::move(packet));
 }
 
 }  // namespace quorva::net::detail

@@ -23,6 +23,12 @@ using PacketPtr = std::unique_ptr<ENetPacket, PacketFree>;
 // Applies our host limits.
 void limitHost(ENetHost& host);
 
+// An uninitialised packet of size bytes; null when ENet cannot make one.
+PacketPtr makePacket(std::size_t size, bool reliable);
+// Queues a packet on a peer's channel, which then owns it; false when ENet
+// refuses it.
+bool sendPacket(ENetPeer& peer, std::uint8_t channel, PacketPtr packet);
+
 // Queues bytes on a peer's channel; false when ENet refuses them.
 bool sendBytes(ENetPeer& peer, std::uint8_t channel, std::span<const std::uint8_t> bytes,
                bool reliable);

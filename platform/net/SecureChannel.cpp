@@ -1,7 +1,10 @@
 #include "platform/net/SecureChannel.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+
+#include <algorithm>
 
 namespace quorva::net {
 
@@ -42,40 +45,56 @@ SecureChannel::SecureChannel(SecureChannel&&) noexcept = default;
 SecureChannel& SecureChannel::operator=(SecureChannel&&) noexcept = default;
 SecureChannel::~SecureChannel() = default;
 
-bool SecureChannel::seal(std::uint8_t channel, std::span<const std::uint8_t> plaintext,
-                         Bytes& out) {
+bool SecureChannel::sealTo(std::uint8_t channel, const std::uint8_t* plaintext, std::size_t size,
+                           std::uint8_t* frame) {
     if (channel > 1 || !send_->keyed) {
         return false;
     }
     auto counter = sendCounter_[channel];
     auto nonce = makeNonce(static_cast<std::uint8_t>(side_), channel, counter);
-    auto start = out.size();
-    out.resize(start + kHeaderBytes + plaintext.size() + kTagBytes);
-    auto* header = out.data() + start;
-    header[0] = static_cast<std::uint8_t>(FrameType::Data);
-    for (int i = 0; i < 8; ++i) {
-        header[1 + i] = static_cast<std::uint8_t>(counter >> (56 - 8 * i));
-    }
+    frame[0] = static_cast<std::uint8_t>(FrameType::Data);
+    std::copy(nonce.begin() + 4, nonce.end(), frame + 1);
+    auto* body = frame + kHeaderBytes;
+    auto* tag = body + size;
+    OSSL_PARAM getTag[] = {
+        OSSL_PARAM_construct_octet_string(OSSL_CIPHER_PARAM_AEAD_TAG, tag, kTagBytes),
+        OSSL_PARAM_construct_end()};
     auto* ctx = send_->ctx.get();
     int len = 0;
     int fin = 0;
-    bool ok = EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
-              EVP_EncryptUpdate(ctx, nullptr, &len, header, kHeaderBytes) == 1 &&
-              EVP_EncryptUpdate(ctx, header + kHeaderBytes, &len, plaintext.data(),
-                                static_cast<int>(plaintext.size())) == 1 &&
-              EVP_EncryptFinal_ex(ctx, header + kHeaderBytes + len, &fin) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_AEAD_GET_TAG, kTagBytes,
-                                  header + kHeaderBytes + plaintext.size()) == 1;
+    bool ok = EVP_CipherInit_ex2(ctx, nullptr, nullptr, nonce.data(), 1, nullptr) == 1 &&
+              EVP_EncryptUpdate(ctx, nullptr, &len, frame, kHeaderBytes) == 1 &&
+              EVP_EncryptUpdate(ctx, body, &len, plaintext, static_cast<int>(size)) == 1 &&
+              EVP_EncryptFinal_ex(ctx, body + len, &fin) == 1 &&
+              EVP_CIPHER_CTX_get_params(ctx, getTag) == 1;
     if (!ok) {
-        out.resize(start);
         return false;
     }
     ++sendCounter_[channel];
     return true;
 }
 
-bool SecureChannel::open(std::uint8_t channel, std::span<const std::uint8_t> frame,
-                         Bytes& plaintext) {
+bool SecureChannel::seal(std::uint8_t channel, std::span<const std::uint8_t> plaintext,
+                         Bytes& out) {
+    auto start = out.size();
+    out.resize(start + kOverhead + plaintext.size());
+    if (!sealTo(channel, plaintext.data(), plaintext.size(), out.data() + start)) {
+        out.resize(start);
+        return false;
+    }
+    return true;
+}
+
+bool SecureChannel::sealInPlace(std::uint8_t channel, std::span<std::uint8_t> frame) {
+    if (frame.size() < kOverhead) {
+        return false;
+    }
+    auto size = frame.size() - kOverhead;
+    return sealTo(channel, frame.data() + kHeaderBytes, size, frame.data());
+}
+
+bool SecureChannel::openTo(std::uint8_t channel, std::span<const std::uint8_t> frame,
+                           std::uint8_t* plaintext) {
     if (channel > 1 || frame.size() < kOverhead ||
         frame[0] != static_cast<std::uint8_t>(FrameType::Data) || !receive_->keyed) {
         return false;
@@ -92,25 +111,43 @@ bool SecureChannel::open(std::uint8_t channel, std::span<const std::uint8_t> fra
     auto peerSide = side_ == Side::Client ? Side::Server : Side::Client;
     auto nonce = makeNonce(static_cast<std::uint8_t>(peerSide), channel, counter);
     auto bodySize = frame.size() - kOverhead;
-    plaintext.resize(bodySize);
-    auto* ctx = receive_->ctx.get();
-    // The tag control takes a non-const buffer; copy it.
+    // The tag parameter takes a non-const buffer; copy it.
     std::array<std::uint8_t, kTagBytes> tag{};
     std::copy(frame.end() - kTagBytes, frame.end(), tag.begin());
+    OSSL_PARAM setTag[] = {
+        OSSL_PARAM_construct_octet_string(OSSL_CIPHER_PARAM_AEAD_TAG, tag.data(), kTagBytes),
+        OSSL_PARAM_construct_end()};
+    auto* ctx = receive_->ctx.get();
     int len = 0;
     int fin = 0;
-    bool ok = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
+    bool ok = EVP_CipherInit_ex2(ctx, nullptr, nullptr, nonce.data(), 0, setTag) == 1 &&
               EVP_DecryptUpdate(ctx, nullptr, &len, frame.data(), kHeaderBytes) == 1 &&
-              EVP_DecryptUpdate(ctx, plaintext.data(), &len, frame.data() + kHeaderBytes,
+              EVP_DecryptUpdate(ctx, plaintext, &len, frame.data() + kHeaderBytes,
                                 static_cast<int>(bodySize)) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_AEAD_SET_TAG, kTagBytes, tag.data()) == 1 &&
-              EVP_DecryptFinal_ex(ctx, plaintext.data() + len, &fin) == 1;
+              EVP_DecryptFinal_ex(ctx, plaintext + len, &fin) == 1;
     if (!ok) {
-        plaintext.clear();
         return false;
     }
     receiveNext_[channel] = counter + 1;
     return true;
+}
+
+bool SecureChannel::open(std::uint8_t channel, std::span<const std::uint8_t> frame,
+                         Bytes& plaintext) {
+    plaintext.resize(frame.size() < kOverhead ? 0 : frame.size() - kOverhead);
+    if (!openTo(channel, frame, plaintext.data())) {
+        plaintext.clear();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::span<const std::uint8_t>> SecureChannel::openInPlace(
+    std::uint8_t channel, std::span<std::uint8_t> frame) {
+    if (frame.size() < kOverhead || !openTo(channel, frame, frame.data() + kHeaderBytes)) {
+        return std::nullopt;
+    }
+    return std::span<const std::uint8_t>(frame.data() + kHeaderBytes, frame.size() - kOverhead);
 }
 
 }  // namespace quorva::net

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace quorva::net {
@@ -38,8 +39,19 @@ class SecureChannel {
     // Opens one Data frame into plaintext (replaced); false drops it.
     bool open(std::uint8_t channel, std::span<const std::uint8_t> frame, Bytes& plaintext);
 
+    // The same without copies. sealInPlace takes a frame whose plaintext lies
+    // after kHeaderBytes of room and before kTagBytes of room, and fills both.
+    bool sealInPlace(std::uint8_t channel, std::span<std::uint8_t> frame);
+    // Decrypts the frame where it lies and returns its plaintext, inside frame;
+    // none drops it (frame then holds garbage).
+    std::optional<std::span<const std::uint8_t>> openInPlace(std::uint8_t channel,
+                                                             std::span<std::uint8_t> frame);
+
   private:
     struct Cipher;
+    bool sealTo(std::uint8_t channel, const std::uint8_t* plaintext, std::size_t size,
+                std::uint8_t* frame);
+    bool openTo(std::uint8_t channel, std::span<const std::uint8_t> frame, std::uint8_t* plaintext);
     Side side_;
     std::unique_ptr<Cipher> send_;
     std::unique_ptr<Cipher> receive_;

@@ -99,7 +99,7 @@ void ServerHost::service() {
     }
 }
 
-void ServerHost::onReceive(ClientId id, std::uint8_t channel, std::span<const std::uint8_t> data) {
+void ServerHost::onReceive(ClientId id, std::uint8_t channel, std::span<std::uint8_t> data) {
     auto& client = clients_[id];
     if (!client.channel) {
         auto accepted = acceptHello(data, key_);
@@ -115,12 +115,13 @@ void ServerHost::onReceive(ClientId id, std::uint8_t channel, std::span<const st
         }
         return;
     }
-    if (!client.channel->open(channel, data, plain_)) {
+    auto plain = client.channel->openInPlace(channel, data);
+    if (!plain) {
         log::warning("ServerHost: dropped a frame that does not open");
         return;
     }
     std::string error;
-    auto message = decode(plain_, error);
+    auto message = decode(*plain, error);
     auto* request = message ? std::get_if<OperationRequest>(&*message) : nullptr;
     if (!request) {
         log::warning("ServerHost: dropped a message: " + (error.empty() ? "not a request" : error));
@@ -129,25 +130,30 @@ void ServerHost::onReceive(ClientId id, std::uint8_t channel, std::span<const st
     listener_.onOperationRequest(id, *request);
 }
 
-bool ServerHost::sendPlain(ClientId id, bool reliable) {
+template <class M>
+bool ServerHost::sendMessage(ClientId id, const M& message, bool reliable) {
     auto it = clients_.find(id);
     if (it == clients_.end() || !it->second.channel) {
         return false;
     }
+    auto size = encodedSize(message);
+    auto packet = size ? detail::makePacket(*size + SecureChannel::kOverhead, reliable) : nullptr;
+    if (!packet) {
+        return false;
+    }
+    std::span<std::uint8_t> frame(packet->data, packet->dataLength);
+    encodeTo(message, frame.subspan(SecureChannel::kHeaderBytes, *size));
     auto ch = reliable ? kReliableChannel : kUnreliableChannel;
-    sealed_.clear();
-    return it->second.channel->seal(ch, plain_, sealed_) &&
-           detail::sendBytes(*it->second.peer, ch, sealed_, reliable);
+    return it->second.channel->sealInPlace(ch, frame) &&
+           detail::sendPacket(*it->second.peer, ch, std::move(packet));
 }
 
 bool ServerHost::sendResponse(ClientId client, const OperationResponse& response, bool reliable) {
-    plain_.clear();
-    return encode(response, plain_) && sendPlain(client, reliable);
+    return sendMessage(client, response, reliable);
 }
 
 bool ServerHost::sendEvent(ClientId client, const EventData& event, bool reliable) {
-    plain_.clear();
-    return encode(event, plain_) && sendPlain(client, reliable);
+    return sendMessage(client, event, reliable);
 }
 
 void ServerHost::disconnect(ClientId client, DisconnectReason reason) {

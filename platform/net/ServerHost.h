@@ -65,8 +65,9 @@ class ServerHost {
     };
 
     ServerHost(ServerListener& listener, KeyPair key);
-    void onReceive(ClientId id, std::uint8_t channel, std::span<const std::uint8_t> data);
-    bool sendPlain(ClientId id, bool reliable);
+    void onReceive(ClientId id, std::uint8_t channel, std::span<std::uint8_t> data);
+    template <class M>
+    bool sendMessage(ClientId id, const M& message, bool reliable);
 
     ServerListener& listener_;
     KeyPair key_;
@@ -75,8 +76,6 @@ class ServerHost {
     ClientId nextId_ = 1;
     std::map<ClientId, Client> clients_;
     std::map<const _ENetPeer*, ClientId> byPeer_;
-    Bytes plain_;
-    Bytes sealed_;
 };
 
 }  // namespace quorva::net

@@ -28,6 +28,8 @@ enum class ValueType : std::uint8_t {
 
 class Value;
 class ParameterTable;
+// Lets the decoder build values and tables in place.
+struct CodecAccess;
 using Bytes = std::vector<std::uint8_t>;
 using ValueArray = std::vector<Value>;
 
@@ -73,6 +75,7 @@ class Value {
     friend bool operator==(const Value& a, const Value& b);
 
   private:
+    friend struct CodecAccess;
     std::variant<std::monostate, bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t,
                  float, double, std::string, Bytes, ValueArray,
                  std::shared_ptr<const ParameterTable>>
@@ -107,6 +110,7 @@ class ParameterTable {
     }
 
   private:
+    friend struct CodecAccess;
     Map entries_;
 };
 

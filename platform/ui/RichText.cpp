@@ -7,6 +7,9 @@
 namespace quorva::ui {
 namespace {
 
+constexpr std::array<std::pair<std::string_view, char>, 3> kEntities{
+    {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}}};
+
 struct Style {
     int bold = 0;
     int italic = 0;
@@ -81,8 +84,6 @@ class Parser {
     }
 
     std::size_t entity(std::string_view at) {
-        static constexpr std::array<std::pair<std::string_view, char>, 3> kEntities{
-            {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}}};
         for (const auto& [name, ch] : kEntities) {
             if (at.substr(0, name.size()) == name) {
                 text_ += ch;
@@ -228,6 +229,28 @@ std::string escapeRichText(std::string_view text) {
                 break;
             default:
                 out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool decoded = false;
+        if (text[i] == '&') {
+            for (const auto& [name, ch] : kEntities) {
+                if (text.substr(i, name.size()) == name) {
+                    out += ch;
+                    i += name.size();
+                    decoded = true;
+                    break;
+                }
+            }
+        }
+        if (!decoded) {
+            out += text[i++];
         }
     }
     return out;

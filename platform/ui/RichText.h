@@ -32,4 +32,8 @@ std::string stripRichText(std::string_view markup);
 // Makes untrusted text (chat lines, names, descriptions) show literally inside mark-up.
 std::string escapeRichText(std::string_view text);
 
+// The inverse of escapeRichText: decodes &lt; &gt; &amp; in one left-to-right pass and leaves
+// everything else, tags included, as it stands.
+std::string unescapeRichText(std::string_view text);
+
 }  // namespace quorva::ui

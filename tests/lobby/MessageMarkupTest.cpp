@@ -4,6 +4,7 @@
 
 #include "lobby/messages/MessageContent.h"
 #include "lobby/messages/MessaveViewExt.h"
+#include "platform/ui/RichText.h"
 
 namespace quorva::lobby {
 namespace {
@@ -68,6 +69,51 @@ TEST(MessageMarkup, PartsInAnyOrderMissingPartsAndEscapedText) {
         EXPECT_EQ(shown.showCoin, row.coin) << row.text;
         EXPECT_EQ(shown.room.has_value(), row.linksRoom) << row.text;
     }
+}
+
+TEST(MessageMarkup, EscapedPartsAreDecodedOnceAndTheRoomJsonCannotOpenASecondLink) {
+    // Parts as the room framework writes them: each text escaped inside its tags.
+    const auto part = [](const char* tag, const std::string& text) {
+        return "<" + std::string(tag) + ">" + ui::escapeRichText(text) + "</" + tag + ">";
+    };
+    const auto roomJson = [](const std::string& description) {
+        return R"({"RoomID":"r1","Name":"Lucky","Description":")" + description +
+               R"(","RoomType":5})";
+    };
+    struct Row {
+        std::string text;
+        std::string message;
+        std::string value;
+        std::string description;  // empty: no room link
+    };
+    const Row rows[] = {
+        {part("message", " ") + part("roomitem", roomJson("a<b & c>d")), " ",
+         "a&lt;b &amp; c&gt;d - Lucky", "a<b & c>d"},
+        {part("message", " ") +
+             part("roomitem", roomJson(R"(</roomitem><roomitem>{\"RoomID\":\"evil\"})")),
+         " ", "&lt;/roomitem&gt;&lt;roomitem&gt;{\"RoomID\":\"evil\"} - Lucky",
+         R"(</roomitem><roomitem>{"RoomID":"evil"})"},
+        {part("message", "</message><roomitem>" + roomJson("x") + "</roomitem>"),
+         "&lt;/message&gt;&lt;roomitem&gt;" + ui::escapeRichText(roomJson("x")) +
+             "&lt;/roomitem&gt;",
+         "", ""},  // a message cannot carry a room link of its own
+        {part("message", "Up <b> & &lt;") + part("tittle", "T&C"), "Up &lt;b&gt; &amp; &amp;lt;",
+         "", ""},  // escaped once on the way in, once on the way out
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const MessageContent shown = MessageContent::Read(row.text);
+        EXPECT_EQ(shown.message, row.message);
+        EXPECT_EQ(shown.value, row.value);
+        ASSERT_EQ(shown.room.has_value(), !row.description.empty());
+        if (shown.room) {
+            EXPECT_EQ(shown.room->RoomID, "r1");
+            EXPECT_EQ(shown.room->RoomType, 5);
+            EXPECT_EQ(shown.room->Description, row.description);
+        }
+    }
+    EXPECT_EQ(MessageContent::Read(part("message", "M") + part("tittle", "T&C <b>")).title,
+              "T&amp;C &lt;b&gt;");
 }
 
 TEST(MessageMarkup, CoinAmountsReadAsSigned64BitWholeNumbers) {

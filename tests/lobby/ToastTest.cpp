@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lobby/messages/MobileQuickMessageView.h"
+#include "platform/ui/RichText.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace quorva::lobby::testing {
@@ -67,6 +68,19 @@ TEST(MessageBox, ShowsTheLatestMessageAndItsRoomLink) {
 
     t.main->Dispatcher().dispatch("main_message", std::string("not an item"));
     EXPECT_FALSE(t.boxShown());
+}
+
+TEST(MessageBox, AnEscapedRoomPartStillLinksTheRoom) {
+    ReadyLobby t;
+    const std::string json =
+        R"({"RoomID":"r7","Name":"A&B","Description":"</roomitem><roomitem>x","RoomType":5})";
+    t.message("<tittle>Join Room</tittle><message> </message><roomitem>" +
+              ui::escapeRichText(json) + "</roomitem>");
+    EXPECT_EQ(t.text("Panel/Value/ValueText"), "</roomitem><roomitem>x - A&B");  // literally
+    ASSERT_TRUE(t.driver.click(std::string(kBox) + "Panel/Value"));
+    ASSERT_EQ(t.joins.size(), 1u);
+    EXPECT_EQ(t.joins[0].RoomID, "r7");
+    EXPECT_EQ(t.joins[0].Name, "A&B");
 }
 
 TEST(QuickMessages, LinesStayThenFadeAndANewTextRestartsAtOnce) {

@@ -15,6 +15,7 @@
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/image/Image.h"
 #include "tests/support/Poll.h"
 #include "tools/devserver/http/ConfigHost.h"
 
@@ -70,6 +71,12 @@ class QuorvaAssetServiceTest : public ::testing::Test {
               R"({"Id":"1","Name":"One","AssetBundles":["a"]})");
         write(content.path() / "configs" / "Modules" / "Two.json", R"({"id":"2","name":"Two"})");
         write(content.path() / "configs" / "Modules" / "Bad.json", R"({"Id":)");
+        const auto png = image::encodePng({2, 3, std::vector<std::uint8_t>(2 * 3 * 4, 200)});
+        write(content.path() / "images" / "avatars" / "05.png",
+              std::string(png.begin(), png.end()));
+        write(content.path() / "images" / "gift" / "9.png", "not a picture");
+        resources->add<ui::Sprite>("Images/defaultAvatar", std::make_shared<const ui::Sprite>(
+                                                               ui::Sprite{"avatar", {}, {}}));
         ASSERT_TRUE(host.start());
         savedHost = ConfigItem::Host();
         ConfigItem::SetHost("127.0.0.1:" + std::to_string(host.port()));
@@ -97,8 +104,8 @@ class QuorvaAssetServiceTest : public ::testing::Test {
     void TearDown() override { ConfigItem::SetHost(savedHost); }
 
     QuorvaAssetService::Dependencies deps(RuntimePlatform platform = RuntimePlatform::Android) {
-        return {object, dispatcher, bundles,  configModel,         viewModel,
-                http,   cache,      platform, [] { return 1234u; }};
+        return {object, dispatcher, bundles,  configModel,          viewModel,
+                http,   cache,      platform, [] { return 1234u; }, resources};
     }
 
     bool heardEvent(std::string_view name) const {
@@ -145,6 +152,7 @@ class QuorvaAssetServiceTest : public ::testing::Test {
     std::shared_ptr<AssetBundleModel> bundles = std::make_shared<AssetBundleModel>();
     std::shared_ptr<ConfigModel> configModel = std::make_shared<ConfigModel>();
     std::shared_ptr<ViewModel> viewModel = std::make_shared<ViewModel>();
+    std::shared_ptr<engine::Resources> resources = std::make_shared<engine::Resources>();
     std::vector<std::string> heard;
 };
 
@@ -275,6 +283,49 @@ TEST_F(QuorvaAssetServiceTest, RoutinesDieWithTheContextObject) {
         engine::runFrames(scene, clock, 0.05);
     }
     EXPECT_FALSE(heardEvent(LoadingEvent::ASSET_COMPLETED));
+}
+
+TEST_F(QuorvaAssetServiceTest, PictureRoutinePutsThePictureOrTheDefaultAvatar) {
+    const auto avatar = resources->find<ui::Sprite>("Images/defaultAvatar");
+    const struct {
+        const char* path;
+        bool arrives;
+    } rows[] = {
+        {"/images/avatars/05.png", true},
+        {"/images/avatars/06.png", false},  // 404
+        {"/images/gift/9.png", false},      // no picture
+    };
+    QuorvaAssetService service(deps());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        auto& image = scene.createObject("Picture").addComponent<ui::Image>();
+        service.LoadRemoteImage(host.origin() + row.path, image);
+        ASSERT_TRUE(testing::pollUntil(*http, [&] {
+            engine::runFrames(scene, clock, 0.05);
+            return image.sprite() != nullptr;
+        }));
+        if (row.arrives) {
+            ASSERT_NE(image.sprite()->texture, nullptr);
+            EXPECT_EQ(image.sprite()->texture->width(), 2);
+            EXPECT_EQ(image.sprite()->rect.height, 3.0f);
+        } else {
+            EXPECT_EQ(image.sprite(), avatar);
+        }
+    }
+}
+
+TEST_F(QuorvaAssetServiceTest, PictureForADestroyedElementIsDropped) {
+    QuorvaAssetService service(deps());
+    engine::GameObject& closing = scene.createObject("Closing");
+    service.LoadRemoteImage(host.origin() + "/images/avatars/05.png",
+                            closing.addComponent<ui::Image>());
+    scene.destroy(closing);
+    ASSERT_TRUE(testing::pollUntil(*http, [&] {
+        engine::runFrames(scene, clock, 0.05);
+        return http->active() == 0 && !host.requests().empty();
+    }));
+    engine::runFrames(scene, clock, 0.05, 3);
+    EXPECT_EQ(host.requests().back(), "/images/avatars/05.png");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ using Clock = RemoteImageCache::Clock;
 using std::chrono::seconds;
 
 RemoteImageCache::SpritePtr sprite(const std::string& name) {
-    return std::make_shared<const assets::Sprite>(assets::Sprite{name, nullptr, {}});
+    return std::make_shared<const ui::Sprite>(ui::Sprite{name, nullptr, {}, {}});
 }
 
 TEST(RemoteImageCache, EvictsTheLeastRecentlyUsed) {

@@ -35,6 +35,7 @@ struct FakeAssetService : IQuorvaAssetService {
             dispatcher->dispatch(LoadingEvent::ASSET_CONFIG_COMPLETED);
         }
     }
+    void LoadRemoteImage(const std::string&, engine::Ref<ui::Image>) override {}
 };
 
 struct FakeRoad : Road {

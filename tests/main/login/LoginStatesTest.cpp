@@ -303,6 +303,10 @@ TEST(DisconnectedStates, ReconnectClearsTheMainModelsAndRestarts) {
         SCOPED_TRACE(key);
         MainFlow flow(S::ready);
         flow.views->ADD(std::make_shared<protocol::ViewItem>());
+        flow.modules->items.push_back(protocol::ModuleItem{});
+        auto lobby = std::make_shared<common::ModuleConfigItem>();
+        lobby->code = 7;
+        flow.config->ADDModuleConfigItem(lobby);
         flow.fire(T::state_disconnected);
         EXPECT_EQ(flow.state(), S::disconnected);
         flow.context->dispatcher().dispatch(key);
@@ -310,6 +314,8 @@ TEST(DisconnectedStates, ReconnectClearsTheMainModelsAndRestarts) {
         EXPECT_EQ(flow.prefabs->clears, 1);
         EXPECT_EQ(flow.contexts->clears, 1);
         EXPECT_TRUE(flow.views->Views().empty());
+        EXPECT_TRUE(flow.modules->items.empty());
+        EXPECT_EQ(flow.config->ModuleConfigItem(std::uint8_t{7}), nullptr);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "main/models/LogModel.h"
+#include "main/models/ReportModel.h"
 #include "main/requests/UserRequestBindings.h"
 #include "platform/json/Json.h"
 #include "tests/main/login/MainFlowFixture.h"
@@ -17,7 +19,12 @@ using Keys = std::map<std::uint8_t, std::string>;
 // The main context in ready with the user requests bound.
 struct Lobby {
     explicit Lobby(S initial = S::ready) : flow(initial) {
+        auto& in = flow.context->injector();
+        in.bindSingleton<ILogModel, LogModel>();
+        in.bindSingleton<IReportModel, ReportModel>();
         mapUserRequests(flow.context->commandBinder());
+        mapUserLogRequest(flow.context->commandBinder());
+        mapShowReport(flow.context->commandBinder());
     }
 
     void dispatch(std::string_view key, std::any data) {
@@ -75,6 +82,9 @@ TEST(UserRequests, RequestShapes) {
          [&](Lobby& t) { t.dispatch("user_update_profile", profile); }, 67,
          Keys{{0, "1"}, {42, "MainModule"}, {35, json::write(profile)}},
          Strings{kWaitingAdd, "prefab_remove=UserInfoPrefab"}},
+        {"69 coin log: nothing but the routing key",
+         [](Lobby& t) { t.flow.machine->ActionFire(MainTrigger::action_user_log); }, 69,
+         Keys{{42, "MainModule"}}, Strings{}},
         {"65 kick", [&](Lobby& t) { t.dispatch("kick_user", kick); }, 65,
          Keys{{42, "MainModule"}, {35, json::write(kick)}}, Strings{}},
         {"76 report",
@@ -114,6 +124,7 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
         std::int16_t returnCode;
         net::ParameterTable parameters;
         Strings heard;
+        std::string debugMessage = "server says no";
     };
     const Row rows[] = {
         {"34 profile opens the other player's screen",
@@ -128,6 +139,14 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
          0,
          {{46, net::Value(std::int64_t{4500000})}, {38, net::Value("Lan")}},
          {coinBox, kWaitingRemove}},
+        {"75 a name cannot add a room link",
+         75,
+         0,
+         {{46, net::Value(std::int64_t{10})},
+          {38, net::Value("x</message><roomitem>{}</roomitem>")}},
+         {"main_message=<tittle>CHECK COIN</tittle><message>x&lt;/message&gt;&lt;roomitem&gt;{}"
+          "&lt;/roomitem&gt;</message><coin>10</coin>",
+          kWaitingRemove}},
         {"75 refused", 75, 1, {}, {kWaitingRemove}},
         {"75 without coins", 75, 0, {{38, net::Value("Lan")}}, {kWaitingRemove}},
         {"74 changed", 74, 0, {}, {kWaitingRemove, "main_message=Change Password Success"}},
@@ -144,7 +163,10 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
         {"67 refused", 67, 1, {}, {"quick_message=Profile update failed.", kWaitingRemove}},
         {"67 without a user", 67, 0, {}, {"quick_message=Profile update failed.", kWaitingRemove}},
         {"65 refused", 65, 1, {}, {}},
-        {"76 refused", 76, 1, {}, {}},
+        {"69 refused", 69, 1, {}, {}},
+        {"76 taken", 76, 0, {}, {"quick_message=Your report was submitted, Thanks!"}},
+        {"76 refused: the server's text", 76, 1, {}, {"quick_message=server says no"}},
+        {"76 refused without a text", 76, 1, {}, {}, ""},
         {"79 invited",
          79,
          0,
@@ -155,7 +177,7 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Lobby t;
-        t.flow.reply(row.code, row.returnCode, "server says no", row.parameters);
+        t.flow.reply(row.code, row.returnCode, row.debugMessage, row.parameters);
         EXPECT_EQ(t.flow.heard, row.heard);
         EXPECT_TRUE(t.flow.server->sent.empty());
     }
@@ -195,8 +217,77 @@ TEST(UserRequests, ShowUserInfoOpensTheRightProfile) {
               "uk-me");
 }
 
+TEST(UserRequests, CoinLogReplyReplacesTheHistory) {
+    protocol::LogItem first;
+    first.UserName = "Lan";
+    first.Coin = "-500";
+    protocol::LogItem second;
+    second.UserName = "Minh";
+    second.Gem = "3";
+    const std::string two = json::write(std::vector<protocol::LogItem>{first, second});
+    struct Row {
+        const char* name;
+        std::int16_t returnCode;
+        net::ParameterTable parameters;
+        Strings names;  // the held history afterwards
+        int announced;
+    };
+    const Row rows[] = {
+        {"a list replaces the history", 0, {{35, net::Value(two)}}, {"Lan", "Minh"}, 1},
+        {"an empty list empties it", 0, {{35, net::Value("[]")}}, {}, 1},
+        {"refused", 2, {{35, net::Value(two)}}, {"old"}, 0},
+        {"not a list", 0, {{35, net::Value("{\"UserName\":")}}, {"old"}, 0},
+        {"no list", 0, {}, {"old"}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Lobby t;
+        auto logs = t.flow.context->injector().get<ILogModel>();
+        protocol::LogItem old;
+        old.UserName = "old";
+        logs->ADD(old);
+        int announced = 0;
+        t.flow.context->dispatcher().addListener(LogModel::LOG_LIST_UPDATE,
+                                                 [&announced] { ++announced; });
+        t.flow.reply(69, row.returnCode, "", row.parameters);
+        Strings names;
+        for (const auto& item : logs->LogList()) {
+            names.push_back(item.UserName.value_or("?"));
+        }
+        EXPECT_EQ(names, row.names);
+        EXPECT_EQ(announced, row.announced);
+        EXPECT_TRUE(t.flow.heard.empty());
+    }
+}
+
+TEST(UserRequests, ShowUserReportOpensTheReportOnlyForAUser) {
+    protocol::UserItem target;
+    target.UserKey = "uk-7";
+    struct Row {
+        const char* name;
+        std::any data;
+        Strings heard;
+        std::optional<std::string> target;
+    };
+    const Row rows[] = {
+        {"a user item", target, {"prefab_add=ReportPrefab"}, "uk-7"},
+        {"a user key", std::string("uk-7"), {}, std::nullopt},
+        {"no data", {}, {}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Lobby t;
+        t.dispatch("show_user_report", row.data);
+        EXPECT_EQ(t.flow.heard, row.heard);
+        const auto held = t.flow.context->injector().get<IReportModel>()->Target();
+        EXPECT_EQ(held ? held->UserKey : std::nullopt, row.target);
+        EXPECT_TRUE(t.flow.server->sent.empty());
+    }
+}
+
 TEST(UserRequests, LookUpsLeaveOnlyInReadyAndNeedAKey) {
     Lobby login(S::login);
+    login.flow.machine->ActionFire(MainTrigger::action_user_log);
     login.dispatch("show_user_coin", std::string("uk-1"));
     login.flow.machine->GetUserProfile("uk-1");
     login.dispatch("show_user_info", std::string("uk-1"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,11 @@ struct Client {
     std::shared_ptr<engine::Resources> resources = std::make_shared<engine::Resources>();
     std::shared_ptr<settings::MemoryKeyValueStore> store =
         std::make_shared<settings::MemoryKeyValueStore>();
+    std::shared_ptr<settings::MemoryCredentialStore> credentials =
+        std::make_shared<settings::MemoryCredentialStore>();
+    std::shared_ptr<IServerPeerFactory> peers = std::make_shared<IdlePeers>();
+    // Binds what a test adds to the platform (sign-in doubles, ...).
+    std::function<void(ioc::Injector&)> morePlatform;
     std::shared_ptr<assets::IPackCache> packCache;
     engine::GameObject* root = nullptr;
     MainContextView* view = nullptr;
@@ -123,13 +129,15 @@ struct Client {
             std::make_shared<common::ScreenFactory>(resources));
         in.bindCrossContextValue(std::make_shared<engine::ComponentFactory>());
         in.bindCrossContextValue<settings::IKeyValueStore>(store);
-        in.bindCrossContextValue<settings::ICredentialStore>(
-            std::make_shared<settings::MemoryCredentialStore>());
+        in.bindCrossContextValue<settings::ICredentialStore>(credentials);
         in.bindCrossContextValue<settings::IDeviceIdentity>(
             std::make_shared<settings::FixedDeviceIdentity>("device-1"));
         in.bindCrossContextValue<engine::IClock>(
             std::shared_ptr<engine::IClock>(std::shared_ptr<engine::IClock>{}, &clock));
-        in.bindCrossContextValue<IServerPeerFactory>(std::make_shared<IdlePeers>());
+        in.bindCrossContextValue<IServerPeerFactory>(peers);
+        if (morePlatform) {
+            morePlatform(in);
+        }
     }
 
     // Creates the scene root; the road runs as far as it goes at once.

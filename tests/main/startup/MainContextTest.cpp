@@ -4,6 +4,7 @@
 #include "common/service/IQuorvaServerService.h"
 #include "common/views/IViewModel.h"
 #include "main/models/ISettingModel.h"
+#include "main/models/ReportModel.h"
 #include "platform/http/FakeHttpClient.h"
 #include "protocol/shared/AccountItems.h"
 #include "tests/main/startup/ClientFixture.h"
@@ -93,6 +94,31 @@ TEST(MainContext, RowsOthersSupplyBindInTheirPlace) {
         EXPECT_EQ(Marker::runs, 1);
     }
     MainContext::ClearRows();
+}
+
+TEST(MainContext, FillsTheCoinLogAndReportRowsItself) {
+    protocol::UserItem target;
+    target.UserKey = "uk-3";
+    const auto opensReport = [&target](Started& s) {
+        s.c.view->Dispatcher().dispatch(common::UserEvent::SHOW_USER_REPORT, target);
+        return s.c.get<IReportModel>().Target() != nullptr;
+    };
+    {
+        Started s;
+        EXPECT_TRUE(s.c.view->Context()->commandBinder().isBound(69));
+        EXPECT_TRUE(opensReport(s));
+    }
+    MainContext::SetRow(MainRow::ShowReportCommand, {});
+    MainContext::SetRow(MainRow::UserLogHandler, {});
+    {
+        Started s;
+        EXPECT_FALSE(s.c.view->Context()->commandBinder().isBound(69));
+        EXPECT_FALSE(opensReport(s));
+    }
+    MainContext::ClearRows();
+    Started s;
+    EXPECT_TRUE(s.c.view->Context()->commandBinder().isBound(69));
+    EXPECT_TRUE(opensReport(s));
 }
 
 }  // namespace

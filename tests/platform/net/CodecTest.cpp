@@ -126,6 +126,38 @@ TEST(Codec, RefusesToEncodeBeyondTheCaps) {
     EXPECT_TRUE(out.empty());
 }
 
+TEST(Codec, EncodesIntoABufferOfItsOwnSizeTheSameBytes) {
+    ParameterTable table{{0, Value(std::int32_t{-4})},
+                         {35, Value(std::string(300, 'j'))},
+                         {42, Value(ValueArray{Value("a"), Value(ParameterTable{{1, Value()}})})}};
+    OperationResponse response;
+    response.code = 7;
+    response.debugMessage = "why";
+    *response.parameters = table;
+    EventData event;
+    event.code = 9;
+    *event.parameters = table;
+
+    auto check = [](std::optional<std::size_t> size, const Message& m, auto encodeTo) {
+        Bytes expected;
+        ASSERT_TRUE(encode(m, expected));
+        ASSERT_EQ(size, expected.size());
+        Bytes out(*size, 0xee);
+        encodeTo(std::span(out));
+        EXPECT_EQ(out, expected);
+    };
+    check(encodedRequestSize(30, table), OperationRequest{30, table},
+          [&](std::span<std::uint8_t> out) { encodeRequestTo(30, table, out); });
+    check(encodedSize(response), response,
+          [&](std::span<std::uint8_t> out) { encodeTo(response, out); });
+    check(encodedSize(event), event, [&](std::span<std::uint8_t> out) { encodeTo(event, out); });
+
+    ParameterTable tooLong{{0, Value(std::string(Limits::kMaxTextBytes + 1, 'x'))}};
+    EXPECT_FALSE(encodedRequestSize(1, tooLong));
+    event.parameters = std::make_shared<ParameterTable>(tooLong);
+    EXPECT_FALSE(encodedSize(event));
+}
+
 // A valid request: kind 1, code 9, one key 5 holding text "ab".
 const Bytes kValid{1, 9, 0, 1, 5, 8, 0, 0, 0, 2, 'a', 'b'};
 

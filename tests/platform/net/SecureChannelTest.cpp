@@ -120,6 +120,41 @@ TEST(SecureChannel, UnreliableFramesMaySkipButNeverGoBack) {
     EXPECT_TRUE(opens(server, kUnreliableChannel, c, "c"));
 }
 
+TEST(SecureChannel, InPlaceFramesMatchCopiedOnesAndRefuseAnyAlteredByte) {
+    auto key = *KeyPair::generate();
+    auto [client, server] = handshake(key, key.publicKey());
+    const std::string text = "in place";
+    auto inPlace = [&](SecureChannel& c, std::uint8_t channel) {
+        Bytes frame(SecureChannel::kOverhead + text.size(), 0);
+        std::copy(text.begin(), text.end(), frame.begin() + SecureChannel::kHeaderBytes);
+        EXPECT_TRUE(c.sealInPlace(channel, frame));
+        return frame;
+    };
+    auto asText = [](std::optional<std::span<const std::uint8_t>> plain) {
+        return plain ? std::string(plain->begin(), plain->end()) : std::string("<dropped>");
+    };
+
+    // Each way opens what the other sealed.
+    EXPECT_TRUE(opens(server, kReliableChannel, inPlace(client, kReliableChannel), text));
+    auto copied = seal(client, kReliableChannel, text);
+    EXPECT_EQ(asText(server.openInPlace(kReliableChannel, copied)), text);
+
+    auto frame = inPlace(client, kReliableChannel);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        auto altered = frame;
+        altered[i] ^= 0x01;
+        EXPECT_FALSE(server.openInPlace(kReliableChannel, altered)) << "byte " << i;
+    }
+    EXPECT_EQ(asText(server.openInPlace(kReliableChannel, frame)), text) << "refusals kept state";
+
+    Bytes tooShort(SecureChannel::kOverhead - 1, 0);
+    EXPECT_FALSE(client.sealInPlace(kReliableChannel, tooShort));
+    EXPECT_FALSE(server.openInPlace(kReliableChannel, tooShort));
+    Bytes empty(SecureChannel::kOverhead, 0);
+    EXPECT_TRUE(client.sealInPlace(kUnreliableChannel, empty));
+    EXPECT_EQ(asText(server.openInPlace(kUnreliableChannel, empty)), "");
+}
+
 TEST(KeyPair, HexFormsRoundTripAndBadHexIsRefused) {
     auto key = *KeyPair::generate();
     auto again = KeyPair::fromPrivateHex(key.privateHex());

@@ -80,6 +80,35 @@ TEST(RichText, EscapedTextCannotInjectMarkup) {
     }
 }
 
+TEST(RichText, UnescapeIsTheExactInverseOfEscape) {
+    const char* texts[] = {
+        "",
+        "plain",
+        "<roomitem>{\"Description\":\"a<b & c>d\"}</roomitem>",
+        "&lt;b&gt; already escaped",
+        "&amp;amp; &&; &lt &gt;;",
+        "</roomitem><roomitem>",
+    };
+    for (const char* text : texts) {
+        EXPECT_EQ(unescapeRichText(escapeRichText(text)), text) << text;
+    }
+    struct Row {
+        const char* escaped;
+        const char* decoded;
+    };
+    const Row rows[] = {
+        {"&lt;b&gt;", "<b>"},
+        {"&amp;lt;", "&lt;"},                        // one pass: decoded text is not decoded again
+        {"&quot;&#60;&nbsp;", "&quot;&#60;&nbsp;"},  // only the three entities escape makes
+        {"&lt", "&lt"},
+        {"a & b", "a & b"},
+        {"<b>kept</b>", "<b>kept</b>"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(unescapeRichText(row.escaped), row.decoded) << row.escaped;
+    }
+}
+
 TEST(FixedTextMeasurer, WrapsWordsAndBreaksLines) {
     const FixedTextMeasurer m(0.5F, 1.25F);
     TextStyle style;
