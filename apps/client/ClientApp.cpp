@@ -21,6 +21,7 @@
 #include "main/connection/IServerPeer.h"
 #include "main/context/ApplicationFlags.h"
 #include "main/context/MainContextView.h"
+#include "main/models/MainViewModel.h"
 #include "main/statemachine/IMainStateMachine.h"
 #include "platform/assets/PackCache.h"
 #include "platform/engine/ComponentFactory.h"
@@ -320,11 +321,11 @@ std::optional<int> ClientApp::watchPlay(MainStates state, bool failed, Clock::du
     }
     if (state == MainStates::ready && held >= kScreenshotSettle) {
         const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
-        using F = lobby::FlowScreens;
+        using F = main::MainViewModel;
         for (auto name :
-             {F::WaitingPrefab, F::LoadingPrefab, F::ConnectPrefab, F::ConnectFailPrefab,
-              F::LoginPrefab, F::LoginErrorPrefab, F::ChangeUserNamePrefab, F::TopBarPrefab,
-              F::ErrorPrefab, F::MessagePrefab, F::DisconnectedPrefab}) {
+             {lobby::FlowScreens::WaitingPrefab, F::LoadingPrefab, F::ConnectPrefab,
+              F::ConnectFailPrefab, F::LoginPrefab, F::LoginErrorPrefab, F::ChangeUserNamePrefab,
+              F::TopBarPrefab, F::ErrorPrefab, F::MessagePrefab, F::DisconnectedPrefab}) {
             if (screens->Prefab(std::string(name)) != nullptr) {
                 readyScreens_.emplace_back(name);
             }

@@ -1,7 +1,7 @@
 #include "apps/client/ScriptedPlay.h"
 
 #include "common/screens/IPrefabModel.h"
-#include "lobby/flow/FlowScreens.h"
+#include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiDriver.h"
 
@@ -10,7 +10,7 @@ namespace quorva::client {
 using main::MainStates;
 
 const std::vector<ScriptedPlay::Step>& ScriptedPlay::Road() {
-    using F = lobby::FlowScreens;
+    using F = main::MainViewModel;
     static const std::vector<Step> road{
         {MainStates::connect, F::ConnectPrefab, "ConnectButton"},
         {MainStates::login, F::LoginPrefab, "Form/GuestLoginButton"},
