@@ -5,6 +5,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace quorva::common {
 namespace {
@@ -63,7 +64,7 @@ void place(const Placement& p) {
             parent = found;
         }
     }
-    instance->setParent(parent, false);
+    ui::setParentKeepingAnchors(*instance, parent);
     instance->setLocalScale(engine::Vector3::one());
     p.prefabModel->ADD(name, *instance);
 }

@@ -35,6 +35,17 @@ RectTransform* RectTransform::parentRect() const {
     return parentRectOf(gameObject());
 }
 
+void setParentKeepingAnchors(engine::GameObject& object, engine::GameObject* parent) {
+    RectTransform* rect = object.getComponent<RectTransform>();
+    if (rect == nullptr) {
+        object.setParent(parent, false);
+        return;
+    }
+    const Anchoring anchoring = rect->anchoring();
+    object.setParent(parent, false);
+    rect->setAnchoring(anchoring);
+}
+
 Vec2 RectTransform::parentSize() const {
     const RectTransform* p = parentRect();
     return p != nullptr ? p->size() : Vec2{};

@@ -67,4 +67,8 @@ class RectTransform final : public engine::Cloneable<RectTransform> {
 // The rectangle of the object's parent, or none; the object itself needs no rectangle.
 RectTransform* parentRectOf(const engine::GameObject& object);
 
+// Moves object under parent without keeping its world placement: its anchors, pivot, size and
+// anchored position apply under the new parent's rectangle, as a template's root does.
+void setParentKeepingAnchors(engine::GameObject& object, engine::GameObject* parent);
+
 }  // namespace quorva::ui
