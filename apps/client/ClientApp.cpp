@@ -14,6 +14,7 @@
 #include "common/config/ConfigItem.h"
 #include "common/config/IConfigModel.h"
 #include "common/context/EventNames.h"
+#include "common/images/LoadRemoteImage.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/screens/ScreenFactory.h"
 #include "lobby/flow/FlowScreens.h"
@@ -193,6 +194,11 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     const std::filesystem::path content = QUORVA_CLIENT_CONTENT_DIR;
     lobby::PublishBuiltInScreens(*resources, content / "resources");
     lobby::PublishBuiltInScreens(*resources, content / "builtin");
+    // Remote pictures: the built-in fallbacks, and one shared cache for the run.
+    if (!common::LoadRemoteImage::PublishFallbacks(*resources, content / "resources" / "Images")) {
+        log::warning("ClientApp:: the built-in fallback pictures are missing");
+    }
+    common::LoadRemoteImage::Use({http_, resources, {}, {}});
     auto templates = std::make_shared<ui::TemplateLibrary>();
     auto builder = [templates](engine::Scene& scene,
                                const std::string& text) -> engine::GameObject* {
