@@ -17,6 +17,7 @@
 #include "protocol/shared/Event.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/Response.h"
+#include "tests/support/ListedModules.h"
 
 namespace quorva::main::testing {
 
@@ -91,32 +92,7 @@ class FakeRegistry : public common::IContextModel {
     std::map<std::string, common::IModuleContextView*> views_;
 };
 
-class FakeModules : public common::IModuleModel {
-  public:
-    std::vector<protocol::ModuleItem> items;
-    const std::string& data() const override { return data_; }
-    void data(std::string value) override { data_ = std::move(value); }
-    std::vector<protocol::ModuleItem>& ModuleList() override { return items; }
-    void ModuleList(std::vector<protocol::ModuleItem> list) override { items = std::move(list); }
-    std::vector<protocol::ModuleItem> RoomModuleList() const override { return {}; }
-    std::optional<protocol::ModuleItem> GetModuleById(const std::string&) const override {
-        return std::nullopt;
-    }
-    void ADD(protocol::ModuleItem item) override { items.push_back(std::move(item)); }
-    void CLEAR() override { items.clear(); }
-    std::uint64_t Revision() const override { return 0; }
-    std::optional<protocol::ModuleItem> GetModuleByCode(std::uint8_t code) const override {
-        for (const auto& item : items) {
-            if (item.Code == code) {
-                return item;
-            }
-        }
-        return std::nullopt;
-    }
-
-  private:
-    std::string data_;
-};
+using FakeModules = ::quorva::testing::ListedModules;
 
 // Notes the triggers the connection fires.
 class FakeMachine : public IMainStateMachine {

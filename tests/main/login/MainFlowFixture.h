@@ -27,6 +27,7 @@
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/Request.h"
 #include "protocol/shared/Response.h"
+#include "tests/support/ListedModules.h"
 
 namespace quorva::main::testing {
 
@@ -62,32 +63,7 @@ class RecordingServer : public common::IQuorvaServerService {
     std::shared_ptr<ioc::EventDispatcher> dispatcher_;
 };
 
-class ListedModules : public common::IModuleModel {
-  public:
-    std::optional<protocol::ModuleItem> GetModuleByCode(std::uint8_t code) const override {
-        for (const auto& item : items) {
-            if (item.Code == code) {
-                return item;
-            }
-        }
-        return std::nullopt;
-    }
-    std::vector<protocol::ModuleItem> items;
-    const std::string& data() const override { return data_; }
-    void data(std::string value) override { data_ = std::move(value); }
-    std::vector<protocol::ModuleItem>& ModuleList() override { return items; }
-    void ModuleList(std::vector<protocol::ModuleItem> list) override { items = std::move(list); }
-    std::vector<protocol::ModuleItem> RoomModuleList() const override { return {}; }
-    std::optional<protocol::ModuleItem> GetModuleById(const std::string&) const override {
-        return std::nullopt;
-    }
-    void ADD(protocol::ModuleItem item) override { items.push_back(std::move(item)); }
-    void CLEAR() override { items.clear(); }
-    std::uint64_t Revision() const override { return 0; }
-
-  private:
-    std::string data_;
-};
+using ListedModules = ::quorva::testing::ListedModules;
 
 class CountedContexts : public common::IContextModel {
   public:
