@@ -67,11 +67,15 @@ void ModuleLoadAssetStateCommand::execute() {
     assetService->LoadAssetBundle(packs);
 }
 
+void RemoveLoadingScreen(IViewModel& viewModel, ioc::EventDispatcher& dispatcher) {
+    if (const auto* item = viewModel.PrefabItem(std::string(GameViewModel::LoadingPrefab))) {
+        dispatcher.dispatch(PrefabEvent::REMOVE, *item);
+    }
+}
+
 void ModuleLoadAssetSuccessStateCommand::execute() {
     log::info("ModuleLoadAssetSuccessStateCommand :: " + contextView->name());
-    if (const auto* item = viewModel->PrefabItem(std::string(GameViewModel::LoadingPrefab))) {
-        dispatcher().dispatch(PrefabEvent::REMOVE, *item);
-    }
+    RemoveLoadingScreen(*viewModel, dispatcher());
     const auto* prefabs = viewModel->Prefabs();
     if (prefabs == nullptr) {
         return;

@@ -61,6 +61,9 @@ class ModuleLoadAssetStateCommand : public ModuleCommand {
     std::shared_ptr<IViewModel> viewModel;
 };
 
+// Removes the module's loading screen, if its view names one.
+void RemoveLoadingScreen(IViewModel& viewModel, ioc::EventDispatcher& dispatcher);
+
 // First command of a plain module's "module_state_load_asset_success"
 // sequence: removes the loading screen and adds the auto-load screens.
 class ModuleLoadAssetSuccessStateCommand : public ModuleCommand {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/context/EventNames.h"
+#include "common/lifecycle/ModuleStateCommands.h"
 #include "common/rooms/RoomEvent.h"
 #include "common/views/ViewModel.h"
 #include "platform/log/Log.h"
@@ -29,10 +30,7 @@ void addScreen(ioc::EventDispatcher& dispatcher, IViewModel& views, std::string_
 
 void RoomModuleLoadAssetSuccessStateCommand::execute() {
     log::info("ModuleLoadAssetSuccessStateCommand :: " + contextView->name());
-    if (protocol::PrefabItem* loading =
-            viewModel->PrefabItem(std::string(GameViewModel::LoadingPrefab))) {
-        dispatcher().dispatch(PrefabEvent::REMOVE, loading);
-    }
+    RemoveLoadingScreen(*viewModel, dispatcher());
 }
 
 void RoomStartCommand::execute() {
