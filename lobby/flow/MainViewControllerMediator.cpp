@@ -34,7 +34,8 @@ std::array<std::vector<ScreenStep>, kStateCount> makeTable() {
     row(S::connect, {{Op::Add, M::ConnectPrefab}});
     row(S::connect_waiting, {{Op::Add, F::WaitingPrefab}, {Op::Remove, M::ConnectPrefab}});
     row(S::connect_success, {{Op::Remove, F::WaitingPrefab}});
-    row(S::connect_fail, {{Op::Remove, F::WaitingPrefab}});
+    row(S::connect_fail,
+        {{Op::Remove, F::WaitingPrefab}, {Op::AddBuiltInConnectFail, M::ConnectFailPrefab}});
     row(S::login, {{Op::Add, M::LoginPrefab}});
     row(S::login_waiting, {{Op::Remove, M::LoginPrefab}, {Op::Add, F::WaitingPrefab}});
     row(S::login_success, {{Op::Remove, F::WaitingPrefab}, {Op::Remove, M::LoginPrefab}});

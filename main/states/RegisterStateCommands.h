@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/context/IModuleModel.h"
+#include "main/modules/ModuleComponentTable.h"
 #include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
@@ -19,6 +20,7 @@ class RegisterStateCommand final : public ioc::Command {
 
     std::shared_ptr<common::IModuleModel> moduleModel;
     std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<ModuleComponentTable> components;  // none: every module is made
 };
 
 // "event_register_view": logs only.
