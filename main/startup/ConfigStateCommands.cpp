@@ -40,7 +40,7 @@ void InitializeStateCommand::execute() {
     if (auto chat = injector().tryGet<common::IGlobalChatModel>()) {
         chat->CLEAR();
     }
-    log::setEnabled(false);
+    log::setEnabled(ApplicationFlags::current().keepLog);
     SM->StateFire(MainTrigger::state_load_config);
 }
 
