@@ -70,6 +70,13 @@ void MainViewControllerMediator::inject(ioc::Injector& injector) {
     ServerService = injector.get<common::IQuorvaServerService>();
     MSM = injector.get<main::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
+    // Shared with the failure screen's mediator.
+    Screens = injector.tryGet<common::IPrefabModel>();
+    Failure = injector.tryGet<ScreenFailure>();
+    if (!Failure) {
+        Failure = std::make_shared<ScreenFailure>();
+        injector.bindValue(Failure);
+    }
 }
 
 void MainViewControllerMediator::onRegister() {
@@ -78,7 +85,22 @@ void MainViewControllerMediator::onRegister() {
     listen(view().viewDispatcher(), MainViewControllerView::CLICK_EVENT, [this] { OnClickTest(); });
     listen(dispatcher(), fsm::enumName(main::MainTrigger::action_state_change),
            [this] { StateChange(); });
+    listen(dispatcher(), common::FailureEvent::SHOW,
+           [this](const ioc::Event& e) { OnFailure(std::string(e.text().value_or(""))); });
     view().Init();
+}
+
+// A screen that cannot be made would leave the player on an empty screen:
+// the built-in failure screen says which and offers Continue.
+void MainViewControllerMediator::OnFailure(const std::string& reason) {
+    log::warning("MainViewControllerMediator:: " + reason);
+    // The first reason stays: later ones follow from it.
+    const bool shown = Screens && Screens->Prefab(std::string(M::ConnectFailPrefab)) != nullptr;
+    if (shown) {
+        return;
+    }
+    Failure->reason = reason;
+    dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInConnectFail());
 }
 
 void MainViewControllerMediator::OnClickTest() {

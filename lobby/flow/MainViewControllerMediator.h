@@ -4,8 +4,10 @@
 #include <span>
 #include <string_view>
 
+#include "common/screens/IPrefabModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "lobby/flow/MainViewControllerView.h"
+#include "lobby/flow/ScreenFailure.h"
 #include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
@@ -41,6 +43,11 @@ class MainViewControllerMediator : public ioc::MediatorFor<MainViewControllerVie
     std::shared_ptr<common::IQuorvaServerService> ServerService;
     std::shared_ptr<main::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
+    std::shared_ptr<ScreenFailure> Failure;
+    std::shared_ptr<common::IPrefabModel> Screens;
+
+  private:
+    void OnFailure(const std::string& reason);
 };
 
 }  // namespace quorva::lobby

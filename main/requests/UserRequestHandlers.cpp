@@ -262,7 +262,8 @@ void InviteHandler::Execute() {
     }
     log::info(replyLine("InviteHandler::Execute reply", *reply));
     if (reply->ReturnCode() == 0) {
-        message(dispatcher(), "<tittle></tittle>");
+        message(dispatcher(), MessageMarkup::Fill(MessageMarkup::TITLE, InviteSentTitle) +
+                                  MessageMarkup::Fill(MessageMarkup::MESSAGE, InviteSent));
     }
     removeWaiting(dispatcher());
 }

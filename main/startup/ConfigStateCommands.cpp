@@ -102,7 +102,10 @@ void LoadConfigErrorCommand::inject(ioc::Injector& injector) {
 }
 
 void LoadConfigErrorCommand::execute() {
-    log::info("LoadConfigErrorCommand:: " + std::string(event().text().value_or("")));
+    const std::string why(event().text().value_or(""));
+    log::info("LoadConfigErrorCommand:: " + why);
+    dispatcher().dispatch(common::FailureEvent::SHOW,
+                          "Could not load the configuration" + (why.empty() ? "." : ": " + why));
     protocol::PrefabItem screen;
     screen.Name = std::string(MainViewModel::ConnectFailPrefab);
     screen.Url = std::string("ConnectFailPrefab");
