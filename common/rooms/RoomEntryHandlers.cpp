@@ -1,9 +1,9 @@
 #include "common/rooms/RoomEntryHandlers.h"
 
 #include "common/context/EventNames.h"
+#include "common/format/MessageMarkup.h"
 #include "common/rooms/RoomEvent.h"
 #include "common/views/ViewModel.h"
-#include "main/chat/MessageMarkup.h"
 #include "platform/ioc/Context.h"
 #include "protocol/shared/ServerCodes.h"
 
@@ -64,7 +64,7 @@ void RoomStatusHandler::Execute() {
 
 void RoomJoinHandler::refused(const protocol::Response& reply) {
     const std::string message = debugMessage(reply);
-    dispatcher().dispatch(MessageEvent::MESSAGE, main::MessageMarkup::Message(message));
+    dispatcher().dispatch(MessageEvent::MESSAGE, common::MessageMarkup::Message(message));
     dispatcher().dispatch(RoomEvent::ROOM_STOP);
     // The server did not seat the player: the room's removal sends no leave.
     context().commandBinder().unbind(RoomEvent::REMOVE);
@@ -182,7 +182,7 @@ void RoomJoinSmartHandler::Execute() {
         if (reply->ReturnCode() != 0) {
             const std::string message = reply->DebugMessage().value_or(std::string());
             log::info("RoomJoinSmartHandler::response error::" + message);
-            dispatcher().dispatch(MessageEvent::MESSAGE, main::MessageMarkup::Message(message));
+            dispatcher().dispatch(MessageEvent::MESSAGE, common::MessageMarkup::Message(message));
         } else {
             std::string error;
             if (auto room = protocol::readJson<protocol::RoomItem>(*reply, Key::RoomItem, &error)) {

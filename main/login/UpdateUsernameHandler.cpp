@@ -9,7 +9,7 @@ namespace quorva::main {
 void UpdateUsernameHandler::inject(ioc::Injector& injector) {
     ServiceHandler::inject(injector);
     LoginItem = injector.get<protocol::LoginItem>();
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
 }
 
 void UpdateUsernameHandler::Execute() {
@@ -31,10 +31,10 @@ void UpdateUsernameHandler::Execute() {
               std::to_string(reply->ReturnCode()) + " state " + state);
     if (reply->ReturnCode() != 0) {
         dispatcher().dispatch(common::UserEvent::USER_NAME_UPDATE_ERROR, text);
-        MSM->StateFire(MainTrigger::state_update_username_fail);
+        MSM->StateFire(common::MainTrigger::state_update_username_fail);
         return;
     }
-    MSM->StateFire(MainTrigger::state_update_username_success);
+    MSM->StateFire(common::MainTrigger::state_update_username_success);
 }
 
 }  // namespace quorva::main

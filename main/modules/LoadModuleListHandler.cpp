@@ -17,7 +17,7 @@ const std::string& textOf(const json::Text& text) {
 
 void LoadModuleListHandler::inject(ioc::Injector& injector) {
     common::ServiceHandler::inject(injector);
-    sm = injector.get<IMainStateMachine>();
+    sm = injector.get<common::IMainStateMachine>();
     loginItem = injector.get<protocol::LoginItem>();
     moduleModel = injector.get<common::IModuleModel>();
 }
@@ -45,7 +45,7 @@ void LoadModuleListHandler::reply(const protocol::Response& response) {
     log::info(" -LoadModuleListHandler::DebugMessage::" + debug + " ReturnCode::" + code);
     if (response.ReturnCode() != 0) {
         loginItem->DebugMessage = response.DebugMessage();
-        sm->StateFire(MainTrigger::state_disconnected);
+        sm->StateFire(common::MainTrigger::state_disconnected);
         return;
     }
     const auto text = protocol::readText(response, protocol::ParameterKey::ModuleList);
@@ -66,7 +66,7 @@ void LoadModuleListHandler::reply(const protocol::Response& response) {
             }
         }
     }
-    sm->StateFire(MainTrigger::state_login);
+    sm->StateFire(common::MainTrigger::state_login);
 }
 
 }  // namespace quorva::main

@@ -1,6 +1,6 @@
 #include "main/requests/UserRequestHandlers.h"
 
-#include "main/chat/MessageMarkup.h"
+#include "common/format/MessageMarkup.h"
 
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
@@ -137,9 +137,10 @@ void UserCoinHandler::Execute() {
         if (coins && name) {
             // The name is another player's text: escaped so it cannot add mark-up.
             message(dispatcher(),
-                    MessageMarkup::Fill(MessageMarkup::TITLE, "CHECK COIN") +
-                        MessageMarkup::Fill(MessageMarkup::MESSAGE, *name) +
-                        MessageMarkup::Fill(MessageMarkup::COIN, std::to_string(*coins)));
+                    common::MessageMarkup::Fill(common::MessageMarkup::TITLE, "CHECK COIN") +
+                        common::MessageMarkup::Fill(common::MessageMarkup::MESSAGE, *name) +
+                        common::MessageMarkup::Fill(common::MessageMarkup::COIN,
+                                                    std::to_string(*coins)));
         } else {
             log::warning("UserCoinHandler::Execute the reply lacks the coins or the name");
         }
