@@ -4,6 +4,7 @@
 #include "common/context/EventNames.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 
@@ -23,7 +24,7 @@ void LogoutHandler::Execute() {
     }
     const std::string text = reply->DebugMessage().value_or("");
     log::info("LogoutHandler::Execute reply " + text + " " + std::to_string(reply->ReturnCode()));
-    if (reply->ReturnCode() == 0) {
+    if (reply->ReturnCode() == protocol::RETURN_OK) {
         MSM->StateFire(common::MainTrigger::state_logout_success);
         return;
     }

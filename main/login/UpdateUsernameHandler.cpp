@@ -3,6 +3,7 @@
 #include "common/context/EventNames.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 
@@ -29,7 +30,7 @@ void UpdateUsernameHandler::Execute() {
     const std::string text = reply->DebugMessage().value_or("");
     log::info("UpdateUsernameHandler::Execute reply " + text + " " +
               std::to_string(reply->ReturnCode()) + " state " + state);
-    if (reply->ReturnCode() != 0) {
+    if (reply->ReturnCode() != protocol::RETURN_OK) {
         dispatcher().dispatch(common::UserEvent::USER_NAME_UPDATE_ERROR, text);
         MSM->StateFire(common::MainTrigger::state_update_username_fail);
         return;

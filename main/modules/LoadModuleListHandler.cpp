@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 namespace {
@@ -43,7 +44,7 @@ void LoadModuleListHandler::reply(const protocol::Response& response) {
     const std::string debug = response.DebugMessage().value_or("");
     const std::string code = std::to_string(response.ReturnCode());
     log::info(" -LoadModuleListHandler::DebugMessage::" + debug + " ReturnCode::" + code);
-    if (response.ReturnCode() != 0) {
+    if (response.ReturnCode() != protocol::RETURN_OK) {
         loginItem->DebugMessage = response.DebugMessage();
         sm->StateFire(common::MainTrigger::state_disconnected);
         return;
