@@ -11,10 +11,10 @@ void ConnectFailStateMediator::onRegister() {
         // A screen may fail in a state that does not restart: go through
         // disconnected, which does.
         auto& states = MSM->States();
-        if (!states.canFire(main::MainTrigger::state_initialize)) {
-            MSM->StateFire(main::MainTrigger::state_disconnected);
+        if (!states.canFire(common::MainTrigger::state_initialize)) {
+            MSM->StateFire(common::MainTrigger::state_disconnected);
         }
-        MSM->StateFire(main::MainTrigger::state_initialize);
+        MSM->StateFire(common::MainTrigger::state_initialize);
     });
     if (Failure && !Failure->reason.empty()) {
         view().ShowErrorMessage(Failure->reason);
@@ -22,10 +22,10 @@ void ConnectFailStateMediator::onRegister() {
         return;
     }
     switch (MSM->States().state()) {
-        case main::MainStates::load_config_fail:
+        case common::MainStates::load_config_fail:
             view().ShowErrorMessage("Load Config Failed");
             break;
-        case main::MainStates::connect_fail:
+        case common::MainStates::connect_fail:
             view().ShowErrorMessage("Unable connect to Server.");
             break;
         default:

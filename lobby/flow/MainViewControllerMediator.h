@@ -4,11 +4,11 @@
 #include <span>
 #include <string_view>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "lobby/flow/MainViewControllerView.h"
 #include "lobby/flow/ScreenFailure.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 #include "protocol/shared/AccountItems.h"
@@ -38,10 +38,10 @@ class MainViewControllerMediator : public ioc::MediatorFor<MainViewControllerVie
     void StateChange();
 
     // The screen changes of a state, in order.
-    static std::span<const ScreenStep> StepsOf(main::MainStates state);
+    static std::span<const ScreenStep> StepsOf(common::MainStates state);
 
     std::shared_ptr<common::IQuorvaServerService> ServerService;
-    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
     std::shared_ptr<ScreenFailure> Failure;
     std::shared_ptr<common::IPrefabModel> Screens;

@@ -2,22 +2,22 @@
 
 #include "common/config/RuntimePlatform.h"
 #include "main/settings/PlayerPrefsService.h"
-#include "main/settings/ProtectedSettings.h"
 #include "platform/log/Log.h"
+#include "platform/settings/ProtectedSettings.h"
 
 namespace quorva::main {
 
 namespace {
 
-std::string stateOf(const IMainStateMachine& machine) {
+std::string stateOf(const common::IMainStateMachine& machine) {
     return fsm::describe(machine.States().state());
 }
 
 }  // namespace
 
 void LoginStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
-    playerPrefs = injector.get<IPlayerPrefsService>();
+    MSM = injector.get<common::IMainStateMachine>();
+    playerPrefs = injector.get<common::IPlayerPrefsService>();
 }
 
 void LoginStateCommand::execute() {
@@ -28,7 +28,7 @@ void LoginStateCommand::execute() {
 }
 
 void LoginSocialStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     socialService = injector.get<ISocialLoginService>();
     appleService = injector.get<IAppleLoginService>();
     LoginItem = injector.get<protocol::LoginItem>();
@@ -46,7 +46,7 @@ void LoginSocialStateCommand::execute() {
     }
     if (provider == protocol::SocialProviderCode::Apple) {
         const auto userId =
-            ProtectedSettings(*credentials, *store).read(PlayerPrefsService::AppleUserId);
+            settings::ProtectedSettings(*credentials, *store).read(PlayerPrefsService::AppleUserId);
         if (userId && !userId->empty()) {
             appleService->Login(*userId);
         }
@@ -58,8 +58,8 @@ void LoginWaitingStateCommand::execute() {
 }
 
 void LoginSuccessStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
-    playerPrefs = injector.get<IPlayerPrefsService>();
+    MSM = injector.get<common::IMainStateMachine>();
+    playerPrefs = injector.get<common::IPlayerPrefsService>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -67,12 +67,12 @@ void LoginSuccessStateCommand::execute() {
     log::info("LoginSuccessStateCommand");
     LoginItem->AutoReconnectTry = 0;
     playerPrefs->SaveLoginItem();
-    MSM->StateFire(MainTrigger::action_load_default_context);
+    MSM->StateFire(common::MainTrigger::action_load_default_context);
 }
 
 void LoginErrorStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
-    playerPrefs = injector.get<IPlayerPrefsService>();
+    MSM = injector.get<common::IMainStateMachine>();
+    playerPrefs = injector.get<common::IPlayerPrefsService>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -83,7 +83,7 @@ void LoginErrorStateCommand::execute() {
 }
 
 void LoginCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -98,7 +98,7 @@ void LoginCommand::execute() {
     LoginItem->Provider = item->Provider;
     log::info("LoginCommand");
     // The login handler sends the request and moves the state on.
-    MSM->ActionFire(MainTrigger::action_login);
+    MSM->ActionFire(common::MainTrigger::action_login);
 }
 
 }  // namespace quorva::main

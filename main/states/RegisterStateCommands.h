@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/context/IModuleModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "main/modules/ModuleComponentTable.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -19,7 +19,7 @@ class RegisterStateCommand final : public ioc::Command {
     void execute() override;
 
     std::shared_ptr<common::IModuleModel> moduleModel;
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<ModuleComponentTable> components;  // none: every module is made
 };
 
