@@ -5,9 +5,11 @@
 
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <openssl/evp.h>
 #include <time.h>
 #include <msgpack.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -162,6 +164,36 @@ void BM_SealOpen200Bytes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SealOpen200Bytes);
+
+// Sealing alone, in place, and the floor under it: one AES-256-GCM update of
+// the same 200 bytes on a context that is already keyed and has its nonce.
+void BM_Seal200BytesInPlace(benchmark::State& state) {
+    auto key = *KeyPair::generate();
+    auto client = ClientHandshake::start("bench", key.publicKey());
+    auto accepted = acceptHello(client->hello(), key);
+    auto channel = client->finish(accepted->welcome);
+    Bytes frame(200 + SecureChannel::kOverhead, 'x');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(channel->sealInPlace(kReliableChannel, frame));
+    }
+}
+BENCHMARK(BM_Seal200BytesInPlace);
+
+void BM_CipherUpdateOnly200Bytes(benchmark::State& state) {
+    std::array<std::uint8_t, 32> key{};
+    std::array<std::uint8_t, 12> nonce{};
+    Bytes in(200, 'x');
+    Bytes out(200);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce.data());
+    int len = 0;
+    for (auto _ : state) {
+        EVP_EncryptUpdate(ctx, out.data(), &len, in.data(), static_cast<int>(in.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+    EVP_CIPHER_CTX_free(ctx);
+}
+BENCHMARK(BM_CipherUpdateOnly200Bytes);
 
 // --- our layer over loopback ------------------------------------------------
 
