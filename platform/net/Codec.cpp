@@ -42,20 +42,26 @@ class Appender {
     void be(T v) {
         using U = std::make_unsigned_t<T>;
         auto u = static_cast<U>(v);
-        std::uint8_t b[sizeof(U)];
+        auto* p = grow(sizeof(U));
         for (std::size_t i = 0; i < sizeof(U); ++i) {
-            b[i] = static_cast<std::uint8_t>(u >> (8 * (sizeof(U) - 1 - i)));
+            p[i] = static_cast<std::uint8_t>(u >> (8 * (sizeof(U) - 1 - i)));
         }
-        out_.insert(out_.end(), b, b + sizeof(U));
     }
     void raw(const void* data, std::size_t n) {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        out_.insert(out_.end(), p, p + n);
+        if (n != 0) {
+            std::memcpy(grow(n), data, n);
+        }
     }
     std::size_t size() const { return out_.size() - start_; }
     bool overLimit() const { return size() > Limits::kMaxMessageBytes; }
 
   private:
+    std::uint8_t* grow(std::size_t n) {
+        const auto at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
+    }
+
     Bytes& out_;
     std::size_t start_;
 };
