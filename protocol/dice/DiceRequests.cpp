@@ -8,15 +8,23 @@
 
 namespace quorva::protocol::dice {
 
-RequestBuilder diceRequest(std::uint8_t code, const std::string& roomId) {
+namespace {
+
+RequestBuilder startRequest(std::uint8_t code, const std::string& roomId) {
     RequestBuilder request(code);
     request.serverType(ServerTypeCode::Dice);
     request.put(ParameterKey::RoomId, net::Value(roomId));
     return request;
 }
 
+}  // namespace
+
 RequestBuilder diceRequest(DiceOperationCode code, const std::string& roomId) {
-    return diceRequest(static_cast<std::uint8_t>(code), roomId);
+    return startRequest(static_cast<std::uint8_t>(code), roomId);
+}
+
+RequestBuilder diceRequest(RoomOperationCode code, const std::string& roomId) {
+    return startRequest(static_cast<std::uint8_t>(code), roomId);
 }
 
 std::optional<std::uint8_t> toPayloadByte(std::int32_t value, std::string_view field) {

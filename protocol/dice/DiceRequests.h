@@ -8,6 +8,7 @@
 #include "protocol/dice/BetItem.h"
 #include "protocol/dice/DiceCodes.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 // The start of every dice request and the payloads the client makes itself.
 namespace quorva::protocol::dice {
@@ -15,8 +16,8 @@ namespace quorva::protocol::dice {
 // A request of the dice server: key 0 the server kind Dice (a 32-bit
 // enumeration value), then key 64 the room id; no sub-code.
 RequestBuilder diceRequest(DiceOperationCode code, const std::string& roomId);
-// The room-level operations the dice room sends (the buy-in 71).
-RequestBuilder diceRequest(std::uint8_t code, const std::string& roomId);
+// A room-level operation of the dice room (the buy-in 71), the same way.
+RequestBuilder diceRequest(RoomOperationCode code, const std::string& roomId);
 
 // A box code or percentage, held as a 32-bit integer, as the byte a payload
 // carries; none, with a log line naming the field, outside 0 to 255.

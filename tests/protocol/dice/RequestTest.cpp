@@ -47,6 +47,16 @@ TEST(DiceRequests, BetAndMoveGoOutAsTheServerExpects) {
                                    R"("Percent":100,"Amount":0,"MoveFrom":7,"MoveTo":8})")},
               }));
 
+    auto buyIn = diceRequest(RoomOperationCode::RoomBuyIn, "room-7");
+    put(buyIn, DiceKeys::BuyInAmount, std::int64_t{5'000'000'000});
+    const Request buyInRequest = buyIn.build();
+    EXPECT_EQ(buyInRequest.Code(), 71);
+    EXPECT_EQ(table(buyInRequest), (net::ParameterTable{
+                                       {0, net::Value(std::int32_t{4})},
+                                       {64, net::Value("room-7")},
+                                       {68, net::Value(std::int64_t{5'000'000'000})},
+                                   }));
+
     // A tournament set-up that is missing goes out as null.
     auto tour = diceRequest(DiceOperationCode::TourInitialize, "room-7");
     put(tour, DiceKeys::TourItem, std::optional<DiceTourItem>());
