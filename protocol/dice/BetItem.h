@@ -7,6 +7,7 @@
 // A bet and a move of stakes, as requests send them and events report them.
 namespace quorva::protocol::dice {
 
+// One stake on a box; the client sends only BetOn and Percent.
 struct BetItem {
     json::Text UserName;
     json::Text UserKey;
@@ -18,6 +19,8 @@ struct BetItem {
     std::int64_t Amount = 0;
 };
 
+// Stakes moved from one box to another; the client sends MoveFrom, MoveTo and
+// Percent.
 struct MoveItem {
     json::Text UserName;
     json::Text UserKey;

@@ -53,8 +53,7 @@ namespace dice {
 
 using protocol::DiceParameterKey;
 
-// A key and the kind of value it carries: the JSON text of a T, an integer
-// (converted, not parsed) or plain text.
+// A key whose value is the JSON text of a T.
 template <class T>
 struct JsonKey {
     std::uint8_t code;
@@ -62,6 +61,8 @@ struct JsonKey {
     constexpr explicit JsonKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
 };
 
+// A key whose value is converted to an I (from any integer width or decimal
+// text), not parsed.
 template <std::integral I>
 struct IntegerKey {
     std::uint8_t code;
@@ -69,6 +70,7 @@ struct IntegerKey {
     constexpr explicit IntegerKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
 };
 
+// A key whose value is plain text.
 struct TextKey {
     std::uint8_t code;
     constexpr explicit TextKey(DiceParameterKey key) : code(static_cast<std::uint8_t>(key)) {}

@@ -9,6 +9,7 @@
 // The golden pot.
 namespace quorva::protocol::dice {
 
+// One player of the pot's list.
 struct DiceProgressiveUserItem {
     json::Text UserName;
     json::Text UserKey;
@@ -16,6 +17,7 @@ struct DiceProgressiveUserItem {
     std::int64_t WinPrize = 0;
 };
 
+// The pot; a client-made one has no list of players.
 struct DiceProgressiveItem {
     std::int64_t Prize = 0;
     std::int64_t PrizeToUpdate = 0;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The kind of an activity board row.
 enum class ActivityItemType : std::int32_t { Bet = 0, Move = 1, Notice = 2, Result = 3 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -6,7 +6,7 @@
 #include "platform/ui/RichText.h"
 #include "protocol/dice/ConvertHelper.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 namespace {
 
 std::string byline(const json::Text& userName, bool isAll) {
@@ -50,4 +50,4 @@ DiceActivityItemData::DiceActivityItemData(std::int32_t index, std::vector<std::
       BoxBets(std::move(diceCode)),
       Index(index) {}
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

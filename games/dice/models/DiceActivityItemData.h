@@ -8,7 +8,7 @@
 #include "games/dice/models/ActivityItemType.h"
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // One row of the activity board. Message is mark-up: the client's own colour
 // tags, with every text from the server escaped. Index is the game id given.
@@ -35,4 +35,4 @@ struct DiceActivityItemData {
     std::int32_t Index;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceDealerModel::update(std::shared_ptr<DealerItem>& held, std::shared_ptr<DealerItem> item,
                              std::string_view event) {
@@ -27,4 +27,4 @@ void DiceDealerModel::UpdatePlayerDealerItem(std::shared_ptr<DealerItem> item) {
     update(playerDealerItem, std::move(item), PLAYER_DEALER_UPDATE);
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

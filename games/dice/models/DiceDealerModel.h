@@ -7,7 +7,7 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // Both records start as new DealerItems. None given keeps the held record
 // (logged), so a reader never meets a missing dealer.
@@ -37,4 +37,4 @@ class DiceDealerModel : public IDiceDealerModel {
     std::shared_ptr<DealerItem> playerDealerItem = std::make_shared<DealerItem>();
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceHistoryModel::Add(std::shared_ptr<HistoryItem> item) {
     if (!item) {
@@ -15,4 +15,4 @@ void DiceHistoryModel::Add(std::shared_ptr<HistoryItem> item) {
     }
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

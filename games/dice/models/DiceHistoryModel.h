@@ -4,8 +4,9 @@
 
 #include "games/dice/models/IDiceHistoryModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Starts empty; holds what it is given, newest first.
 class DiceHistoryModel : public IDiceHistoryModel {
   public:
     static constexpr std::size_t MAX_ROWS = 20;
@@ -19,4 +20,4 @@ class DiceHistoryModel : public IDiceHistoryModel {
     std::vector<std::shared_ptr<HistoryItem>> _history;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

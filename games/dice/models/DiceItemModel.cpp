@@ -5,7 +5,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 namespace {
 
 // a + b, held at the nearest end of the 64-bit range instead of wrapping.
@@ -77,4 +77,4 @@ std::vector<std::shared_ptr<protocol::dice::DiceItem>> DiceItemModel::ListDiceIt
     return out;
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -10,8 +10,10 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Empty until the snapshot adds the boxes. Amounts that would leave the 64-bit
+// range are held at the limit, with a log line.
 class DiceItemModel : public IDiceItemModel {
   public:
     static constexpr std::string_view DICE_ITEM_1_UPDATE = "dice_item_1_update";
@@ -43,4 +45,4 @@ class DiceItemModel : public IDiceItemModel {
     std::vector<std::pair<std::int32_t, std::shared_ptr<protocol::dice::DiceItem>>> dices;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

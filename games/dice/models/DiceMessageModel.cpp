@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceMessageModel::announce(std::string_view name) {
     if (dispatcher) {
@@ -44,4 +44,4 @@ void DiceMessageModel::Remove_10() {
     announce(EVENT_UPDATE_ALL);
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

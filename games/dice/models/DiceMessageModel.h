@@ -9,8 +9,9 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Both lists start empty; pruning reads the game id from the setting model.
 class DiceMessageModel : public IDiceMessageModel {
   public:
     static constexpr std::string_view EVENT_UPDATE_ALL = "dice_message_add_all";
@@ -43,4 +44,4 @@ class DiceMessageModel : public IDiceMessageModel {
     std::vector<DiceActivityItemData> _myList;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

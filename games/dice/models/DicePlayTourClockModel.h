@@ -4,7 +4,7 @@
 
 #include "common/models/BaseClockModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // Counts down the tournament's remaining playing time.
 class DicePlayTourClockModel : public common::BaseClockModel {
@@ -16,4 +16,4 @@ class DicePlayTourClockModel : public common::BaseClockModel {
                          "clock_play_tour_error") {}
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

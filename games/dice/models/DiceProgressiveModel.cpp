@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceProgressiveModel::UpdateProgressiveItem(
     std::shared_ptr<protocol::dice::DiceProgressiveItem> item) {
@@ -20,4 +20,4 @@ void DiceProgressiveModel::UpdateProgressiveItem(
     }
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -7,8 +7,9 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Starts with a new DiceProgressiveItem (its defaults).
 class DiceProgressiveModel : public IDiceProgressiveModel {
   public:
     static constexpr std::string_view PROGRESSIVE_ITEM_UPDATE = "progressive_item_update";
@@ -28,4 +29,4 @@ class DiceProgressiveModel : public IDiceProgressiveModel {
         std::make_shared<protocol::dice::DiceProgressiveItem>();
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

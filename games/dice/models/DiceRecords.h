@@ -14,7 +14,7 @@
 
 // The server's records as the dice models hold them: by shared reference, so
 // the record a handler passes in is the one a screen gets back.
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 using protocol::dice::BetItem;
 using protocol::dice::DealerItem;
@@ -41,4 +41,4 @@ std::vector<std::shared_ptr<T>> shareAll(std::vector<T> values) {
     return out;
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

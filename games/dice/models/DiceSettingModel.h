@@ -2,8 +2,9 @@
 
 #include "games/dice/models/IDiceSettingModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// A plain holder; none at first.
 class DiceSettingModel : public IDiceSettingModel {
   public:
     const std::shared_ptr<protocol::dice::DiceSettingItem>& DiceSettingItem() const override {
@@ -17,4 +18,4 @@ class DiceSettingModel : public IDiceSettingModel {
     std::shared_ptr<protocol::dice::DiceSettingItem> _diceSettingItem;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -4,7 +4,7 @@
 
 #include "common/models/BaseClockModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // Counts down to the tournament's start.
 class DiceStartTourClockModel : public common::BaseClockModel {
@@ -16,4 +16,4 @@ class DiceStartTourClockModel : public common::BaseClockModel {
                          "clock_start_tour_stop", "clock_start_tour_error") {}
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -1,6 +1,6 @@
 #include "games/dice/models/DiceStateModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceStateModel::GameState(std::int32_t value) {
     gameState = value;
@@ -9,4 +9,4 @@ void DiceStateModel::GameState(std::int32_t value) {
     }
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -7,8 +7,9 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// The table state, 0 (state_initialize) at first; every set is announced.
 class DiceStateModel : public IDiceStateModel {
   public:
     static constexpr std::string_view STATE_CHANGE = "state_change";
@@ -24,4 +25,4 @@ class DiceStateModel : public IDiceStateModel {
     std::int32_t gameState = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

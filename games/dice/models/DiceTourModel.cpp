@@ -6,7 +6,7 @@
 #include "games/dice/models/DiceStartTourClockModel.h"
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceTourModel::inject(ioc::Injector& injector) {
     dispatcher = injector.get<ioc::EventDispatcher>();
@@ -42,4 +42,4 @@ void DiceTourModel::UpdateTourItem(std::shared_ptr<protocol::dice::DiceTourItem>
     }
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

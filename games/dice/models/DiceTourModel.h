@@ -9,7 +9,7 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The start clock runs only while the table is in state_tour_initialize, the
 // play clock only while the tournament is starting; a running clock keeps its
@@ -35,4 +35,4 @@ class DiceTourModel : public IDiceTourModel {
         std::make_shared<protocol::dice::DiceTourItem>();
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

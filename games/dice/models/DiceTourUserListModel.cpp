@@ -1,6 +1,6 @@
 #include "games/dice/models/DiceTourUserListModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceTourUserListModel::Add(std::vector<std::shared_ptr<DiceUserItem>> users) {
     _users.clear();
@@ -14,4 +14,4 @@ void DiceTourUserListModel::Add(std::vector<std::shared_ptr<DiceUserItem>> users
     }
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -7,8 +7,9 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Starts empty; missing entries of a given list are skipped.
 class DiceTourUserListModel : public IDiceTourUserListModel {
   public:
     static constexpr std::string_view UPDATE = "dice_tour_user_list_update";
@@ -24,4 +25,4 @@ class DiceTourUserListModel : public IDiceTourUserListModel {
     std::vector<std::shared_ptr<DiceUserItem>> _users;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

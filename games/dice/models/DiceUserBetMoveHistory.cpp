@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceUserBetMoveHistory::AddBet(std::shared_ptr<BetItem> item) {
     if (!item) {
@@ -20,4 +20,4 @@ void DiceUserBetMoveHistory::AddMove(std::shared_ptr<MoveItem> item) {
     _moveHistory.push_back(std::move(item));
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -2,8 +2,9 @@
 
 #include "games/dice/models/IDiceBetMoveHistoryModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Both lists start empty; a missing record is not added (logged).
 class DiceUserBetMoveHistory : public IDiceBetMoveHistoryModel {
   public:
     const std::vector<std::shared_ptr<MoveItem>>& MoveList() const override { return _moveHistory; }
@@ -20,4 +21,4 @@ class DiceUserBetMoveHistory : public IDiceBetMoveHistoryModel {
     std::vector<std::shared_ptr<MoveItem>> _moveHistory;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

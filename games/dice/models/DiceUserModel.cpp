@@ -1,6 +1,6 @@
 #include "games/dice/models/DiceUserModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 void DiceUserModel::announce(std::string_view name) {
     if (dispatcher) {
@@ -36,4 +36,4 @@ void DiceUserModel::Resets() {
     announce(UPDATE);
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -7,8 +7,10 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Starts with bet 10 % on Big, a move of 100 % from Small to Big, bet mode on,
+// and a fresh account record that it keeps for its whole life.
 class DiceUserModel : public IDiceUserModel {
   public:
     static constexpr std::string_view UPDATE = "dice_user_update";
@@ -85,4 +87,4 @@ class DiceUserModel : public IDiceUserModel {
     bool isDrag_ = false;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

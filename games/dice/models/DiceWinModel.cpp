@@ -2,7 +2,7 @@
 
 #include "protocol/dice/ConvertHelper.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 namespace {
 
 constexpr std::int64_t kSmallMax = 10;
@@ -42,4 +42,4 @@ void DiceWinModel::UpdateDiceWin(std::int32_t whichWinDice, const DiceWinItem& i
     dice_[whichWinDice - kFirstDie]->WhichDice = item.WhichDice;
 }
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

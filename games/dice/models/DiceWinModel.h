@@ -4,8 +4,9 @@
 
 #include "games/dice/models/IDiceWinModel.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
+// Three dice showing face 0 and no settlement at first.
 class DiceWinModel : public IDiceWinModel {
   public:
     static constexpr std::string_view SMALL = "Small";
@@ -34,4 +35,4 @@ class DiceWinModel : public IDiceWinModel {
     std::vector<std::shared_ptr<WinItem>> listWinItem_;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -5,7 +5,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The player's own bets and moves of the current game. Dispatches nothing.
 class IDiceBetMoveHistoryModel {
@@ -20,4 +20,4 @@ class IDiceBetMoveHistoryModel {
     virtual void RemoveAll() = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

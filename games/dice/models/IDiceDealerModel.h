@@ -4,7 +4,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The house dealer and the player dealer.
 class IDiceDealerModel {
@@ -19,4 +19,4 @@ class IDiceDealerModel {
     virtual void UpdatePlayerDealerItem(std::shared_ptr<DealerItem> item) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

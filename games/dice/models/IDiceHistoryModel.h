@@ -5,7 +5,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The result history, newest first, at most 20 games. Dispatches nothing.
 class IDiceHistoryModel {
@@ -17,4 +17,4 @@ class IDiceHistoryModel {
     virtual void Add(std::shared_ptr<HistoryItem> item) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

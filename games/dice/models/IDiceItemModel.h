@@ -6,7 +6,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The bet boxes by number, in the order they were added. A box is announced
 // with "dice_item_N_update" and then "update_chip", both with the box.
@@ -25,4 +25,4 @@ class IDiceItemModel {
     virtual std::vector<std::shared_ptr<protocol::dice::DiceItem>> ListDiceItem() const = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -4,7 +4,7 @@
 
 #include "games/dice/models/DiceActivityItemData.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The activity board: every row, and the player's own.
 class IDiceMessageModel {
@@ -24,4 +24,4 @@ class IDiceMessageModel {
     virtual void Remove_10() = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

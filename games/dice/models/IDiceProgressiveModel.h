@@ -4,7 +4,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The golden pot; never missing (a new DiceProgressiveItem at first).
 class IDiceProgressiveModel {
@@ -19,4 +19,4 @@ class IDiceProgressiveModel {
         std::shared_ptr<protocol::dice::DiceProgressiveItem> item) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -4,7 +4,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The current game's setting: none until the first snapshot or event 167.
 class IDiceSettingModel {
@@ -15,4 +15,4 @@ class IDiceSettingModel {
     virtual void DiceSettingItem(std::shared_ptr<protocol::dice::DiceSettingItem> item) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

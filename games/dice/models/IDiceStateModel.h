@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The table's DiceStateCode.
 class IDiceStateModel {
@@ -14,4 +14,4 @@ class IDiceStateModel {
     virtual void GameState(std::int32_t value) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -4,7 +4,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The room's tournament; never missing (a new DiceTourItem at first).
 class IDiceTourModel {
@@ -18,4 +18,4 @@ class IDiceTourModel {
     virtual void UpdateTourItem(std::shared_ptr<protocol::dice::DiceTourItem> item) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

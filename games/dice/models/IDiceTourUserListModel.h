@@ -5,7 +5,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The tournament's contestants.
 class IDiceTourUserListModel {
@@ -18,4 +18,4 @@ class IDiceTourUserListModel {
     virtual void Add(std::vector<std::shared_ptr<DiceUserItem>> users) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

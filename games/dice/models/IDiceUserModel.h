@@ -6,7 +6,7 @@
 #include "games/dice/models/DiceRecords.h"
 #include "platform/ui/Geometry.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The player's own account at the table, the local bet and move choice, and
 // the gesture state the phone boxes, controls and chips share. The local
@@ -60,4 +60,4 @@ class IDiceUserModel {
     virtual void Resets() = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -7,7 +7,7 @@
 
 #include "games/dice/models/DiceRecords.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // The three drawn dice and the settlement list. Dispatches nothing.
 class IDiceWinModel {
@@ -30,4 +30,4 @@ class IDiceWinModel {
     virtual void UpdateDiceWin(std::int32_t whichWinDice, const DiceWinItem& item) = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

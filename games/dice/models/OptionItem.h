@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // A labelled option of a drop-down list of the tournament set-up form.
 struct OptionItem {
@@ -11,4 +11,4 @@ struct OptionItem {
     std::int32_t Value = 0;
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

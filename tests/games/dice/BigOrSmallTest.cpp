@@ -7,7 +7,7 @@
 #include "games/dice/models/DiceWinModel.h"
 #include "protocol/dice/ConvertHelper.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 namespace {
 
 using protocol::dice::ConvertHelper;
@@ -89,4 +89,4 @@ TEST(DiceWinModel, OnlyDiceOneToThreeTakeAFaceAndTheRecordsStay) {
 }
 
 }  // namespace
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

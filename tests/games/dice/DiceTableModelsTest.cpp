@@ -13,7 +13,7 @@
 #include "games/dice/models/DiceTourUserListModel.h"
 #include "tests/games/dice/Recorder.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -240,4 +240,4 @@ TEST(DiceTourUserListModel, ReplacesTheListAndAnnouncesAlsoAnEmptyOne) {
 }
 
 }  // namespace
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

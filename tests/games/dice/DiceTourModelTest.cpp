@@ -8,7 +8,7 @@
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -110,4 +110,4 @@ TEST(DiceTourModel, NoItemKeepsTheHeldTournamentAndTheClocks) {
 }
 
 }  // namespace
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

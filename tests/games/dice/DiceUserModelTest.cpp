@@ -5,7 +5,7 @@
 #include "games/dice/models/DiceUserModel.h"
 #include "tests/games/dice/Recorder.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 namespace {
 
 struct UserModel : ::testing::Test {
@@ -129,4 +129,4 @@ TEST_F(UserModel, LocalSettersAnnounceEveryTimeAndPlainValuesNever) {
 }
 
 }  // namespace
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice

@@ -9,7 +9,7 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/log/Log.h"
 
-namespace quorva::dice {
+namespace quorva::games::dice {
 
 // Notes the named events a dispatcher delivers, in order, with the data of
 // each, and the log lines written meanwhile.
@@ -44,4 +44,4 @@ struct Recorder {
     }
 };
 
-}  // namespace quorva::dice
+}  // namespace quorva::games::dice
