@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "games/tienlen/rules/CardOrder.h"
 #include "games/tienlen/rules/TienLenCardExtension.h"
 
 namespace quorva::tienlen {
@@ -96,8 +97,7 @@ Check GroupCard::checkCard(std::span<CardRef> cards) {
     if (cards.size() == 1) {
         return {GroupType::Single, {}};
     }
-    std::sort(cards.begin(), cards.end(),
-              [](const TienLenCard& a, const TienLenCard& b) { return a.id < b.id; });
+    SortById(cards);
     switch (cards.size()) {
         case 4:
             return checkFour(cards);

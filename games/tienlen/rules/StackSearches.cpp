@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "games/tienlen/rules/CardOrder.h"
 #include "games/tienlen/rules/CoupleCard.h"
 #include "games/tienlen/rules/Stack.h"
 #include "games/tienlen/rules/TienLenCardExtension.h"
@@ -9,8 +10,7 @@ namespace {
 
 CardList sortedCopy(std::span<const CardRef> bases) {
     CardList cards(bases.begin(), bases.end());
-    std::sort(cards.begin(), cards.end(),
-              [](const TienLenCard& a, const TienLenCard& b) { return a.id < b.id; });
+    SortById(cards);
     return cards;
 }
 

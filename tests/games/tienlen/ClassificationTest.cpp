@@ -100,6 +100,14 @@ TEST(TienLenClassification, SortsTheCallersListInPlace) {
     EXPECT_FALSE(GroupCard::Make(refused).group);
     EXPECT_EQ(idsOf(refused), (std::vector<int>{31, 50, 60})) << "sorted even when refused";
 
+    const TienLenCard foreign(61, 1, 6);
+    CardList mixed = cards({70, 50, 60});
+    mixed.emplace_back(foreign);
+    mixed.push_back(mixed[0]);
+    GroupCard::checkCard(mixed);
+    EXPECT_EQ(idsOf(mixed), (std::vector<int>{50, 60, 61, 70, 70}))
+        << "a card from outside the table, and one card twice, still sort";
+
     CardList pair = cards({53, 50});
     const auto double_ = GroupCard::Make(pair);
     ASSERT_TRUE(double_.group);
