@@ -13,6 +13,9 @@ namespace quorva::protocol::tienlen {
 
 using CardIds = json::List<std::int32_t>;
 
+// One seat's record. PlayingCards: the cards just played, none after a pass.
+// isOnLine: still in the current round of play; isOnLineByHotCard: let back
+// in by a hot group.
 struct PlayerItem {
     json::Text UserKey;
     json::Text UserName;
@@ -30,6 +33,7 @@ struct PlayerItem {
     bool isOnLineByHotCard = false;
 };
 
+// A seat taken (isSitDown true) or left, with the seat's credit.
 struct SitDownInfo {
     json::Text UserKey;
     json::Text UserName;
@@ -38,12 +42,14 @@ struct SitDownInfo {
     std::int64_t BuyInCredit = 0;
 };
 
+// A seat's new credit at the table.
 struct BuyinInfo {
     json::Text UserKey;
     std::int32_t index = 0;
     std::int64_t Credit = 0;
 };
 
+// The cards one seat shows at the end of a game.
 struct CardItem {
     CardIds Cards;
 };

@@ -37,7 +37,7 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 constexpr std::size_t kSamples = 4096;
@@ -205,4 +205,4 @@ BENCHMARK_CAPTURE(Search, GetStraight, Stack::GetStraight);
 BENCHMARK_CAPTURE(Search, GetDoubleStraight, Stack::GetDoubleStraight);
 
 }  // namespace
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

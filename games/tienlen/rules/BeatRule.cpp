@@ -2,7 +2,7 @@
 
 #include "games/tienlen/rules/TienLenCardExtension.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 bool isDoubleStraightOf(const GroupCard& group, std::size_t cards) {
@@ -66,4 +66,4 @@ bool IsHotGroup(const GroupCard& group) {
     }
 }
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -2,7 +2,7 @@
 
 #include "games/tienlen/rules/GroupCard.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 // The moving seat's place in the current round of play (its record's
 // isOnLine and isOnLineByHotCard).
@@ -27,4 +27,4 @@ bool CanBeat(const GroupCard& group, const GroupCard* previous, SeatRound seat =
 // A single two, a pair of twos, any double straight, any four of a kind.
 bool IsHotGroup(const GroupCard& group);
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

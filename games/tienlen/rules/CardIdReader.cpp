@@ -5,7 +5,7 @@
 #include "games/tienlen/rules/Stack.h"
 #include "platform/log/Log.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 CardIdReader::CardIdReader(std::string message) : message_(std::move(message)) {}
 
@@ -41,4 +41,4 @@ CardList CardsFromIds(const std::optional<std::vector<std::int32_t>>& ids, std::
     return CardIdReader(std::move(message)).Cards(ids);
 }
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -7,7 +7,7 @@
 
 #include "games/tienlen/rules/TienLenCard.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 // Turns the card ids of one server message into shared cards, in their order.
 // A number that is no card id is left out; the numbers left out are logged
@@ -35,4 +35,4 @@ class CardIdReader {
 // One list of a message: CardIdReader(message).Cards(ids).
 CardList CardsFromIds(const std::optional<std::vector<std::int32_t>>& ids, std::string message);
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

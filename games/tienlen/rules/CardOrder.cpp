@@ -7,7 +7,7 @@
 
 #include "games/tienlen/rules/Stack.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 void SortById(std::span<CardRef> cards) {
     const auto& table = Stack::Cards();
@@ -32,4 +32,4 @@ void SortById(std::span<CardRef> cards) {
     }
 }
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -2,7 +2,7 @@
 
 #include "games/tienlen/rules/TienLenCard.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 // A pair of equal-rank cards, as the double-straight search collects them.
 struct CoupleCard {
@@ -10,4 +10,4 @@ struct CoupleCard {
     CardRef card2;  // the stronger card
 };
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -6,7 +6,7 @@
 #include "games/tienlen/rules/CardOrder.h"
 #include "games/tienlen/rules/TienLenCardExtension.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 using Check = GroupCard::Check;
@@ -149,4 +149,4 @@ std::string GroupCard::ToString() const {
     return out;
 }
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

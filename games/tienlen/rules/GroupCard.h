@@ -10,7 +10,7 @@
 #include "games/tienlen/rules/GroupType.h"
 #include "games/tienlen/rules/TienLenCard.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 struct GroupResult;
 
@@ -76,4 +76,4 @@ struct GroupResult {
     std::string_view refusal;
 };
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 // The kinds of combination; below Straight are the kinds that are always hot.
 enum class GroupType : std::int32_t {
@@ -24,4 +24,4 @@ constexpr std::string_view GroupTypeName(GroupType type) {
     return n >= 0 && n < 7 ? names[n] : std::string_view{};
 }
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

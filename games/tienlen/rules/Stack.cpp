@@ -4,7 +4,7 @@
 
 #include "games/tienlen/rules/TienLenCardExtension.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 constexpr std::int32_t kLowestRank = 3;
@@ -51,4 +51,4 @@ std::optional<CardList> Stack::getPigCards(std::span<const CardRef> cards) {
     return pigs;
 }
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

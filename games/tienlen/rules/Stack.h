@@ -8,7 +8,7 @@
 #include "games/tienlen/rules/GroupCard.h"
 #include "games/tienlen/rules/TienLenCard.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 // The card table and the suggestion searches (static only).
 //
@@ -64,4 +64,4 @@ class Stack {
     static GroupCard getBestGroupCard(GroupCard resultGroupCard, const GroupCard& compareGroupCard);
 };
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

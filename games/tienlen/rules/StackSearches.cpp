@@ -5,7 +5,7 @@
 #include "games/tienlen/rules/Stack.h"
 #include "games/tienlen/rules/TienLenCardExtension.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 CardList sortedCopy(std::span<const CardRef> bases) {
@@ -192,4 +192,4 @@ std::optional<GroupCard> Stack::GetDoubleStraight(std::span<const CardRef> bases
     return made.group;
 }
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 
 // One of the 52 cards: id = rank (index, 3..15; 14 the ace, 15 the two) x 10
 // + suit (attribute, 0..3). Cards order by id. The only card objects are the
@@ -35,4 +35,4 @@ struct TienLenCard {
 using CardRef = std::reference_wrapper<const TienLenCard>;
 using CardList = std::vector<CardRef>;
 
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

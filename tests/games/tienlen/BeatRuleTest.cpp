@@ -3,7 +3,7 @@
 #include "games/tienlen/rules/BeatRule.h"
 #include "tests/games/tienlen/RulesFixture.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 using Ids = std::vector<int>;
@@ -169,4 +169,4 @@ TEST(TienLenBeatRule, HotGroups) {
 }
 
 }  // namespace
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "tests/games/tienlen/RulesFixture.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 using testing::cards;
@@ -97,4 +97,4 @@ TEST(TienLenCards, IdsBecomeSharedCardsAndStrayNumbersAreLeftOut) {
 }
 
 }  // namespace
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

@@ -1,6 +1,6 @@
 #include "tests/games/tienlen/RulesFixture.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 using testing::cards;
@@ -135,4 +135,4 @@ TEST(TienLenClassification, ComparisonByStrongestCardAndLogText) {
 }
 
 }  // namespace
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen

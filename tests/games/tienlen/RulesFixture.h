@@ -8,7 +8,7 @@
 #include "games/tienlen/rules/GroupCard.h"
 #include "games/tienlen/rules/Stack.h"
 
-namespace quorva::tienlen::testing {
+namespace quorva::games::tienlen::testing {
 
 inline CardList cards(std::initializer_list<int> ids) {
     CardList out;
@@ -42,4 +42,4 @@ inline GroupCard group(std::initializer_list<int> ids) {
     return *result.group;
 }
 
-}  // namespace quorva::tienlen::testing
+}  // namespace quorva::games::tienlen::testing

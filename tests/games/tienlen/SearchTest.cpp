@@ -4,7 +4,7 @@
 
 #include "tests/games/tienlen/RulesFixture.h"
 
-namespace quorva::tienlen {
+namespace quorva::games::tienlen {
 namespace {
 
 using testing::cards;
@@ -240,4 +240,4 @@ TEST(TienLenSearch, RandomHandsAgainstAnOracle) {
 }
 
 }  // namespace
-}  // namespace quorva::tienlen
+}  // namespace quorva::games::tienlen
