@@ -75,3 +75,17 @@ constexpr bool isMember(E value) {
         static constexpr std::string_view type = #Name;                           \
         static constexpr CodeMember<Name> members[] = {LIST(QUORVA_CODE_MEMBER)}; \
     };
+
+// QUORVA_SPACED_CODE_TABLE(Space, Name, Underlying, LIST): the same for an
+// enumeration of the nested namespace quorva::protocol::Space (a game's own
+// codes). Use it inside namespace quorva::protocol.
+#define QUORVA_SPACED_CODE_TABLE(Space, Name, Underlying, LIST)                          \
+    namespace Space {                                                                    \
+    enum class Name : Underlying { LIST(QUORVA_CODE_ENUMERATOR) };                       \
+    }                                                                                    \
+    template <>                                                                          \
+    struct CodeTable<Space::Name> {                                                      \
+        using Enum = Space::Name;                                                        \
+        static constexpr std::string_view type = #Name;                                  \
+        static constexpr CodeMember<Space::Name> members[] = {LIST(QUORVA_CODE_MEMBER)}; \
+    };
