@@ -6,25 +6,26 @@
 namespace quorva::texas {
 namespace {
 
-// Rank r in the masks and counts below is the card's point less 2: the two
-// is 0, the ace 12.
+// Rank r below is the card's point less 2: the two is 0, the ace 12.
 constexpr int kRanks = 13;
 constexpr int kAceRank = 12;
 constexpr std::uint32_t kRankMask = (1u << kRanks) - 1;
 constexpr int kSuitShift = 16;
-constexpr std::uint8_t kInvalid = 0xFF;
 constexpr std::int32_t kIds = 144;
 constexpr std::size_t kFewest = 5;
 constexpr std::size_t kMost = 7;
 
-// Suit counts four bits a suit: adding 3 to each carries into the top bit
-// exactly for five or more.
+// One card adds to a packed tally: the count of its rank in a 3-bit field
+// at bit 3r (0 to 4), and the count of its suit in a 4-bit field from bit
+// kSuitTally (0 to 7).
+constexpr int kFieldBits = 3;
+constexpr int kSuitTally = 40;
+constexpr std::uint64_t kCountMask = (std::uint64_t{1} << (kFieldBits * kRanks)) - 1;
+constexpr std::uint64_t kFieldLow = 01111111111111ull;  // bit 0 of every field
+constexpr std::uint64_t kFour = kFieldLow << 2;
+// Adding 3 to each suit count carries into its top bit exactly for five or more.
 constexpr std::uint32_t kSuitCountBias = 0x3333;
 constexpr std::uint32_t kSuitCountTop = 0x8888;
-// Rank counts four bits a rank (0 to 4).
-constexpr std::uint64_t kNibbleLow = 0x1111111111111ull;
-constexpr std::uint64_t kTwoOrMore = kNibbleLow * 0x6;
-constexpr std::uint64_t kFour = kNibbleLow * 0x4;
 
 // The category's highest value less 14, to which the key card's point is
 // added; two pairs add both pairs to the highest value of one pair.
@@ -38,10 +39,14 @@ constexpr std::int32_t point(int rank) {
 }
 
 struct Tables {
-    // Per card id: suit << 4 | rank, or kInvalid.
-    std::array<std::uint8_t, kIds> card{};
+    // Per card id: its bit in the per-suit rank masks (suit × 16 + rank), 0
+    // for an id outside the encoding; and what it adds to the tally.
+    std::array<std::uint64_t, kIds> bit{};
+    std::array<std::uint64_t, kIds> tally{};
     // Per set of ranks: the point of the straight's top card, 0 for none.
     std::array<std::uint8_t, 1u << kRanks> straightTop{};
+    // Per bit position of the rank counts: the rank of its field.
+    std::array<std::uint8_t, 64> fieldRank{};
 };
 
 constexpr Tables makeTables() {
@@ -49,10 +54,14 @@ constexpr Tables makeTables() {
     for (std::int32_t id = 0; id < kIds; ++id) {
         const std::int32_t rank = id / 10;
         const std::int32_t suit = id % 10;
-        const bool valid = rank >= 1 && rank <= 14 && suit <= 3;
+        if (rank < 1 || rank > 14 || suit > 3) {
+            continue;
+        }
         const int r = rank == 1 ? kAceRank : rank - 2;
-        t.card[static_cast<std::size_t>(id)] =
-            valid ? static_cast<std::uint8_t>(suit << 4 | r) : kInvalid;
+        const auto at = static_cast<std::size_t>(id);
+        t.bit[at] = std::uint64_t{1} << (suit * kSuitShift + r);
+        t.tally[at] = std::uint64_t{1} << (kFieldBits * r) | std::uint64_t{1}
+                                                                 << (kSuitTally + 4 * suit);
     }
     constexpr std::uint32_t kRun = 0x1F;
     constexpr std::uint32_t kWheel = 1u << kAceRank | 0xF;
@@ -69,6 +78,9 @@ constexpr Tables makeTables() {
         }
         t.straightTop[m] = top;
     }
+    for (std::size_t b = 0; b < t.fieldRank.size(); ++b) {
+        t.fieldRank[b] = static_cast<std::uint8_t>(b / kFieldBits);
+    }
     return t;
 }
 
@@ -78,9 +90,13 @@ int highestRank(std::uint32_t ranks) {
     return std::bit_width(ranks) - 1;
 }
 
-// The rank of the highest non-zero count.
-int highestCount(std::uint64_t counts) {
-    return (std::bit_width(counts) - 1) >> 2;
+// The rank of the highest non-zero field; 0 for none.
+int highestField(std::uint64_t fields) {
+    return kTables.fieldRank[static_cast<std::size_t>(std::bit_width(fields)) - (fields != 0)];
+}
+
+std::uint64_t withoutHighest(std::uint64_t fields) {
+    return fields & ~(std::uint64_t{1} << (std::bit_width(fields) - (fields != 0)));
 }
 
 HandScore flush(std::uint32_t suited) {
@@ -94,34 +110,35 @@ HandScore flush(std::uint32_t suited) {
     return {HandType::Flush, base(HandType::Flush) + point(highestRank(suited))};
 }
 
-HandScore straightOr(std::uint32_t ranks, HandScore otherwise) {
-    const std::int32_t top = kTables.straightTop[ranks];
-    if (top != 0) {
-        return {HandType::Straight, base(HandType::Straight) + top};
-    }
-    return otherwise;
-}
+// Every candidate is computed and the strongest that holds is selected, so a
+// random hand costs no mispredicted branch.
+HandScore unsuited(std::uint64_t counts, std::uint32_t ranks) {
+    const std::uint64_t fours = counts & kFour;
+    const std::uint64_t threes = counts & (counts >> 1) & kFieldLow;
+    const std::uint64_t pairs = (counts >> 1) & ~counts & kFieldLow;
+    const std::uint64_t lowerPairs = withoutHighest(pairs);
+    const std::uint64_t lowerThrees = withoutHighest(threes);
+    const std::int32_t straight = kTables.straightTop[ranks];
+    const int high = highestRank(ranks);
+    const int three = highestField(threes);
+    const int pair = highestField(pairs);
 
-HandScore repeated(std::uint64_t counts, std::uint32_t ranks) {
-    if (const std::uint64_t four = counts & kFour) {
-        return {HandType::FourOfAKind, base(HandType::FourOfAKind) + point(highestCount(four))};
-    }
-    const std::uint64_t threes = counts & (counts >> 1) & kNibbleLow;
-    const std::uint64_t pairs = (counts >> 1) & ~counts & kNibbleLow;
-    if (threes) {
-        const int three = highestCount(threes);
-        if ((threes & ~(1ull << (4 * three))) | pairs) {
-            return {HandType::FullHouse, base(HandType::FullHouse) + point(three)};
-        }
-        return straightOr(ranks,
-                          {HandType::ThreeOfAKind, base(HandType::ThreeOfAKind) + point(three)});
-    }
-    const int high = highestCount(pairs);
-    if (const std::uint64_t rest = pairs & ~(1ull << (4 * high))) {
-        return straightOr(ranks, {HandType::TwoPairs, base(HandType::TwoPairs) + point(high) +
-                                                          point(highestCount(rest))});
-    }
-    return straightOr(ranks, {HandType::OnePair, base(HandType::OnePair) + point(high)});
+    std::int32_t score = point(high) + point(highestRank(ranks & ~(1u << high)));
+    HandType type = HandType::HighCard;
+    const auto pick = [&](bool holds, HandType t, std::int32_t p) {
+        score = holds ? p : score;
+        type = holds ? t : type;
+    };
+    pick(pairs != 0, HandType::OnePair, base(HandType::OnePair) + point(pair));
+    pick(lowerPairs != 0, HandType::TwoPairs,
+         base(HandType::TwoPairs) + point(pair) + point(highestField(lowerPairs)));
+    pick(threes != 0, HandType::ThreeOfAKind, base(HandType::ThreeOfAKind) + point(three));
+    pick(straight != 0, HandType::Straight, base(HandType::Straight) + straight);
+    pick(threes != 0 && (lowerThrees | pairs) != 0, HandType::FullHouse,
+         base(HandType::FullHouse) + point(three));
+    pick(fours != 0, HandType::FourOfAKind,
+         base(HandType::FourOfAKind) + point(highestField(fours)));
+    return {type, score};
 }
 
 }  // namespace
@@ -131,26 +148,19 @@ std::optional<HandScore> FastHandEvaluator::evaluate(std::span<const std::int32_
         return std::nullopt;
     }
     std::uint64_t mask = 0;
-    std::uint64_t counts = 0;
-    std::uint32_t suits = 0;
+    std::uint64_t tally = 0;
     for (const std::int32_t id : cardIds) {
-        if (static_cast<std::uint32_t>(id) >= static_cast<std::uint32_t>(kIds)) {
-            return std::nullopt;
-        }
-        const std::uint8_t code = kTables.card[static_cast<std::size_t>(id)];
-        if (code == kInvalid) {
-            return std::nullopt;
-        }
-        const unsigned suit = code >> 4;
-        const unsigned rank = code & 0xF;
-        const std::uint64_t bit = 1ull << (suit * kSuitShift + rank);
-        if (mask & bit) {
-            return std::nullopt;
-        }
-        mask |= bit;
-        counts += 1ull << (4 * rank);
-        suits += 1u << (4 * suit);
+        const auto at = static_cast<std::uint32_t>(id);
+        // Ids beyond the table read id 0, which is no card.
+        const std::size_t slot = at < static_cast<std::uint32_t>(kIds) ? at : 0;
+        mask |= kTables.bit[slot];
+        tally += kTables.tally[slot];
     }
+    // An id outside the encoding adds no bit; a card given twice, one bit.
+    if (static_cast<std::size_t>(std::popcount(mask)) != cardIds.size()) {
+        return std::nullopt;
+    }
+    const auto suits = static_cast<std::uint32_t>(tally >> kSuitTally);
     if (const std::uint32_t flushSuit = (suits + kSuitCountBias) & kSuitCountTop) {
         const int suit = std::countr_zero(flushSuit) >> 2;
         return flush(static_cast<std::uint32_t>(mask >> (suit * kSuitShift)) & kRankMask);
@@ -158,12 +168,7 @@ std::optional<HandScore> FastHandEvaluator::evaluate(std::span<const std::int32_
     const auto ranks = static_cast<std::uint32_t>(
         (mask | mask >> kSuitShift | mask >> (2 * kSuitShift) | mask >> (3 * kSuitShift)) &
         kRankMask);
-    if ((counts & kTwoOrMore) == 0) {
-        const int high = highestRank(ranks);
-        const int second = highestRank(ranks & ~(1u << high));
-        return straightOr(ranks, {HandType::HighCard, point(high) + point(second)});
-    }
-    return repeated(counts, ranks);
+    return unsuited(tally & kCountMask, ranks);
 }
 
 }  // namespace quorva::texas
