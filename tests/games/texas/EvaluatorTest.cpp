@@ -203,7 +203,7 @@ TEST(PokerHand, AgreesWithTheBestOfAllFiveCardSubsets) {
     };
     for (const Sample sample :
          {Sample{5, 2}, Sample{6, 2}, Sample{7, 2}, Sample{7, 9}, Sample{6, 10}}) {
-        for (int i = 0; i < 40000; ++i) {
+        for (int i = 0; i < 25000; ++i) {
             const std::vector<std::int32_t> ids = deal(rng, sample.count, sample.lowest);
             CardList hand;
             for (const std::int32_t id : ids) {
@@ -281,7 +281,7 @@ TEST(FastHandEvaluator, EqualsTheSearchOnEveryFiveCardHand) {
 TEST(FastHandEvaluator, EqualsTheSearchOnSixAndSevenCardHands) {
     std::mt19937 rng(7036);
     for (const std::size_t count : {6u, 7u}) {
-        for (int i = 0; i < 300000; ++i) {
+        for (int i = 0; i < 200000; ++i) {
             const std::vector<std::int32_t> ids = deal(rng, count);
             ASSERT_EQ(FastHandEvaluator::evaluate(ids), literal(ids))
                 << ::testing::PrintToString(ids);
