@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace quorva::texas;
+using namespace quorva::games::texas;
 namespace ref = quorva::bench::reference;
 
 constexpr std::size_t kHands = 1u << 16;

@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "protocol/texas/TexasCodes.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 namespace {
 
 using protocol::texas::KeyStatusPlayer;
@@ -102,4 +102,4 @@ std::int32_t ManagerPlayerModel::GetPosOnClient(std::int32_t posOnServer) const 
     return (posOnServer - DifPosServer_ + kSeatCount) % kSeatCount;
 }
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

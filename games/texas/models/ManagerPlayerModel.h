@@ -10,7 +10,7 @@
 #include "games/texas/models/TexasHoldemPlayerModel.h"
 #include "protocol/texas/TexasResultItems.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 using PlayerModelPtr = std::shared_ptr<ITexasHoldemPlayerModel>;
 // Seated players by user key, in the order they were added.
@@ -59,6 +59,7 @@ class IManagerPlayerModel {
     QUORVA_ABSTRACT_PROPERTY(protocol::texas::TexasCalculatingInfo, CalculatingInfoObject)
 };
 
+// The seat manager of one room context; owns the seat models it holds.
 class ManagerPlayerModel : public IManagerPlayerModel {
   public:
     static constexpr std::int32_t kSeatCount = 9;
@@ -88,4 +89,4 @@ class ManagerPlayerModel : public IManagerPlayerModel {
     PlayerDictionary players_;
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -1,6 +1,6 @@
 #include "games/texas/models/TexasExtensionModel.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 void TexasExtensionModel::Reset() {
     IsActiveShield_ = false;
@@ -8,4 +8,4 @@ void TexasExtensionModel::Reset() {
     ListAlreadyPeekCard_ = {};
 }
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

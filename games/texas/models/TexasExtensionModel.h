@@ -7,7 +7,7 @@
 #include "games/texas/models/ModelProperty.h"
 #include "games/texas/models/TexasHoldemPlayerModel.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 // The table's extras: the player the side panel or the peek is about, the
 // room's gift catalogue by kind, and the own shield and peeks of this hand.
@@ -32,6 +32,7 @@ class ITexasExtensionModel {
     virtual void Reset() = 0;
 };
 
+// The extras of one room context; no shield (-1) until the own player sets one.
 class TexasExtensionModel : public ITexasExtensionModel {
   public:
     static constexpr std::int32_t kNoShieldCard = -1;
@@ -50,4 +51,4 @@ class TexasExtensionModel : public ITexasExtensionModel {
     void Reset() override;
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

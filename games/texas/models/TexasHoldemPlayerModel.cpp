@@ -1,6 +1,6 @@
 #include "games/texas/models/TexasHoldemPlayerModel.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 void TexasHoldemPlayerModel::ClearData() {
     IsOnGame_ = false;
@@ -14,4 +14,4 @@ void TexasHoldemPlayerModel::ClearData() {
     Cards_ = {0, 0};
 }
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -8,7 +8,7 @@
 #include "games/texas/models/ModelProperty.h"
 #include "protocol/texas/TexasGiftItems.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 using Cards = std::vector<std::int32_t>;
 using GiftList = std::vector<protocol::texas::TexasGiftItem>;
@@ -45,6 +45,7 @@ class ITexasHoldemPlayerModel {
     virtual void ClearData() = 0;
 };
 
+// A seat model: the hole cards start face down ([0, 0]), all else empty or 0.
 class TexasHoldemPlayerModel : public ITexasHoldemPlayerModel {
   public:
     QUORVA_MODEL_PROPERTY(std::string, AvatarKey)
@@ -69,4 +70,4 @@ class TexasHoldemPlayerModel : public ITexasHoldemPlayerModel {
     void ClearData() override;
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

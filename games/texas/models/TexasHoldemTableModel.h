@@ -6,7 +6,7 @@
 
 #include "games/texas/models/ModelProperty.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 // The table of one room: the initialisation gate, state, button and blinds
 // (server seats as sent), board, pots, the own balance and the raise slider.
@@ -42,6 +42,7 @@ class ITexasHoldemTableModel {
     virtual void UpdateRaiseSliderMin(std::int64_t minBet, std::int64_t ownChips) = 0;
 };
 
+// The table model of one room context; everything starts at 0, false or none.
 class TexasHoldemTableModel : public ITexasHoldemTableModel {
   public:
     QUORVA_MODEL_PROPERTY(bool, InitComplete, false)
@@ -63,4 +64,4 @@ class TexasHoldemTableModel : public ITexasHoldemTableModel {
     void UpdateRaiseSliderMin(std::int64_t minBet, std::int64_t ownChips) override;
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -1,6 +1,6 @@
 #include "games/texas/models/TexasProgressiveModel.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 void TexasProgressiveModel::UpdateProgressiveItem(
     const protocol::texas::TexasProgressiveItem& item) {
@@ -10,4 +10,4 @@ void TexasProgressiveModel::UpdateProgressiveItem(
     }
 }
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

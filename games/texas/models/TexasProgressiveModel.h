@@ -7,7 +7,7 @@
 #include "platform/ioc/Injector.h"
 #include "protocol/texas/TexasProgressiveItem.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 // The progressive jackpot of the room.
 class ITexasProgressiveModel {
@@ -20,6 +20,7 @@ class ITexasProgressiveModel {
     virtual void UpdateProgressiveItem(const protocol::texas::TexasProgressiveItem& item) = 0;
 };
 
+// The jackpot of one room context; the only table model that dispatches.
 class TexasProgressiveModel : public ITexasProgressiveModel {
   public:
     // Data: the TexasProgressiveItem.
@@ -38,4 +39,4 @@ class TexasProgressiveModel : public ITexasProgressiveModel {
     protocol::texas::TexasProgressiveItem item_;
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -6,7 +6,7 @@
 #include "games/texas/utilities/HandType.h"
 #include "games/texas/utilities/PokerCard.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 // The best hand found: the cards that make it, its category and its score.
 // Points order hands across and within categories; kickers never count.
@@ -16,4 +16,4 @@ struct BestHand {
     std::int32_t Point = 0;
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -3,7 +3,7 @@
 #include <array>
 #include <bit>
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 namespace {
 
 // Rank r below is the card's point less 2: the two is 0, the ace 12.
@@ -171,4 +171,4 @@ std::optional<HandScore> FastHandEvaluator::evaluate(std::span<const std::int32_
     return unsuited(tally & kCountMask, ranks);
 }
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

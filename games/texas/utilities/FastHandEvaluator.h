@@ -6,7 +6,7 @@
 
 #include "games/texas/utilities/HandType.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 // A hand's category and score, as PokerHand::getBest gives them.
 struct HandScore {
@@ -25,4 +25,4 @@ class FastHandEvaluator {
     static std::optional<HandScore> evaluate(std::span<const std::int32_t> cardIds);
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

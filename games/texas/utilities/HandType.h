@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 // Hand categories; each value is the highest Point its category reaches.
 enum class HandType : std::int32_t {
@@ -18,4 +18,4 @@ enum class HandType : std::int32_t {
     HighCard = 27,
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -1,6 +1,6 @@
 #include "games/texas/utilities/PokerCard.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 bool PokerCard::isValidId(std::int32_t cardId) {
     constexpr std::int32_t kLowest = 10;    // ace of suit 0
@@ -16,4 +16,4 @@ std::int32_t PokerCard::CompareTo(const PokerCard& other) const {
     return cardPoint() - other.cardPoint();
 }
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 // A card of the evaluator: id = rank × 10 + suit, rank 1 (the ace) to 13,
 // or 14 for an ace counted high; suit 0 to 3.
@@ -29,4 +29,4 @@ class PokerCard {
     std::int32_t index;
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

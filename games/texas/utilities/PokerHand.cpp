@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 namespace {
 
 constexpr std::int32_t kAceHigh = 14;
@@ -331,4 +331,4 @@ std::optional<CardList> PokerHand::getRoyalFlush(const CardList& bases) {
     return std::nullopt;
 }
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -7,7 +7,7 @@
 #include "games/texas/utilities/BestHand.h"
 #include "games/texas/utilities/PokerCard.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 
 using CardList = std::vector<PokerCard>;
 
@@ -44,4 +44,4 @@ class PokerHand {
     static std::optional<CardList> getRoyalFlush(const CardList& bases);
 };
 
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -9,7 +9,7 @@
 #include "games/texas/utilities/PokerHand.h"
 #include "tests/games/texas/HandOracle.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 namespace {
 
 using testing::deal;
@@ -344,4 +344,4 @@ TEST(PokerHand, GuessBestRankPoint) {
 }
 
 }  // namespace
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas

@@ -10,7 +10,7 @@
 
 // Test equipment for the evaluator: deals from the 52-card deck and ranks
 // hands the plain way, by the best of every five-card subset.
-namespace quorva::texas::testing {
+namespace quorva::games::texas::testing {
 
 // The card ids of the deck, ace as rank 1; from `lowest` up to the king and
 // the ace (a short deck deals straights, flushes and royal flushes often).
@@ -130,4 +130,4 @@ inline Graded gradeBest(const std::vector<std::int32_t>& ids) {
     return best;
 }
 
-}  // namespace quorva::texas::testing
+}  // namespace quorva::games::texas::testing

@@ -11,7 +11,7 @@
 #include "platform/log/Log.h"
 #include "protocol/texas/TexasCodes.h"
 
-namespace quorva::texas {
+namespace quorva::games::texas {
 namespace {
 
 using protocol::texas::KeyStatusPlayer;
@@ -247,4 +247,4 @@ TEST(TexasProgressiveModel, AnnouncesTheStoredItem) {
 }
 
 }  // namespace
-}  // namespace quorva::texas
+}  // namespace quorva::games::texas
