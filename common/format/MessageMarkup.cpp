@@ -1,8 +1,8 @@
-#include "main/chat/MessageMarkup.h"
+#include "common/format/MessageMarkup.h"
 
 #include "platform/ui/RichText.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 std::string MessageMarkup::Fill(std::string_view piece, std::string_view text) {
     std::string out(piece);
@@ -19,4 +19,4 @@ common::MessageItem MessageMarkup::Message(std::string_view text) {
     return item;
 }
 
-}  // namespace quorva::main
+}  // namespace quorva::common

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "main/models/SettingItem.h"
+#include "common/crosscontext/SettingItem.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 // The player's four display switches, read from and written to the device
 // settings on every access, and two in-memory flags for chat panels.
@@ -30,4 +30,4 @@ class ISettingModel {
     virtual void CLEAR() = 0;
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quorva::main {
+namespace quorva::common {
 
 enum class SettingItemType : std::int32_t { Slider = 0, Button = 1, Switch = 2, Empty = 3 };
 
@@ -16,4 +16,4 @@ struct SettingItem {
     std::any Data;
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common

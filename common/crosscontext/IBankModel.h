@@ -4,7 +4,7 @@
 
 #include "protocol/shared/BankItem.h"
 
-namespace quorva::economy {
+namespace quorva::common {
 
 // The player's coins and gems, shared by every context.
 class IBankModel {
@@ -18,4 +18,4 @@ class IBankModel {
     virtual void UpdateItem(const std::optional<protocol::BankItem>& bankItem) = 0;
 };
 
-}  // namespace quorva::economy
+}  // namespace quorva::common

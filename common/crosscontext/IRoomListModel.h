@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorva::lobby {
+namespace quorva::common {
 
 // The room-list module's current list of rooms, as the quick join reads it.
 class IRoomListModel {
@@ -13,4 +13,4 @@ class IRoomListModel {
     virtual std::int32_t GetGameType() const = 0;
 };
 
-}  // namespace quorva::lobby
+}  // namespace quorva::common

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace quorva::social {
+namespace quorva::common {
 
 // The friends module's friend list, bound across contexts while that module
 // is loaded.
@@ -14,4 +14,4 @@ class IFriendListModel {
     virtual bool IsBlockedByMe(const std::string& otherUserKey) const = 0;
 };
 
-}  // namespace quorva::social
+}  // namespace quorva::common

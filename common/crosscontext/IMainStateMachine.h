@@ -3,12 +3,12 @@
 #include <string>
 
 #include "common/context/DataItems.h"
-#include "main/statemachine/MainStates.h"
-#include "main/statemachine/MainTrigger.h"
+#include "common/crosscontext/MainStates.h"
+#include "common/crosscontext/MainTrigger.h"
 #include "platform/fsm/StateMachine.h"
 #include "protocol/shared/AccountItems.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 using MainMachine = fsm::StateMachine<MainStates, MainTrigger>;
 
@@ -37,4 +37,4 @@ class IMainStateMachine {
     virtual void LoadRegisterUserModule(const std::string& defaultValue) = 0;
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common

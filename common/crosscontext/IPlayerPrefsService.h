@@ -5,12 +5,15 @@
 
 #include "protocol/shared/BankItem.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 // What must survive a restart: the remembered login (the shared LoginItem),
 // the device's identifier and a paid but unconfirmed store purchase.
 class IPlayerPrefsService {
   public:
+    // Where the remembered login is kept.
+    static constexpr const char* LOGIN_ITEM_KEY = "login_item_key";
+
     virtual ~IPlayerPrefsService() = default;
 
     // Stores the shared LoginItem whole.
@@ -28,4 +31,4 @@ class IPlayerPrefsService {
     virtual void DeletePurchaseItem() = 0;
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common

@@ -5,7 +5,7 @@
 
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 // Triggers of the application's life cycle. A trigger's name is the event key
 // the machine dispatches for it ("state_login").
@@ -56,10 +56,10 @@ enum class MainTrigger {
     event_load_asset_bundle,
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common
 
 template <>
-struct quorva::fsm::EnumNames<quorva::main::MainTrigger> {
+struct quorva::fsm::EnumNames<quorva::common::MainTrigger> {
     static constexpr std::array<std::string_view, 44> value{
         "state_initialize",
         "state_load_config",

@@ -5,7 +5,7 @@
 
 #include "common/context/DataItems.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 // The pieces of the lobby message box's mark-up. Each fills its piece with
 // the given text escaped, so a text from the server or another player shows
@@ -22,4 +22,4 @@ struct MessageMarkup {
     static common::MessageItem Message(std::string_view text);
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common

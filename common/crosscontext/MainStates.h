@@ -5,7 +5,7 @@
 
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 // States of the application's life cycle.
 enum class MainStates {
@@ -39,10 +39,10 @@ enum class MainStates {
     error,
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common
 
 template <>
-struct quorva::fsm::EnumNames<quorva::main::MainStates> {
+struct quorva::fsm::EnumNames<quorva::common::MainStates> {
     static constexpr std::array<std::string_view, 28> value{
         "initialize",
         "load_config",

@@ -7,7 +7,7 @@
 #include "platform/settings/ICredentialStore.h"
 #include "platform/settings/IKeyValueStore.h"
 
-namespace quorva::main {
+namespace quorva::settings {
 
 // Settings that hold secrets live in protected storage. Earlier installations
 // kept them in the plain settings store; such an entry is moved into
@@ -34,4 +34,4 @@ class ProtectedSettings {
     settings::IKeyValueStore& plain_;
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::settings

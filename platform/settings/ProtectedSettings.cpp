@@ -1,8 +1,8 @@
-#include "main/settings/ProtectedSettings.h"
+#include "platform/settings/ProtectedSettings.h"
 
 #include "platform/log/Log.h"
 
-namespace quorva::main {
+namespace quorva::settings {
 
 std::optional<std::string> ProtectedSettings::read(std::string_view key) const {
     if (auto secret = secrets_.read(key)) {
@@ -48,4 +48,4 @@ void ProtectedSettings::dropPlain(std::string_view key) const {
     }
 }
 
-}  // namespace quorva::main
+}  // namespace quorva::settings
