@@ -94,9 +94,11 @@ bool makeSheet(const fs::path& folder, const std::string& sheet, int scale,
                           {b.left * scale, b.bottom * scale, b.right * scale, b.top * scale},
                           slice.pivot});
     }
-    for (const auto& [name, value] : described.items()) {
+    for (const auto& item : described.items()) {
+        const std::string name = item.key();
+        const std::string full = sheet + "/" + name;
         if (std::none_of(pieces.begin(), pieces.end(),
-                         [&](const SheetPiece& p) { return p.name == sheet + "/" + name; })) {
+                         [&full](const SheetPiece& p) { return p.name == full; })) {
             return fail(error,
                         (folder / kDescription).string() + ": no picture for sprite " + name);
         }
