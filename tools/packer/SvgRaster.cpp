@@ -7,6 +7,13 @@
 #include <cstring>
 #include <memory>
 
+// The font and text libraries librsvg draws text with keep process-wide
+// caches for the life of the process; the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libpango\nleak:libharfbuzz\nleak:libglib\nleak:libgobject\n"
+           "leak:libcairo\nleak:librsvg\n";
+}
+
 namespace quorva::packer {
 namespace {
 
