@@ -3,6 +3,7 @@
 #include "common/lifecycle/ModuleBindings.h"
 #include "common/rooms/RoomBindings.h"
 #include "common/screens/ScreenClasses.h"
+#include "games/slots/SlotContextView.h"
 #include "lobby/setup/LobbySetup.h"
 #include "main/chat/ChatRows.h"
 
@@ -14,6 +15,7 @@ void InstallClientBindings() {
     common::InstallRoomBindings();
     main::InstallChatRows();
     lobby::InstallLobbyScreens();
+    slots::InstallSlots();
 }
 
 }  // namespace quorva::client

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/context/ModuleContextView.h"
+#include "games/slots/SlotContext.h"
+
+namespace quorva::slots {
+
+// The scene component of a slot room; it makes the room's SlotContext.
+class SlotContextView : public common::ModuleContextViewOf<SlotContext> {
+  public:
+    static constexpr std::string_view SCRIPT_NAME = "Assets.Quorva.SlotModule.SlotContextView";
+};
+
+// Makes the slot room known to the module loader under SCRIPT_NAME. Call
+// once at start-up.
+void InstallSlots();
+
+}  // namespace quorva::slots
