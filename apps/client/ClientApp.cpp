@@ -14,6 +14,7 @@
 #include "common/config/ConfigItem.h"
 #include "common/config/IConfigModel.h"
 #include "common/context/EventNames.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/images/LoadRemoteImage.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/screens/ScreenFactory.h"
@@ -23,7 +24,6 @@
 #include "main/context/ApplicationFlags.h"
 #include "main/context/MainContextView.h"
 #include "main/models/MainViewModel.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/assets/PackCache.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Resources.h"
@@ -50,7 +50,7 @@
 namespace quorva::client {
 namespace {
 
-using main::MainStates;
+using common::MainStates;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -69,22 +69,22 @@ void onSignal(int) {
 }
 
 // States in which the road waits for the player.
-bool waitsForPlayer(MainStates state) {
+bool waitsForPlayer(common::MainStates state) {
     switch (state) {
-        case MainStates::connect:
-        case MainStates::login:
-        case MainStates::login_error:
-        case MainStates::update_username:
-        case MainStates::ready:
+        case common::MainStates::connect:
+        case common::MainStates::login:
+        case common::MainStates::login_error:
+        case common::MainStates::update_username:
+        case common::MainStates::ready:
             return true;
         default:
             return false;
     }
 }
 
-bool isFailure(MainStates state) {
-    return state == MainStates::load_config_fail || state == MainStates::connect_fail ||
-           state == MainStates::disconnected;
+bool isFailure(common::MainStates state) {
+    return state == common::MainStates::load_config_fail ||
+           state == common::MainStates::connect_fail || state == common::MainStates::disconnected;
 }
 
 }  // namespace
@@ -168,10 +168,14 @@ bool ClientApp::setUp(std::string& error) {
         media_->events = &scene_->createObject("EventSystem").addComponent<ui::EventSystem>();
     }
 
-    InstallClientBindings();
+    setup_ = MakeClientSetup();
     auto& object = scene_->createObject("MainContext");
     root_ = &object.addComponent<main::MainContextView>(
         [this](ioc::Injector& injector) { bindPlatform(injector); });
+    if (const auto& conflicts = root_->Context()->BindingConflicts(); !conflicts.empty()) {
+        error = conflicts.front();
+        return false;
+    }
     lobby::AddLobbyRoot(object);
     root_->Dispatcher().addListener(
         common::LoadingEvent::CONFIG_ERROR,
@@ -187,6 +191,7 @@ bool ClientApp::setUp(std::string& error) {
 }
 
 void ClientApp::bindPlatform(ioc::Injector& in) {
+    in.bindCrossContextValue(setup_);
     const std::filesystem::path data = options_.dataDir;
     auto resources = std::make_shared<engine::Resources>();
     // The framework's loading screen and waiting overlay, then the lobby's own
@@ -199,7 +204,7 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         log::warning("ClientApp:: the built-in fallback pictures are missing");
     }
     common::LoadRemoteImage::Use({http_, resources, {}, {}});
-    auto templates = std::make_shared<ui::TemplateLibrary>();
+    auto templates = std::make_shared<ui::TemplateLibrary>(setup_->classes());
     auto builder = [templates](engine::Scene& scene,
                                const std::string& text) -> engine::GameObject* {
         const auto doc = nlohmann::json::parse(text, nullptr, false);
@@ -218,8 +223,8 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         // Before the start command runs, so the first state is seen too.
         watching_ = true;
         in.get<ioc::EventDispatcher>()->addListener(
-            fsm::enumName(main::MainTrigger::action_state_change), [this](const ioc::Event& e) {
-                if (const auto* state = e.dataAs<MainStates>()) {
+            fsm::enumName(common::MainTrigger::action_state_change), [this](const ioc::Event& e) {
+                if (const auto* state = e.dataAs<common::MainStates>()) {
                     onEntered(*state);
                 }
             });
@@ -254,21 +259,21 @@ std::string ClientApp::failureText() const {
         return "Load Config Failed: " + configError_;
     }
     switch (lastState_) {
-        case MainStates::load_config_fail:
+        case common::MainStates::load_config_fail:
             return "Load Config Failed";
-        case MainStates::connect_fail:
+        case common::MainStates::connect_fail:
             return "Unable connect to Server.";
-        case MainStates::load_asset_config:
+        case common::MainStates::load_asset_config:
             return "the configuration has no main module";
         default:
             return "disconnected";
     }
 }
 
-void ClientApp::onEntered(MainStates state) {
+void ClientApp::onEntered(common::MainStates state) {
     entered_.push_back(state);
     // A refused login ends the play: nobody is there to try another way.
-    refused_ = refused_ || state == MainStates::login_error;
+    refused_ = refused_ || state == common::MainStates::login_error;
     std::printf("state: %s\n", fsm::describe(state).c_str());
     std::fflush(stdout);
 }
@@ -290,7 +295,7 @@ int ClientApp::finish(int code, const std::string& message) {
 
 std::optional<int> ClientApp::watch() {
     const auto state =
-        root_->Context()->injector().get<main::IMainStateMachine>()->States().state();
+        root_->Context()->injector().get<common::IMainStateMachine>()->States().state();
     const auto now = Clock::now();
     if (state != lastState_) {
         lastState_ = state;
@@ -298,7 +303,7 @@ std::optional<int> ClientApp::watch() {
         return std::nullopt;
     }
     const auto held = now - since_;
-    const bool stuck = state == MainStates::load_asset_config && http_->active() == 0 &&
+    const bool stuck = state == common::MainStates::load_asset_config && http_->active() == 0 &&
                        !root_->Context()->injector().get<common::IConfigModel>()->ModuleConfigItem(
                            std::uint8_t{3});
     const bool failed = isFailure(state) || stuck;
@@ -321,11 +326,12 @@ std::optional<int> ClientApp::watch() {
     return std::nullopt;
 }
 
-std::optional<int> ClientApp::watchPlay(MainStates state, bool failed, Clock::duration held) {
+std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
+                                        Clock::duration held) {
     if ((failed && held >= kSettle) || refused_) {
         return finish(1, "quorva_client: " + failureText());
     }
-    if (state == MainStates::ready && held >= kScreenshotSettle) {
+    if (state == common::MainStates::ready && held >= kScreenshotSettle) {
         const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
         using F = main::MainViewModel;
         for (auto name :

@@ -8,7 +8,7 @@
 
 #include "apps/client/ClientOptions.h"
 #include "apps/client/LocalServers.h"
-#include "main/statemachine/MainStates.h"
+#include "common/crosscontext/MainStates.h"
 
 namespace quorva::engine {
 class Scene;
@@ -22,6 +22,9 @@ class Injector;
 }
 namespace quorva::main {
 class MainContextView;
+}
+namespace quorva::common {
+class ClientSetup;
 }
 
 namespace quorva::client {
@@ -41,7 +44,7 @@ class ClientApp {
     int run();
 
     // The states entered, in order (kept in play mode).
-    const std::vector<main::MainStates>& Entered() const { return entered_; }
+    const std::vector<common::MainStates>& Entered() const { return entered_; }
     // The main context's screens up when the play reached the lobby.
     const std::vector<std::string>& ScreensAtReady() const { return readyScreens_; }
 
@@ -53,9 +56,9 @@ class ClientApp {
     void bindPlatform(ioc::Injector& injector);
     // The exit code once the run should end, else none.
     std::optional<int> watch();
-    std::optional<int> watchPlay(main::MainStates state, bool failed,
+    std::optional<int> watchPlay(common::MainStates state, bool failed,
                                  std::chrono::steady_clock::duration held);
-    void onEntered(main::MainStates state);
+    void onEntered(common::MainStates state);
     std::string failureText() const;
     int finish(int code, const std::string& message);
 
@@ -66,13 +69,14 @@ class ClientApp {
     std::shared_ptr<http::HttpClient> http_;
     std::unique_ptr<Media> media_;
     std::unique_ptr<ScriptedPlay> play_;
-    std::vector<main::MainStates> entered_;
+    std::shared_ptr<common::ClientSetup> setup_;
+    std::vector<common::MainStates> entered_;
     std::vector<std::string> readyScreens_;
     bool watching_ = false;
     bool refused_ = false;
     main::MainContextView* root_ = nullptr;
     std::string configError_;
-    main::MainStates lastState_ = main::MainStates::initialize;
+    common::MainStates lastState_ = common::MainStates::initialize;
     Clock::time_point since_ = Clock::now();
     Clock::time_point started_ = Clock::now();
 };

@@ -1,21 +1,20 @@
 #include "apps/client/ClientBindings.h"
 
-#include "common/lifecycle/ModuleBindings.h"
-#include "common/rooms/RoomBindings.h"
-#include "common/screens/ScreenClasses.h"
-#include "games/slots/SlotContextView.h"
-#include "lobby/setup/LobbySetup.h"
-#include "main/chat/ChatRows.h"
+#include "common/Install.h"
+#include "games/slots/Install.h"
+#include "lobby/Install.h"
+#include "main/Install.h"
+#include "platform/ui/ClassRegistry.h"
 
 namespace quorva::client {
 
-void InstallClientBindings() {
-    common::InstallModuleBindings();
-    common::RegisterScreenClasses();
-    common::InstallRoomBindings();
-    main::InstallChatRows();
-    lobby::InstallLobbyScreens();
-    slots::InstallSlots();
+std::shared_ptr<common::ClientSetup> MakeClientSetup() {
+    auto setup = std::make_shared<common::ClientSetup>(ui::ClassRegistry::global());
+    common::install(*setup);
+    main::install(*setup);
+    lobby::install(*setup);
+    games::slots::install(*setup);
+    return setup;
 }
 
 }  // namespace quorva::client

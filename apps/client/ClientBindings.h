@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "common/context/ClientSetup.h"
+
 namespace quorva::client {
 
-// The program's start-up wiring, once before the main context is made: the
-// module contexts' base bindings, the main context's rows and every screen
-// class the content's templates name.
-void InstallClientBindings();
+// The composition root: one client setup filled by every subsystem's
+// install(), for the context tree. A new subsystem adds its line here.
+std::shared_ptr<common::ClientSetup> MakeClientSetup();
 
 }  // namespace quorva::client

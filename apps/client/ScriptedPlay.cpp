@@ -7,13 +7,13 @@
 
 namespace quorva::client {
 
-using main::MainStates;
+using common::MainStates;
 
 const std::vector<ScriptedPlay::Step>& ScriptedPlay::Road() {
     using F = main::MainViewModel;
     static const std::vector<Step> road{
-        {MainStates::connect, F::ConnectPrefab, "ConnectButton"},
-        {MainStates::login, F::LoginPrefab, "Form/GuestLoginButton"},
+        {common::MainStates::connect, F::ConnectPrefab, "ConnectButton"},
+        {common::MainStates::login, F::LoginPrefab, "Form/GuestLoginButton"},
     };
     return road;
 }
@@ -30,7 +30,7 @@ ScriptedPlay::ScriptedPlay(engine::Scene& scene, ui::EventSystem& events,
                            const common::IPrefabModel& screens)
     : scene_(scene), events_(events), screens_(screens) {}
 
-void ScriptedPlay::act(MainStates state) {
+void ScriptedPlay::act(common::MainStates state) {
     if (state != state_) {
         state_ = state;
         done_ = false;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/statemachine/MainStates.h"
+#include "common/crosscontext/MainStates.h"
 
 namespace quorva::common {
 class IPrefabModel;
@@ -24,7 +24,7 @@ namespace quorva::client {
 class ScriptedPlay {
   public:
     struct Step {
-        main::MainStates state;
+        common::MainStates state;
         std::string_view screen;   // the screen's name in the main context
         std::string_view element;  // path below the screen
     };
@@ -37,7 +37,7 @@ class ScriptedPlay {
 
     // Called once per frame with the current state. Clicks the state's
     // element once per entry into the state, as soon as it can be reached.
-    void act(main::MainStates state);
+    void act(common::MainStates state);
     // The element the play waits to click; empty when it waits for nothing.
     const std::string& pending() const { return pending_; }
 
@@ -45,7 +45,7 @@ class ScriptedPlay {
     engine::Scene& scene_;
     ui::EventSystem& events_;
     const common::IPrefabModel& screens_;
-    main::MainStates state_ = main::MainStates::initialize;
+    common::MainStates state_ = common::MainStates::initialize;
     bool done_ = false;
     std::string pending_;
 };

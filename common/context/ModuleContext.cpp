@@ -1,6 +1,6 @@
 #include "common/context/ModuleContext.h"
 
-#include <array>
+#include <utility>
 
 #include "common/context/BankAchievementCommand.h"
 #include "common/context/ContextDestroyCommand.h"
@@ -13,11 +13,8 @@
 namespace quorva::common {
 namespace {
 
-constexpr std::size_t slotCount = static_cast<std::size_t>(BaseBindingSlot::ForwardJoinRoom) + 1;
-
-std::array<ModuleContext::SlotBinding, slotCount>& slots() {
-    static std::array<ModuleContext::SlotBinding, slotCount> table;
-    return table;
+std::string typeLabel(const ModuleContext& context) {
+    return context.Id().empty() ? ioc::typeName(typeid(context)) : context.Id();
 }
 
 }  // namespace
@@ -35,33 +32,54 @@ void ModuleContext::addCoreComponents() {
     injector().bindValue<ContextViewObject>(viewObject_);
     injector().bindValue(std::make_shared<engine::Ref<engine::GameObject>>(viewObject_->object),
                          "contextView");
+    place_ = ioc::typeName(typeid(*this));
+    commandBinder().observe([this](ioc::EventKeyView key, bool bound) {
+        if (!bound) {
+            boundBy_.erase(ioc::EventKey(key));
+            return;
+        }
+        const auto [it, fresh] = boundBy_.try_emplace(ioc::EventKey(key), place_);
+        if (!fresh) {
+            conflicts_.push_back("\"" + key.toString() + "\" bound twice in " + typeLabel(*this) +
+                                 ": by " + it->second + " and by " + place_);
+            log::error("ModuleContext " + conflicts_.back());
+            it->second = place_;
+        }
+    });
 }
 
-void ModuleContext::SetBaseBinding(BaseBindingSlot slot, SlotBinding binding) {
-    slots()[static_cast<std::size_t>(slot)] = std::move(binding);
+void ModuleContext::postBindings() {
+    commandBinder().observe({});
+    boundBy_.clear();
+    ioc::Context::postBindings();
 }
 
-void ModuleContext::bindSlot(BaseBindingSlot slot) {
-    // Copied: a binding may replace its own slot.
-    const SlotBinding binding = slots()[static_cast<std::size_t>(slot)];
-    if (binding) {
-        binding(*this);
+ModuleContext::BindingPlace::BindingPlace(ModuleContext& context, std::string_view place)
+    : context_(context), previous_(std::exchange(context.place_, std::string(place))) {}
+
+ModuleContext::BindingPlace::~BindingPlace() {
+    context_.place_ = std::move(previous_);
+}
+
+void ModuleContext::bindPoint(BindingPoint point) {
+    if (const auto setup = injector().tryGet<ClientSetup>()) {
+        setup->apply(point, *this);
     }
 }
 
 void ModuleContext::mapBindings() {
-    bindSlot(BaseBindingSlot::StateMachine);
-    bindSlot(BaseBindingSlot::AssetService);
-    bindSlot(BaseBindingSlot::PrefabModel);
-    bindSlot(BaseBindingSlot::LoadingMediation);
-    bindSlot(BaseBindingSlot::LifeCycleCommands);
+    bindPoint(ModulePoint::StateMachine);
+    bindPoint(ModulePoint::AssetService);
+    bindPoint(ModulePoint::PrefabModel);
+    bindPoint(ModulePoint::LoadingMediation);
+    bindPoint(ModulePoint::LifeCycleCommands);
     auto& commands = commandBinder();
     commands.bind<DispathToContextCommand>(QRContextEvent::DISPATCH_TO);
     commands.bind<DispatchToAllContextCommand>(QRContextEvent::DISPATCH_TO_ALL);
     commands.bind<ContextDestroyCommand>(QRContextEvent::DESTROY);
     commands.bind<BankAchievementCommand>("bank_achievement_update");
-    bindSlot(BaseBindingSlot::ScreenCommands);
-    bindSlot(BaseBindingSlot::ForwardJoinRoom);
+    bindPoint(ModulePoint::ScreenCommands);
+    bindPoint(ModulePoint::ForwardJoinRoom);
 }
 
 void ModuleContext::onRemove() {

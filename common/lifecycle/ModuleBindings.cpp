@@ -17,14 +17,14 @@ std::string_view key(ModuleTrigger trigger) {
 
 }  // namespace
 
-void InstallModuleBindings() {
-    ModuleContext::SetBaseBinding(BaseBindingSlot::StateMachine, [](ModuleContext& context) {
+void InstallModuleBindings(ClientSetup& setup) {
+    setup.bind(ModulePoint::StateMachine, "common/lifecycle", [](ModuleContext& context) {
         context.injector().bindSingleton<IModuleStateMachine, ModuleStateMachine>();
     });
-    ModuleContext::SetBaseBinding(BaseBindingSlot::AssetService, [](ModuleContext& context) {
+    setup.bind(ModulePoint::AssetService, "common/lifecycle", [](ModuleContext& context) {
         context.injector().bindSingleton<IQuorvaAssetService, QuorvaAssetService>();
     });
-    ModuleContext::SetBaseBinding(BaseBindingSlot::LifeCycleCommands, [](ModuleContext& context) {
+    setup.bind(ModulePoint::LifeCycleCommands, "common/lifecycle", [](ModuleContext& context) {
         auto& commands = context.commandBinder();
         commands.bind<ModuleInitializeStateCommand>(key(ModuleTrigger::module_state_initialize));
         commands.bind<ModuleLoadAssetConfigStateCommand>(
@@ -35,7 +35,7 @@ void InstallModuleBindings() {
         commands.bind<LoadAssetConfigCompleted>(LoadingEvent::ASSET_CONFIG_COMPLETED);
         commands.bind<LoadAssetCompleted>(LoadingEvent::ASSET_COMPLETED);
     });
-    InstallScreenBindings();
+    InstallScreenBindings(setup);
 }
 
 }  // namespace quorva::common

@@ -5,7 +5,7 @@
 
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
-#include "main/statemachine/IMainStateMachine.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -21,13 +21,13 @@ class ForwardJoinRoomCommand : public ioc::Command {
 
     void inject(ioc::Injector& injector) {
         moduleModel = injector.get<IModuleModel>();
-        MSM = injector.get<main::IMainStateMachine>();
+        MSM = injector.get<common::IMainStateMachine>();
         contextModel = injector.get<IContextModel>();
     }
     void execute() override;
 
     std::shared_ptr<IModuleModel> moduleModel;
-    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<IContextModel> contextModel;
 };
 

@@ -6,8 +6,8 @@
 
 namespace quorva::common {
 
-void InstallRoomBindings() {
-    ModuleContext::SetBaseBinding(BaseBindingSlot::ForwardJoinRoom, [](ModuleContext& context) {
+void InstallRoomBindings(ClientSetup& setup) {
+    setup.bind(ModulePoint::ForwardJoinRoom, "common/rooms", [](ModuleContext& context) {
         context.commandBinder().bind<ForwardJoinRoomCommand>(RoomEvent::FORWARD_JOIN);
     });
 }

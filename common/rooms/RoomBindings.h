@@ -2,8 +2,10 @@
 
 namespace quorva::common {
 
-// Sets the shared binding row of module contexts that this folder supplies:
-// "room_forward_join" to ForwardJoinRoomCommand. Call once at start-up.
-void InstallRoomBindings();
+class ClientSetup;
+
+// Adds the module contexts' binding that this folder supplies:
+// "room_forward_join" to ForwardJoinRoomCommand.
+void InstallRoomBindings(ClientSetup& setup);
 
 }  // namespace quorva::common

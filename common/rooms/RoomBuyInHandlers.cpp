@@ -16,7 +16,7 @@ std::any bankData(const std::optional<protocol::BankItem>& bank) {
 
 void RoomBuyInRequestHandler::Execute() {
     if (const auto* reply = response()) {
-        if (reply->ReturnCode() != 0) {
+        if (reply->ReturnCode() != protocol::RETURN_OK) {
             log::info("RoomBuyInRequestHandler:: error " + debugMessage(*reply));
             return;
         }
@@ -40,7 +40,7 @@ void RoomBuyInRequestHandler::Execute() {
 
 void RoomBuyInHandler::Execute() {
     if (const auto* reply = response()) {
-        if (reply->ReturnCode() != 0) {
+        if (reply->ReturnCode() != protocol::RETURN_OK) {
             log::info("RoomBuyInHandler:: error " + debugMessage(*reply));
             return;
         }

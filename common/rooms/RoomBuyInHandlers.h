@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IBankModel.h"
 #include "common/rooms/RoomHandler.h"
-#include "economy/bank/IBankModel.h"
 
 namespace quorva::common {
 
@@ -13,11 +13,11 @@ class RoomBuyInRequestHandler : public RoomHandler {
   public:
     void inject(ioc::Injector& injector) {
         RoomHandler::inject(injector);
-        bankModel = injector.get<economy::IBankModel>();
+        bankModel = injector.get<common::IBankModel>();
     }
     void Execute() override;
 
-    std::shared_ptr<economy::IBankModel> bankModel;
+    std::shared_ptr<common::IBankModel> bankModel;
 };
 
 // 71 with the amount (64-bit); bound by no context, each game binds its own.

@@ -1,9 +1,9 @@
 #include "common/rooms/RoomEntryHandlers.h"
 
 #include "common/context/EventNames.h"
+#include "common/format/MessageMarkup.h"
 #include "common/rooms/RoomEvent.h"
 #include "common/views/ViewModel.h"
-#include "main/chat/MessageMarkup.h"
 #include "platform/ioc/Context.h"
 #include "protocol/shared/ServerCodes.h"
 
@@ -31,7 +31,7 @@ void RoomStatusHandler::endRoom(const std::string& message) {
 
 void RoomStatusHandler::Execute() {
     if (const auto* reply = response()) {
-        if (reply->ReturnCode() != 0) {
+        if (reply->ReturnCode() != protocol::RETURN_OK) {
             log::info("RoomStatusHandler:: error " + debugMessage(*reply));
             endRoom(debugMessage(*reply));
             return;
@@ -64,7 +64,7 @@ void RoomStatusHandler::Execute() {
 
 void RoomJoinHandler::refused(const protocol::Response& reply) {
     const std::string message = debugMessage(reply);
-    dispatcher().dispatch(MessageEvent::MESSAGE, main::MessageMarkup::Message(message));
+    dispatcher().dispatch(MessageEvent::MESSAGE, common::MessageMarkup::Message(message));
     dispatcher().dispatch(RoomEvent::ROOM_STOP);
     // The server did not seat the player: the room's removal sends no leave.
     context().commandBinder().unbind(RoomEvent::REMOVE);
@@ -91,7 +91,7 @@ void RoomJoinHandler::joined(const protocol::RoomItem& room) {
 
 void RoomJoinHandler::Execute() {
     if (const auto* reply = response()) {
-        if (reply->ReturnCode() != 0) {
+        if (reply->ReturnCode() != protocol::RETURN_OK) {
             refused(*reply);
             return;
         }
@@ -126,7 +126,7 @@ void RoomJoinHandler::Execute() {
 void RoomUserListHandler::Execute() {
     if (const auto* reply = response()) {
         std::optional<std::vector<protocol::UserItem>> users;
-        if (reply->ReturnCode() == 0) {
+        if (reply->ReturnCode() == protocol::RETURN_OK) {
             users = read<std::vector<protocol::UserItem>>(*reply, Key::RoomUsers,
                                                           "RoomUserListHandler");
         }
@@ -158,7 +158,7 @@ void RoomUserListHandler::Execute() {
 void RoomLeaveHandler::Execute() {
     if (const auto* reply = response()) {
         log::info("RoomLeaveHandler response " + std::to_string(reply->ReturnCode()));
-        if (reply->ReturnCode() == 0) {
+        if (reply->ReturnCode() == protocol::RETURN_OK) {
             dispatcher().dispatch(QRContextEvent::DESTROY);
         }
         return;
@@ -179,10 +179,10 @@ void RoomJoinRequestHandler::Execute() {
 
 void RoomJoinSmartHandler::Execute() {
     if (const auto* reply = response()) {
-        if (reply->ReturnCode() != 0) {
+        if (reply->ReturnCode() != protocol::RETURN_OK) {
             const std::string message = reply->DebugMessage().value_or(std::string());
             log::info("RoomJoinSmartHandler::response error::" + message);
-            dispatcher().dispatch(MessageEvent::MESSAGE, main::MessageMarkup::Message(message));
+            dispatcher().dispatch(MessageEvent::MESSAGE, common::MessageMarkup::Message(message));
         } else {
             std::string error;
             if (auto room = protocol::readJson<protocol::RoomItem>(*reply, Key::RoomItem, &error)) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "common/crosscontext/IRoomListModel.h"
 #include "common/models/IMainUserModel.h"
 #include "common/rooms/RoomHandler.h"
 #include "common/rooms/RoomUserListModel.h"
-#include "lobby/roomlist/IRoomListModel.h"
 
 // The handlers of entering and leaving a room.
 namespace quorva::common {
@@ -83,11 +83,11 @@ class RoomJoinSmartHandler : public ServiceHandler {
 
     void inject(ioc::Injector& injector) {
         ServiceHandler::inject(injector);
-        roomListModel = injector.tryGet<lobby::IRoomListModel>();
+        roomListModel = injector.tryGet<common::IRoomListModel>();
     }
     void Execute() override;
 
-    std::shared_ptr<lobby::IRoomListModel> roomListModel;  // none: game type -1
+    std::shared_ptr<common::IRoomListModel> roomListModel;  // none: game type -1
 };
 
 }  // namespace quorva::common

@@ -9,17 +9,11 @@
 #include "common/rooms/RoomEntryHandlers.h"
 #include "common/rooms/RoomEvent.h"
 #include "common/views/ViewModel.h"
-#include "main/chat/GlobalChatHandler.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::common {
 namespace {
-
-RoomModuleContext::ScreenBinding& screenBinding() {
-    static RoomModuleContext::ScreenBinding binding;
-    return binding;
-}
 
 template <class E>
 std::int32_t key(E code) {
@@ -32,19 +26,12 @@ std::string_view name(RoomTrigger trigger) {
 
 }  // namespace
 
-void RoomModuleContext::SetScreenBinding(ScreenBinding binding) {
-    screenBinding() = std::move(binding);
-}
-
 void RoomModuleContext::mapBindings() {
     ModuleContext::mapBindings();
     bridge().unbind(QRContextEvent::DESTROY_ALL_ROOM);
     bridge().bind(QRContextEvent::DESTROY_ALL_ROOM);
     bindModels();
-    // Copied: a binding may replace itself.
-    if (const ScreenBinding screens = screenBinding()) {
-        screens(*this);
-    }
+    bindPoint(RoomPoint::Screens);
     bindStateCommands();
     commandBinder().bind<GameChangeViewCommand>(GameEvent::CHANGE_VIEW);
     bindHandlers();
@@ -94,11 +81,11 @@ void RoomModuleContext::bindHandlers() {
     c.bind<RoomChatHandler>(key(Op::RoomChat));
     c.bind<RoomBuyInRequestHandler>(key(Op::RoomBuyInRequest));
     c.bind<RoomUserUpdateHandler>(key(Ev::RoomUserUpdate));
-    c.bind<main::GlobalChatHandler>(key(protocol::ClientOperationCode::PublicChat));
     c.bind<RoomUserJoinEventHandler>(key(Ev::RoomUserJoin));
     c.bind<RoomUserLeaveEventHandler>(key(Ev::RoomUserLeave));
     c.bind<RoomChatEventHandler>(key(Ev::RoomChat));
     c.bind<RoomUpdateEventHandler>(key(Ev::RoomUpdate));
+    bindPoint(RoomPoint::Handlers);
 }
 
 void RoomModuleContext::bindRoomCommands() {

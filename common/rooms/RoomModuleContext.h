@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "common/context/EventNames.h"
 #include "common/context/ModuleContext.h"
 #include "common/lifecycle/ModuleStartCommand.h"
@@ -9,19 +7,22 @@
 
 namespace quorva::common {
 
+// The steps of a room context's binding order that the subsystems fill
+// through the client setup.
+struct RoomPoint {
+    // The common room screens with their mediators, after the room models.
+    static constexpr BindingPoint Screens{"room.screens"};
+    // Server handlers that other subsystems supply, after the room's own.
+    static constexpr BindingPoint Handlers{"room.handlers"};
+};
+
 // The base context of every game room; its id is the room's RoomID. On top
 // of the module bindings it binds the room models, the room state machine,
 // the common room screens, state commands, server handlers and commands.
 // Its removal dispatches "room_remove", which leaves the room on the server.
 class RoomModuleContext : public ModuleContext {
   public:
-    using ScreenBinding = std::function<void(RoomModuleContext&)>;
-
     using ModuleContext::ModuleContext;
-
-    // Sets (or, with an empty function, clears) the binding of the common
-    // room screens with their mediators, which the room screens supply.
-    static void SetScreenBinding(ScreenBinding binding);
 
   protected:
     void mapBindings() override;

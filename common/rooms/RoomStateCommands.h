@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "common/context/DataItems.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/models/IMainUserModel.h"
 #include "common/rooms/RoomCommand.h"
 #include "common/rooms/RoomModels.h"
 #include "common/views/IViewModel.h"
-#include "main/settings/IPlayerPrefsService.h"
 #include "protocol/shared/AccountItems.h"
 
 namespace quorva::common {
@@ -110,12 +110,12 @@ class RoomJoinedStateCommand : public RoomCommand {
     void inject(ioc::Injector& injector) {
         RoomCommand::inject(injector);
         LoginItem = injector.get<protocol::LoginItem>();
-        playerPrefs = injector.get<main::IPlayerPrefsService>();
+        playerPrefs = injector.get<common::IPlayerPrefsService>();
     }
     void execute() override;
 
     std::shared_ptr<protocol::LoginItem> LoginItem;
-    std::shared_ptr<main::IPlayerPrefsService> playerPrefs;
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefs;
 };
 
 // "room_state_leave": forgets the saved room, sends the leave request (65)
@@ -125,13 +125,13 @@ class RoomLeaveStateCommand : public RoomCommand {
     void inject(ioc::Injector& injector) {
         RoomCommand::inject(injector);
         LoginItem = injector.get<protocol::LoginItem>();
-        playerPrefs = injector.get<main::IPlayerPrefsService>();
+        playerPrefs = injector.get<common::IPlayerPrefsService>();
         mainUserModel = injector.tryGet<IMainUserModel>();
     }
     void execute() override;
 
     std::shared_ptr<protocol::LoginItem> LoginItem;
-    std::shared_ptr<main::IPlayerPrefsService> playerPrefs;
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefs;
     std::shared_ptr<IMainUserModel> mainUserModel;
 };
 

@@ -10,14 +10,14 @@
 
 namespace quorva::common {
 
-void InstallScreenBindings() {
-    ModuleContext::SetBaseBinding(BaseBindingSlot::PrefabModel, [](ModuleContext& context) {
+void InstallScreenBindings(ClientSetup& setup) {
+    setup.bind(ModulePoint::PrefabModel, "common/screens", [](ModuleContext& context) {
         context.injector().bindSingleton<IPrefabModel, PrefabModel>();
     });
-    ModuleContext::SetBaseBinding(BaseBindingSlot::LoadingMediation, [](ModuleContext& context) {
+    setup.bind(ModulePoint::LoadingMediation, "common/screens", [](ModuleContext& context) {
         context.mediationBinder().bind<LoadingView, LoadingMediator>();
     });
-    ModuleContext::SetBaseBinding(BaseBindingSlot::ScreenCommands, [](ModuleContext& context) {
+    setup.bind(ModulePoint::ScreenCommands, "common/screens", [](ModuleContext& context) {
         auto& commands = context.commandBinder();
         commands.bind<AddPrefabCommand>(PrefabEvent::ADD);
         commands.bind<RemovePrefabCommand>(PrefabEvent::REMOVE);

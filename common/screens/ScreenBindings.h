@@ -2,10 +2,11 @@
 
 namespace quorva::common {
 
-// Sets the shared binding rows of every module context that this folder
-// supplies: IPrefabModel to PrefabModel (per context), LoadingView to
-// LoadingMediator, and "prefab_add", "prefab_remove", "view_add",
-// "view_remove" to their commands. Call once at start-up.
-void InstallScreenBindings();
+class ClientSetup;
+
+// Adds the module contexts' bindings that this folder supplies: IPrefabModel
+// to PrefabModel (per context), LoadingView to LoadingMediator, and
+// "prefab_add", "prefab_remove", "view_add", "view_remove" to their commands.
+void InstallScreenBindings(ClientSetup& setup);
 
 }  // namespace quorva::common

@@ -5,6 +5,7 @@
 #include "games/slots/SlotHandlerTable.h"
 #include "games/slots/commands/SlotRoomJoinedStateCommand.h"
 #include "games/slots/commands/SlotStartCommand.h"
+#include "games/slots/handlers/SlotStatusRoad.h"
 #include "games/slots/models/SlotBonusCardModel.h"
 #include "games/slots/models/SlotBonusModel.h"
 #include "games/slots/models/SlotDoubleDownModel.h"
@@ -17,11 +18,9 @@
 #include "games/slots/models/SlotStateModel.h"
 #include "games/slots/models/SlotUserModel.h"
 #include "games/slots/models/SlotVisibleReelModel.h"
-#include "games/slots/services/SlotStatusRoad.h"
-#include "main/modules/ModuleComponentTable.h"
 #include "platform/log/Log.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 void SlotContext::mapBindings() {
     RoomModuleContext::mapBindings();
@@ -59,9 +58,4 @@ void SlotContext::onRemove() {
     RoomModuleContext::onRemove();
 }
 
-void InstallSlots() {
-    main::ModuleComponentTable::Install(std::string(SlotContextView::SCRIPT_NAME),
-                                        [] { return std::make_unique<SlotContextView>(); });
-}
-
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -2,7 +2,7 @@
 
 #include "common/rooms/RoomModuleContext.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The context of one slot room: the common room bindings, then the twelve
 // slot models, the slot joined command, the server handlers and the start.
@@ -19,4 +19,4 @@ class SlotContext : public common::RoomModuleContext {
     void bindModels();
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -5,7 +5,7 @@
 #include "common/context/ModuleContextView.h"
 #include "games/slots/SlotContext.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The scene component of a slot room; it makes the room's SlotContext.
 class SlotContextView : public common::ModuleContextViewOf<SlotContext> {
@@ -13,8 +13,4 @@ class SlotContextView : public common::ModuleContextViewOf<SlotContext> {
     static constexpr std::string_view SCRIPT_NAME = "Assets.Quorva.SlotModule.SlotContextView";
 };
 
-// Makes the slot room known to the module loader under SCRIPT_NAME. Call
-// once at start-up.
-void InstallSlots();
-
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // Event names of the slot room, on the slot context's dispatcher.
 struct SlotEvent {
@@ -40,4 +40,4 @@ struct SlotRefusal {
     std::string Message;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -1,17 +1,17 @@
 #include "games/slots/SlotHandlerTable.h"
 
-#include "games/slots/services/SlotBonusHandlers.h"
-#include "games/slots/services/SlotBuyInHandler.h"
-#include "games/slots/services/SlotMachineListHandler.h"
-#include "games/slots/services/SlotPlayHandlers.h"
-#include "games/slots/services/SlotStatusHandler.h"
-#include "games/slots/services/SlotUserHandler.h"
-#include "games/slots/services/events/SlotActionEventHandlers.h"
-#include "games/slots/services/events/SlotBonusEventHandlers.h"
-#include "games/slots/services/events/SlotResultEventHandlers.h"
-#include "games/slots/services/events/SlotStateEventHandlers.h"
+#include "games/slots/handlers/SlotBonusHandlers.h"
+#include "games/slots/handlers/SlotBuyInHandler.h"
+#include "games/slots/handlers/SlotMachineListHandler.h"
+#include "games/slots/handlers/SlotPlayHandlers.h"
+#include "games/slots/handlers/SlotStatusHandler.h"
+#include "games/slots/handlers/SlotUserHandler.h"
+#include "games/slots/handlers/events/SlotActionEventHandlers.h"
+#include "games/slots/handlers/events/SlotBonusEventHandlers.h"
+#include "games/slots/handlers/events/SlotResultEventHandlers.h"
+#include "games/slots/handlers/events/SlotStateEventHandlers.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 namespace {
 
 template <class Handler>
@@ -67,4 +67,4 @@ std::span<const SlotHandlerRow> SlotHandlerTable() {
     return rows;
 }
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -6,7 +6,7 @@
 
 #include "platform/ioc/CommandBinder.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // One server handler of the slot room: the operation or event code it is
 // bound to, its class name and how it is bound.
@@ -20,4 +20,4 @@ struct SlotHandlerRow {
 // binding order. Operations 102, 106, 111, 112 and 114 have none.
 std::span<const SlotHandlerRow> SlotHandlerTable();
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -3,7 +3,7 @@
 #include "common/scene/FirstInstance.h"
 #include "platform/log/Log.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 SlotHelper::~SlotHelper() {
     common::FirstInstance<SlotHelper>::leave(this);
@@ -40,4 +40,4 @@ ui::SpritePtr SlotHelper::GetSpriteByName(std::string_view url) const {
     return it->second;
 }
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

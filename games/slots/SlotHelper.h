@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Sprite.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The symbol sprites of a slot screen, by sprite name (a ReelItem's URL).
 class SlotHelper final : public engine::Cloneable<SlotHelper> {
@@ -31,4 +31,4 @@ class SlotHelper final : public engine::Cloneable<SlotHelper> {
     std::map<std::string, ui::SpritePtr, std::less<>> IconDict;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

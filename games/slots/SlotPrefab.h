@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // Screen templates of the slot room, added and removed by name.
 struct SlotPrefab {
@@ -17,4 +17,4 @@ struct SlotPrefab {
     static constexpr std::string_view SlotStopWatchingPrefab = "SlotStopWatchingPrefab";
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

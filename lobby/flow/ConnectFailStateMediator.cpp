@@ -8,13 +8,13 @@ void ConnectFailStateMediator::onRegister() {
     view().Init();
     listen(view().viewDispatcher(), ConnectFailStateView::CONTINUE_CLICK, [this] {
         log::info("ConnectFailStateMediator:: continue");
-        MSM->StateFire(main::MainTrigger::state_initialize);
+        MSM->StateFire(common::MainTrigger::state_initialize);
     });
     switch (MSM->States().state()) {
-        case main::MainStates::load_config_fail:
+        case common::MainStates::load_config_fail:
             view().ShowErrorMessage("Load Config Failed");
             break;
-        case main::MainStates::connect_fail:
+        case common::MainStates::connect_fail:
             view().ShowErrorMessage("Unable connect to Server.");
             break;
         default:

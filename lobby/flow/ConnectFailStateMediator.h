@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "lobby/flow/ConnectFailStateView.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 
@@ -11,10 +11,10 @@ namespace quorva::lobby {
 
 class ConnectFailStateMediator : public ioc::MediatorFor<ConnectFailStateView> {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<main::IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
     void onRegister() override;
 
-    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 }  // namespace quorva::lobby

@@ -6,7 +6,7 @@
 namespace quorva::lobby {
 
 void ConnectStateMediator::inject(ioc::Injector& injector) {
-    sm = injector.get<main::IMainStateMachine>();
+    sm = injector.get<common::IMainStateMachine>();
     ConfigModel = injector.get<common::IConfigModel>();
     settings = injector.get<settings::IKeyValueStore>();
     browser = injector.tryGet<ISystemBrowser>();
@@ -21,7 +21,7 @@ void ConnectStateMediator::onRegister() {
 }
 
 void ConnectStateMediator::OnContinue() {
-    sm->StateFire(main::MainTrigger::state_connect_waiting);
+    sm->StateFire(common::MainTrigger::state_connect_waiting);
 }
 
 void ConnectStateMediator::OnTerm() {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "common/config/IConfigModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "lobby/flow/ConnectStateView.h"
 #include "lobby/flow/ISystemBrowser.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 
@@ -19,7 +19,7 @@ class ConnectStateMediator : public ioc::MediatorFor<ConnectStateView> {
     void OnContinue();
     void OnTerm();
 
-    std::shared_ptr<main::IMainStateMachine> sm;
+    std::shared_ptr<common::IMainStateMachine> sm;
     std::shared_ptr<common::IConfigModel> ConfigModel;
     std::shared_ptr<settings::IKeyValueStore> settings;
     std::shared_ptr<ISystemBrowser> browser;  // none: the terms address is only logged

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "lobby/flow/ConnectingStateView.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 
@@ -12,12 +12,12 @@ namespace quorva::lobby {
 // Listens to the connecting screen and ignores it; the view is never set up.
 class ConnectingStateMediator : public ioc::MediatorFor<ConnectingStateView> {
   public:
-    void inject(ioc::Injector& injector) { sm = injector.get<main::IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { sm = injector.get<common::IMainStateMachine>(); }
     void onRegister() override {
         listen(view().viewDispatcher(), ConnectingStateView::CLICK_EVENT, [] {});
     }
 
-    std::shared_ptr<main::IMainStateMachine> sm;
+    std::shared_ptr<common::IMainStateMachine> sm;
 };
 
 }  // namespace quorva::lobby

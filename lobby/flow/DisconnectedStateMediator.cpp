@@ -7,8 +7,8 @@
 namespace quorva::lobby {
 
 void DisconnectedStateMediator::inject(ioc::Injector& injector) {
-    MSM = injector.get<main::IMainStateMachine>();
-    playerPrefsService = injector.get<main::IPlayerPrefsService>();
+    MSM = injector.get<common::IMainStateMachine>();
+    playerPrefsService = injector.get<common::IPlayerPrefsService>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -25,13 +25,13 @@ void DisconnectedStateMediator::onRegister() {
 void DisconnectedStateMediator::OnReconnect() {
     log::info("DisconnectedStateMediator::OnReconnect");
     LoginItem->DebugMessage = std::string();
-    MSM->StateFire(main::MainTrigger::state_initialize);
+    MSM->StateFire(common::MainTrigger::state_initialize);
 }
 
 void DisconnectedStateMediator::OnLogOut() {
     log::info("DisconnectedStateMediator::OnLogOut");
     playerPrefsService->ResetLoginItem();
-    MSM->StateFire(main::MainTrigger::state_initialize);
+    MSM->StateFire(common::MainTrigger::state_initialize);
 }
 
 }  // namespace quorva::lobby

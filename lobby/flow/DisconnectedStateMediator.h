@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "lobby/flow/DisconnectedStateView.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 
@@ -17,8 +17,8 @@ class DisconnectedStateMediator : public ioc::MediatorFor<DisconnectedStateView>
     void OnReconnect();
     void OnLogOut();
 
-    std::shared_ptr<main::IMainStateMachine> MSM;
-    std::shared_ptr<main::IPlayerPrefsService> playerPrefsService;
+    std::shared_ptr<common::IMainStateMachine> MSM;
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefsService;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 

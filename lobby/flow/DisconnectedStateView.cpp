@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "main/settings/PlayerPrefsService.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/RichText.h"
@@ -44,8 +43,8 @@ void DisconnectedStateView::Init() {
     if (auto* t = MessageText.get()) {
         t->setText(ui::escapeRichText(LoginItem ? LoginItem->DebugMessage.value_or("") : ""));
     }
-    const bool remembered =
-        playerPrefsService && playerPrefsService->HasKey(main::PlayerPrefsService::LOGIN_ITEM_KEY);
+    const bool remembered = playerPrefsService &&
+                            playerPrefsService->HasKey(common::IPlayerPrefsService::LOGIN_ITEM_KEY);
     const bool automatic = LoginItem && LoginItem->IsAutoReconnect;
     const int tries = LoginItem ? LoginItem->AutoReconnectTry : 0;
     switch (Decide(remembered, automatic, tries)) {

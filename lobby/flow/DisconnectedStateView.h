@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/context/MediatedView.h"
-#include "main/settings/IPlayerPrefsService.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -33,8 +33,8 @@ class DisconnectedStateView : public common::CloneableView<DisconnectedStateView
     engine::Ref<ui::Button> ReconnectButton;  // optional
     engine::Ref<ui::Button> LogoutButton;     // optional
     engine::Ref<ui::Text> MessageText;
-    std::shared_ptr<main::IPlayerPrefsService> playerPrefsService;  // handed over
-    std::shared_ptr<protocol::LoginItem> LoginItem;                 // handed over
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefsService;  // handed over
+    std::shared_ptr<protocol::LoginItem> LoginItem;                   // handed over
 };
 
 }  // namespace quorva::lobby

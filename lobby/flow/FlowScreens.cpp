@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main/models/MainViewModel.h"
+#include "common/crosscontext/MainScreenNames.h"
 
 namespace quorva::lobby {
 
@@ -18,8 +18,8 @@ protocol::PrefabItem FlowScreens::BuiltInWaiting() {
 
 protocol::PrefabItem FlowScreens::BuiltInConnectFail() {
     protocol::PrefabItem item;
-    item.Name = std::string(main::MainViewModel::ConnectFailPrefab);
-    item.Url = std::string(main::MainViewModel::ConnectFailPrefab);
+    item.Name = std::string(common::MainScreenNames::ConnectFailPrefab);
+    item.Url = std::string(common::MainScreenNames::ConnectFailPrefab);
     item.ResourceBaseUrl = std::string("MobileView/Prefabs");
     item.AssetBundleBaseUrl = std::nullopt;
     item.ParentLayerName = std::string("MainUILayer");

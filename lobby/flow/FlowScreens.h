@@ -6,7 +6,7 @@
 
 namespace quorva::lobby {
 
-// The flow's screens that main::MainViewModel does not name, and the built-in ones.
+// The flow's screens that common::MainScreenNames does not name, and the built-in ones.
 struct FlowScreens {
     static constexpr std::string_view WaitingPrefab = "WaitingPrefab";
 

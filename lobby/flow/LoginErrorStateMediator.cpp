@@ -1,13 +1,13 @@
 #include "lobby/flow/LoginErrorStateMediator.h"
 
 #include "common/context/EventNames.h"
-#include "main/models/MainViewModel.h"
+#include "common/crosscontext/MainScreenNames.h"
 #include "platform/log/Log.h"
 
 namespace quorva::lobby {
 
 void LoginErrorStateMediator::inject(ioc::Injector& injector) {
-    MSM = injector.get<main::IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -29,8 +29,8 @@ void LoginErrorStateMediator::onRegister() {
     }
     LoginItem->Provider = protocol::SocialProviderCode::Quorva;
     dispatcher().dispatch(common::PrefabEvent::REMOVE,
-                          std::string(main::MainViewModel::LoginErrorPrefab));
-    MSM->StateFire(main::MainTrigger::state_login);
+                          std::string(common::MainScreenNames::LoginErrorPrefab));
+    MSM->StateFire(common::MainTrigger::state_login);
     // Continue only matters to the browser build's page; here it does nothing.
     listen(view().viewDispatcher(), LoginErrorStateView::CONTINUE_CLICK,
            [] { log::info("LoginErrorStateMediator:: continue"); });

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "lobby/flow/LoginErrorStateView.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 #include "protocol/shared/AccountItems.h"
@@ -20,7 +20,7 @@ class LoginErrorStateMediator : public ioc::MediatorFor<LoginErrorStateView> {
     // The screen's text for a refused login; none keeps the template's text.
     static std::optional<std::string> ErrorTextFor(const protocol::LoginItem& login);
 
-    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "common/context/EventNames.h"
-#include "main/models/MainViewModel.h"
+#include "common/crosscontext/MainScreenNames.h"
 #include "platform/fsm/EnumNames.h"
 #include "platform/log/Log.h"
 
 namespace quorva::lobby {
 
 void LoginStateMediator::inject(ioc::Injector& injector) {
-    MSM = injector.get<main::IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     UserModel = injector.tryGet<common::IMainUserModel>();
     LoginItem = injector.get<protocol::LoginItem>();
-    PlayerPrefsService = injector.get<main::IPlayerPrefsService>();
+    PlayerPrefsService = injector.get<common::IPlayerPrefsService>();
     soundModel = injector.tryGet<common::ISoundModel>();
     platformSignIn = injector.tryGet<signin::IPlatformSignIn>();
     if (!platformSignIn) {
@@ -44,7 +44,7 @@ void LoginStateMediator::onRegister() {
     listen(on, LoginStateView::QUICK_MESSAGE, [this](const ioc::Event& e) { OnQuickMessage(e); });
     listen(dispatcher(), common::LoginEvent::LOGIN_ERROR,
            [] { log::info("LoginStateMediator::LoginError"); });
-    listen(dispatcher(), fsm::enumName(main::MainTrigger::action_state_change),
+    listen(dispatcher(), fsm::enumName(common::MainTrigger::action_state_change),
            [this] { StateChange(); });
     v.Init();
 }
@@ -58,7 +58,7 @@ void LoginStateMediator::OnLogin(const ioc::Event& evt) {
     LoginItem->Password = item->Password;
     LoginItem->AccessToken = item->AccessToken;
     LoginItem->Provider = item->Provider;
-    MSM->ActionFire(main::MainTrigger::action_login);
+    MSM->ActionFire(common::MainTrigger::action_login);
 }
 
 void LoginStateMediator::OnSocial(const ioc::Event& evt) {
@@ -67,12 +67,12 @@ void LoginStateMediator::OnSocial(const ioc::Event& evt) {
         return;
     }
     LoginItem->Provider = *provider;
-    MSM->StateFire(main::MainTrigger::state_login_social);
+    MSM->StateFire(common::MainTrigger::state_login_social);
 }
 
 void LoginStateMediator::openRegistration(const char* firstScreen) {
     dispatcher().dispatch(common::PrefabEvent::REMOVE,
-                          std::string(main::MainViewModel::LoginPrefab));
+                          std::string(common::MainScreenNames::LoginPrefab));
     MSM->LoadRegisterUserModule(firstScreen);
 }
 
@@ -94,7 +94,7 @@ void LoginStateMediator::OnQuickMessage(const ioc::Event& evt) {
 }
 
 void LoginStateMediator::StateChange() {
-    if (MSM->States().state() == main::MainStates::login_error) {
+    if (MSM->States().state() == common::MainStates::login_error) {
         view().ShowErrorMessage(LoginItem->DebugMessage.value_or(""));
     }
 }

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/models/IMainUserModel.h"
 #include "common/models/SoundModel.h"
 #include "lobby/flow/LoginStateView.h"
-#include "main/settings/IPlayerPrefsService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 
@@ -26,10 +26,10 @@ class LoginStateMediator : public ioc::MediatorFor<LoginStateView> {
     void OnQuickMessage(const ioc::Event& evt);
     void StateChange();
 
-    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<common::IMainUserModel> UserModel;
     std::shared_ptr<protocol::LoginItem> LoginItem;
-    std::shared_ptr<main::IPlayerPrefsService> PlayerPrefsService;
+    std::shared_ptr<common::IPlayerPrefsService> PlayerPrefsService;
     std::shared_ptr<common::ISoundModel> soundModel;
     std::shared_ptr<signin::IPlatformSignIn> platformSignIn;
     std::shared_ptr<signin::ISocialSignIn> socialSignIn;

@@ -1,8 +1,8 @@
 #include "lobby/flow/LoginStateView.h"
 
 #include "common/config/ConfigItem.h"
-#include "main/settings/ProtectedSettings.h"
 #include "platform/log/Log.h"
+#include "platform/settings/ProtectedSettings.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RichText.h"
@@ -222,18 +222,18 @@ std::optional<std::string> LoginStateView::storedAppleUserId() const {
     if (!settings || !credentials) {
         return std::nullopt;
     }
-    return main::ProtectedSettings(*credentials, *settings).read(AppleUserIdKey);
+    return settings::ProtectedSettings(*credentials, *settings).read(AppleUserIdKey);
 }
 
 void LoginStateView::storeAppleUserId(const std::string& id) const {
     if (settings && credentials) {
-        main::ProtectedSettings(*credentials, *settings).write(AppleUserIdKey, id);
+        settings::ProtectedSettings(*credentials, *settings).write(AppleUserIdKey, id);
     }
 }
 
 void LoginStateView::forgetAppleUserId() const {
     if (settings && credentials) {
-        main::ProtectedSettings(*credentials, *settings).remove(AppleUserIdKey);
+        settings::ProtectedSettings(*credentials, *settings).remove(AppleUserIdKey);
     }
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/context/MediatedView.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/models/SoundModel.h"
-#include "main/settings/IPlayerPrefsService.h"
 #include "platform/engine/Ref.h"
 #include "platform/settings/ICredentialStore.h"
 #include "platform/settings/IKeyValueStore.h"
@@ -74,7 +74,7 @@ class LoginStateView : public common::CloneableView<LoginStateView> {
 
     // Handed over by the mediator.
     std::shared_ptr<protocol::LoginItem> LoginItem;
-    std::shared_ptr<main::IPlayerPrefsService> PlayerPlayerPrefsServer;
+    std::shared_ptr<common::IPlayerPrefsService> PlayerPlayerPrefsServer;
     std::shared_ptr<common::ISoundModel> soundModel;
     std::shared_ptr<protocol::UserItem> UserItem;
     std::shared_ptr<signin::IPlatformSignIn> platformSignIn;

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "common/context/EventNames.h"
+#include "common/crosscontext/MainScreenNames.h"
 #include "lobby/flow/FlowScreens.h"
-#include "main/models/MainViewModel.h"
 #include "platform/fsm/EnumNames.h"
 #include "platform/log/Log.h"
 
 namespace quorva::lobby {
 namespace {
 
-using S = main::MainStates;
+using S = common::MainStates;
 using Op = ScreenStep::Op;
 using F = FlowScreens;
-using M = main::MainViewModel;
+using M = common::MainScreenNames;
 
 constexpr std::size_t kStateCount = fsm::EnumNames<S>::value.size();
 
@@ -57,7 +57,7 @@ constexpr std::int16_t kChooseUserName = 10;
 
 }  // namespace
 
-std::span<const ScreenStep> MainViewControllerMediator::StepsOf(main::MainStates state) {
+std::span<const ScreenStep> MainViewControllerMediator::StepsOf(common::MainStates state) {
     const auto index = static_cast<std::size_t>(state);
     if (index >= kStateCount) {
         return {};
@@ -67,7 +67,7 @@ std::span<const ScreenStep> MainViewControllerMediator::StepsOf(main::MainStates
 
 void MainViewControllerMediator::inject(ioc::Injector& injector) {
     ServerService = injector.get<common::IQuorvaServerService>();
-    MSM = injector.get<main::IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -75,7 +75,7 @@ void MainViewControllerMediator::onRegister() {
     log::info("MainViewControllerMediator OnRegister");
     view().ServerService = ServerService;
     listen(view().viewDispatcher(), MainViewControllerView::CLICK_EVENT, [this] { OnClickTest(); });
-    listen(dispatcher(), fsm::enumName(main::MainTrigger::action_state_change),
+    listen(dispatcher(), fsm::enumName(common::MainTrigger::action_state_change),
            [this] { StateChange(); });
     view().Init();
 }
@@ -85,7 +85,7 @@ void MainViewControllerMediator::OnClickTest() {
 }
 
 void MainViewControllerMediator::StateChange() {
-    const main::MainStates state = MSM->States().state();
+    const common::MainStates state = MSM->States().state();
     log::info("MainViewControllerMediator::StateChange " + std::string(fsm::enumName(state)));
     for (const ScreenStep& step : StepsOf(state)) {
         switch (step.op) {

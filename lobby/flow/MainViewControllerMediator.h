@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/service/IQuorvaServerService.h"
 #include "lobby/flow/MainViewControllerView.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 #include "protocol/shared/AccountItems.h"
@@ -36,10 +36,10 @@ class MainViewControllerMediator : public ioc::MediatorFor<MainViewControllerVie
     void StateChange();
 
     // The screen changes of a state, in order.
-    static std::span<const ScreenStep> StepsOf(main::MainStates state);
+    static std::span<const ScreenStep> StepsOf(common::MainStates state);
 
     std::shared_ptr<common::IQuorvaServerService> ServerService;
-    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 

@@ -5,7 +5,7 @@
 namespace quorva::lobby {
 
 void RegisterStateMediator::inject(ioc::Injector& injector) {
-    MSM = injector.get<main::IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "lobby/flow/RegisterStateView.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 #include "protocol/shared/AccountItems.h"
@@ -16,7 +16,7 @@ class RegisterStateMediator : public ioc::MediatorFor<RegisterStateView> {
     void inject(ioc::Injector& injector);
     void onRegister() override;
 
-    std::shared_ptr<main::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 

@@ -16,7 +16,7 @@ bool isBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// A part's text as written: the parts arrive escaped (see main::MessageMarkup::Fill).
+// A part's text as written: the parts arrive escaped (see common::MessageMarkup::Fill).
 std::string partText(const std::string& text, std::string_view left, std::string_view right) {
     return ui::unescapeRichText(MessaveViewExt::Between(text, left, right));
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/ISettingModel.h"
 #include "lobby/messages/MobileQuickMessageView.h"
-#include "main/models/ISettingModel.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 
@@ -13,13 +13,13 @@ namespace quorva::lobby {
 // on, "public_message" lines at the top.
 class MobileQuickMessageMediator : public ioc::MediatorFor<MobileQuickMessageView> {
   public:
-    void inject(ioc::Injector& injector) { settingModel = injector.get<main::ISettingModel>(); }
+    void inject(ioc::Injector& injector) { settingModel = injector.get<common::ISettingModel>(); }
     void onRegister() override;
 
     void QuickMessage(const ioc::Event& evt);
     void PublicMessage(const ioc::Event& evt);
 
-    std::shared_ptr<main::ISettingModel> settingModel;
+    std::shared_ptr<common::ISettingModel> settingModel;
 };
 
 }  // namespace quorva::lobby

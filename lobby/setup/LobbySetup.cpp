@@ -3,10 +3,11 @@
 #include <set>
 #include <string>
 
+#include "common/context/ModuleContext.h"
+#include "common/crosscontext/MainPoint.h"
 #include "lobby/flow/FlowBindings.h"
 #include "lobby/flow/MainViewControllerView.h"
 #include "lobby/messages/MessageBindings.h"
-#include "main/context/MainContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -14,10 +15,10 @@
 
 namespace quorva::lobby {
 
-void InstallLobbyScreens() {
-    RegisterFlowClasses(ui::ClassRegistry::global());
-    RegisterMessageClasses(ui::ClassRegistry::global());
-    main::MainContext::SetRow(main::MainRow::LobbyMediations, [](main::MainContext& context) {
+void InstallLobbyScreens(common::ClientSetup& setup) {
+    RegisterFlowClasses(setup.classes());
+    RegisterMessageClasses(setup.classes());
+    setup.bind(common::MainPoint::Mediations, "lobby", [](common::ModuleContext& context) {
         BindFlowMediators(context.mediationBinder());
         BindMessageMediators(context.mediationBinder());
     });

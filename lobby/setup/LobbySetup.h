@@ -7,11 +7,15 @@ class GameObject;
 class Resources;
 }  // namespace quorva::engine
 
+namespace quorva::common {
+class ClientSetup;
+}
+
 namespace quorva::lobby {
 
 // Makes the lobby's screens known: their template classes, and their mediators in the main
-// context's binding table. Call once at start-up, before the main context is created.
-void InstallLobbyScreens();
+// context's mediations.
+void InstallLobbyScreens(common::ClientSetup& setup);
 // The screens built into the client (the waiting overlay, the connection failure), from the
 // folder that holds them ("Prefabs/WaitingPrefab.json" becomes "Prefabs/WaitingPrefab").
 void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder);

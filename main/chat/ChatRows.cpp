@@ -1,17 +1,15 @@
 #include "main/chat/ChatRows.h"
 
+#include "common/context/ClientSetup.h"
+#include "common/context/ModuleContext.h"
+#include "common/crosscontext/MainPoint.h"
+#include "common/rooms/RoomModuleContext.h"
 #include "main/chat/GlobalChatHandler.h"
 #include "main/chat/ServerNoticeHandlers.h"
-#include "main/context/MainContext.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 namespace {
-
-template <class Handler>
-MainContext::RowBinding handler(std::int32_t code) {
-    return [code](MainContext& context) { context.commandBinder().bind<Handler>(code); };
-}
 
 constexpr std::int32_t key(protocol::ClientOperationCode code) {
     return static_cast<std::int32_t>(code);
@@ -19,18 +17,20 @@ constexpr std::int32_t key(protocol::ClientOperationCode code) {
 
 }  // namespace
 
-void InstallChatRows() {
+void InstallChatRows(common::ClientSetup& setup) {
     using Op = protocol::ClientOperationCode;
-    MainContext::SetRow(MainRow::GlobalChatHandler,
-                        handler<GlobalChatHandler>(key(Op::PublicChat)));
-    MainContext::SetRow(MainRow::GlobalChatEventHandler,
-                        handler<GlobalChatEventHandler>(GlobalChatEventHandler::CODE));
-    MainContext::SetRow(MainRow::InviteGlobalEventHandler,
-                        handler<InviteGlobalEventHandler>(InviteGlobalEventHandler::CODE));
-    MainContext::SetRow(MainRow::MessageEventHandler,
-                        handler<MessageEventHandler>(key(Op::Message)));
-    MainContext::SetRow(MainRow::SubServerDisconnectedEventHandler,
-                        handler<SubServerDisconnectedEventHandler>(key(Op::SubServerDisconnected)));
+    setup.bind(common::MainPoint::Handlers, "main/chat", [](common::ModuleContext& context) {
+        auto& c = context.commandBinder();
+        c.bind<SubServerDisconnectedEventHandler>(key(Op::SubServerDisconnected));
+        c.bind<MessageEventHandler>(key(Op::Message));
+        c.bind<GlobalChatHandler>(key(Op::PublicChat));
+        c.bind<GlobalChatEventHandler>(GlobalChatEventHandler::CODE);
+        c.bind<InviteGlobalEventHandler>(InviteGlobalEventHandler::CODE);
+    });
+    // The global chat reaches the player inside a room too.
+    setup.bind(common::RoomPoint::Handlers, "main/chat", [](common::ModuleContext& context) {
+        context.commandBinder().bind<GlobalChatHandler>(key(Op::PublicChat));
+    });
 }
 
 }  // namespace quorva::main

@@ -1,9 +1,13 @@
 #pragma once
 
+namespace quorva::common {
+class ClientSetup;
+}
+
 namespace quorva::main {
 
-// Sets the main context's rows of the global chat and server notice
-// handlers: 38, 212, 213, 53 and 42. Call once at start-up.
-void InstallChatRows();
+// Adds the global chat and server notice handlers to the main context (42,
+// 53, 38, 212, 213) and the global chat's 38 to every room context.
+void InstallChatRows(common::ClientSetup& setup);
 
 }  // namespace quorva::main

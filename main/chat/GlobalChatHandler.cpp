@@ -4,13 +4,14 @@
 #include "platform/log/Log.h"
 #include "protocol/shared/ChatItem.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 
 void GlobalChatHandler::Execute() {
     if (const auto* reply = response()) {
         log::info("GlobalChatHandler response " + std::to_string(reply->ReturnCode()));
-        if (reply->ReturnCode() != 0) {
+        if (reply->ReturnCode() != protocol::RETURN_OK) {
             dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,
                                   reply->DebugMessage().value_or(std::string()));
         }

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "common/context/EventNames.h"
+#include "common/crosscontext/IFriendListModel.h"
+#include "common/format/MessageMarkup.h"
 #include "common/rooms/RoomEvent.h"
 #include "common/validation/UserHelper.h"
-#include "main/chat/MessageMarkup.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/MessageValues.h"
-#include "social/friends/IFriendListModel.h"
 
 namespace quorva::main {
 namespace {
@@ -62,13 +62,13 @@ void GlobalChatEventHandler::clear(protocol::ChatItem line, bool everywhere) {
 }
 
 void GlobalChatEventHandler::Execute() {
-    if (!sm->IsState(MainStates::ready)) {
+    if (!sm->IsState(common::MainStates::ready)) {
         log::info("GlobalChatEventHandler:: dropped outside the ready state");
         return;
     }
-    std::shared_ptr<social::IFriendListModel> friends;
+    std::shared_ptr<common::IFriendListModel> friends;
     try {
-        friends = injector().get<social::IFriendListModel>();
+        friends = injector().get<common::IFriendListModel>();
     } catch (const ioc::InjectionError& error) {
         log::info(std::string("GlobalChatEventHandler:: no friend list: ") + error.what());
         return;
@@ -99,7 +99,7 @@ void GlobalChatEventHandler::Execute() {
         log::info("GlobalChatEventHandler:: room " + line->RoomItem->Name.value_or(std::string()));
     }
     globalChatModel->AddNewChat(*line);
-    if (sm->IsState(MainStates::ready)) {
+    if (sm->IsState(common::MainStates::ready)) {
         dispatcher().dispatch(common::MessageEvent::PUBLIC_MESSAGE, *line);
     }
 }
@@ -120,9 +120,9 @@ void InviteGlobalEventHandler::Execute() {
     log::info("InviteGlobalEventHandler:: " + room->RoomID.value_or(std::string()) + " " +
               std::to_string(room->RoomType));
     common::MessageItem item;
-    item.Message = MessageMarkup::Fill(MessageMarkup::TITLE, TITLE) +
-                   MessageMarkup::Fill(MessageMarkup::MESSAGE, " ") +
-                   MessageMarkup::Fill(MessageMarkup::ROOM_ITEM, *json);
+    item.Message = common::MessageMarkup::Fill(common::MessageMarkup::TITLE, TITLE) +
+                   common::MessageMarkup::Fill(common::MessageMarkup::MESSAGE, " ") +
+                   common::MessageMarkup::Fill(common::MessageMarkup::ROOM_ITEM, *json);
     dispatcher().dispatch(common::MessageEvent::MESSAGE, std::move(item));
 }
 
@@ -136,7 +136,7 @@ void MessageEventHandler::Execute() {
         log::error("MessageEventHandler:: dropped a notice without text");
         return;
     }
-    dispatcher().dispatch(common::MessageEvent::MESSAGE, MessageMarkup::Message(*text));
+    dispatcher().dispatch(common::MessageEvent::MESSAGE, common::MessageMarkup::Message(*text));
     log::info("MessageEventHandler:: " + *text);
 }
 

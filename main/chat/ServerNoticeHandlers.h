@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "common/context/IContextModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/models/LobbyModels.h"
 #include "common/service/ServiceHandler.h"
-#include "main/statemachine/IMainStateMachine.h"
 
 // The events the main server pushes to every signed-in player.
 namespace quorva::main {
@@ -23,12 +23,12 @@ class GlobalChatEventHandler : public common::ServiceHandler {
 
     void inject(ioc::Injector& injector) {
         ServiceHandler::inject(injector);
-        sm = injector.get<IMainStateMachine>();
+        sm = injector.get<common::IMainStateMachine>();
         globalChatModel = injector.get<common::IGlobalChatModel>();
     }
     void Execute() override;
 
-    std::shared_ptr<IMainStateMachine> sm;
+    std::shared_ptr<common::IMainStateMachine> sm;
     std::shared_ptr<common::IGlobalChatModel> globalChatModel;
 
   private:

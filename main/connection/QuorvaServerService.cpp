@@ -25,22 +25,22 @@ constexpr const char* kMainRouteId = "1";
 
 struct StatusTrigger {
     StatusCode status;
-    MainTrigger trigger;
+    common::MainTrigger trigger;
 };
 
 // Statuses not listed fire nothing (warnings, send errors, failed
 // encryption, security exceptions).
 constexpr StatusTrigger kStatusTriggers[] = {
-    {StatusCode::ConnectFailed, MainTrigger::state_connect_fail},
-    {StatusCode::ReceiveFailed, MainTrigger::state_connect_fail},
-    {StatusCode::Connected, MainTrigger::state_connect_success},
-    {StatusCode::EncryptionEstablished, MainTrigger::state_connect_success},
-    {StatusCode::Disconnected, MainTrigger::state_disconnected},
-    {StatusCode::ConnectionException, MainTrigger::state_disconnected},
-    {StatusCode::TimedOut, MainTrigger::state_disconnected},
-    {StatusCode::DisconnectedByServer, MainTrigger::state_disconnected},
-    {StatusCode::DisconnectedByServerUserLimit, MainTrigger::state_disconnected},
-    {StatusCode::DisconnectedByServerLogic, MainTrigger::state_disconnected},
+    {StatusCode::ConnectFailed, common::MainTrigger::state_connect_fail},
+    {StatusCode::ReceiveFailed, common::MainTrigger::state_connect_fail},
+    {StatusCode::Connected, common::MainTrigger::state_connect_success},
+    {StatusCode::EncryptionEstablished, common::MainTrigger::state_connect_success},
+    {StatusCode::Disconnected, common::MainTrigger::state_disconnected},
+    {StatusCode::ConnectionException, common::MainTrigger::state_disconnected},
+    {StatusCode::TimedOut, common::MainTrigger::state_disconnected},
+    {StatusCode::DisconnectedByServer, common::MainTrigger::state_disconnected},
+    {StatusCode::DisconnectedByServerUserLimit, common::MainTrigger::state_disconnected},
+    {StatusCode::DisconnectedByServerLogic, common::MainTrigger::state_disconnected},
 };
 
 constexpr std::array<ParameterKey, 4> kRoutingKeys{ParameterKey::ModuleName, ParameterKey::RoomId,
@@ -63,7 +63,7 @@ bool isMainRoute(const std::optional<std::string>& id) {
 
 void QuorvaServerService::inject(ioc::Injector& injector) {
     dispatcher_ = injector.get<ioc::EventDispatcher>();
-    mStateMachine = injector.get<IMainStateMachine>();
+    mStateMachine = injector.get<common::IMainStateMachine>();
     contextModel = injector.get<common::IContextModel>();
     moduleModel = injector.tryGet<common::IModuleModel>();
     clock_ = injector.tryGet<engine::IClock>();

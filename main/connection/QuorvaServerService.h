@@ -7,9 +7,9 @@
 
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/service/IQuorvaServerService.h"
 #include "main/connection/IServerPeer.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/engine/IClock.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/Event.h"
@@ -46,7 +46,7 @@ class QuorvaServerService : public common::IQuorvaServerService, public net::Pee
     void onStatusChanged(net::StatusCode status) override;
     void onEvent(const net::EventData& event) override;
 
-    std::shared_ptr<IMainStateMachine> mStateMachine;
+    std::shared_ptr<common::IMainStateMachine> mStateMachine;
     std::shared_ptr<common::IContextModel> contextModel;
     std::shared_ptr<common::IModuleModel> moduleModel;
 

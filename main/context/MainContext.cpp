@@ -46,26 +46,7 @@
 namespace quorva::main {
 namespace {
 
-using RowTable = std::array<MainContext::RowBinding, static_cast<std::size_t>(MainRow::Count)>;
-
-// The rows the main context fills by itself.
-RowTable defaultRows() {
-    RowTable table;
-    table[static_cast<std::size_t>(MainRow::UserLogHandler)] = [](MainContext& context) {
-        mapUserLogRequest(context.commandBinder());
-    };
-    table[static_cast<std::size_t>(MainRow::ShowReportCommand)] = [](MainContext& context) {
-        mapShowReport(context.commandBinder());
-    };
-    return table;
-}
-
-RowTable& rows() {
-    static RowTable table = defaultRows();
-    return table;
-}
-
-std::string_view key(MainTrigger trigger) {
+std::string_view key(common::MainTrigger trigger) {
     return fsm::enumName(trigger);
 }
 
@@ -79,22 +60,6 @@ MainContext::MainContext(std::shared_ptr<ioc::ContextTree> tree, PlatformBinding
     : common::ModuleContext(std::move(tree)), platform_(std::move(platform)) {
     SetCode(static_cast<std::uint8_t>(protocol::ServerTypeCode::Main));
     SetId("MainModule");
-}
-
-void MainContext::SetRow(MainRow row, RowBinding binding) {
-    rows()[static_cast<std::size_t>(row)] = std::move(binding);
-}
-
-void MainContext::ClearRows() {
-    rows() = defaultRows();
-}
-
-void MainContext::row(MainRow row) {
-    // Copied: a binding may set its own row again.
-    const RowBinding binding = rows()[static_cast<std::size_t>(row)];
-    if (binding) {
-        binding(*this);
-    }
 }
 
 void MainContext::mapBindings() {
@@ -126,51 +91,47 @@ void MainContext::bindInjections() {
     in.bindCrossContextSingleton<common::IAvatarModel, common::AvatarModel>();
     in.bindSingleton<ISocialLoginService, SocialLoginService>();
     in.bindSingleton<IAppleLoginService, AppleLoginService>();
-    in.bindCrossContextSingleton<IPlayerPrefsService, PlayerPrefsService>();
+    in.bindCrossContextSingleton<common::IPlayerPrefsService, PlayerPrefsService>();
     in.bindCrossContextSingleton<common::IModuleModel, ModuleModel>();
     in.bindCrossContextSingleton<common::IContextModel, common::ContextModel>();
     in.bindCrossContextSingleton<IJavaScriptService, JavaScriptService>();
     in.bindSingleton<common::IPrefabModel, common::PrefabModel>();
-    in.bindCrossContextSingleton<IMainStateMachine, MainStateMachine>();
+    in.bindCrossContextSingleton<common::IMainStateMachine, MainStateMachine>();
     in.bindSingleton<common::IViewModel, MainViewModel>();
     in.bindSingleton<ILogModel, LogModel>();
     in.bindCrossContextSingleton<common::IConfigModel, common::ConfigModel>();
     in.bindCrossContextValue(std::make_shared<protocol::LoginItem>());
     in.bindCrossContextSingleton<common::ISoundModel, common::SoundModel>();
     in.bindCrossContextSingleton<common::ISpineModel, common::SpineModel>();
-    in.bindCrossContextSingleton<ISettingModel, SettingModel>();
+    in.bindCrossContextSingleton<common::ISettingModel, SettingModel>();
     in.bindSingleton<common::IGlobalChatModel, common::GlobalChatModel>();
     in.bindSingleton<common::IProfileModel, common::ProfileModel>();
     in.bindSingleton<IReportModel, ReportModel>();
     // Which module components the module list may name.
-    in.bindValue(std::make_shared<ModuleComponentTable>(ModuleComponentTable::Default()));
+    const auto setup = in.tryGet<common::ClientSetup>();
+    in.bindValue(std::make_shared<ModuleComponentTable>(ModuleComponentTable::Default(
+        setup ? setup->modules() : ModuleComponentTable::Installed{})));
 }
 
 void MainContext::bindHandlers() {
     using Op = protocol::ClientOperationCode;
-    row(MainRow::LoginHandler);
     // The login flow's handlers (31, 45) with its trigger commands, "login" and
     // "reconnect"; the user requests' handlers with their commands.
     mapLoginFlow(commandBinder());
     mapUserRequests(commandBinder());
     commandBinder().bind<ConnectHandler>(key(Op::Connected));
     commandBinder().bind<LoadModuleListHandler>(key(Op::Config));
-    row(MainRow::SubServerDisconnectedEventHandler);
-    row(MainRow::UpdateUserProfileHandler);
-    row(MainRow::MessageEventHandler);
-    row(MainRow::UserLogHandler);
-    row(MainRow::GlobalChatHandler);
-    row(MainRow::GlobalChatEventHandler);
-    row(MainRow::InviteGlobalEventHandler);
+    mapUserLogRequest(commandBinder());
+    bindPoint(common::MainPoint::Handlers);
 }
 
 void MainContext::bindMediations() {
     mediationBinder().bind<common::LoadingView, common::LoadingMediator>();
-    row(MainRow::LobbyMediations);
+    bindPoint(common::MainPoint::Mediations);
 }
 
 void MainContext::bindTriggerCommands() {
-    using T = MainTrigger;
+    using T = common::MainTrigger;
     auto& c = commandBinder();
     c.bind<InitializeStateCommand>(key(T::state_initialize));
     c.bind<LoadConfigStateCommand>(key(T::state_load_config));
@@ -180,7 +141,6 @@ void MainContext::bindTriggerCommands() {
     c.bind<LoadAssetStateCommand>(key(T::state_load_asset));
     c.bind<LoadAssetSuccessStateCommand>(key(T::state_load_asset_success));
     c.bind<DisconnectHandler>(key(T::action_disconnect));
-    row(MainRow::RegisterModuleCommand);
 }
 
 void MainContext::bindEventCommands() {
@@ -201,9 +161,8 @@ void MainContext::bindEventCommands() {
     c.bind<LoadConfigErrorCommand>(LoadingEvent::CONFIG_ERROR);
     c.bind<LoadAssetConfigCompletedCommand>(LoadingEvent::ASSET_CONFIG_COMPLETED);
     c.bind<LoadAssetCompletedCommand>(LoadingEvent::ASSET_COMPLETED);
-    row(MainRow::ShowProfileCommand);
-    row(MainRow::ShowReportCommand);
-    bindSlot(common::BaseBindingSlot::ForwardJoinRoom);
+    mapShowReport(commandBinder());
+    bindPoint(common::ModulePoint::ForwardJoinRoom);
 }
 
 }  // namespace quorva::main

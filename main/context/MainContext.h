@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "common/context/ModuleContext.h"
-#include "main/context/MainRow.h"
+#include "common/crosscontext/MainPoint.h"
 
 namespace quorva::main {
 
 // The composition root: the main module's context (code 3, "MainModule").
 // Its binding step replaces the shared module bindings with the main
 // context's table: bridge names, injections, server handlers, mediations,
-// trigger commands, event commands and, bound once, the start command.
+// trigger commands, event commands and, bound once, the start command; the
+// client setup in the context tree adds what other subsystems supply.
 class MainContext : public common::ModuleContext {
   public:
-    using RowBinding = std::function<void(MainContext&)>;
     // Binds what the host program provides for every context (HTTP, pack
     // cache, screen factory, settings stores, ...); runs before the table.
     using PlatformBinding = std::function<void(ioc::Injector&)>;
@@ -30,16 +30,10 @@ class MainContext : public common::ModuleContext {
     // Sets code 3 and id "MainModule".
     explicit MainContext(std::shared_ptr<ioc::ContextTree> tree, PlatformBinding platform = {});
 
-    // Sets (or, with an empty function, clears) what a row binds.
-    static void SetRow(MainRow row, RowBinding binding);
-    // Sets every row back to what the main context binds by itself.
-    static void ClearRows();
-
   protected:
     void mapBindings() override;
 
   private:
-    void row(MainRow row);
     void bindBridge();
     void bindInjections();
     void bindHandlers();

@@ -8,7 +8,7 @@
 
 namespace quorva::main {
 void StartCommand::inject(ioc::Injector& injector) {
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
     contextModel = injector.get<common::IContextModel>();
     configModel = injector.get<common::IConfigModel>();
     contextView = injector.get<common::ContextViewObject>();
@@ -30,7 +30,7 @@ void StartCommand::execute() {
             "StartCommand:: no MainContextView on the context view, MainModule is not "
             "registered");
     }
-    SM->StateFire(MainTrigger::state_initialize);
+    SM->StateFire(common::MainTrigger::state_initialize);
     if (auto page = injector().tryGet<IJavaScriptService>()) {
         page->GetQueryParam();
     }

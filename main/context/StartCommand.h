@@ -5,7 +5,7 @@
 #include "common/config/IConfigModel.h"
 #include "common/context/ContextViewObject.h"
 #include "common/context/IContextModel.h"
-#include "main/statemachine/IMainStateMachine.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -20,7 +20,7 @@ class StartCommand : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
     std::shared_ptr<common::IContextModel> contextModel;
     std::shared_ptr<common::IConfigModel> configModel;  // not read
     std::shared_ptr<common::ContextViewObject> contextView;

@@ -44,7 +44,7 @@ std::string textOf(const json::Text& text) {
 
 void LoginHandler::inject(ioc::Injector& injector) {
     ServiceHandler::inject(injector);
-    sm = injector.get<IMainStateMachine>();
+    sm = injector.get<common::IMainStateMachine>();
     mainUser = injector.get<common::IMainUserModel>();
     LoginItem = injector.get<protocol::LoginItem>();
     SocialService = injector.get<ISocialLoginService>();
@@ -63,7 +63,7 @@ void LoginHandler::request() {
     log::addSecret(textOf(LoginItem->AccessToken));
     log::info("LoginHandler::Execute request " + textOf(LoginItem->UserName) + " provider " +
               std::to_string(static_cast<int>(LoginItem->Provider)));
-    sm->StateFire(MainTrigger::state_login_waiting);
+    sm->StateFire(common::MainTrigger::state_login_waiting);
     LoginItem->BuildVersion = common::ConfigItem::BuildVersion();
     LoginItem->Platform = platformCode(common::currentPlatform());
     LoginItem->ClientKey = common::ConfigItem::ClientKey();
@@ -84,8 +84,8 @@ void LoginHandler::reply(const protocol::Response& response) {
         if (code == 6 && LoginItem->Provider == protocol::SocialProviderCode::Facebook) {
             SocialService->Logout();
         }
-        sm->StateFire(code == 10 ? MainTrigger::state_update_username
-                                 : MainTrigger::state_login_error);
+        sm->StateFire(code == 10 ? common::MainTrigger::state_update_username
+                                 : common::MainTrigger::state_login_error);
         return;
     }
     LoginItem->IsAutoReconnect = true;
@@ -104,7 +104,7 @@ void LoginHandler::reply(const protocol::Response& response) {
     log::info(std::string("LoginHandler::Execute ") +
               (common::UserHelper::isAdmin(*item) ? "admin" : "") +
               (common::UserHelper::isUser(*item) ? "user" : ""));
-    sm->StateFire(MainTrigger::state_login_success);
+    sm->StateFire(common::MainTrigger::state_login_success);
 }
 
 }  // namespace quorva::main

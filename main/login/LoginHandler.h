@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
 #include "main/signin/ISocialLoginService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "protocol/shared/AccountItems.h"
 
 namespace quorva::main {
@@ -18,7 +18,7 @@ class LoginHandler final : public common::ServiceHandler {
     void inject(ioc::Injector& injector);
     void Execute() override;
 
-    std::shared_ptr<IMainStateMachine> sm;
+    std::shared_ptr<common::IMainStateMachine> sm;
     std::shared_ptr<common::IMainUserModel> mainUser;
     std::shared_ptr<protocol::LoginItem> LoginItem;
     std::shared_ptr<ISocialLoginService> SocialService;

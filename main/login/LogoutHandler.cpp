@@ -4,12 +4,13 @@
 #include "common/context/EventNames.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 
 void LogoutHandler::inject(ioc::Injector& injector) {
     ServiceHandler::inject(injector);
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
 }
 
 void LogoutHandler::Execute() {
@@ -23,14 +24,14 @@ void LogoutHandler::Execute() {
     }
     const std::string text = reply->DebugMessage().value_or("");
     log::info("LogoutHandler::Execute reply " + text + " " + std::to_string(reply->ReturnCode()));
-    if (reply->ReturnCode() == 0) {
-        MSM->StateFire(MainTrigger::state_logout_success);
+    if (reply->ReturnCode() == protocol::RETURN_OK) {
+        MSM->StateFire(common::MainTrigger::state_logout_success);
         return;
     }
     common::MessageItem message;
     message.Message = text;
     dispatcher().dispatch(common::MessageEvent::MESSAGE, message);
-    MSM->StateFire(MainTrigger::state_ready);
+    MSM->StateFire(common::MainTrigger::state_ready);
 }
 
 }  // namespace quorva::main

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/service/ServiceHandler.h"
-#include "main/statemachine/IMainStateMachine.h"
 
 namespace quorva::main {
 
@@ -14,7 +14,7 @@ class LogoutHandler final : public common::ServiceHandler {
     void inject(ioc::Injector& injector);
     void Execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 }  // namespace quorva::main

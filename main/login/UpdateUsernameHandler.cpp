@@ -3,13 +3,14 @@
 #include "common/context/EventNames.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 
 void UpdateUsernameHandler::inject(ioc::Injector& injector) {
     ServiceHandler::inject(injector);
     LoginItem = injector.get<protocol::LoginItem>();
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
 }
 
 void UpdateUsernameHandler::Execute() {
@@ -29,12 +30,12 @@ void UpdateUsernameHandler::Execute() {
     const std::string text = reply->DebugMessage().value_or("");
     log::info("UpdateUsernameHandler::Execute reply " + text + " " +
               std::to_string(reply->ReturnCode()) + " state " + state);
-    if (reply->ReturnCode() != 0) {
+    if (reply->ReturnCode() != protocol::RETURN_OK) {
         dispatcher().dispatch(common::UserEvent::USER_NAME_UPDATE_ERROR, text);
-        MSM->StateFire(MainTrigger::state_update_username_fail);
+        MSM->StateFire(common::MainTrigger::state_update_username_fail);
         return;
     }
-    MSM->StateFire(MainTrigger::state_update_username_success);
+    MSM->StateFire(common::MainTrigger::state_update_username_success);
 }
 
 }  // namespace quorva::main

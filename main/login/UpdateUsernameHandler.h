@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/service/ServiceHandler.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "protocol/shared/AccountItems.h"
 
 namespace quorva::main {
@@ -15,7 +15,7 @@ class UpdateUsernameHandler final : public common::ServiceHandler {
     void Execute() override;
 
     std::shared_ptr<protocol::LoginItem> LoginItem;
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 }  // namespace quorva::main

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/models/ISettingModel.h"
+#include "common/crosscontext/ISettingModel.h"
 #include "platform/ioc/Injector.h"
 #include "platform/settings/IKeyValueStore.h"
 
@@ -13,7 +13,7 @@ namespace quorva::main {
 // Each switch is a signed 32-bit integer in the store: 1 on, anything else
 // off. A switch the store does not hold yet is stored as on when the model is
 // made, so a first run shows everything and a player's choice survives.
-class SettingModel : public ISettingModel {
+class SettingModel : public common::ISettingModel {
   public:
     static constexpr std::string_view IS_ROOM_CHAT = "setting_is_room_chat";
     static constexpr std::string_view IS_GLOBAL_CHAT = "setting_is_global_chat";
@@ -38,9 +38,13 @@ class SettingModel : public ISettingModel {
     void IsMiniGift(bool value) override { write(IS_MINI_GIFT, value); }
     bool IsFullscreenGift() const override { return read(IS_SPECIAL_GIFT); }
     void IsFullscreenGift(bool value) override { write(IS_SPECIAL_GIFT, value); }
-    std::vector<SettingItem>& ListMenuItem() override { return listMenuItem_; }
-    void ListMenuItem(std::vector<SettingItem> items) override { listMenuItem_ = std::move(items); }
-    void ADD(SettingItem settingItem) override { listMenuItem_.push_back(std::move(settingItem)); }
+    std::vector<common::SettingItem>& ListMenuItem() override { return listMenuItem_; }
+    void ListMenuItem(std::vector<common::SettingItem> items) override {
+        listMenuItem_ = std::move(items);
+    }
+    void ADD(common::SettingItem settingItem) override {
+        listMenuItem_.push_back(std::move(settingItem));
+    }
     void CLEAR() override { listMenuItem_.clear(); }
 
   private:
@@ -51,7 +55,7 @@ class SettingModel : public ISettingModel {
     std::shared_ptr<settings::IKeyValueStore> store_;
     bool onShowRoomChatView_ = false;
     bool onShowGlobalChatView_ = false;
-    std::vector<SettingItem> listMenuItem_;
+    std::vector<common::SettingItem> listMenuItem_;
 };
 
 }  // namespace quorva::main

@@ -15,7 +15,7 @@ const std::string& textOf(const json::Text& text) {
 
 // Logs the entry and, for a start module, asks for its context; true when a
 // module was loaded (the routine then waits a frame).
-bool visit(const protocol::ModuleItem& entry, IMainStateMachine& sm) {
+bool visit(const protocol::ModuleItem& entry, common::IMainStateMachine& sm) {
     log::info("LoadDefaultContextCommand:: Key::" + textOf(entry.Key) +
               " Code::" + std::to_string(entry.Code) + " id::" + textOf(entry.id) +
               " IsAutoLoad::" + (entry.IsAutoLoad ? "True" : "False") +
@@ -41,7 +41,7 @@ bool listGone(const common::IModuleModel& modules, std::uint64_t revision) {
 }
 
 engine::Routine loadDefaults(std::shared_ptr<common::IModuleModel> modules,
-                             std::shared_ptr<IMainStateMachine> sm) {
+                             std::shared_ptr<common::IMainStateMachine> sm) {
     const std::uint64_t revision = modules->Revision();
     for (std::size_t i = 0; i < modules->ModuleList().size(); ++i) {
         if (!visit(modules->ModuleList()[i], *sm)) {
@@ -52,7 +52,7 @@ engine::Routine loadDefaults(std::shared_ptr<common::IModuleModel> modules,
             co_return;
         }
     }
-    sm->StateFire(MainTrigger::state_ready);
+    sm->StateFire(common::MainTrigger::state_ready);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void LoadDefaultContextCommand::inject(ioc::Injector& injector) {
     contextView = injector.get<common::ContextViewObject>();
     moduleModel = injector.get<common::IModuleModel>();
     contextModel = injector.get<common::IContextModel>();
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadDefaultContextCommand::execute() {

@@ -5,7 +5,7 @@
 #include "common/context/ContextViewObject.h"
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
-#include "main/statemachine/IMainStateMachine.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -25,7 +25,7 @@ class LoadDefaultContextCommand : public ioc::Command {
     std::shared_ptr<common::ContextViewObject> contextView;
     std::shared_ptr<common::IModuleModel> moduleModel;
     std::shared_ptr<common::IContextModel> contextModel;
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 }  // namespace quorva::main

@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 namespace {
@@ -17,7 +18,7 @@ const std::string& textOf(const json::Text& text) {
 
 void LoadModuleListHandler::inject(ioc::Injector& injector) {
     common::ServiceHandler::inject(injector);
-    sm = injector.get<IMainStateMachine>();
+    sm = injector.get<common::IMainStateMachine>();
     loginItem = injector.get<protocol::LoginItem>();
     moduleModel = injector.get<common::IModuleModel>();
 }
@@ -43,9 +44,9 @@ void LoadModuleListHandler::reply(const protocol::Response& response) {
     const std::string debug = response.DebugMessage().value_or("");
     const std::string code = std::to_string(response.ReturnCode());
     log::info(" -LoadModuleListHandler::DebugMessage::" + debug + " ReturnCode::" + code);
-    if (response.ReturnCode() != 0) {
+    if (response.ReturnCode() != protocol::RETURN_OK) {
         loginItem->DebugMessage = response.DebugMessage();
-        sm->StateFire(MainTrigger::state_disconnected);
+        sm->StateFire(common::MainTrigger::state_disconnected);
         return;
     }
     const auto text = protocol::readText(response, protocol::ParameterKey::ModuleList);
@@ -66,7 +67,7 @@ void LoadModuleListHandler::reply(const protocol::Response& response) {
             }
         }
     }
-    sm->StateFire(MainTrigger::state_login);
+    sm->StateFire(common::MainTrigger::state_login);
 }
 
 }  // namespace quorva::main

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/context/IModuleModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/service/ServiceHandler.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "protocol/shared/AccountItems.h"
 
 namespace quorva::main {
@@ -18,7 +18,7 @@ class LoadModuleListHandler : public common::ServiceHandler {
     void inject(ioc::Injector& injector);
     void Execute() override;
 
-    std::shared_ptr<IMainStateMachine> sm;
+    std::shared_ptr<common::IMainStateMachine> sm;
     std::shared_ptr<protocol::LoginItem> loginItem;
     std::shared_ptr<common::IModuleModel> moduleModel;
 

@@ -5,11 +5,6 @@
 namespace quorva::main {
 namespace {
 
-std::map<std::string, ModuleComponentTable::Make, std::less<>>& installed() {
-    static std::map<std::string, ModuleComponentTable::Make, std::less<>> makers;
-    return makers;
-}
-
 ModuleComponentTable::Make placeholder(std::string_view scriptName) {
     return [name = std::string(scriptName)]() -> std::unique_ptr<engine::Component> {
         log::warning("ModuleComponentTable:: " + name + " is not part of this build");
@@ -38,20 +33,12 @@ const std::vector<std::string_view>& ModuleComponentTable::ScriptNames() {
     return names;
 }
 
-void ModuleComponentTable::Install(std::string scriptName, Make make) {
-    installed()[std::move(scriptName)] = std::move(make);
-}
-
-void ModuleComponentTable::ResetInstalled() {
-    installed().clear();
-}
-
-ModuleComponentTable ModuleComponentTable::Default() {
+ModuleComponentTable ModuleComponentTable::Default(const Installed& installed) {
     ModuleComponentTable table;
     for (auto name : ScriptNames()) {
         table.Set(std::string(name), placeholder(name));
     }
-    for (const auto& [name, make] : installed()) {
+    for (const auto& [name, make] : installed) {
         table.Set(name, make);
     }
     return table;

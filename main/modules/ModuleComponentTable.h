@@ -22,14 +22,11 @@ class ModuleComponentTable {
     // The full class names of every module's owning component.
     static const std::vector<std::string_view>& ScriptNames();
 
-    // Makes a module's real component known to every table made afterwards
-    // (each module library installs its own, at start-up).
-    static void Install(std::string scriptName, Make make);
-    // Forgets what Install added (tests).
-    static void ResetInstalled();
+    // The real components the module libraries added to the client setup.
+    using Installed = std::map<std::string, Make, std::less<>>;
 
     // Every name of ScriptNames, with the installed makers over placeholders.
-    static ModuleComponentTable Default();
+    static ModuleComponentTable Default(const Installed& installed = {});
 
     // Adds or replaces an entry.
     void Set(std::string scriptName, Make make);

@@ -9,7 +9,7 @@ namespace quorva::main {
 
 namespace {
 
-using T = MainTrigger;
+using T = common::MainTrigger;
 using Op = protocol::ClientOperationCode;
 
 std::int32_t code(Op op) {

@@ -29,7 +29,7 @@ void passOn(ioc::EventDispatcher& dispatcher, const ioc::Event& event, ClientOpe
 
 void ShowProfileCommand::inject(ioc::Injector& injector) {
     profileModel = injector.get<common::IProfileModel>();
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
 }
 
 void ShowProfileCommand::execute() {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/models/LobbyModels.h"
 #include "main/models/ReportModel.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -25,16 +25,16 @@ class ShowProfileCommand final : public ioc::Command {
     void execute() override;
 
     std::shared_ptr<common::IProfileModel> profileModel;
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 // "show_user_coin" with a user key: GetUserCoin through the state machine.
 class ShowUserCoinCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 // "show_user_report" with a UserItem: makes it the report's target and opens

@@ -1,6 +1,6 @@
 #include "main/requests/UserRequestHandlers.h"
 
-#include "main/chat/MessageMarkup.h"
+#include "common/format/MessageMarkup.h"
 
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
@@ -10,6 +10,7 @@
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
 
@@ -64,7 +65,7 @@ void UserProfileHandler::Execute() {
         return;
     }
     log::info(replyLine("UserProfileHandler::Execute reply", *reply));
-    if (reply->ReturnCode() == 0) {
+    if (reply->ReturnCode() == protocol::RETURN_OK) {
         std::string error;
         if (auto user =
                 protocol::readJson<protocol::UserItem>(*reply, ParameterKey::UserItem, &error)) {
@@ -101,7 +102,7 @@ void UpdateUserProfileHandler::Execute() {
     }
     log::info(replyLine("UpdateUserProfileHandler::Execute reply", *reply));
     std::optional<protocol::UserItem> user;
-    if (reply->ReturnCode() == 0) {
+    if (reply->ReturnCode() == protocol::RETURN_OK) {
         std::string error;
         user = protocol::readJson<protocol::UserItem>(*reply, ParameterKey::UserItem, &error);
         if (!user) {
@@ -131,15 +132,16 @@ void UserCoinHandler::Execute() {
         return;
     }
     log::info(replyLine("UserCoinHandler::Execute reply", *reply));
-    if (reply->ReturnCode() == 0) {
+    if (reply->ReturnCode() == protocol::RETURN_OK) {
         const auto coins = protocol::readJson<std::int64_t>(*reply, ParameterKey::Text);
         const auto name = protocol::readText(*reply, ParameterKey::UserItem);
         if (coins && name) {
             // The name is another player's text: escaped so it cannot add mark-up.
             message(dispatcher(),
-                    MessageMarkup::Fill(MessageMarkup::TITLE, "CHECK COIN") +
-                        MessageMarkup::Fill(MessageMarkup::MESSAGE, *name) +
-                        MessageMarkup::Fill(MessageMarkup::COIN, std::to_string(*coins)));
+                    common::MessageMarkup::Fill(common::MessageMarkup::TITLE, "CHECK COIN") +
+                        common::MessageMarkup::Fill(common::MessageMarkup::MESSAGE, *name) +
+                        common::MessageMarkup::Fill(common::MessageMarkup::COIN,
+                                                    std::to_string(*coins)));
         } else {
             log::warning("UserCoinHandler::Execute the reply lacks the coins or the name");
         }
@@ -167,8 +169,8 @@ void UpdateUserPasswordHandler::Execute() {
     }
     log::info(replyLine("UpdateUserPasswordHandler::Execute reply", *reply));
     removeWaiting(dispatcher());
-    message(dispatcher(),
-            reply->ReturnCode() == 0 ? "Change Password Success" : "Change Password Failed");
+    message(dispatcher(), reply->ReturnCode() == protocol::RETURN_OK ? "Change Password Success"
+                                                                     : "Change Password Failed");
 }
 
 void KickUserHandler::Execute() {
@@ -184,7 +186,7 @@ void KickUserHandler::Execute() {
         return;
     }
     log::info(replyLine("KickUserHandler::Execute reply", *reply));
-    if (reply->ReturnCode() != 0) {
+    if (reply->ReturnCode() != protocol::RETURN_OK) {
         log::info("KickUserHandler::Execute kick failed");
     }
 }
@@ -202,7 +204,7 @@ void UserLogHandler::Execute() {
         return;
     }
     log::info(replyLine("UserLogHandler::Execute reply", *reply));
-    if (reply->ReturnCode() != 0) {
+    if (reply->ReturnCode() != protocol::RETURN_OK) {
         return;
     }
     std::string error;
@@ -233,7 +235,7 @@ void ReportUserHandler::Execute() {
     log::info(replyLine("ReportUserHandler::Execute reply", *reply));
     // The confirmation waits for the reply, so a refused report is not told
     // as sent.
-    if (reply->ReturnCode() == 0) {
+    if (reply->ReturnCode() == protocol::RETURN_OK) {
         dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE, std::string(ReportSent));
         return;
     }
@@ -261,7 +263,7 @@ void InviteHandler::Execute() {
         return;
     }
     log::info(replyLine("InviteHandler::Execute reply", *reply));
-    if (reply->ReturnCode() == 0) {
+    if (reply->ReturnCode() == protocol::RETURN_OK) {
         message(dispatcher(), "<tittle></tittle>");
     }
     removeWaiting(dispatcher());

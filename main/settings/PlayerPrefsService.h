@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "main/settings/IPlayerPrefsService.h"
-#include "main/settings/ProtectedSettings.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "platform/ioc/Injector.h"
 #include "platform/settings/DeviceIdentity.h"
+#include "platform/settings/ProtectedSettings.h"
 #include "platform/signin/ISocialSignIn.h"
 #include "protocol/shared/AccountItems.h"
 
@@ -16,9 +16,8 @@ namespace quorva::main {
 // sign-in's user id, the pending purchase with its receipt) lives in
 // protected storage; a plain entry of an earlier installation is moved there
 // when read. Secrets are never logged.
-class PlayerPrefsService final : public IPlayerPrefsService {
+class PlayerPrefsService final : public common::IPlayerPrefsService {
   public:
-    static constexpr const char* LOGIN_ITEM_KEY = "login_item_key";
     static constexpr const char* Device_Unique_Identifier = "deviceUniqueIdentifier";
     static constexpr const char* PURCHASE_ITEM_KEY = "purchase_item_key";
     static constexpr const char* AppleUserId = "AppleUserId";
@@ -42,7 +41,9 @@ class PlayerPrefsService final : public IPlayerPrefsService {
     std::shared_ptr<signin::ISocialSignIn> socialSdk;
 
   private:
-    ProtectedSettings secure() const { return ProtectedSettings(*credentials, *store); }
+    settings::ProtectedSettings secure() const {
+        return settings::ProtectedSettings(*credentials, *store);
+    }
 
     // A generated identifier that could not be kept still serves this run.
     std::string generated_;

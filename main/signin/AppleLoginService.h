@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "main/signin/IAppleLoginService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/AccountItems.h"
 
@@ -24,7 +24,7 @@ class AppleLoginService final : public IAppleLoginService {
 
     void SendLoginRequestToServer(const std::string& token);
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 

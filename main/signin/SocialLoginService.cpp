@@ -9,7 +9,7 @@ SocialLoginService::SocialLoginService() : self_(std::make_shared<SocialLoginSer
 }
 
 void SocialLoginService::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
     sdk = injector.get<signin::ISocialSignIn>();
     clock = injector.tryGet<engine::IClock>();
@@ -77,7 +77,7 @@ void SocialLoginService::AuthCallback(const signin::SignInResult& result) {
         return;
     }
     log::info("SocialLoginService::AuthCallback user cancelled login");
-    MSM->StateFire(MainTrigger::state_login);
+    MSM->StateFire(common::MainTrigger::state_login);
 }
 
 void SocialLoginService::LoginWithFacebookSuccess(const std::string& token) {
@@ -85,7 +85,7 @@ void SocialLoginService::LoginWithFacebookSuccess(const std::string& token) {
     log::info("SocialLoginService::LoginWithFacebookSuccess token received");
     LoginItem->Provider = protocol::SocialProviderCode::Facebook;
     LoginItem->AccessToken = token;
-    MSM->StateFire(MainTrigger::action_login);
+    MSM->StateFire(common::MainTrigger::action_login);
 }
 
 void SocialLoginService::Logout() {

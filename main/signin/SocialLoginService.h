@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "main/signin/ISocialLoginService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/engine/IClock.h"
 #include "platform/ioc/Injector.h"
 #include "platform/signin/ISocialSignIn.h"
@@ -31,7 +31,7 @@ class SocialLoginService final : public ISocialLoginService {
     void OnHideUnity(bool isGameShown);
     void AuthCallback(const signin::SignInResult& result);
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
     std::shared_ptr<signin::ISocialSignIn> sdk;
     // Stopped while the SDK's window covers the game; none is fine.

@@ -25,7 +25,7 @@ void LoadAssetConfigStateCommand::execute() {
 void LoadAssetConfigCompletedCommand::inject(ioc::Injector& injector) {
     configModel = injector.get<common::IConfigModel>();
     viewModel = injector.get<common::IViewModel>();
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadAssetConfigCompletedCommand::execute() {
@@ -35,16 +35,16 @@ void LoadAssetConfigCompletedCommand::execute() {
     if (const auto config = configModel->ModuleConfigItem(code)) {
         viewModel->SetActiveViewItem(std::to_string(config->defaultViewId));
     }
-    SM->StateFire(MainTrigger::state_load_asset_config_success);
+    SM->StateFire(common::MainTrigger::state_load_asset_config_success);
 }
 
 void LoadAssetConfigSuccessStateCommand::inject(ioc::Injector& injector) {
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadAssetConfigSuccessStateCommand::execute() {
     log::info("LoadAssetConfigSuccessStateCommand:: Execute");
-    SM->StateFire(MainTrigger::state_load_asset);
+    SM->StateFire(common::MainTrigger::state_load_asset);
 }
 
 void LoadAssetStateCommand::inject(ioc::Injector& injector) {
@@ -60,21 +60,21 @@ void LoadAssetStateCommand::execute() {
 }
 
 void LoadAssetCompletedCommand::inject(ioc::Injector& injector) {
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadAssetCompletedCommand::execute() {
     log::info("LoadAssetCompletedCommand::");
-    SM->StateFire(MainTrigger::state_load_asset_success);
+    SM->StateFire(common::MainTrigger::state_load_asset_success);
 }
 
 void LoadAssetSuccessStateCommand::inject(ioc::Injector& injector) {
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadAssetSuccessStateCommand::execute() {
     log::info("LoadAssetSuccessStateCommand:: Execute");
-    SM->StateFire(MainTrigger::state_connect);
+    SM->StateFire(common::MainTrigger::state_connect);
 }
 
 }  // namespace quorva::main

@@ -4,8 +4,8 @@
 
 #include "common/assets/IQuorvaAssetService.h"
 #include "common/config/IConfigModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/views/IViewModel.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -33,7 +33,7 @@ class LoadAssetConfigCompletedCommand : public ioc::Command {
 
     std::shared_ptr<common::IConfigModel> configModel;
     std::shared_ptr<common::IViewModel> viewModel;
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 // "state_load_asset_config_success": fires state_load_asset.
@@ -42,7 +42,7 @@ class LoadAssetConfigSuccessStateCommand : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 // "state_load_asset": loads the asset packs of the active variant.
@@ -61,7 +61,7 @@ class LoadAssetCompletedCommand : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 // "state_load_asset_success": fires state_connect.
@@ -70,7 +70,7 @@ class LoadAssetSuccessStateCommand : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 }  // namespace quorva::main

@@ -21,7 +21,7 @@ std::shared_ptr<T> section(const std::optional<T>& value) {
 }  // namespace
 
 void InitializeStateCommand::inject(ioc::Injector& injector) {
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
     prefabModel = injector.get<common::IPrefabModel>();
     viewModel = injector.get<common::IViewModel>();
     contextModel = injector.get<common::IContextModel>();
@@ -41,7 +41,7 @@ void InitializeStateCommand::execute() {
         chat->CLEAR();
     }
     log::setEnabled(false);
-    SM->StateFire(MainTrigger::state_load_config);
+    SM->StateFire(common::MainTrigger::state_load_config);
 }
 
 void LoadConfigStateCommand::inject(ioc::Injector& injector) {
@@ -55,7 +55,7 @@ void LoadConfigStateCommand::execute() {
 
 void LoadConfigCompletedCommand::inject(ioc::Injector& injector) {
     configModel = injector.get<common::IConfigModel>();
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadConfigCompletedCommand::execute() {
@@ -64,10 +64,10 @@ void LoadConfigCompletedCommand::execute() {
     const auto text = event().text();
     if (!text || !apply(*text)) {
         log::info("LoadConfigCompletedCommand::catch");
-        SM->StateFire(MainTrigger::state_load_config_fail);
+        SM->StateFire(common::MainTrigger::state_load_config_fail);
         return;
     }
-    SM->StateFire(MainTrigger::state_load_config_success);
+    SM->StateFire(common::MainTrigger::state_load_config_success);
 }
 
 bool LoadConfigCompletedCommand::apply(std::string_view text) {
@@ -98,7 +98,7 @@ bool LoadConfigCompletedCommand::apply(std::string_view text) {
 }
 
 void LoadConfigErrorCommand::inject(ioc::Injector& injector) {
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadConfigErrorCommand::execute() {
@@ -109,16 +109,16 @@ void LoadConfigErrorCommand::execute() {
     screen.ResourceBaseUrl = std::string("MobileView/Prefabs");
     screen.ParentLayerName = std::string("MainUILayer");
     dispatcher().dispatch(common::PrefabEvent::ADD, screen);
-    SM->StateFire(MainTrigger::state_disconnected);
+    SM->StateFire(common::MainTrigger::state_disconnected);
 }
 
 void LoadConfigSuccessStateCommand::inject(ioc::Injector& injector) {
-    SM = injector.get<IMainStateMachine>();
+    SM = injector.get<common::IMainStateMachine>();
 }
 
 void LoadConfigSuccessStateCommand::execute() {
     log::info("LoadConfigSuccessStateCommand:: Execute");
-    SM->StateFire(MainTrigger::state_load_asset_config);
+    SM->StateFire(common::MainTrigger::state_load_asset_config);
 }
 
 }  // namespace quorva::main

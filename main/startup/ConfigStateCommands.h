@@ -6,9 +6,9 @@
 #include "common/config/IConfigModel.h"
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/views/IViewModel.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -24,7 +24,7 @@ class InitializeStateCommand : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
     std::shared_ptr<common::IPrefabModel> prefabModel;
     std::shared_ptr<common::IViewModel> viewModel;
     std::shared_ptr<common::IContextModel> contextModel;
@@ -50,7 +50,7 @@ class LoadConfigCompletedCommand : public ioc::Command {
     void execute() override;
 
     std::shared_ptr<common::IConfigModel> configModel;
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 
   private:
     bool apply(std::string_view text);
@@ -63,7 +63,7 @@ class LoadConfigErrorCommand : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 // "state_load_config_success": fires state_load_asset_config.
@@ -72,7 +72,7 @@ class LoadConfigSuccessStateCommand : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> SM;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 }  // namespace quorva::main

@@ -11,8 +11,8 @@
 namespace quorva::main {
 namespace {
 
-using S = MainStates;
-using T = MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 
 struct Permit {
     S from;
@@ -139,9 +139,9 @@ ioc::EventKeyView code(protocol::ClientOperationCode op) {
 
 }  // namespace
 
-MainStateMachine::MainStateMachine() : MainStateMachine(MainStates::initialize) {}
+MainStateMachine::MainStateMachine() : MainStateMachine(common::MainStates::initialize) {}
 
-MainStateMachine::MainStateMachine(MainStates initial) : _states(initial) {
+MainStateMachine::MainStateMachine(common::MainStates initial) : _states(initial) {
     log::info("MainStateMachine");
     configure();
 }
@@ -224,7 +224,7 @@ void MainStateMachine::dispatch(ioc::EventKeyView key, std::any data) {
     }
 }
 
-void MainStateMachine::announce(MainStates entered, ioc::EventKeyView work, std::any data) {
+void MainStateMachine::announce(common::MainStates entered, ioc::EventKeyView work, std::any data) {
     const auto mark = ++announcements_;
     dispatch(nameOf(T::action_state_change), entered);
     // A listener may have fired the next trigger already; the nested
@@ -237,7 +237,7 @@ void MainStateMachine::announce(MainStates entered, ioc::EventKeyView work, std:
 }
 
 void MainStateMachine::stateChanged(const Transition& transition) {
-    const MainStates entered = transition.destination;
+    const common::MainStates entered = transition.destination;
     const std::string name = fsm::describe(entered);
     log::info("MainStateMachine:: stateChanged  current state:: " + name +
               " code:: " + std::to_string(static_cast<int>(entered)) + " " + name);
@@ -250,12 +250,12 @@ void MainStateMachine::stateChanged(const Transition& transition) {
     announce(entered, nameOf(*work), {});
 }
 
-void MainStateMachine::ActionFire(MainTrigger trigger) {
+void MainStateMachine::ActionFire(common::MainTrigger trigger) {
     log::info("MainStateMachine:: ActionFire current State:: " + current());
     _states.fire(trigger);
 }
 
-void MainStateMachine::StateFire(MainTrigger trigger) {
+void MainStateMachine::StateFire(common::MainTrigger trigger) {
     log::info("MainStateMachine:: StateFire  Current State:: " + current() +
               " trigger To:: " + fsm::describe(trigger));
     _states.fire(trigger);
@@ -304,7 +304,7 @@ void MainStateMachine::OnLoadDefaultModule() {
 void MainStateMachine::OnLoadRegisterUserModule(const std::string& defaultValue) {
     log::info("MainStateMachine:: OnLoadRegisterUserModule:: " + current() +
               " defaultValue:: " + defaultValue);
-    announce(MainStates::register_, nameOf(T::state_register), defaultValue);
+    announce(common::MainStates::register_, nameOf(T::state_register), defaultValue);
 }
 
 void MainStateMachine::OnUpdateUserName(const std::string& username) {

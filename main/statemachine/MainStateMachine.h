@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "main/statemachine/IMainStateMachine.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
@@ -15,38 +15,38 @@ namespace quorva::main {
 // announces it ("action_state_change" with the state) and then names the
 // state's work by dispatching the trigger named like the state; the command
 // bound to that name does the work and fires the next trigger.
-class MainStateMachine : public IMainStateMachine {
+class MainStateMachine : public common::IMainStateMachine {
   public:
     // Starts in initialize without running any entry action.
     MainStateMachine();
     // Starts in `initial`; for tests that begin part-way along the road.
-    explicit MainStateMachine(MainStates initial);
+    explicit MainStateMachine(common::MainStates initial);
 
     void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }
 
-    MainMachine& States() override { return _states; }
-    const MainMachine& States() const override { return _states; }
-    void ActionFire(MainTrigger trigger) override;
-    void StateFire(MainTrigger trigger) override;
+    common::MainMachine& States() override { return _states; }
+    const common::MainMachine& States() const override { return _states; }
+    void ActionFire(common::MainTrigger trigger) override;
+    void StateFire(common::MainTrigger trigger) override;
     void LoadContext(const common::LoadModuleItem& item) override;
     void UpdateUserName(const std::string& username) override;
     void UpdatePassword(const protocol::PasswordItem& item) override;
     void GetUserProfile(const std::string& userKey) override;
     void GetUserCoin(const std::string& userKey) override;
-    bool IsState(MainStates state) const override { return _states.isInState(state); }
+    bool IsState(common::MainStates state) const override { return _states.isInState(state); }
     void LoadRegisterUserModule(const std::string& defaultValue) override;
 
     std::shared_ptr<ioc::EventDispatcher> dispatcher;  // the main context's
 
   private:
-    using Transition = MainMachine::TransitionType;
+    using Transition = common::MainMachine::TransitionType;
 
     void configure();
     void stateChanged(const Transition& transition);
     // Announces `entered`, then dispatches `work` with `data`, unless a
     // transition nested in the announcement has left the state or announced
     // a state of its own.
-    void announce(MainStates entered, ioc::EventKeyView work, std::any data);
+    void announce(common::MainStates entered, ioc::EventKeyView work, std::any data);
     void dispatch(ioc::EventKeyView key, std::any data = {});
     std::string current() const;
 
@@ -63,19 +63,19 @@ class MainStateMachine : public IMainStateMachine {
     void OnActionReconnect();
     void OnActionRegisterModule();
 
-    MainMachine _states;
-    fsm::TriggerWithParameter<MainTrigger, common::LoadModuleItem> _loadModuleTrigger{
-        MainTrigger::action_load_context};
-    fsm::TriggerWithParameter<MainTrigger, std::string> _updateUserNameWaitingTrigger{
-        MainTrigger::state_update_username_waiting};
-    fsm::TriggerWithParameter<MainTrigger, std::string> _getUserProfileTrigger{
-        MainTrigger::action_user_info};
-    fsm::TriggerWithParameter<MainTrigger, std::string> _getUserCoinTrigger{
-        MainTrigger::action_user_coin};
-    fsm::TriggerWithParameter<MainTrigger, std::string> _loadRegisterModuleTrigger{
-        MainTrigger::state_register};
-    fsm::TriggerWithParameter<MainTrigger, protocol::PasswordItem> _updatePasswordTrigger{
-        MainTrigger::action_update_password};
+    common::MainMachine _states;
+    fsm::TriggerWithParameter<common::MainTrigger, common::LoadModuleItem> _loadModuleTrigger{
+        common::MainTrigger::action_load_context};
+    fsm::TriggerWithParameter<common::MainTrigger, std::string> _updateUserNameWaitingTrigger{
+        common::MainTrigger::state_update_username_waiting};
+    fsm::TriggerWithParameter<common::MainTrigger, std::string> _getUserProfileTrigger{
+        common::MainTrigger::action_user_info};
+    fsm::TriggerWithParameter<common::MainTrigger, std::string> _getUserCoinTrigger{
+        common::MainTrigger::action_user_coin};
+    fsm::TriggerWithParameter<common::MainTrigger, std::string> _loadRegisterModuleTrigger{
+        common::MainTrigger::state_register};
+    fsm::TriggerWithParameter<common::MainTrigger, protocol::PasswordItem> _updatePasswordTrigger{
+        common::MainTrigger::action_update_password};
     std::uint64_t announcements_ = 0;
 };
 

@@ -37,7 +37,7 @@ void ConnectWaitingStateCommand::execute() {
 
 void ConnectSuccessStateCommand::execute() {
     log::info("ConnectSuccessStateCommand");
-    MSM->StateFire(MainTrigger::state_load_module_list);
+    MSM->StateFire(common::MainTrigger::state_load_module_list);
 }
 
 void ConnectErrorStateCommand::execute() {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/crosscontext/IMainStateMachine.h"
 #include "common/views/IViewModel.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/AccountItems.h"
@@ -31,10 +31,10 @@ class ConnectWaitingStateCommand final : public ioc::Command {
 // "state_connect_success": asks for the module list.
 class ConnectSuccessStateCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 // "state_connect_fail": the login screen's error text.

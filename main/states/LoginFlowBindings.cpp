@@ -1,10 +1,10 @@
 #include "main/states/LoginFlowBindings.h"
 
 #include "common/context/EventNames.h"
+#include "common/crosscontext/MainTrigger.h"
 #include "main/login/LoginHandler.h"
 #include "main/login/LogoutHandler.h"
 #include "main/login/UpdateUsernameHandler.h"
-#include "main/statemachine/MainTrigger.h"
 #include "main/states/ConnectStateCommands.h"
 #include "main/states/LoginStateCommands.h"
 #include "main/states/RegisterStateCommands.h"
@@ -16,7 +16,7 @@ namespace quorva::main {
 
 namespace {
 
-using T = MainTrigger;
+using T = common::MainTrigger;
 using Op = protocol::ClientOperationCode;
 
 std::string_view name(T trigger) {

@@ -2,22 +2,22 @@
 
 #include "common/config/RuntimePlatform.h"
 #include "main/settings/PlayerPrefsService.h"
-#include "main/settings/ProtectedSettings.h"
 #include "platform/log/Log.h"
+#include "platform/settings/ProtectedSettings.h"
 
 namespace quorva::main {
 
 namespace {
 
-std::string stateOf(const IMainStateMachine& machine) {
+std::string stateOf(const common::IMainStateMachine& machine) {
     return fsm::describe(machine.States().state());
 }
 
 }  // namespace
 
 void LoginStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
-    playerPrefs = injector.get<IPlayerPrefsService>();
+    MSM = injector.get<common::IMainStateMachine>();
+    playerPrefs = injector.get<common::IPlayerPrefsService>();
 }
 
 void LoginStateCommand::execute() {
@@ -28,7 +28,7 @@ void LoginStateCommand::execute() {
 }
 
 void LoginSocialStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     socialService = injector.get<ISocialLoginService>();
     appleService = injector.get<IAppleLoginService>();
     LoginItem = injector.get<protocol::LoginItem>();
@@ -46,7 +46,7 @@ void LoginSocialStateCommand::execute() {
     }
     if (provider == protocol::SocialProviderCode::Apple) {
         const auto userId =
-            ProtectedSettings(*credentials, *store).read(PlayerPrefsService::AppleUserId);
+            settings::ProtectedSettings(*credentials, *store).read(PlayerPrefsService::AppleUserId);
         if (userId && !userId->empty()) {
             appleService->Login(*userId);
         }
@@ -58,8 +58,8 @@ void LoginWaitingStateCommand::execute() {
 }
 
 void LoginSuccessStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
-    playerPrefs = injector.get<IPlayerPrefsService>();
+    MSM = injector.get<common::IMainStateMachine>();
+    playerPrefs = injector.get<common::IPlayerPrefsService>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -67,12 +67,12 @@ void LoginSuccessStateCommand::execute() {
     log::info("LoginSuccessStateCommand");
     LoginItem->AutoReconnectTry = 0;
     playerPrefs->SaveLoginItem();
-    MSM->StateFire(MainTrigger::action_load_default_context);
+    MSM->StateFire(common::MainTrigger::action_load_default_context);
 }
 
 void LoginErrorStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
-    playerPrefs = injector.get<IPlayerPrefsService>();
+    MSM = injector.get<common::IMainStateMachine>();
+    playerPrefs = injector.get<common::IPlayerPrefsService>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -83,7 +83,7 @@ void LoginErrorStateCommand::execute() {
 }
 
 void LoginCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
@@ -97,7 +97,7 @@ void LoginCommand::execute() {
     LoginItem->Password = item->Password;
     LoginItem->Provider = item->Provider;
     log::info("LoginCommand");
-    MSM->StateFire(MainTrigger::state_login_waiting);
+    MSM->StateFire(common::MainTrigger::state_login_waiting);
 }
 
 }  // namespace quorva::main

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "main/settings/IPlayerPrefsService.h"
+#include "common/crosscontext/IMainStateMachine.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "main/signin/IAppleLoginService.h"
 #include "main/signin/ISocialLoginService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 #include "platform/settings/ICredentialStore.h"
@@ -22,8 +22,8 @@ class LoginStateCommand final : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
-    std::shared_ptr<IPlayerPrefsService> playerPrefs;
+    std::shared_ptr<common::IMainStateMachine> MSM;
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefs;
 };
 
 // "state_login_social": starts the provider's sign-in. The platform sign-in
@@ -33,7 +33,7 @@ class LoginSocialStateCommand final : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<ISocialLoginService> socialService;
     std::shared_ptr<IAppleLoginService> appleService;
     std::shared_ptr<protocol::LoginItem> LoginItem;
@@ -44,10 +44,10 @@ class LoginSocialStateCommand final : public ioc::Command {
 // "state_login_waiting": logs only; the login reply moves on.
 class LoginWaitingStateCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 // "state_login_success": resets the restart count, saves the login, loads the
@@ -57,8 +57,8 @@ class LoginSuccessStateCommand final : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
-    std::shared_ptr<IPlayerPrefsService> playerPrefs;
+    std::shared_ptr<common::IMainStateMachine> MSM;
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefs;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 
@@ -68,8 +68,8 @@ class LoginErrorStateCommand final : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
-    std::shared_ptr<IPlayerPrefsService> playerPrefs;
+    std::shared_ptr<common::IMainStateMachine> MSM;
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefs;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 
@@ -79,7 +79,7 @@ class LoginCommand final : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 

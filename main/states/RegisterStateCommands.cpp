@@ -10,7 +10,7 @@ namespace quorva::main {
 
 void RegisterStateCommand::inject(ioc::Injector& injector) {
     moduleModel = injector.get<common::IModuleModel>();
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
 }
 
 void RegisterStateCommand::execute() {
@@ -34,7 +34,7 @@ void RegisterStateCommand::execute() {
     }
     dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,
                           std::string("Register Module Disabled"));
-    MSM->ActionFire(MainTrigger::state_login);
+    MSM->ActionFire(common::MainTrigger::state_login);
 }
 
 void RegisterViewCommand::execute() {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/context/IModuleModel.h"
-#include "main/statemachine/IMainStateMachine.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -18,7 +18,7 @@ class RegisterStateCommand final : public ioc::Command {
     void execute() override;
 
     std::shared_ptr<common::IModuleModel> moduleModel;
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 // "event_register_view": logs only.

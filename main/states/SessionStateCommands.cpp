@@ -1,9 +1,9 @@
 #include "main/states/SessionStateCommands.h"
 
 #include "main/settings/PlayerPrefsService.h"
-#include "main/settings/ProtectedSettings.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/log/Log.h"
+#include "platform/settings/ProtectedSettings.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
@@ -19,7 +19,7 @@ void LogoutStateCommand::execute() {
 
 void LogoutSuccessStateCommand::inject(ioc::Injector& injector) {
     serverService = injector.get<common::IQuorvaServerService>();
-    playerPrefs = injector.get<IPlayerPrefsService>();
+    playerPrefs = injector.get<common::IPlayerPrefsService>();
     LoginItem = injector.get<protocol::LoginItem>();
     store = injector.get<settings::IKeyValueStore>();
     credentials = injector.get<settings::ICredentialStore>();
@@ -35,7 +35,7 @@ void LogoutSuccessStateCommand::execute() {
     }
     playerPrefs->ResetLoginItem();
     if (provider == protocol::SocialProviderCode::Apple) {
-        ProtectedSettings(*credentials, *store).remove(PlayerPrefsService::AppleUserId);
+        settings::ProtectedSettings(*credentials, *store).remove(PlayerPrefsService::AppleUserId);
     }
 }
 
@@ -50,7 +50,7 @@ void ReconnectCommand::inject(ioc::Injector& injector) {
     contextModel = injector.get<common::IContextModel>();
     moduleModel = injector.get<common::IModuleModel>();
     configModel = injector.get<common::IConfigModel>();
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
 }
 
 void ReconnectCommand::execute() {
@@ -60,7 +60,7 @@ void ReconnectCommand::execute() {
     contextModel->CLEAR();
     moduleModel->CLEAR();
     configModel->CLEAR();
-    MSM->StateFire(MainTrigger::state_initialize);
+    MSM->StateFire(common::MainTrigger::state_initialize);
 }
 
 }  // namespace quorva::main

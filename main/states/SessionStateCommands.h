@@ -5,12 +5,12 @@
 #include "common/config/IConfigModel.h"
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "common/views/IViewModel.h"
-#include "main/settings/IPlayerPrefsService.h"
 #include "main/signin/ISocialLoginService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 #include "platform/settings/ICredentialStore.h"
@@ -40,7 +40,7 @@ class LogoutSuccessStateCommand final : public ioc::Command {
     void execute() override;
 
     std::shared_ptr<common::IQuorvaServerService> serverService;
-    std::shared_ptr<IPlayerPrefsService> playerPrefs;
+    std::shared_ptr<common::IPlayerPrefsService> playerPrefs;
     std::shared_ptr<protocol::LoginItem> LoginItem;
     std::shared_ptr<settings::IKeyValueStore> store;
     std::shared_ptr<settings::ICredentialStore> credentials;
@@ -65,7 +65,7 @@ class ReconnectCommand final : public ioc::Command {
     std::shared_ptr<common::IContextModel> contextModel;
     std::shared_ptr<common::IModuleModel> moduleModel;
     std::shared_ptr<common::IConfigModel> configModel;
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 }  // namespace quorva::main

@@ -8,7 +8,7 @@ namespace quorva::main {
 
 namespace {
 
-std::string stateOf(const IMainStateMachine& machine) {
+std::string stateOf(const common::IMainStateMachine& machine) {
     return fsm::describe(machine.States().state());
 }
 
@@ -26,19 +26,19 @@ void UpdateUserNameWaitingStateCommand::execute() {
 }
 
 void UpdateUserNameSuccessStateCommand::inject(ioc::Injector& injector) {
-    MSM = injector.get<IMainStateMachine>();
+    MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
 }
 
 void UpdateUserNameSuccessStateCommand::execute() {
     log::info("UpdateUserNameSuccessStateCommand : " + stateOf(*MSM));
     LoginItem->IsAutoReconnect = true;
-    MSM->StateFire(MainTrigger::state_login);
+    MSM->StateFire(common::MainTrigger::state_login);
 }
 
 void UpdateUserNameFailStateCommand::execute() {
     log::info("UpdateUserNameFailStateCommand : " + stateOf(*MSM));
-    MSM->StateFire(MainTrigger::state_update_username);
+    MSM->StateFire(common::MainTrigger::state_update_username);
 }
 
 }  // namespace quorva::main

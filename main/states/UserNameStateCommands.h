@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "main/statemachine/IMainStateMachine.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/AccountItems.h"
@@ -14,19 +14,19 @@ namespace quorva::main {
 // "state_update_username": the change-user-name screen is shown.
 class UpdateUserNameStateCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 // "state_update_username_waiting" with the name: operation code 45.
 class UpdateUserNameWaitingStateCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 // "state_update_username_success": signs in anew with the new name.
@@ -35,17 +35,17 @@ class UpdateUserNameSuccessStateCommand final : public ioc::Command {
     void inject(ioc::Injector& injector);
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
 };
 
 // "state_update_username_fail": asks for a name again.
 class UpdateUserNameFailStateCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
     void execute() override;
 
-    std::shared_ptr<IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
 }  // namespace quorva::main

@@ -19,12 +19,18 @@ void CommandBinder::place(EventKeyView key, bool once, std::vector<Factory> comm
     binding->once = once;
     binding->commands = std::move(commands);
     bindings_.insert_or_assign(EventKey(key), std::move(binding));
+    if (observer_) {
+        observer_(key, true);
+    }
 }
 
 void CommandBinder::unbind(EventKeyView key) {
     const auto it = bindings_.find(key);
     if (it != bindings_.end()) {
         bindings_.erase(it);
+    }
+    if (observer_) {
+        observer_(key, false);
     }
 }
 

@@ -31,6 +31,10 @@ class CommandBinder : public CommandHandler {
         place(key, true, {factory<C>()...});
     }
     void unbind(EventKeyView key);
+    // Told of every bind (true) and unbind (false) until set to empty.
+    void observe(std::function<void(EventKeyView, bool bound)> observer) {
+        observer_ = std::move(observer);
+    }
     bool isBound(EventKeyView key) const { return bindings_.contains(key); }
     void clear() { bindings_.clear(); }
 
@@ -56,6 +60,7 @@ class CommandBinder : public CommandHandler {
     void place(EventKeyView key, bool once, std::vector<Factory> commands);
 
     Context& context_;
+    std::function<void(EventKeyView, bool)> observer_;
     std::map<EventKey, std::shared_ptr<const Binding>, EventKeyLess> bindings_;
 };
 

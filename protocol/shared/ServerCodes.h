@@ -108,4 +108,7 @@ QUORVA_CODE_TABLE(RoomOperationCode, std::int32_t, QUORVA_ROOM_OPERATION_CODE)
     X(RoomUpdate, 91)
 QUORVA_CODE_TABLE(RoomEventCode, std::int32_t, QUORVA_ROOM_EVENT_CODE)
 
+// A reply's return code when the request succeeded; any other is a refusal.
+inline constexpr std::int16_t RETURN_OK = 0;
+
 }  // namespace quorva::protocol

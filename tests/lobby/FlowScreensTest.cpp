@@ -10,8 +10,8 @@
 namespace quorva::lobby::testing {
 namespace {
 
-using S = main::MainStates;
-using T = main::MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 
 struct FakeBrowser : ISystemBrowser {
     std::vector<std::string> opened;

@@ -12,6 +12,7 @@
 #include "common/config/ConfigModel.h"
 #include "common/context/ContextModel.h"
 #include "common/context/ModuleContextView.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/screens/ScreenBindings.h"
 #include "common/screens/ScreenFactory.h"
@@ -22,7 +23,6 @@
 #include "lobby/messages/ErrorMessageItem.h"
 #include "lobby/messages/MessageBindings.h"
 #include "main/models/SettingModel.h"
-#include "main/settings/IPlayerPrefsService.h"
 #include "main/settings/PlayerPrefsService.h"
 #include "main/statemachine/MainStateMachine.h"
 #include "platform/engine/ManualClock.h"
@@ -39,6 +39,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/TestSetup.h"
 
 namespace quorva::lobby::testing {
 
@@ -108,7 +109,7 @@ struct FakeServer : common::IQuorvaServerService {
 };
 
 // The remembered login as a flag; the device id is fixed.
-struct FakePrefs : main::IPlayerPrefsService {
+struct FakePrefs : common::IPlayerPrefsService {
     bool remembered = false;
     int resets = 0;
     void SaveLoginItem() override { remembered = true; }
@@ -169,15 +170,18 @@ struct Lobby {
     engine::GameObject* root = nullptr;
     common::ModuleContextView* main = nullptr;
     std::vector<std::string> heard;  // "prefab_add X" / "prefab_remove X" in order
+    std::shared_ptr<common::ClientSetup> setup = ::quorva::testing::makeTestSetup();
 
-    explicit Lobby(main::MainStates start = main::MainStates::initialize) {
-        RegisterFlowClasses(ui::ClassRegistry::global());
-        RegisterMessageClasses(ui::ClassRegistry::global());
-        common::InstallScreenBindings();
+    explicit Lobby(common::MainStates start = common::MainStates::initialize) {
+        RegisterFlowClasses(setup->classes());
+        RegisterMessageClasses(setup->classes());
+        common::InstallScreenBindings(*setup);
         publish("builtin/Prefabs", "Prefabs/");
         publish("builtin/MobileView/Prefabs", "MobileView/Prefabs/");
 
         machine = std::make_shared<main::MainStateMachine>(start);
+        const auto tree = common::ModuleContextView::TreeOf(scene);
+        tree->injector()->bindValue(setup);
         root = &scene.createObject("MainContext");
         root->addComponent<ui::RectTransform>();
         root->addComponent<ui::Canvas>().setScreenSize({1280, 720});
@@ -190,16 +194,17 @@ struct Lobby {
         main->SetCode(3);
         auto& in = main->Context()->injector();
         machine->dispatcher = in.get<ioc::EventDispatcher>();
-        in.bindCrossContextValue<main::IMainStateMachine>(machine);
+        in.bindCrossContextValue<common::IMainStateMachine>(machine);
         in.bindCrossContextValue<common::IQuorvaServerService>(server);
-        in.bindCrossContextValue<main::IPlayerPrefsService>(prefs);
+        in.bindCrossContextValue<common::IPlayerPrefsService>(prefs);
         in.bindCrossContextValue<protocol::LoginItem>(login);
         in.bindCrossContextValue<settings::IKeyValueStore>(store);
         in.bindCrossContextValue<settings::ICredentialStore>(secrets);
         in.bindCrossContextValue<signin::IPlatformSignIn>(platform);
         in.bindCrossContextValue<signin::ISocialSignIn>(social);
         in.bindCrossContextValue<common::IAssetBundleModel>(packs);
-        in.bindCrossContextValue<main::ISettingModel>(std::make_shared<main::SettingModel>(store));
+        in.bindCrossContextValue<common::ISettingModel>(
+            std::make_shared<main::SettingModel>(store));
         auto config = std::make_shared<common::ConfigModel>();
         in.bindCrossContextValue<common::IConfigModel>(config);
         auto library = packLibrary;
@@ -220,14 +225,6 @@ struct Lobby {
             });
         }
     }
-    ~Lobby() {
-        for (auto slot :
-             {common::BaseBindingSlot::PrefabModel, common::BaseBindingSlot::LoadingMediation,
-              common::BaseBindingSlot::ScreenCommands}) {
-            common::ModuleContext::SetBaseBinding(slot, {});
-        }
-    }
-
     static ui::Anchoring fullRect() {
         ui::Anchoring a;
         a.anchorMin = {0, 0};
@@ -262,8 +259,8 @@ struct Lobby {
         return *main->Context()->injector().get<common::IPrefabModel>();
     }
     engine::GameObject* shown(std::string_view name) { return prefabs().Prefab(std::string(name)); }
-    main::MainStates state() const { return machine->States().state(); }
-    void fire(main::MainTrigger t) { machine->StateFire(t); }
+    common::MainStates state() const { return machine->States().state(); }
+    void fire(common::MainTrigger t) { machine->StateFire(t); }
     void frame(int count = 1) { engine::runFrames(scene, clock, 0.02, count); }
 };
 

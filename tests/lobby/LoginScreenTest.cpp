@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "main/settings/ProtectedSettings.h"
+#include "platform/settings/ProtectedSettings.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace quorva::lobby::testing {
 namespace {
 
-using S = main::MainStates;
-using T = main::MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 using P = protocol::SocialProviderCode;
 
 constexpr const char* kForm = "MainContext/MainUILayer/LoginPrefab/Form/";
@@ -77,7 +77,7 @@ TEST(LoginScreen, PlatformSignInKeepsItsUserIdProtected) {
     LoginLobby t;
     t.driver.click(at("AppleLogin"));
     t.platform->finishSignIn({"apple-7", false, ""});
-    EXPECT_EQ(main::ProtectedSettings(*t.secrets, *t.store).read("AppleUserId"), "apple-7");
+    EXPECT_EQ(settings::ProtectedSettings(*t.secrets, *t.store).read("AppleUserId"), "apple-7");
     EXPECT_FALSE(t.store->contains("AppleUserId"));  // never in the plain store
 
     LoginLobby cancelled;
@@ -180,14 +180,15 @@ TEST(LoginScreen, AutomaticPlatformSignInChecksTheStoredId) {
                         {signin::CredentialState::NotFound, S::login, false}};
     for (const auto& row : rows) {
         LoginLobby t([](LoginLobby& l) {
-            main::ProtectedSettings(*l.secrets, *l.store).write("AppleUserId", "apple-7");
+            settings::ProtectedSettings(*l.secrets, *l.store).write("AppleUserId", "apple-7");
             l.login->Provider = P::Apple;
             l.login->IsAutoReconnect = true;
         });
         ASSERT_EQ(t.platform->stateQueries, std::vector<std::string>{"apple-7"});
         t.platform->answerState(row.answer);
         EXPECT_EQ(t.state(), row.state);
-        EXPECT_EQ(main::ProtectedSettings(*t.secrets, *t.store).contains("AppleUserId"), row.kept);
+        EXPECT_EQ(settings::ProtectedSettings(*t.secrets, *t.store).contains("AppleUserId"),
+                  row.kept);
     }
 }
 

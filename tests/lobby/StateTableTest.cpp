@@ -5,8 +5,8 @@
 namespace quorva::lobby::testing {
 namespace {
 
-using S = main::MainStates;
-using T = main::MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 using Steps = std::vector<std::string>;
 
 TEST(StateTable, EachStateAddsAndRemovesItsScreensInOrder) {

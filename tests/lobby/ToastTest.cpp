@@ -7,8 +7,8 @@
 namespace quorva::lobby::testing {
 namespace {
 
-using S = main::MainStates;
-using T = main::MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 
 constexpr const char* kBox = "MainContext/MessageLayer/MessagePrefab/Box/";
 

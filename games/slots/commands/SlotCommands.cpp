@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "protocol/slots/SlotCodes.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 void SlotStartCommand::execute() {
     log::info("SlotStartCommand:: the slot room starts");
@@ -18,4 +18,4 @@ void SlotRoomJoinedStateCommand::execute() {
     dispatcher().dispatch(static_cast<std::int32_t>(protocol::SlotOperationCode::UserStatus));
 }
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

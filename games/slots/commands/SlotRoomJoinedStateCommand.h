@@ -2,7 +2,7 @@
 
 #include "common/rooms/RoomStateCommands.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // "room_state_joined" in a slot room: the common joined work, then the
 // waiting screen again and the player's state (101).
@@ -11,4 +11,4 @@ class SlotRoomJoinedStateCommand : public common::RoomJoinedStateCommand {
     void execute() override;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

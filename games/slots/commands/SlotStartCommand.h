@@ -2,7 +2,7 @@
 
 #include "platform/ioc/Command.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // Last of the room's start sequence: a log line.
 class SlotStartCommand : public ioc::Command {
@@ -10,4 +10,4 @@ class SlotStartCommand : public ioc::Command {
     void execute() override;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 void SlotBonusCardModel::UpdateList(const std::vector<protocol::slots::BonusCardItem>& cards) {
     for (const auto& card : cards) {
@@ -62,4 +62,4 @@ void SlotBonusCardModel::Print() const {
     }
 }
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

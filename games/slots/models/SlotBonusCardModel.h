@@ -6,7 +6,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 using BonusCard = std::shared_ptr<protocol::slots::BonusCardItem>;
 
@@ -42,4 +42,4 @@ class SlotBonusCardModel : public ISlotBonusCardModel, public SlotModelBase {
     std::vector<BonusCard> cards_;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -5,7 +5,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The free-spin bonus.
 class ISlotBonusModel {
@@ -32,4 +32,4 @@ class SlotBonusModel : public ISlotBonusModel, public SlotModelBase {
         std::make_shared<protocol::slots::BonusItem>();
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -5,7 +5,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The dice gamble after the bonus.
 class ISlotDoubleDownModel {
@@ -33,4 +33,4 @@ class SlotDoubleDownModel : public ISlotDoubleDownModel, public SlotModelBase {
         std::make_shared<protocol::slots::DoubleDownItem>();
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -6,7 +6,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 using HistoryEntry = std::shared_ptr<const protocol::slots::HistoryItem>;
 
@@ -44,4 +44,4 @@ class SlotHistoryModel : public ISlotHistoryModel {
     std::deque<HistoryEntry> history_;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -4,7 +4,7 @@
 
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The machine's pay lines, looked up by number.
 class ISlotLineModel {
@@ -37,4 +37,4 @@ class SlotLineModel : public ISlotLineModel {
     std::vector<protocol::slots::LineItem> lines_;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

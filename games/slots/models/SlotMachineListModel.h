@@ -6,7 +6,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 using MachineList = std::vector<protocol::slots::MachineItem>;
 
@@ -38,4 +38,4 @@ class SlotMachineListModel : public ISlotMachineListModel, public SlotModelBase 
     std::shared_ptr<MachineList> list_ = std::make_shared<MachineList>();
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 void SlotModel::SetMachineItem(const protocol::slots::MachineItem& value) {
     auto& held = *machineItem_;
@@ -38,4 +38,4 @@ void SlotModel::SetSpinItem(const protocol::slots::SpinItem& value) {
     announce(UPDATE_SPIN_ITEM);
 }
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

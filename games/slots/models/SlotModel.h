@@ -7,7 +7,7 @@
 #include "protocol/slots/SlotCodes.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 using protocol::PayTypes;
 
@@ -86,4 +86,4 @@ class SlotModel : public ISlotModel, public SlotModelBase {
     bool isSpectator_ = false;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -7,7 +7,7 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // What every slot model shares: the slot context's dispatcher, where each
 // change is announced.
@@ -25,4 +25,4 @@ class SlotModelBase {
     }
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -5,7 +5,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The five jackpot pools.
 class ISlotProgressiveModel {
@@ -33,4 +33,4 @@ class SlotProgressiveModel : public ISlotProgressiveModel, public SlotModelBase 
         std::make_shared<protocol::slots::ProgressiveItem>();
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

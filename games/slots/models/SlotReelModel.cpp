@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 namespace {
 
 bool isReel(int reel) {
@@ -34,4 +34,4 @@ void SlotReelModel::PrintReel(int reel) const {
     }
 }
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -5,7 +5,7 @@
 
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The five full reel strips of the watched machine, in strip order.
 class ISlotReelModel {
@@ -30,4 +30,4 @@ class SlotReelModel : public ISlotReelModel {
     std::array<std::vector<protocol::slots::ReelItem>, 5> strips_;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

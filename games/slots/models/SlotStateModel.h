@@ -4,7 +4,7 @@
 
 #include "games/slots/models/SlotModelBase.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 class ISlotStateModel {
   public:
@@ -29,4 +29,4 @@ class SlotStateModel : public ISlotStateModel, public SlotModelBase {
     std::int32_t gameState_ = 0;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

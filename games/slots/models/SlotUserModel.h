@@ -6,7 +6,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // The player in the slot room; its credit is the balance the screens show.
 class ISlotUserModel {
@@ -46,4 +46,4 @@ class SlotUserModel : public ISlotUserModel, public SlotModelBase {
         std::make_shared<protocol::slots::SlotUserItem>();
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 const SharedReelList& VisibleReels::Reel(int reel) const {
     static const SharedReelList none;
@@ -37,4 +37,4 @@ void SlotVisibleReelModel::Print() const {
     }
 }
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

@@ -7,7 +7,7 @@
 #include "games/slots/models/SlotModelBase.h"
 #include "protocol/slots/SlotItems.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 
 // A reel's cells, shared with the message object it came in.
 using SharedReelList = std::shared_ptr<const std::vector<protocol::slots::ReelItem>>;
@@ -45,4 +45,4 @@ class SlotVisibleReelModel : public ISlotVisibleReelModel, public SlotModelBase 
     VisibleReels reels_;
 };
 
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

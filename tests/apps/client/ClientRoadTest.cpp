@@ -15,7 +15,7 @@
 namespace quorva::client {
 namespace {
 
-using main::MainStates;
+using common::MainStates;
 using testing::TempDir;
 
 ClientOptions optionsFor(const TempDir& dir, std::vector<std::string> extra) {
@@ -37,22 +37,22 @@ TEST(ClientRoad, TermsAndGuestLoginReachTheLobby) {
     ClientApp app(optionsFor(dir, {}));
     ASSERT_EQ(app.run(), 0);
 
-    const std::vector<MainStates> road{
-        MainStates::initialize,
-        MainStates::load_config,
-        MainStates::load_config_success,
-        MainStates::load_asset_config,
-        MainStates::load_asset_config_success,
-        MainStates::load_asset,
-        MainStates::load_asset_success,
-        MainStates::connect,
-        MainStates::connect_waiting,
-        MainStates::connect_success,
-        MainStates::load_module_list,
-        MainStates::login,
-        MainStates::login_waiting,
-        MainStates::login_success,
-        MainStates::ready,
+    const std::vector<common::MainStates> road{
+        common::MainStates::initialize,
+        common::MainStates::load_config,
+        common::MainStates::load_config_success,
+        common::MainStates::load_asset_config,
+        common::MainStates::load_asset_config_success,
+        common::MainStates::load_asset,
+        common::MainStates::load_asset_success,
+        common::MainStates::connect,
+        common::MainStates::connect_waiting,
+        common::MainStates::connect_success,
+        common::MainStates::load_module_list,
+        common::MainStates::login,
+        common::MainStates::login_waiting,
+        common::MainStates::login_success,
+        common::MainStates::ready,
     };
     EXPECT_EQ(app.Entered(), road);
 
@@ -75,8 +75,8 @@ TEST(ClientRoad, TermsAndGuestLoginReachTheLobby) {
 TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {
     struct Row {
         const char* name;
-        const char* scenario;  // none: a configuration host nobody listens on
-        MainStates failedIn;   // entered once; the play ends there
+        const char* scenario;         // none: a configuration host nobody listens on
+        common::MainStates failedIn;  // entered once; the play ends there
         const char* reason;
     };
     const Row rows[] = {
@@ -84,8 +84,8 @@ TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {
          R"({"application": "QuorvaServer", "operations": {
                "43": {"returnCode": 0, "parameters": {"45": {"json": []}}},
                "30": {"returnCode": 7, "debugMessage": "guests are closed today"}}})",
-         MainStates::login_error, "guests are closed today"},
-        {"no configuration host", nullptr, MainStates::disconnected, "Load Config Failed"},
+         common::MainStates::login_error, "guests are closed today"},
+        {"no configuration host", nullptr, common::MainStates::disconnected, "Load Config Failed"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -105,7 +105,7 @@ TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {
         EXPECT_NE(code, 0);
         const auto& entered = app.Entered();
         EXPECT_EQ(std::count(entered.begin(), entered.end(), row.failedIn), 1);
-        EXPECT_EQ(std::count(entered.begin(), entered.end(), MainStates::ready), 0);
+        EXPECT_EQ(std::count(entered.begin(), entered.end(), common::MainStates::ready), 0);
         EXPECT_NE(err.find(row.reason), std::string::npos) << err;
         EXPECT_TRUE(app.ScreensAtReady().empty());
     }

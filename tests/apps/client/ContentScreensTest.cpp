@@ -26,11 +26,11 @@ std::vector<std::filesystem::path> templateFolders() {
 }
 
 TEST(ContentScreens, EveryTemplateMakesWithTheClientsClasses) {
-    InstallClientBindings();
+    const auto setup = MakeClientSetup();
     std::size_t made = 0;
     for (const auto& folder : templateFolders()) {
         SCOPED_TRACE(folder.string());
-        ui::TemplateLibrary library;
+        ui::TemplateLibrary library(setup->classes());
         EXPECT_EQ(library.addFolder(folder), std::vector<std::string>{});
         EXPECT_FALSE(library.names().empty());
         EXPECT_EQ(library.buildAll(), std::vector<std::string>{});

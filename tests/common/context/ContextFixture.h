@@ -10,8 +10,11 @@
 #include "common/context/ModuleContext.h"
 #include "platform/engine/Ref.h"
 #include "platform/log/Log.h"
+#include "tests/support/TestSetup.h"
 
 namespace quorva::common::testing {
+
+using ::quorva::testing::makeTestSetup;
 
 // Owns a module context the way its component does, without an engine object.
 class FakeContextView : public engine::Trackable, public IModuleContextView {
@@ -53,11 +56,14 @@ class MainLike : public ModuleContext {
 // as "<id>:<event>[=<text data>]".
 struct Contexts {
     std::shared_ptr<ioc::ContextTree> tree = std::make_shared<ioc::ContextTree>();
+    // What a test installs for the contexts it adds.
+    std::shared_ptr<ClientSetup> setup = makeTestSetup();
     std::vector<std::unique_ptr<FakeContextView>> views;
     std::vector<std::string> heard;
     std::shared_ptr<IContextModel> registry;
 
     Contexts() {
+        tree->injector()->bindValue(setup);
         add(std::make_unique<MainLike>(tree), "MainModule", 3);
         registry = views[0]->Context()->injector().get<IContextModel>();
         registry->ADD("MainModule", *views[0]);

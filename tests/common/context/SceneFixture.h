@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/context/ClientSetup.h"
 #include "common/context/ModuleContextView.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
@@ -15,9 +16,12 @@ using MainLikeView = ModuleContextViewOf<MainLike>;
 
 // A scene whose first object owns a main-like context ("MainModule", code 3,
 // registered); modules are added as objects that own plain module contexts.
+// The client setup in the tree holds what a test installs.
 struct SceneContexts {
     engine::ManualClock clock;
     engine::Scene scene{clock};
+    std::shared_ptr<ClientSetup> setup = makeTestSetup();
+    std::shared_ptr<ioc::ContextTree> tree = treeWith(scene, setup);
     engine::GameObject& mainObject = scene.createObject("MainContext");
     ModuleContextView& main = mainObject.addComponent<MainLikeView>();
     std::shared_ptr<IContextModel> registry;
@@ -39,6 +43,13 @@ struct SceneContexts {
         view.SetCode(code);
         registry->ADD(id, view);
         return view;
+    }
+    // The scene's context tree, holding the setup before any context binds.
+    static std::shared_ptr<ioc::ContextTree> treeWith(const engine::Scene& scene,
+                                                      std::shared_ptr<ClientSetup> setup) {
+        auto tree = ModuleContextView::TreeOf(scene);
+        tree->injector()->bindValue(std::move(setup));
+        return tree;
     }
     void frame(int count = 1) { engine::runFrames(scene, clock, 0.02, count); }
 };

@@ -69,20 +69,14 @@ struct Road : Screens {
     std::vector<std::string> heard;
 
     Road() {
-        InstallModuleBindings();
+        InstallModuleBindings(*s.setup);
         road = &heard;
         s.main.Context()->injector().bindCrossContextValue<IConfigModel>(config);
         for (auto key : {PrefabEvent::ADD, PrefabEvent::REMOVE}) {
             note(s.main, key, "main:");
         }
     }
-    ~Road() {
-        road = nullptr;
-        for (auto slot : {BaseBindingSlot::StateMachine, BaseBindingSlot::AssetService,
-                          BaseBindingSlot::LifeCycleCommands}) {
-            ModuleContext::SetBaseBinding(slot, {});
-        }
-    }
+    ~Road() { road = nullptr; }
 
     void note(ModuleContextView& view, std::string_view key, std::string prefix = {}) {
         view.Dispatcher().addListener(key, [this, key, prefix](const ioc::Event& e) {

@@ -42,7 +42,8 @@ struct FakeRoad : Road {
     FakeRoad() {
         FakeAssetService::completeAtOnce = false;
         FakeAssetService::calls.clear();
-        ModuleContext::SetBaseBinding(BaseBindingSlot::AssetService, [](ModuleContext& c) {
+        // Bound after the real service, so it replaces it.
+        s.setup->bind(ModulePoint::AssetService, "test", [](ModuleContext& c) {
             c.injector().bindSingleton<IQuorvaAssetService, FakeAssetService>();
         });
     }

@@ -65,7 +65,7 @@ struct Road {
         t.server->next = connection;
         connection->ConnectToServer(server->address(), "QuorvaGame");
         ASSERT_TRUE(pumpUntil([&] { return !t.machine->fired.empty(); }));
-        ASSERT_EQ(t.machine->fired, std::vector{main::MainTrigger::state_connect_success});
+        ASSERT_EQ(t.machine->fired, std::vector{common::MainTrigger::state_connect_success});
     }
     bool pumpUntil(const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

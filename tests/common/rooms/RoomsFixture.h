@@ -8,6 +8,10 @@
 
 #include "common/context/EventNames.h"
 #include "common/context/IModuleModel.h"
+#include "common/crosscontext/IBankModel.h"
+#include "common/crosscontext/IFriendListModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/models/LobbyModels.h"
 #include "common/models/MainUserModel.h"
 #include "common/rooms/RoomBindings.h"
@@ -17,16 +21,12 @@
 #include "common/rooms/RoomStateMachine.h"
 #include "common/rooms/RoomUserListModel.h"
 #include "common/service/IQuorvaServerService.h"
-#include "economy/bank/IBankModel.h"
 #include "main/modules/ModuleModel.h"
-#include "main/settings/IPlayerPrefsService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/Event.h"
 #include "protocol/shared/Request.h"
 #include "protocol/shared/Response.h"
 #include "protocol/shared/ServerCodes.h"
-#include "social/friends/IFriendListModel.h"
 #include "tests/common/screens/ScreensFixture.h"
 
 namespace quorva::common::testing {
@@ -89,28 +89,30 @@ class RecordingServer : public IQuorvaServerService {
     }
 };
 
-class FakeMainMachine : public main::IMainStateMachine {
+class FakeMainMachine : public common::IMainStateMachine {
   public:
     std::vector<LoadModuleItem> loads;
-    std::vector<main::MainTrigger> fired;
-    std::unique_ptr<main::MainMachine> machine =
-        std::make_unique<main::MainMachine>(main::MainStates::ready);
+    std::vector<common::MainTrigger> fired;
+    std::unique_ptr<common::MainMachine> machine =
+        std::make_unique<common::MainMachine>(common::MainStates::ready);
 
-    void setState(main::MainStates state) { machine = std::make_unique<main::MainMachine>(state); }
-    main::MainMachine& States() override { return *machine; }
-    const main::MainMachine& States() const override { return *machine; }
-    void ActionFire(main::MainTrigger t) override { fired.push_back(t); }
-    void StateFire(main::MainTrigger t) override { fired.push_back(t); }
+    void setState(common::MainStates state) {
+        machine = std::make_unique<common::MainMachine>(state);
+    }
+    common::MainMachine& States() override { return *machine; }
+    const common::MainMachine& States() const override { return *machine; }
+    void ActionFire(common::MainTrigger t) override { fired.push_back(t); }
+    void StateFire(common::MainTrigger t) override { fired.push_back(t); }
     void LoadContext(const LoadModuleItem& item) override { loads.push_back(item); }
     void UpdateUserName(const std::string&) override {}
     void UpdatePassword(const protocol::PasswordItem&) override {}
     void GetUserProfile(const std::string&) override {}
     void GetUserCoin(const std::string&) override {}
-    bool IsState(main::MainStates state) const override { return machine->isInState(state); }
+    bool IsState(common::MainStates state) const override { return machine->isInState(state); }
     void LoadRegisterUserModule(const std::string&) override {}
 };
 
-class FakePrefs : public main::IPlayerPrefsService {
+class FakePrefs : public common::IPlayerPrefsService {
   public:
     std::shared_ptr<protocol::LoginItem> login;
     std::vector<protocol::LoginItem> saved;
@@ -125,7 +127,7 @@ class FakePrefs : public main::IPlayerPrefsService {
     void DeletePurchaseItem() override {}
 };
 
-class FakeBank : public economy::IBankModel {
+class FakeBank : public common::IBankModel {
   public:
     std::optional<protocol::BankItem> bank;
     int updates = 0;
@@ -138,7 +140,7 @@ class FakeBank : public economy::IBankModel {
     }
 };
 
-class FakeFriends : public social::IFriendListModel {
+class FakeFriends : public common::IFriendListModel {
   public:
     std::vector<std::string> blocked;
     bool IsBlockedByMe(const std::string& key) const override {
@@ -232,15 +234,15 @@ struct Rooms : Screens {
     std::vector<std::string> heard;
 
     Rooms() {
-        InstallRoomBindings();
+        InstallRoomBindings(*s.setup);
         prefs->login = login;
         auto& in = s.main.Context()->injector();
         in.bindCrossContextValue<IQuorvaServerService>(server);
-        in.bindCrossContextValue<main::IMainStateMachine>(machine);
+        in.bindCrossContextValue<common::IMainStateMachine>(machine);
         in.bindCrossContextValue<IModuleModel>(modules);
         in.bindCrossContextValue<protocol::LoginItem>(login);
-        in.bindCrossContextValue<main::IPlayerPrefsService>(prefs);
-        in.bindCrossContextValue<economy::IBankModel>(bank);
+        in.bindCrossContextValue<common::IPlayerPrefsService>(prefs);
+        in.bindCrossContextValue<common::IBankModel>(bank);
         mainUser = in.make<MainUserModel>();
         in.bindCrossContextValue<IMainUserModel>(mainUser);
         mainUser->UserItem(std::make_shared<protocol::UserItem>(user("me", "Me")));
@@ -261,7 +263,6 @@ struct Rooms : Screens {
             }
         }
         s.frame();
-        ModuleContext::SetBaseBinding(BaseBindingSlot::ForwardJoinRoom, {});
     }
 
     static protocol::PrefabItem screen(std::string name, std::string url, bool autoLoad = false,

@@ -62,13 +62,7 @@ using ScreenModuleView = ModuleContextViewOf<ScreenModule>;
 // Main and modules with the screen bindings; built-in templates and packs
 // as the test fills them.
 struct Screens {
-    Screens() { InstallScreenBindings(); }
-    ~Screens() {
-        for (auto slot : {BaseBindingSlot::PrefabModel, BaseBindingSlot::LoadingMediation,
-                          BaseBindingSlot::ScreenCommands}) {
-            ModuleContext::SetBaseBinding(slot, {});
-        }
-    }
+    Screens() { InstallScreenBindings(*s.setup); }
 
     std::shared_ptr<engine::Resources> resources = std::make_shared<engine::Resources>();
     std::shared_ptr<FakeAssetBundleModel> packs = std::make_shared<FakeAssetBundleModel>();

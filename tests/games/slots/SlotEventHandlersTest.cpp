@@ -6,7 +6,7 @@
 #include "games/slots/SlotHandlerTable.h"
 #include "tests/games/slots/SlotRoomFixture.h"
 
-namespace quorva::slots::testing {
+namespace quorva::games::slots::testing {
 namespace {
 
 using common::testing::Logged;
@@ -232,4 +232,4 @@ TEST_F(SlotRoom, JoiningRunsTheSlotJoinedCommandOnceAndLeavingTheCommonOne) {
 }
 
 }  // namespace
-}  // namespace quorva::slots::testing
+}  // namespace quorva::games::slots::testing

@@ -12,7 +12,7 @@
 #include "games/slots/models/SlotUserModel.h"
 #include "games/slots/models/SlotVisibleReelModel.h"
 
-namespace quorva::slots {
+namespace quorva::games::slots {
 namespace {
 
 namespace wire = protocol::slots;
@@ -191,4 +191,4 @@ TEST_F(Models, StripsAndMachineListsReplaceOrAppendAsTold) {
 }
 
 }  // namespace
-}  // namespace quorva::slots
+}  // namespace quorva::games::slots

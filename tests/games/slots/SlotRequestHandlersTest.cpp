@@ -3,7 +3,7 @@
 #include "games/slots/SlotEvent.h"
 #include "tests/games/slots/SlotRoomFixture.h"
 
-namespace quorva::slots::testing {
+namespace quorva::games::slots::testing {
 namespace {
 
 using common::testing::Logged;
@@ -246,4 +246,4 @@ TEST(SlotJoinRoad, NeverLeavesThePlayerBehindTheWaitingScreen) {
 }
 
 }  // namespace
-}  // namespace quorva::slots::testing
+}  // namespace quorva::games::slots::testing

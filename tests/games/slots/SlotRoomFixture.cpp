@@ -1,6 +1,6 @@
 #include "tests/games/slots/SlotRoomFixture.h"
 
-namespace quorva::slots::testing {
+namespace quorva::games::slots::testing {
 
 std::string SlotRoomFixture::models() {
     std::string out;
@@ -33,4 +33,4 @@ std::string SlotRoomFixture::models() {
     return out;
 }
 
-}  // namespace quorva::slots::testing
+}  // namespace quorva::games::slots::testing

@@ -20,7 +20,7 @@
 #include "games/slots/models/SlotVisibleReelModel.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
-namespace quorva::slots::testing {
+namespace quorva::games::slots::testing {
 
 namespace wire = protocol::slots;
 using common::testing::pushed;
@@ -180,4 +180,4 @@ struct SlotRoomFixture {
 
 struct SlotRoom : ::testing::Test, SlotRoomFixture {};
 
-}  // namespace quorva::slots::testing
+}  // namespace quorva::games::slots::testing

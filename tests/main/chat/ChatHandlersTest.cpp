@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "main/chat/ChatRows.h"
 #include "main/chat/GlobalChatHandler.h"
 #include "main/chat/ServerNoticeHandlers.h"
 #include "platform/ui/RichText.h"
@@ -27,10 +28,12 @@ struct Lobby : Rooms {
     std::vector<protocol::ChatItem> publicLines;
 
     Lobby() {
+        // The rooms opened later get the global chat's 38 from the setup.
+        InstallChatRows(*s.setup);
         auto& main = *s.main.Context();
         chat = main.injector().make<common::GlobalChatModel>();
         main.injector().bindCrossContextValue<common::IGlobalChatModel>(chat);
-        main.injector().bindCrossContextValue<social::IFriendListModel>(friends);
+        main.injector().bindCrossContextValue<common::IFriendListModel>(friends);
         main.bridge().bind(common::MessageEvent::PUBLIC_MESSAGE);
         auto& c = main.commandBinder();
         c.bind<GlobalChatHandler>(38);
@@ -128,20 +131,20 @@ TEST(GlobalChatEvent, KeepsTheTwentyNewestBeforeEachLine) {
 TEST(GlobalChatEvent, LinesAreTakenOnlyWhenReadyAndPrivateOnesFromBlockedSendersDropped) {
     struct Row {
         const char* name;
-        MainStates state;
+        common::MainStates state;
         bool friendsLoaded;
         protocol::ChatTypeCode type;
         bool shown;
     };
     const Row rows[] = {
-        {"public from a blocked sender", MainStates::ready, true, protocol::ChatTypeCode::Public,
-         true},
-        {"private from a blocked sender", MainStates::ready, true, protocol::ChatTypeCode::Private,
-         false},
-        {"friends module not loaded", MainStates::ready, false, protocol::ChatTypeCode::Public,
-         false},
-        {"while logging in", MainStates::login_waiting, true, protocol::ChatTypeCode::Public,
-         false},
+        {"public from a blocked sender", common::MainStates::ready, true,
+         protocol::ChatTypeCode::Public, true},
+        {"private from a blocked sender", common::MainStates::ready, true,
+         protocol::ChatTypeCode::Private, false},
+        {"friends module not loaded", common::MainStates::ready, false,
+         protocol::ChatTypeCode::Public, false},
+        {"while logging in", common::MainStates::login_waiting, true,
+         protocol::ChatTypeCode::Public, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -149,7 +152,7 @@ TEST(GlobalChatEvent, LinesAreTakenOnlyWhenReadyAndPrivateOnesFromBlockedSenders
         t.friends->blocked = {"bad"};
         t.machine->setState(row.state);
         if (!row.friendsLoaded) {
-            t.s.main.Context()->injector().unbindCrossContext<social::IFriendListModel>();
+            t.s.main.Context()->injector().unbindCrossContext<common::IFriendListModel>();
         }
         t.globalLine(line("hi", user("bad", "Bad"), row.type));
         EXPECT_EQ(t.chat->ChatMsgList().size(), row.shown ? 1u : 0u);

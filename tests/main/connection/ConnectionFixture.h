@@ -8,9 +8,9 @@
 
 #include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
+#include "common/crosscontext/IMainStateMachine.h"
 #include "main/connection/IServerPeer.h"
 #include "main/connection/QuorvaServerService.h"
-#include "main/statemachine/IMainStateMachine.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/ioc/Injector.h"
 #include "platform/log/Log.h"
@@ -95,24 +95,24 @@ class FakeRegistry : public common::IContextModel {
 using FakeModules = ::quorva::testing::ListedModules;
 
 // Notes the triggers the connection fires.
-class FakeMachine : public IMainStateMachine {
+class FakeMachine : public common::IMainStateMachine {
   public:
-    std::vector<MainTrigger> fired;
+    std::vector<common::MainTrigger> fired;
 
-    MainMachine& States() override { return machine_; }
-    const MainMachine& States() const override { return machine_; }
-    void ActionFire(MainTrigger trigger) override { fired.push_back(trigger); }
-    void StateFire(MainTrigger trigger) override { fired.push_back(trigger); }
+    common::MainMachine& States() override { return machine_; }
+    const common::MainMachine& States() const override { return machine_; }
+    void ActionFire(common::MainTrigger trigger) override { fired.push_back(trigger); }
+    void StateFire(common::MainTrigger trigger) override { fired.push_back(trigger); }
     void LoadContext(const common::LoadModuleItem&) override {}
     void UpdateUserName(const std::string&) override {}
     void UpdatePassword(const protocol::PasswordItem&) override {}
     void GetUserProfile(const std::string&) override {}
     void GetUserCoin(const std::string&) override {}
-    bool IsState(MainStates state) const override { return machine_.isInState(state); }
+    bool IsState(common::MainStates state) const override { return machine_.isInState(state); }
     void LoadRegisterUserModule(const std::string&) override {}
 
   private:
-    MainMachine machine_{MainStates::initialize};
+    common::MainMachine machine_{common::MainStates::initialize};
 };
 
 // What one fake peer was asked to do.
@@ -174,7 +174,7 @@ struct Connection {
         injector->bindValue<ioc::EventDispatcher>(main);
         injector->bindValue<common::IContextModel>(registry);
         injector->bindValue<common::IModuleModel>(modules);
-        injector->bindValue<IMainStateMachine>(machine);
+        injector->bindValue<common::IMainStateMachine>(machine);
         injector->bindValue<engine::IClock>(clock);
         if (fakePeers) {
             injector->bindValue<IServerPeerFactory>(peers);

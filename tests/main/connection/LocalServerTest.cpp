@@ -59,7 +59,7 @@ class LocalServer : public ::testing::Test {
         }
         return true;
     }
-    bool fired(MainTrigger trigger) const {
+    bool fired(common::MainTrigger trigger) const {
         for (auto t : c.machine->fired) {
             if (t == trigger) {
                 return true;
@@ -70,7 +70,7 @@ class LocalServer : public ::testing::Test {
     bool connect() {
         service->ConnectToServer(server->address(), "QuorvaGame");
         return pumpUntil([&] { return !c.machine->fired.empty(); }) &&
-               c.machine->fired == std::vector{MainTrigger::state_connect_success};
+               c.machine->fired == std::vector{common::MainTrigger::state_connect_success};
     }
 
     Connection c{false};
@@ -102,15 +102,15 @@ TEST_F(LocalServer, RepliesAndEventsReachTheRegisteredContextAndUnknownOnesAreDr
 TEST_F(LocalServer, ServerShutDownFiresTheDisconnectedTrigger) {
     ASSERT_TRUE(connect());
     server.reset();
-    ASSERT_TRUE(pumpUntil([&] { return fired(MainTrigger::state_disconnected); }));
-    EXPECT_EQ(c.machine->fired,
-              (std::vector{MainTrigger::state_connect_success, MainTrigger::state_disconnected}));
+    ASSERT_TRUE(pumpUntil([&] { return fired(common::MainTrigger::state_disconnected); }));
+    EXPECT_EQ(c.machine->fired, (std::vector{common::MainTrigger::state_connect_success,
+                                             common::MainTrigger::state_disconnected}));
 }
 
 TEST_F(LocalServer, OwnDisconnectFiresTheDisconnectedTrigger) {
     ASSERT_TRUE(connect());
     service->Disconnect();
-    EXPECT_TRUE(pumpUntil([&] { return fired(MainTrigger::state_disconnected); }));
+    EXPECT_TRUE(pumpUntil([&] { return fired(common::MainTrigger::state_disconnected); }));
 }
 
 }  // namespace

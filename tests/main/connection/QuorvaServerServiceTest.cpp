@@ -219,18 +219,18 @@ TEST(ServerRouting, ReplyDumpsInTheLogShowNoSecrets) {
 
 TEST(ServerStatus, StatusesBecomeTriggers) {
     using net::StatusCode;
-    using Trigger = std::optional<MainTrigger>;
+    using Trigger = std::optional<common::MainTrigger>;
     const std::pair<StatusCode, Trigger> rows[] = {
-        {StatusCode::ConnectFailed, MainTrigger::state_connect_fail},
-        {StatusCode::ReceiveFailed, MainTrigger::state_connect_fail},
-        {StatusCode::Connected, MainTrigger::state_connect_success},
-        {StatusCode::EncryptionEstablished, MainTrigger::state_connect_success},
-        {StatusCode::Disconnected, MainTrigger::state_disconnected},
-        {StatusCode::ConnectionException, MainTrigger::state_disconnected},
-        {StatusCode::TimedOut, MainTrigger::state_disconnected},
-        {StatusCode::DisconnectedByServer, MainTrigger::state_disconnected},
-        {StatusCode::DisconnectedByServerUserLimit, MainTrigger::state_disconnected},
-        {StatusCode::DisconnectedByServerLogic, MainTrigger::state_disconnected},
+        {StatusCode::ConnectFailed, common::MainTrigger::state_connect_fail},
+        {StatusCode::ReceiveFailed, common::MainTrigger::state_connect_fail},
+        {StatusCode::Connected, common::MainTrigger::state_connect_success},
+        {StatusCode::EncryptionEstablished, common::MainTrigger::state_connect_success},
+        {StatusCode::Disconnected, common::MainTrigger::state_disconnected},
+        {StatusCode::ConnectionException, common::MainTrigger::state_disconnected},
+        {StatusCode::TimedOut, common::MainTrigger::state_disconnected},
+        {StatusCode::DisconnectedByServer, common::MainTrigger::state_disconnected},
+        {StatusCode::DisconnectedByServerUserLimit, common::MainTrigger::state_disconnected},
+        {StatusCode::DisconnectedByServerLogic, common::MainTrigger::state_disconnected},
         {StatusCode::Connect, std::nullopt},
         {StatusCode::EncryptionFailed, std::nullopt},
         {StatusCode::SecurityExceptionOnConnect, std::nullopt},
@@ -243,8 +243,8 @@ TEST(ServerStatus, StatusesBecomeTriggers) {
         auto service = c.make();
         LogLines logged;
         service->onStatusChanged(status);
-        const auto expected =
-            trigger ? std::vector<MainTrigger>{*trigger} : std::vector<MainTrigger>{};
+        const auto expected = trigger ? std::vector<common::MainTrigger>{*trigger}
+                                      : std::vector<common::MainTrigger>{};
         EXPECT_EQ(c.machine->fired, expected) << net::statusName(status);
         EXPECT_TRUE(logged.contains("QuorvaServerService::OnStatusChanged:: status code:: " +
                                     std::string(net::statusName(status))));

@@ -7,8 +7,8 @@
 namespace quorva::main::testing {
 namespace {
 
-using S = MainStates;
-using T = MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 using protocol::SocialProviderCode;
 
 // Signs in from the login screen: action_login sends operation 30.

@@ -6,8 +6,8 @@
 namespace quorva::main::testing {
 namespace {
 
-using S = MainStates;
-using T = MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 using protocol::SocialProviderCode;
 using Strings = std::vector<std::string>;
 
@@ -175,7 +175,7 @@ TEST(LoginStates, RestartCounterRows) {
          [](MainFlow& f) {
              f.machine = std::make_shared<MainStateMachine>(S::login_waiting);
              f.machine->dispatcher = f.context->sharedDispatcher();
-             f.context->injector().bindValue<IMainStateMachine>(f.machine);
+             f.context->injector().bindValue<common::IMainStateMachine>(f.machine);
              f.fire(T::state_login_error);
          },
          2},
@@ -185,7 +185,7 @@ TEST(LoginStates, RestartCounterRows) {
          [](MainFlow& f) {
              f.machine = std::make_shared<MainStateMachine>(S::login_waiting);
              f.machine->dispatcher = f.context->sharedDispatcher();
-             f.context->injector().bindValue<IMainStateMachine>(f.machine);
+             f.context->injector().bindValue<common::IMainStateMachine>(f.machine);
              f.fire(T::state_login_success);
          },
          0},

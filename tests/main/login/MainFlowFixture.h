@@ -90,7 +90,7 @@ class CountedPrefabs : public common::IPrefabModel {
 // the main dispatcher of the keys in `watched` is noted as "key[=text]".
 class MainFlow {
   public:
-    explicit MainFlow(MainStates initial = MainStates::connect)
+    explicit MainFlow(common::MainStates initial = common::MainStates::connect)
         : machine(std::make_shared<MainStateMachine>(initial)) {
         log::setSink(
             [this](log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
@@ -98,7 +98,7 @@ class MainFlow {
         auto& in = context->injector();
         machine->dispatcher = context->sharedDispatcher();
         server->dispatcher(context->sharedDispatcher());
-        in.bindValue<IMainStateMachine>(machine);
+        in.bindValue<common::IMainStateMachine>(machine);
         in.bindValue<common::IQuorvaServerService>(server);
         in.bindValue(login);
         in.bindValue<settings::IKeyValueStore>(plain);
@@ -113,7 +113,7 @@ class MainFlow {
         in.bindValue<common::IConfigModel>(config);
         in.bindSingleton<common::IMainUserModel, common::MainUserModel>();
         in.bindSingleton<common::IProfileModel, common::ProfileModel>();
-        in.bindSingleton<IPlayerPrefsService, PlayerPrefsService>();
+        in.bindSingleton<common::IPlayerPrefsService, PlayerPrefsService>();
         in.bindSingleton<ISocialLoginService, SocialLoginService>();
         in.bindSingleton<IAppleLoginService, AppleLoginService>();
         mapLoginFlow(context->commandBinder());
@@ -139,11 +139,11 @@ class MainFlow {
         log::clearSecrets();
     }
 
-    void fire(MainTrigger trigger) { machine->StateFire(trigger); }
-    MainStates state() const { return machine->States().state(); }
+    void fire(common::MainTrigger trigger) { machine->StateFire(trigger); }
+    common::MainStates state() const { return machine->States().state(); }
     std::shared_ptr<PlayerPrefsService> prefs() {
         return std::static_pointer_cast<PlayerPrefsService>(
-            context->injector().get<IPlayerPrefsService>());
+            context->injector().get<common::IPlayerPrefsService>());
     }
     // The server's reply to `code`, as the connection routes it.
     void reply(std::uint8_t code, std::int16_t returnCode, std::string debugMessage = {},

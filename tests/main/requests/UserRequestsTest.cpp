@@ -12,7 +12,7 @@
 namespace quorva::main::testing {
 namespace {
 
-using S = MainStates;
+using S = common::MainStates;
 using Strings = std::vector<std::string>;
 using Keys = std::map<std::uint8_t, std::string>;
 
@@ -83,7 +83,7 @@ TEST(UserRequests, RequestShapes) {
          Keys{{0, "1"}, {42, "MainModule"}, {35, json::write(profile)}},
          Strings{kWaitingAdd, "prefab_remove=UserInfoPrefab"}},
         {"69 coin log: nothing but the routing key",
-         [](Lobby& t) { t.flow.machine->ActionFire(MainTrigger::action_user_log); }, 69,
+         [](Lobby& t) { t.flow.machine->ActionFire(common::MainTrigger::action_user_log); }, 69,
          Keys{{42, "MainModule"}}, Strings{}},
         {"65 kick", [&](Lobby& t) { t.dispatch("kick_user", kick); }, 65,
          Keys{{42, "MainModule"}, {35, json::write(kick)}}, Strings{}},
@@ -287,7 +287,7 @@ TEST(UserRequests, ShowUserReportOpensTheReportOnlyForAUser) {
 
 TEST(UserRequests, LookUpsLeaveOnlyInReadyAndNeedAKey) {
     Lobby login(S::login);
-    login.flow.machine->ActionFire(MainTrigger::action_user_log);
+    login.flow.machine->ActionFire(common::MainTrigger::action_user_log);
     login.dispatch("show_user_coin", std::string("uk-1"));
     login.flow.machine->GetUserProfile("uk-1");
     login.dispatch("show_user_info", std::string("uk-1"));

@@ -8,9 +8,9 @@
 #include "common/models/IMainUserModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "main/settings/PlayerPrefsService.h"
-#include "main/settings/ProtectedSettings.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/json/Json.h"
+#include "platform/settings/ProtectedSettings.h"
 #include "platform/signin/ScriptedPlatformSignIn.h"
 #include "platform/signin/ScriptedSocialSignIn.h"
 #include "protocol/shared/AccountItems.h"
@@ -24,8 +24,8 @@ namespace quorva::main::testing {
 namespace {
 
 using ::quorva::testing::TempDir;
-using S = MainStates;
-using T = MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 using Provider = protocol::SocialProviderCode;
 
 // The server answers the module list with no modules and every login with
@@ -73,7 +73,7 @@ struct Road {
             // Every state the machine announces, from the very first.
             in.get<ioc::EventDispatcher>()->addListener(
                 fsm::enumName(T::action_state_change), [this](const ioc::Event& e) {
-                    if (const auto* state = e.dataAs<MainStates>()) {
+                    if (const auto* state = e.dataAs<common::MainStates>()) {
                         entered.emplace_back(fsm::enumName(*state));
                     }
                 });
@@ -192,7 +192,8 @@ TEST(AccountRoad, EveryWayOfSigningInReachesReady) {
              r.login().Provider = Provider::QuorvaGuest;
              r.login().UserName = "";
              r.login().Password = "";
-             r.login().AccessToken = r.c.get<IPlayerPrefsService>().DeviceUniqueIdentifier();
+             r.login().AccessToken =
+                 r.c.get<common::IPlayerPrefsService>().DeviceUniqueIdentifier();
              r.c.sm().ActionFire(T::action_login);
          },
          toLoginThen({"login_waiting", "login_success", "ready"}),
@@ -205,7 +206,7 @@ TEST(AccountRoad, EveryWayOfSigningInReachesReady) {
              stored.UserName = "minh";
              stored.Password = "pw-2";
              stored.IsAutoReconnect = true;
-             ProtectedSettings(*r.c.credentials, *r.c.store)
+             settings::ProtectedSettings(*r.c.credentials, *r.c.store)
                  .write(PlayerPrefsService::LOGIN_ITEM_KEY, json::write(stored));
          },
          [](Road& r) {
@@ -247,7 +248,7 @@ TEST(AccountRoad, EveryWayOfSigningInReachesReady) {
          [](Road& r) {
              // The platform button: its id is kept, then the social state runs.
              r.platform.signIn([&r](const signin::PlatformSignInResult& result) {
-                 ProtectedSettings(*r.c.credentials, *r.c.store)
+                 settings::ProtectedSettings(*r.c.credentials, *r.c.store)
                      .write(PlayerPrefsService::AppleUserId, result.userId);
                  r.login().Provider = Provider::Apple;
                  r.c.sm().StateFire(T::state_login_social);

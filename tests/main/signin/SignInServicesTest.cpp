@@ -12,7 +12,7 @@ namespace quorva::main {
 namespace {
 
 using protocol::SocialProviderCode;
-using S = MainStates;
+using S = common::MainStates;
 
 // The machine waiting in login_social, as the sign-in buttons leave it.
 class SignIn : public ::testing::Test {
@@ -22,7 +22,7 @@ class SignIn : public ::testing::Test {
             [this](log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
         machine->dispatcher = dispatcher;
         dispatcher->addListener(30, [this] { ++loginRequests; });
-        injector->bindValue<IMainStateMachine>(machine);
+        injector->bindValue<common::IMainStateMachine>(machine);
         injector->bindValue(login);
         injector->bindValue<signin::ISocialSignIn>(sdk);
         injector->bindValue<engine::IClock>(clock);
@@ -87,7 +87,7 @@ TEST_F(SignIn, ACancelledOrFailedSignInEndsWhereThePartSays) {
         SCOPED_TRACE(row.name);
         machine = std::make_shared<MainStateMachine>(S::login_social);
         machine->dispatcher = dispatcher;
-        injector->bindValue<IMainStateMachine>(machine);
+        injector->bindValue<common::IMainStateMachine>(machine);
         sdk = std::make_shared<signin::ScriptedSocialSignIn>();
         injector->bindValue<signin::ISocialSignIn>(sdk);
         login->Provider = SocialProviderCode::Facebook;
@@ -146,7 +146,7 @@ TEST_F(SignIn, ThePlatformUserIdBecomesAnAppleLoginButAnEmptyOneNeverSignsIn) {
     EXPECT_EQ(login->Provider, SocialProviderCode::Google);
     EXPECT_EQ(loginRequests, 0);
 
-    machine->StateFire(MainTrigger::state_login_social);
+    machine->StateFire(common::MainTrigger::state_login_social);
     service->Login("apple-user-001");
     EXPECT_EQ(login->Provider, SocialProviderCode::Apple);
     EXPECT_EQ(login->AccessToken, "apple-user-001");

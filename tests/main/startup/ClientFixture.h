@@ -25,6 +25,7 @@
 #include "platform/settings/DeviceIdentity.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "platform/settings/MemoryKeyValueStore.h"
+#include "tests/support/TestSetup.h"
 
 namespace quorva::main::testing {
 
@@ -108,21 +109,20 @@ struct Client {
     std::shared_ptr<assets::IPackCache> packCache;
     engine::GameObject* root = nullptr;
     MainContextView* view = nullptr;
+    // What the test installs; the test module's component.
+    std::shared_ptr<common::ClientSetup> setup = ::quorva::testing::makeTestSetup();
 
     Client(std::shared_ptr<http::HttpClient> client, std::shared_ptr<assets::IPackCache> packs)
         : http(std::move(client)), packCache(std::move(packs)) {
         LogLines::quiet();
         NotingModule::started.clear();
-        ModuleComponentTable::ResetInstalled();
-        ModuleComponentTable::Install(std::string(kTestScript),
-                                      [] { return std::make_unique<NotingModuleView>(); });
+        setup->addModule(std::string(kTestScript),
+                         [] { return std::make_unique<NotingModuleView>(); });
     }
-    ~Client() {
-        ModuleComponentTable::ResetInstalled();
-        log::setEnabled(true);
-    }
+    ~Client() { log::setEnabled(true); }
 
     void bindPlatform(ioc::Injector& in) {
+        in.bindCrossContextValue(setup);
         in.bindCrossContextValue<http::HttpClient>(http);
         in.bindCrossContextValue<assets::IPackCache>(packCache);
         in.bindCrossContextValue<common::IScreenFactory>(
@@ -152,15 +152,15 @@ struct Client {
     T& get() {
         return *injector().get<T>();
     }
-    IMainStateMachine& sm() { return get<IMainStateMachine>(); }
-    MainStates state() { return sm().States().state(); }
+    common::IMainStateMachine& sm() { return get<common::IMainStateMachine>(); }
+    common::MainStates state() { return sm().States().state(); }
     // Puts the road at `at` (with a machine of its own, as a later part of
     // the road would leave it).
-    void placeRoadAt(MainStates at) {
+    void placeRoadAt(common::MainStates at) {
         auto machine = std::make_shared<MainStateMachine>(at);
         machine->dispatcher = view->Context()->sharedDispatcher();
-        injector().unbindCrossContext<IMainStateMachine>();
-        injector().bindCrossContextValue<IMainStateMachine>(machine);
+        injector().unbindCrossContext<common::IMainStateMachine>();
+        injector().bindCrossContextValue<common::IMainStateMachine>(machine);
     }
     void frame(int count = 1) { engine::runFrames(scene, clock, 0.02, count); }
     std::vector<std::string> registered() {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/config/IConfigModel.h"
+#include "common/crosscontext/ISettingModel.h"
+#include "common/crosscontext/MainPoint.h"
+#include "common/screens/LoadingView.h"
 #include "common/service/IQuorvaServerService.h"
 #include "common/views/IViewModel.h"
-#include "main/models/ISettingModel.h"
 #include "main/models/ReportModel.h"
 #include "platform/http/FakeHttpClient.h"
 #include "protocol/shared/AccountItems.h"
@@ -19,7 +21,11 @@ struct Started {
     std::shared_ptr<http::FakeHttpClient> http = std::make_shared<http::FakeHttpClient>();
     TempDir disk;
     Client c{http, std::make_shared<assets::PackCache>(disk.path(), *http)};
-    Started() {
+    // install fills the client setup before the main context binds.
+    explicit Started(const std::function<void(common::ClientSetup&)>& install = {}) {
+        if (install) {
+            install(*c.setup);
+        }
         c.start();
         log::setEnabled(true);
     }
@@ -37,9 +43,9 @@ TEST(MainContext, SharesItsSingletonsAndKeepsItsOwnScreensAndViews) {
     EXPECT_EQ(other.get<common::IModuleModel>(), main.get<common::IModuleModel>());
     EXPECT_EQ(other.get<common::IContextModel>(), main.get<common::IContextModel>());
     EXPECT_EQ(other.get<common::IConfigModel>(), main.get<common::IConfigModel>());
-    EXPECT_EQ(other.get<IMainStateMachine>(), main.get<IMainStateMachine>());
+    EXPECT_EQ(other.get<common::IMainStateMachine>(), main.get<common::IMainStateMachine>());
     EXPECT_EQ(other.get<protocol::LoginItem>(), main.get<protocol::LoginItem>());
-    EXPECT_EQ(other.get<ISettingModel>(), main.get<ISettingModel>());
+    EXPECT_EQ(other.get<common::ISettingModel>(), main.get<common::ISettingModel>());
     EXPECT_FALSE(other.hasBinding<common::IPrefabModel>());
     EXPECT_FALSE(other.hasBinding<common::IViewModel>());
     EXPECT_TRUE(main.hasBinding<common::IPrefabModel>());
@@ -74,7 +80,7 @@ TEST(MainContext, StartRunsOnceAndUnboundKeysDoNothing) {
         s.c.view->Dispatcher().dispatch(key, std::string("x"));
     }
     EXPECT_EQ(s.http->sent().size(), first);
-    EXPECT_EQ(s.c.state(), MainStates::load_config);
+    EXPECT_EQ(s.c.state(), common::MainStates::load_config);
     EXPECT_EQ(s.c.registered(), std::vector<std::string>{"MainModule"});
 }
 
@@ -83,42 +89,43 @@ struct Marker : ioc::Command {
     void execute() override { ++runs; }
 };
 
-TEST(MainContext, RowsOthersSupplyBindInTheirPlace) {
+TEST(MainContext, SetupBindingsBindInTheirPlace) {
     Marker::runs = 0;
-    MainContext::SetRow(MainRow::ShowReportCommand, [](MainContext& context) {
-        context.commandBinder().bind<Marker>(common::UserEvent::SHOW_USER_REPORT);
+    std::vector<std::string> seen;
+    Started s([&seen](common::ClientSetup& setup) {
+        setup.bind(common::MainPoint::Handlers, "test", [&seen](common::ModuleContext& context) {
+            // After the main context's own handlers, before its mediations.
+            seen.push_back(context.commandBinder().isBound(69) ? "handlers" : "early");
+            seen.push_back(context.mediationBinder().isBound<common::LoadingView>() ? "late"
+                                                                                    : "mediations");
+            context.commandBinder().bind<Marker>(9001);
+        });
     });
-    {
-        Started s;
-        s.c.view->Dispatcher().dispatch(common::UserEvent::SHOW_USER_REPORT);
-        EXPECT_EQ(Marker::runs, 1);
-    }
-    MainContext::ClearRows();
+    s.c.view->Dispatcher().dispatch(9001);
+    EXPECT_EQ(Marker::runs, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"handlers", "mediations"}));
+    EXPECT_TRUE(s.c.view->Context()->BindingConflicts().empty());
 }
 
-TEST(MainContext, FillsTheCoinLogAndReportRowsItself) {
+TEST(MainContext, BindsTheCoinLogAndReportItself) {
     protocol::UserItem target;
     target.UserKey = "uk-3";
-    const auto opensReport = [&target](Started& s) {
-        s.c.view->Dispatcher().dispatch(common::UserEvent::SHOW_USER_REPORT, target);
-        return s.c.get<IReportModel>().Target() != nullptr;
-    };
-    {
-        Started s;
-        EXPECT_TRUE(s.c.view->Context()->commandBinder().isBound(69));
-        EXPECT_TRUE(opensReport(s));
-    }
-    MainContext::SetRow(MainRow::ShowReportCommand, {});
-    MainContext::SetRow(MainRow::UserLogHandler, {});
-    {
-        Started s;
-        EXPECT_FALSE(s.c.view->Context()->commandBinder().isBound(69));
-        EXPECT_FALSE(opensReport(s));
-    }
-    MainContext::ClearRows();
     Started s;
     EXPECT_TRUE(s.c.view->Context()->commandBinder().isBound(69));
-    EXPECT_TRUE(opensReport(s));
+    s.c.view->Dispatcher().dispatch(common::UserEvent::SHOW_USER_REPORT, target);
+    EXPECT_NE(s.c.get<IReportModel>().Target(), nullptr);
+}
+
+TEST(MainContext, AKeyASetupBindingAlsoBindsIsNamedWithBothPlaces) {
+    Started s([](common::ClientSetup& setup) {
+        setup.bind(common::MainPoint::Handlers, "games/test", [](common::ModuleContext& context) {
+            context.commandBinder().bind<Marker>(69);
+        });
+    });
+    EXPECT_EQ(
+        s.c.view->Context()->BindingConflicts(),
+        std::vector<std::string>{
+            "\"69\" bound twice in MainModule: by quorva::main::MainContext and by games/test"});
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(ModuleList, ReplyKeepsTheEnabledEntriesOrEndsDisconnected) {
         std::optional<std::string> list;
         std::int16_t returnCode;
         std::vector<std::string> kept;
-        MainStates reached;
+        common::MainStates reached;
     };
     const Row rows[] = {
         {"disabled entries are dropped",
@@ -78,15 +78,15 @@ TEST(ModuleList, ReplyKeepsTheEnabledEntriesOrEndsDisconnected) {
              {"Key":"C","Type":1,"IsEnable":true},{"Key":"A","IsEnable":true}])",
          0,
          {"A", "C", "A"},
-         MainStates::login},
-        {"a null list", "null", 0, {}, MainStates::login},
-        {"no list at all", std::nullopt, 0, {}, MainStates::login},
-        {"a list that does not read", "{\"Key\":", 0, {}, MainStates::login},
-        {"a refusal", R"([{"Key":"A","IsEnable":true}])", 3, {}, MainStates::disconnected},
+         common::MainStates::login},
+        {"a null list", "null", 0, {}, common::MainStates::login},
+        {"no list at all", std::nullopt, 0, {}, common::MainStates::login},
+        {"a list that does not read", "{\"Key\":", 0, {}, common::MainStates::login},
+        {"a refusal", R"([{"Key":"A","IsEnable":true}])", 3, {}, common::MainStates::disconnected},
     };
     for (const auto& row : rows) {
         Loading l;
-        l.c.placeRoadAt(MainStates::load_module_list);
+        l.c.placeRoadAt(common::MainStates::load_module_list);
         l.reply(row.list, row.returnCode, "server says no");
         EXPECT_EQ(l.keys(), row.kept) << row.name;
         EXPECT_EQ(l.c.state(), row.reached) << row.name;
@@ -121,7 +121,7 @@ TEST(ModuleList, RequestAsksTheMainServerForTheList) {
 
 TEST(ModuleLoading, StartModulesComeOnePerFrameThenReady) {
     Loading l;
-    l.c.placeRoadAt(MainStates::login_success);
+    l.c.placeRoadAt(common::MainStates::login_success);
     auto& list = l.modules();
     list.ADD(entry("FriendModule", 35, 0, true));  // under AllPanel
     list.ADD(entry("DiceRoom", 4, 1, true));       // a room: not at start
@@ -141,13 +141,13 @@ TEST(ModuleLoading, StartModulesComeOnePerFrameThenReady) {
         {"FriendModule", "BankModule", "FriendModule"},  // nor does a module not built
     };
     for (const auto& expected : perFrame) {
-        EXPECT_NE(l.c.state(), MainStates::ready);
+        EXPECT_NE(l.c.state(), common::MainStates::ready);
         l.c.frame();
         EXPECT_EQ(NotingModule::started, expected);
     }
-    EXPECT_NE(l.c.state(), MainStates::ready);
+    EXPECT_NE(l.c.state(), common::MainStates::ready);
     l.c.frame();
-    EXPECT_EQ(l.c.state(), MainStates::ready);
+    EXPECT_EQ(l.c.state(), common::MainStates::ready);
 
     std::vector<std::string> ids = l.c.registered();
     std::sort(ids.begin(), ids.end());
@@ -175,20 +175,20 @@ TEST(ModuleLoading, StartModulesComeOnePerFrameThenReady) {
 TEST(ModuleLoading, WithoutStartModulesReadyComesAtOnce) {
     for (bool emptyList : {true, false}) {
         Loading l;
-        l.c.placeRoadAt(MainStates::login_success);
+        l.c.placeRoadAt(common::MainStates::login_success);
         if (!emptyList) {
             l.modules().ADD(entry("Later", 36, 0, false));
             l.modules().ADD(entry("Room", 4, 1, true));
         }
         l.main().dispatch(common::QRContextEvent::LOAD_DEFAULT);
-        EXPECT_EQ(l.c.state(), MainStates::ready) << emptyList;
+        EXPECT_EQ(l.c.state(), common::MainStates::ready) << emptyList;
     }
 }
 
 TEST(ModuleLoading, ClearedListStopsTheStartModulesWithoutReady) {
     for (bool refill : {false, true}) {
         Loading l;
-        l.c.placeRoadAt(MainStates::login_success);
+        l.c.placeRoadAt(common::MainStates::login_success);
         l.modules().ADD(entry("A", 35, 0, true));
         l.modules().ADD(entry("B", 36, 0, true));
         l.main().dispatch(common::QRContextEvent::LOAD_DEFAULT);
@@ -199,13 +199,13 @@ TEST(ModuleLoading, ClearedListStopsTheStartModulesWithoutReady) {
         }
         l.c.frame(5);
         EXPECT_EQ(NotingModule::started, std::vector<std::string>{"A"}) << refill;
-        EXPECT_EQ(l.c.state(), MainStates::login_success) << refill;
+        EXPECT_EQ(l.c.state(), common::MainStates::login_success) << refill;
     }
 }
 
 TEST(ModuleLoading, RegisteredIdsAreNotLoadedTwiceAndUnknownRemovalsChangeNothing) {
     Loading l;
-    l.c.placeRoadAt(MainStates::ready);
+    l.c.placeRoadAt(common::MainStates::ready);
     l.modules().ADD(entry("Room", 4, 1, true));
     common::LoadModuleItem room;
     room.ModuleCode = 4;
@@ -233,11 +233,11 @@ TEST(ModuleLoading, RegisteredIdsAreNotLoadedTwiceAndUnknownRemovalsChangeNothin
 TEST(ModuleLoading, RestartClearsEverythingButTheMainContext) {
     Loading l;
     l.c.resources->addTemplate("Overlay", engine::GameObject::makeTemplate("Overlay"));
-    l.c.placeRoadAt(MainStates::login_success);
+    l.c.placeRoadAt(common::MainStates::login_success);
     l.modules().ADD(entry("A", 35, 0, true));
     l.main().dispatch(common::QRContextEvent::LOAD_DEFAULT);
     l.c.frame();
-    ASSERT_EQ(l.c.state(), MainStates::ready);
+    ASSERT_EQ(l.c.state(), common::MainStates::ready);
     protocol::PrefabItem overlay;
     overlay.Name = std::string("Overlay");
     overlay.Url = std::string("Overlay");
@@ -250,9 +250,9 @@ TEST(ModuleLoading, RestartClearsEverythingButTheMainContext) {
     ASSERT_NE(l.c.get<common::IPrefabModel>().Prefab("Overlay"), nullptr);
     ASSERT_EQ(l.c.registered().size(), 2u);
 
-    l.c.placeRoadAt(MainStates::disconnected);
+    l.c.placeRoadAt(common::MainStates::disconnected);
     const auto asked = l.http->sent().size();
-    l.c.sm().StateFire(MainTrigger::state_initialize);
+    l.c.sm().StateFire(common::MainTrigger::state_initialize);
     l.c.frame();
 
     EXPECT_EQ(l.c.registered(), std::vector<std::string>{"MainModule"});
@@ -261,7 +261,7 @@ TEST(ModuleLoading, RestartClearsEverythingButTheMainContext) {
     EXPECT_TRUE(l.modules().ModuleList().empty());
     EXPECT_FALSE(config.ModuleConfigItem(std::uint8_t{0}));
     EXPECT_TRUE(l.c.get<common::IViewModel>().Views().empty());
-    EXPECT_EQ(l.c.state(), MainStates::load_config);
+    EXPECT_EQ(l.c.state(), common::MainStates::load_config);
     EXPECT_EQ(l.http->sent().size(), asked + 1);  // the download again
     EXPECT_NE(l.c.root, nullptr);
     EXPECT_FALSE(l.c.root->isDestroying());

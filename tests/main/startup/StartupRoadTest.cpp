@@ -24,7 +24,7 @@ struct HostSetting {
     ~HostSetting() { common::ConfigItem::SetHost(saved); }
 };
 
-bool runUntil(Client& c, http::HttpClient& http, MainStates state) {
+bool runUntil(Client& c, http::HttpClient& http, common::MainStates state) {
     return pollUntil(http, [&] {
         c.frame();
         return c.state() == state;
@@ -43,10 +43,10 @@ TEST(StartupRoad, RunsToConnectOverTheLocalConfigurationHost) {
     c.start();
     // Synchronously, up to the download.
     EXPECT_EQ(c.registered(), std::vector<std::string>{"MainModule"});
-    EXPECT_EQ(c.state(), MainStates::load_config);
+    EXPECT_EQ(c.state(), common::MainStates::load_config);
     EXPECT_FALSE(log::enabled());
 
-    ASSERT_TRUE(runUntil(c, *http, MainStates::connect)) << fsm::describe(c.state());
+    ASSERT_TRUE(runUntil(c, *http, common::MainStates::connect)) << fsm::describe(c.state());
     const auto active = c.get<common::IViewModel>().ActiveViewItem();
     ASSERT_TRUE(active);
     EXPECT_EQ(active->Id, "1");
@@ -84,7 +84,7 @@ TEST(StartupRoad, UnreachableHostEndsDisconnectedWithTheBuiltInFailureScreen) {
                              engine::GameObject::makeTemplate("ConnectFail"));
     c.start();
 
-    ASSERT_TRUE(runUntil(c, *http, MainStates::disconnected)) << fsm::describe(c.state());
+    ASSERT_TRUE(runUntil(c, *http, common::MainStates::disconnected)) << fsm::describe(c.state());
     EXPECT_NE(c.get<common::IPrefabModel>().Prefab("ConnectFailPrefab"), nullptr);
 }
 
@@ -131,26 +131,26 @@ TEST(StartupRoad, ConfigurationTextsTakeTheRoadWhereTheyShould) {
     struct Row {
         const char* name;
         std::string text;
-        MainStates reached;
+        common::MainStates reached;
     };
     const Row rows[] = {
-        {"the JSON null", "null", MainStates::load_config_fail},
-        {"not JSON", "{oops", MainStates::load_config_fail},
-        {"no server section", document({kImages, main3}), MainStates::load_config_fail},
-        {"no image section", document({kServer, main3}), MainStates::load_config_fail},
-        {"no module section", document({kServer, kImages}), MainStates::load_config_fail},
+        {"the JSON null", "null", common::MainStates::load_config_fail},
+        {"not JSON", "{oops", common::MainStates::load_config_fail},
+        {"no server section", document({kImages, main3}), common::MainStates::load_config_fail},
+        {"no image section", document({kServer, main3}), common::MainStates::load_config_fail},
+        {"no module section", document({kServer, kImages}), common::MainStates::load_config_fail},
         // Accepted, but without a main module configuration the road waits.
         {"an empty module list", document({kServer, kImages, R"("Modules":[])"}),
-         MainStates::load_asset_config},
+         common::MainStates::load_asset_config},
         // No chat or pack section is fine: the view descriptions are asked for.
         {"only the required sections", document({kServer, kImages, main3}),
-         MainStates::load_asset_config},
+         common::MainStates::load_asset_config},
     };
     for (const auto& row : rows) {
         Scripted s;
         ASSERT_TRUE(s.answer("config.php", row.text)) << row.name;
         EXPECT_EQ(s.c.state(), row.reached) << row.name;
-        if (row.reached == MainStates::load_asset_config) {
+        if (row.reached == common::MainStates::load_asset_config) {
             const bool asked =
                 s.http->sent().back().url.find("/Modules/MainMobile.json") != std::string::npos;
             EXPECT_EQ(asked, std::string(row.name) != "an empty module list") << row.name;
@@ -167,7 +167,7 @@ TEST(StartupRoad, DefaultViewIdChoosesTheActiveVariant) {
                                                   "viewConfigs":["One","Two"]}])"})));
     ASSERT_TRUE(s.answer("/Modules/One.json", R"({"Id":"1","AssetBundles":["a"]})"));
     ASSERT_TRUE(s.answer("/Modules/Two.json", R"({"Id":"2","AssetBundles":["b"]})"));
-    EXPECT_EQ(s.c.state(), MainStates::load_asset);
+    EXPECT_EQ(s.c.state(), common::MainStates::load_asset);
     const auto active = s.c.get<common::IViewModel>().ActiveViewItem();
     ASSERT_TRUE(active);
     EXPECT_EQ(active->Id, "2");

@@ -14,8 +14,8 @@
 namespace quorva::main {
 namespace {
 
-using S = MainStates;
-using T = MainTrigger;
+using S = common::MainStates;
+using T = common::MainTrigger;
 
 // Every key the machine may dispatch, noted in order as "key[=data]".
 class Machine {
@@ -317,8 +317,8 @@ TEST(MainStateMachine, AListenerFiringInsideTheAnnouncementRunsEachStateWorkOnce
 // Work commands that fire the next trigger run nested, in order, within the
 // first call.
 struct InitializeWork : ioc::Command {
-    std::shared_ptr<IMainStateMachine> machine;
-    void inject(ioc::Injector& injector) { machine = injector.get<IMainStateMachine>(); }
+    std::shared_ptr<common::IMainStateMachine> machine;
+    void inject(ioc::Injector& injector) { machine = injector.get<common::IMainStateMachine>(); }
     void execute() override { machine->StateFire(T::state_load_config); }
 };
 
@@ -326,9 +326,9 @@ TEST(MainStateMachine, WorkCommandsContinueTheRoadSynchronously) {
     auto tree = std::make_shared<ioc::ContextTree>();
     ioc::Context context(tree);
     context.start();
-    context.injector().bindSingleton<IMainStateMachine, MainStateMachine>();
+    context.injector().bindSingleton<common::IMainStateMachine, MainStateMachine>();
     context.commandBinder().bind<InitializeWork>("state_initialize");
-    auto machine = context.injector().get<IMainStateMachine>();
+    auto machine = context.injector().get<common::IMainStateMachine>();
     std::vector<std::string> heard;
     for (const char* key : {"action_state_change", "state_initialize", "state_load_config"}) {
         context.dispatcher().addListener(key, [&heard, key] { heard.emplace_back(key); });

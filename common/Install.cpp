@@ -1,0 +1,16 @@
+#include "common/Install.h"
+
+#include "common/context/ClientSetup.h"
+#include "common/lifecycle/ModuleBindings.h"
+#include "common/rooms/RoomBindings.h"
+#include "common/screens/ScreenClasses.h"
+
+namespace quorva::common {
+
+void install(ClientSetup& setup) {
+    InstallModuleBindings(setup);
+    RegisterScreenClasses(setup.classes());
+    InstallRoomBindings(setup);
+}
+
+}  // namespace quorva::common

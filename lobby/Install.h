@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorva::common {
+class ClientSetup;
+}
+
+namespace quorva::lobby {
+
+// Registers the lobby's screen classes and binds their mediators in the main
+// context.
+void install(common::ClientSetup& setup);
+
+}  // namespace quorva::lobby

@@ -1,0 +1,11 @@
+#include "main/Install.h"
+
+#include "main/chat/ChatRows.h"
+
+namespace quorva::main {
+
+void install(common::ClientSetup& setup) {
+    InstallChatRows(setup);
+}
+
+}  // namespace quorva::main
