@@ -140,7 +140,13 @@ struct SlotRoomFixture {
     common::ModuleContextView* view = nullptr;
     std::vector<std::string> events;
 
-    SlotRoomFixture() {
+    // Opened at once unless the test connects the room to a server first.
+    explicit SlotRoomFixture(bool openNow = true) {
+        if (openNow) {
+            open();
+        }
+    }
+    void open() {
         view = &t.openRoom<SlotContextView>(common::testing::roomItem("R1", 6));
         t.server->sent.clear();
     }
