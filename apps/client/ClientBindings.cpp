@@ -4,12 +4,11 @@
 #include "games/slots/Install.h"
 #include "lobby/Install.h"
 #include "main/Install.h"
-#include "platform/ui/ClassRegistry.h"
 
 namespace quorva::client {
 
-std::shared_ptr<common::ClientSetup> MakeClientSetup() {
-    auto setup = std::make_shared<common::ClientSetup>(ui::ClassRegistry::global());
+std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes) {
+    auto setup = std::make_shared<common::ClientSetup>(classes);
     common::install(*setup);
     main::install(*setup);
     lobby::install(*setup);

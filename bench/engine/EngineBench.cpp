@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <string>
@@ -72,7 +73,7 @@ void IdleFrame(benchmark::State& state) {
     }
     state.counters["routines"] = static_cast<double>(world.scene.scheduler().activeCount());
 }
-BENCHMARK(IdleFrame)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(IdleFrame)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // One frame that resumes 1,000 routines waiting for the next frame.
 void ResumeNextFrame(benchmark::State& state) {
@@ -103,6 +104,34 @@ void ResumeTimed(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(resumes) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(ResumeTimed);
+
+// Starts 100,000 routines in long timed waits, runs a frame and stops them
+// all; reports the heap still in use afterwards against before the start.
+void StartStopWaiting(benchmark::State& state) {
+    World world(1000);
+    constexpr std::size_t kRoutines = 100000;
+    std::vector<RoutineHandle> handles;
+    handles.reserve(kRoutines);
+    double leftBytes = 0;
+    double leftWaits = 0;
+    for (auto _ : state) {
+        const auto before = mallinfo2().uordblks;
+        for (std::size_t i = 0; i < kRoutines; ++i) {
+            handles.push_back(world.hosts[i % world.hosts.size()]->startRoutine(sleeper()));
+        }
+        world.frame();
+        for (auto& handle : handles) {
+            handle.stop();
+        }
+        handles.clear();
+        world.frame();
+        leftWaits = static_cast<double>(world.scene.scheduler().timedWaitCount());
+        leftBytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+    }
+    state.counters["bytes_left"] = leftBytes;
+    state.counters["timed_waits_left"] = leftWaits;
+}
+BENCHMARK(StartStopWaiting)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace quorva::engine

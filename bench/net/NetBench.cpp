@@ -5,9 +5,41 @@
 
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <openssl/evp.h>
+#include <time.h>
+#include <msgpack.hpp>
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Every allocation of the process is counted, so passes can report theirs.
+// GCC sees the replaced pair inlined and takes malloc/free for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -17,26 +49,91 @@ ParameterTable typicalRequest() {
     std::string json = R"({"RoomID":"r-1","Message":")";
     json.append(300 - json.size() - 2, 'x');
     json += "\"}";
-    return {{0, Value(std::int32_t{4})},
-            {35, Value(json)},
-            {42, Value("RoomListModule")},
-            {64, Value("room-000123")},
-            {68, Value(std::int64_t{250000})}};
+    return {{0, Value(std::int32_t{4})},  {35, Value(json)},
+            {41, Value(std::uint8_t{2})}, {42, Value("RoomListModule")},
+            {64, Value("room-000123")},   {68, Value(std::int64_t{250000})}};
+}
+
+// Allocations per iteration since `before`.
+void countAllocations(benchmark::State& state, std::size_t before) {
+    state.counters["allocs/pass"] =
+        static_cast<double>(allocations - before) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void BM_EncodeDecodeTypicalRequest(benchmark::State& state) {
     auto table = typicalRequest();
     Bytes bytes;
     std::string error;
+    encodeRequest(71, table, bytes);
+    const auto before = allocations;
     for (auto _ : state) {
         bytes.clear();
         encodeRequest(71, table, bytes);
         auto message = decode(bytes, error);
         benchmark::DoNotOptimize(message);
     }
+    countAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_EncodeDecodeTypicalRequest);
+
+// The same table through MessagePack: packed as a map of integer keys, then
+// unpacked and converted into owning values.
+using PackedValue = std::variant<std::int64_t, std::string>;
+
+void BM_EncodeDecodeTypicalRequestMsgpack(benchmark::State& state) {
+    auto table = typicalRequest();
+    std::vector<std::pair<std::uint8_t, PackedValue>> source;
+    for (const auto& [key, value] : table) {
+        if (auto i = value.asInt64()) {
+            source.emplace_back(key, *i);
+        } else {
+            source.emplace_back(key, *value.get<std::string>());
+        }
+    }
+    msgpack::sbuffer buffer;
+    std::size_t bytes = 0;
+    auto pass = [&] {
+        buffer.clear();
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_array(2);
+        packer.pack_uint8(71);
+        packer.pack_map(static_cast<std::uint32_t>(source.size()));
+        for (const auto& [key, value] : source) {
+            packer.pack_uint8(key);
+            if (const auto* i = std::get_if<std::int64_t>(&value)) {
+                packer.pack(*i);
+            } else {
+                packer.pack(std::get<std::string>(value));
+            }
+        }
+        auto handle = msgpack::unpack(buffer.data(), buffer.size());
+        const auto& root = handle.get();
+        std::vector<std::pair<std::uint8_t, PackedValue>> out;
+        const auto& map = root.via.array.ptr[1].via.map;
+        out.reserve(map.size);
+        for (std::uint32_t i = 0; i < map.size; ++i) {
+            const auto& kv = map.ptr[i];
+            if (kv.val.type == msgpack::type::STR) {
+                out.emplace_back(kv.key.as<std::uint8_t>(), kv.val.as<std::string>());
+            } else {
+                out.emplace_back(kv.key.as<std::uint8_t>(), kv.val.as<std::int64_t>());
+            }
+        }
+        bytes = buffer.size();
+        return out;
+    };
+    pass();
+    const auto before = allocations;
+    for (auto _ : state) {
+        auto out = pass();
+        benchmark::DoNotOptimize(out);
+    }
+    countAllocations(state, before);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_EncodeDecodeTypicalRequestMsgpack);
 
 void BM_MemcpyTypicalRequestBytes(benchmark::State& state) {
     Bytes bytes;
@@ -68,7 +165,49 @@ void BM_SealOpen200Bytes(benchmark::State& state) {
 }
 BENCHMARK(BM_SealOpen200Bytes);
 
+// Sealing alone, in place, and the floor under it: one AES-256-GCM update of
+// the same 200 bytes on a context that is already keyed and has its nonce.
+void BM_Seal200BytesInPlace(benchmark::State& state) {
+    auto key = *KeyPair::generate();
+    auto client = ClientHandshake::start("bench", key.publicKey());
+    auto accepted = acceptHello(client->hello(), key);
+    auto channel = client->finish(accepted->welcome);
+    Bytes frame(200 + SecureChannel::kOverhead, 'x');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(channel->sealInPlace(kReliableChannel, frame));
+    }
+}
+BENCHMARK(BM_Seal200BytesInPlace);
+
+void BM_CipherUpdateOnly200Bytes(benchmark::State& state) {
+    std::array<std::uint8_t, 32> key{};
+    std::array<std::uint8_t, 12> nonce{};
+    Bytes in(200, 'x');
+    Bytes out(200);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce.data());
+    int len = 0;
+    for (auto _ : state) {
+        EVP_EncryptUpdate(ctx, out.data(), &len, in.data(), static_cast<int>(in.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+    EVP_CIPHER_CTX_free(ctx);
+}
+BENCHMARK(BM_CipherUpdateOnly200Bytes);
+
 // --- our layer over loopback ------------------------------------------------
+
+// CPU time this thread spends in f.
+template <class F>
+double threadCpuNs(F&& f) {
+    timespec a{};
+    timespec b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    f();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    return static_cast<double>(b.tv_sec - a.tv_sec) * 1e9 +
+           static_cast<double>(b.tv_nsec - a.tv_nsec);
+}
 
 struct Echo : ServerListener {
     ServerHost* host = nullptr;
@@ -139,15 +278,20 @@ void BM_Throughput200ByteOurLayer(benchmark::State& state) {
     // Header, count, key, tag and length take 10 bytes of the 200.
     ParameterTable message{{35, Value(std::string(190, 'x'))}};
     constexpr int kBatch = 1000;
+    double clientNs = 0;
     for (auto _ : state) {
         auto want = pair.echo.received + kBatch;
-        for (int i = 0; i < kBatch; ++i) {
-            pair.client->sendOperationRequest(35, message);
-        }
+        clientNs += threadCpuNs([&] {
+            for (int i = 0; i < kBatch; ++i) {
+                pair.client->sendOperationRequest(35, message);
+            }
+        });
         while (pair.echo.received < want) {
-            pair.pump();
+            clientNs += threadCpuNs([&] { pair.client->service(); });
+            pair.server->service();
         }
     }
+    state.counters["client_ns/msg"] = clientNs / static_cast<double>(state.iterations() * kBatch);
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.SetBytesProcessed(state.iterations() * kBatch * 200);
 }
@@ -189,6 +333,10 @@ struct RawPair {
         enet_host_destroy(server);
     }
     void pump() {
+        pumpServer();
+        pumpClient();
+    }
+    void pumpServer() {
         ENetEvent ev;
         while (enet_host_service(server, &ev, 0) > 0) {
             if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -202,6 +350,9 @@ struct RawPair {
             }
         }
         enet_host_flush(server);
+    }
+    void pumpClient() {
+        ENetEvent ev;
         while (enet_host_service(client, &ev, 0) > 0) {
             if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
                 ++clientReceived;
@@ -235,15 +386,20 @@ void BM_Throughput200ByteRawEnet(benchmark::State& state) {
     pair.echo = false;
     Bytes message(200, 'x');
     constexpr int kBatch = 1000;
+    double clientNs = 0;
     for (auto _ : state) {
         auto want = pair.serverReceived + kBatch;
-        for (int i = 0; i < kBatch; ++i) {
-            pair.send(message);
-        }
+        clientNs += threadCpuNs([&] {
+            for (int i = 0; i < kBatch; ++i) {
+                pair.send(message);
+            }
+        });
         while (pair.serverReceived < want) {
-            pair.pump();
+            pair.pumpServer();
+            clientNs += threadCpuNs([&] { pair.pumpClient(); });
         }
     }
+    state.counters["client_ns/msg"] = clientNs / static_cast<double>(state.iterations() * kBatch);
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.SetBytesProcessed(state.iterations() * kBatch * 200);
 }

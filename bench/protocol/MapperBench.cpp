@@ -3,6 +3,7 @@
 // then member look-ups) and a tree build plus dump for writing.
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
 #include <nlohmann/json.hpp>
 
 #include "protocol/shared/UserItem.h"
@@ -459,7 +460,93 @@ void treeEncode(benchmark::State& state, std::string_view text) {
     }
 }
 
+// The tokenizer under the mapper on its own: every token of the text.
+void tokenizeAll(benchmark::State& state, std::string_view text) {
+    for (auto _ : state) {
+        json::Tokenizer t(text);
+        std::size_t tokens = 0;
+        for (auto token = t.next(); token != json::Tokenizer::Token::End; token = t.next()) {
+            if (token == json::Tokenizer::Token::Error) {
+                state.SkipWithError("bad text");
+                return;
+            }
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// simdjson's On-Demand front end visiting every value, the least a mapper on
+// top of it would do.
+std::size_t visit(simdjson::ondemand::value v) {
+    std::size_t n = 1;
+    switch (v.type()) {
+        case simdjson::ondemand::json_type::object:
+            for (auto field : v.get_object()) {
+                n += field.unescaped_key().value().size() > 0 ? 1 : 0;
+                n += visit(field.value());
+            }
+            break;
+        case simdjson::ondemand::json_type::array:
+            for (auto e : v.get_array()) {
+                n += visit(e.value());
+            }
+            break;
+        case simdjson::ondemand::json_type::string:
+            n += std::string_view(v.get_string()).size();
+            break;
+        case simdjson::ondemand::json_type::number:
+            n += v.get_number().value().is_double() ? 1 : 0;
+            break;
+        case simdjson::ondemand::json_type::boolean:
+            n += bool(v.get_bool()) ? 1 : 0;
+            break;
+        case simdjson::ondemand::json_type::null:
+            n += v.is_null() ? 1 : 0;
+            break;
+    }
+    return n;
+}
+
+void onDemandWalk(benchmark::State& state, std::string_view text) {
+    simdjson::ondemand::parser parser;
+    simdjson::padded_string padded(text);
+    for (auto _ : state) {
+        auto doc = parser.iterate(padded);
+        std::size_t n = 0;
+        if (doc.type() == simdjson::ondemand::json_type::array) {
+            for (auto e : doc.get_array()) {
+                n += visit(e.value());
+            }
+        } else {
+            for (auto field : doc.get_object()) {
+                n += field.unescaped_key().value().size() + visit(field.value());
+            }
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 const std::string kRooms = roomList();
+
+void BM_UserTokenizeOnly(benchmark::State& s) {
+    tokenizeAll(s, kUser);
+}
+void BM_UserWalkOnDemand(benchmark::State& s) {
+    onDemandWalk(s, kUser);
+}
+void BM_Rooms50TokenizeOnly(benchmark::State& s) {
+    tokenizeAll(s, kRooms);
+}
+void BM_Rooms50WalkOnDemand(benchmark::State& s) {
+    onDemandWalk(s, kRooms);
+}
+BENCHMARK(BM_UserTokenizeOnly);
+BENCHMARK(BM_UserWalkOnDemand);
+BENCHMARK(BM_Rooms50TokenizeOnly);
+BENCHMARK(BM_Rooms50WalkOnDemand);
 
 void BM_UserDecodeMapper(benchmark::State& s) {
     mapperDecode<UserItem>(s, kUser);

@@ -28,6 +28,9 @@ class IQuorvaServerService {
     virtual void SendMessage(const protocol::IMessage* message) = 0;
     // The per-frame pump.
     virtual void Update() = 0;
+    // Called at the end of every frame: requests made during the frame leave
+    // now instead of at the next service call.
+    virtual void Flush() {}
 };
 
 }  // namespace quorva::common

@@ -29,6 +29,12 @@ void MainViewControllerView::onUpdate() {
     }
 }
 
+void MainViewControllerView::onLateUpdate() {
+    if (ServerService) {
+        ServerService->Flush();
+    }
+}
+
 void MainViewControllerView::onApplicationQuit() {
     const double seconds = scene() != nullptr ? scene()->clock().realtimeSinceStartup() : 0.0;
     log::info("Application ending after " +

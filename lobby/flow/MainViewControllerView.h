@@ -11,8 +11,8 @@
 
 namespace quorva::lobby {
 
-// The lobby's root view for the whole run: pumps the game-server connection once per frame
-// and closes it when the application quits.
+// The lobby's root view for the whole run: pumps the game-server connection once per frame,
+// flushes the frame's requests at its end and closes the connection when the application quits.
 class MainViewControllerView : public common::CloneableView<MainViewControllerView> {
   public:
     static constexpr std::string_view CLICK_EVENT = "CLICK_EVENT";
@@ -24,6 +24,8 @@ class MainViewControllerView : public common::CloneableView<MainViewControllerVi
     void Init();
 
     void onUpdate() override;
+    // Requests made during the frame leave now, not at the next service call.
+    void onLateUpdate() override;
     void onApplicationQuit() override;
     void remapReferences(const engine::CloneMap& map) override;
 

@@ -14,6 +14,7 @@ class LibraryPeer : public IServerPeer {
     }
     void disconnect() override { peer_.disconnect(); }
     void service() override { peer_.service(); }
+    void flush() override { peer_.flush(); }
     void sendOperationRequest(std::uint8_t code, const net::ParameterTable& parameters,
                               bool reliable) override {
         peer_.sendOperationRequest(code, parameters, reliable);

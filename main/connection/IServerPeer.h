@@ -19,6 +19,8 @@ class IServerPeer {
     virtual void connect(const std::string& address, const std::string& applicationName) = 0;
     virtual void disconnect() = 0;
     virtual void service() = 0;
+    // Sends what is queued without reading anything.
+    virtual void flush() {}
     virtual void sendOperationRequest(std::uint8_t code, const net::ParameterTable& parameters,
                                       bool reliable) = 0;
 };

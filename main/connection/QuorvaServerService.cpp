@@ -105,15 +105,25 @@ void QuorvaServerService::SendMessage(const protocol::IMessage* message) {
     }
     const auto& parameters = *request->Parameters();
     const auto subCode = protocol::readSubCode(parameters);
-    log::info("Request Code::" + std::to_string(request->Code()) + " (" +
-              std::string(CodeNames::operation(request->Code(), subCode)) +
-              ") Subcode::" + text(subCode));
+    if (log::enabled()) {
+        log::info("Request Code::" + std::to_string(request->Code()) + " (" +
+                  std::string(CodeNames::operation(request->Code(), subCode)) +
+                  ") Subcode::" + text(subCode));
+    }
     if (!peer_) {
         log::warning("QuorvaServerService::SendMessage no connection, request " +
                      std::to_string(request->Code()) + " dropped");
         return;
     }
     peer_->sendOperationRequest(request->Code(), parameters, true);
+    unsent_ = true;
+}
+
+void QuorvaServerService::Flush() {
+    if (peer_ && unsent_) {
+        unsent_ = false;
+        peer_->flush();
+    }
 }
 
 void QuorvaServerService::Update() {
@@ -127,6 +137,7 @@ void QuorvaServerService::Update() {
         return;
     }
     msTimestampOfLastServiceCall = now;
+    unsent_ = false;  // the service call sends them
     // A handler may reconnect from inside the call; the serviced peer lives
     // until the call returns.
     const auto serviced = peer_;
@@ -166,15 +177,19 @@ std::optional<std::int32_t> QuorvaServerService::convertToSubcode(
 }
 
 void QuorvaServerService::onOperationResponse(const net::OperationResponse& reply) {
-    // The dump masks secret values.
-    debugReturn(net::DebugLevel::Info, net::toText(reply));
+    // The dump masks secret values; it is built only when the log writes it.
+    if (log::enabled()) {
+        debugReturn(net::DebugLevel::Info, net::toText(reply));
+    }
     auto& parameters = *reply.parameters;
     const auto contextId = convertToContextId(parameters);
     if (isMainRoute(contextId)) {
         const protocol::Response response(reply.code, std::nullopt, reply.parameters,
                                           reply.debugMessage, reply.returnCode);
-        log::warning("Response Handle By Main Module contextId :: " + contextId.value_or("") +
-                     " Code:: " + std::to_string(reply.code));
+        if (log::enabled()) {
+            log::warning("Response Handle By Main Module contextId :: " + contextId.value_or("") +
+                         " Code:: " + std::to_string(reply.code));
+        }
         if (dispatcher_) {
             dispatcher_->dispatch(key(reply.code), response);
         }
@@ -183,10 +198,12 @@ void QuorvaServerService::onOperationResponse(const net::OperationResponse& repl
     const auto subCode = convertToSubcode(parameters);
     const protocol::Response response(reply.code, subCode, reply.parameters, reply.debugMessage,
                                       reply.returnCode);
-    log::warning("Response Handle By Sub Module contextId :: " + *contextId +
-                 " Code:: " + std::to_string(reply.code) + " (" +
-                 std::string(CodeNames::operation(reply.code, subCode)) +
-                 ") SubCode:: " + text(subCode));
+    if (log::enabled()) {
+        log::warning("Response Handle By Sub Module contextId :: " + *contextId +
+                     " Code:: " + std::to_string(reply.code) + " (" +
+                     std::string(CodeNames::operation(reply.code, subCode)) +
+                     ") SubCode:: " + text(subCode));
+    }
     if (reply.returnCode == kReturnCodeToRoomList) {
         parameters.set(static_cast<std::uint8_t>(ParameterKey::ModuleName),
                        net::Value(kRoomListModule));
@@ -197,13 +214,18 @@ void QuorvaServerService::onOperationResponse(const net::OperationResponse& repl
 void QuorvaServerService::fowardResponse(const protocol::Response& response) {
     const auto contextId = convertToContextId(*response.Parameters()).value_or("");
     const auto code = std::to_string(response.Code());
-    log::warning("---------fowardResponse: contextId:: " + contextId + " Code::" + code);
+    if (log::enabled()) {
+        log::warning("---------fowardResponse: contextId:: " + contextId + " Code::" + code);
+    }
     auto* target = contextModel ? contextModel->Context(contextId) : nullptr;
     if (target == nullptr) {
         loadContext(response.SubCode(), contextId);
         return;
     }
-    log::warning("---------fowardResponse: contextId::1 " + contextId + " response.Code::" + code);
+    if (log::enabled()) {
+        log::warning("---------fowardResponse: contextId::1 " + contextId +
+                     " response.Code::" + code);
+    }
     target->Dispatcher().dispatch(key(response.Code()), response);
 }
 
@@ -234,16 +256,20 @@ void QuorvaServerService::onEvent(const net::EventData& data) {
     const protocol::Event event(data.code, subCode, data.parameters);
     const auto code = std::to_string(data.code);
     if (isMainRoute(contextId)) {
-        log::warning("Event Main contextId :: " + contextId.value_or("") + " Code:: " + code +
-                     " SubCode:: " + text(subCode));
+        if (log::enabled()) {
+            log::warning("Event Main contextId :: " + contextId.value_or("") + " Code:: " + code +
+                         " SubCode:: " + text(subCode));
+        }
         if (dispatcher_) {
             dispatcher_->dispatch(key(data.code), event);
         }
         return;
     }
-    log::warning("Event contextId :: " + *contextId + " Code:: " + code + " (" +
-                 std::string(CodeNames::event(data.code, subCode)) +
-                 ")  SubCode:: " + text(subCode));
+    if (log::enabled()) {
+        log::warning("Event contextId :: " + *contextId + " Code:: " + code + " (" +
+                     std::string(CodeNames::event(data.code, subCode)) +
+                     ")  SubCode:: " + text(subCode));
+    }
     fowardEvent(event);
 }
 

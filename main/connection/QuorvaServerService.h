@@ -40,6 +40,9 @@ class QuorvaServerService : public common::IQuorvaServerService, public net::Pee
     // Before any connect the request is dropped with a log line.
     void SendMessage(const protocol::IMessage* message) override;
     void Update() override;
+    // Puts the requests queued since the last service call on the wire;
+    // replies still arrive only in service calls.
+    void Flush() override;
 
     void debugReturn(net::DebugLevel level, const std::string& message) override;
     void onOperationResponse(const net::OperationResponse& response) override;
@@ -63,6 +66,7 @@ class QuorvaServerService : public common::IQuorvaServerService, public net::Pee
     std::shared_ptr<IServerPeer> peer_;
     std::int32_t msDeltaForServiceCalls = 500;
     std::int32_t msTimestampOfLastServiceCall = 0;  // 0: never
+    bool unsent_ = false;  // a request was queued since the last service or flush
 };
 
 }  // namespace quorva::main

@@ -17,6 +17,79 @@ constexpr double kEpsilon = 1e-6;
 
 }  // namespace
 
+void TimedWaits::put(std::size_t slot, Item item) {
+    item.state->timedSlot = slot;
+    items_[slot] = item;
+}
+
+void TimedWaits::up(std::size_t slot) {
+    const Item item = items_[slot];
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 2;
+        if (!before(item, items_[parent])) {
+            break;
+        }
+        put(slot, items_[parent]);
+        slot = parent;
+    }
+    put(slot, item);
+}
+
+void TimedWaits::down(std::size_t slot) {
+    const Item item = items_[slot];
+    const std::size_t n = items_.size();
+    for (;;) {
+        std::size_t child = 2 * slot + 1;
+        if (child >= n) {
+            break;
+        }
+        if (child + 1 < n && before(items_[child + 1], items_[child])) {
+            ++child;
+        }
+        if (!before(items_[child], item)) {
+            break;
+        }
+        put(slot, items_[child]);
+        slot = child;
+    }
+    put(slot, item);
+}
+
+void TimedWaits::push(Item item) {
+    item.state->timedIn = this;
+    items_.push_back(item);
+    up(items_.size() - 1);
+}
+
+void TimedWaits::take(std::size_t slot) {
+    items_[slot].state->timedIn = nullptr;
+    const std::size_t last = items_.size() - 1;
+    if (slot != last) {
+        put(slot, items_[last]);
+    }
+    items_.pop_back();
+    if (slot < items_.size()) {
+        up(slot);
+        down(items_[slot].state->timedSlot);
+    }
+    // A wave of stopped routines gives its room back.
+    if (items_.capacity() > 1024 && items_.size() < items_.capacity() / 4) {
+        items_.shrink_to_fit();
+    }
+}
+
+RoutineState& TimedWaits::pop() {
+    RoutineState& state = *items_.front().state;
+    take(0);
+    return state;
+}
+
+void TimedWaits::remove(RoutineState& state) {
+    if (state.timedIn == this) {
+        take(state.timedSlot);
+    }
+}
+
 RoutineHandle Scheduler::start(Component& host, Routine routine, std::string name) {
     auto state = std::make_shared<RoutineState>();
     state->frame = routine.release();
@@ -57,6 +130,9 @@ void Scheduler::finish(std::shared_ptr<RoutineState> state) {
     state->done = true;
     ++state->token;
     state->condition = nullptr;
+    if (state->timedIn != nullptr) {
+        state->timedIn->remove(*state);
+    }
     if (state->host != nullptr) {
         std::erase(state->host->routines_, state);
         state->host = nullptr;
@@ -91,10 +167,10 @@ void Scheduler::suspend(RoutineState& state, Wait kind, float seconds) {
             endOfFrame_.push_back(entry);
             break;
         case Wait::ScaledSeconds:
-            scaled_.push({clock_.time() + seconds, order_++, entry});
+            scaled_.push({clock_.time() + seconds, order_++, &state});
             break;
         case Wait::RealSeconds:
-            real_.push({clock_.unscaledTime() + seconds, order_++, entry});
+            real_.push({clock_.unscaledTime() + seconds, order_++, &state});
             break;
     }
 }
@@ -119,57 +195,64 @@ void Scheduler::resume(const Entry& entry) {
     run(state);
 }
 
-void Scheduler::resumeDue(Heap& heap, double now) {
-    while (!heap.empty() && heap.top().due <= now + kEpsilon) {
-        const Entry entry = heap.top().entry;
-        heap.pop();
-        resume(entry);
+void Scheduler::resumeDue(TimedWaits& waits, double now) {
+    while (!waits.empty() && waits.nextDue() <= now + kEpsilon) {
+        RoutineState& state = waits.pop();
+        resume({state.weak_from_this(), state.token});
     }
 }
 
-void Scheduler::resumeFrame() {
-    std::vector<FrameEntry> waiting;
-    waiting.swap(nextFrame_);
-    for (const auto& w : waiting) {
-        if (w.frame < frame_) {
-            resume(w.entry);
-        } else {
-            nextFrame_.push_back(w);
-        }
-    }
-
-    resumeDue(scaled_, clock_.time());
-    resumeDue(real_, clock_.unscaledTime());
-
-    std::vector<FrameEntry> polled;
-    polled.swap(conditions_);
-    std::vector<FrameEntry> kept;
-    for (const auto& w : polled) {
+void Scheduler::pollConditions() {
+    // Kept in place: waits that stay are moved down over the ones that
+    // resumed; waits added meanwhile land after `count` and stay for the
+    // next frame.
+    const std::size_t count = conditions_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        FrameEntry w = std::move(conditions_[i]);
         std::shared_ptr<RoutineState> state = w.entry.state.lock();
         if (!state || state->done || state->token != w.entry.token) {
             continue;
         }
-        if (w.frame >= frame_ || !state->condition) {
-            kept.push_back(w);
-            continue;
-        }
         bool holds = false;
-        try {
-            holds = state->condition();
-        } catch (const std::exception& e) {
-            log::error(std::string("Routine :: wait condition failed, routine stopped: ") +
-                       e.what());
-            stop(state);
-            continue;
+        if (w.frame < frame_ && state->condition) {
+            try {
+                holds = state->condition();
+            } catch (const std::exception& e) {
+                log::error(std::string("Routine :: wait condition failed, routine stopped: ") +
+                           e.what());
+                stop(state);
+                continue;
+            }
         }
         if (holds) {
             resume(w.entry);
         } else {
-            kept.push_back(w);
+            conditions_[kept++] = std::move(w);
         }
     }
-    kept.insert(kept.end(), conditions_.begin(), conditions_.end());
-    conditions_.swap(kept);
+    conditions_.erase(conditions_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      conditions_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Scheduler::resumeFrame() {
+    // Next-frame waits, in place like the conditions below.
+    const std::size_t count = nextFrame_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        FrameEntry w = std::move(nextFrame_[i]);
+        if (w.frame < frame_) {
+            resume(w.entry);
+        } else {
+            nextFrame_[kept++] = std::move(w);
+        }
+    }
+    nextFrame_.erase(nextFrame_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     nextFrame_.begin() + static_cast<std::ptrdiff_t>(count));
+
+    resumeDue(scaled_, clock_.time());
+    resumeDue(real_, clock_.unscaledTime());
+    pollConditions();
 
     while (!ready_.empty()) {
         std::vector<Entry> batch;

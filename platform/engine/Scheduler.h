@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,9 @@ namespace quorva::engine {
 class IClock;
 
 namespace detail {
+
+struct RoutineState;
+class TimedWaits;
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     struct Waiter {
@@ -33,12 +35,45 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::uint32_t token = 0;
     std::function<bool()> condition;
     std::vector<Waiter> waiters;
+    // The timed wait it sits in, and where; a stop takes it out at once.
+    TimedWaits* timedIn = nullptr;
+    std::size_t timedSlot = 0;
 
     ~RoutineState() {
         if (frame) {
             frame.destroy();
         }
     }
+};
+
+// Routines in timed waits, earliest due first (ties in the order they began
+// waiting). Each routine knows its slot, so it can leave before it is due.
+class TimedWaits {
+  public:
+    struct Item {
+        double due;
+        std::uint64_t order;
+        RoutineState* state;  // in the heap only while it waits
+    };
+
+    bool empty() const { return items_.empty(); }
+    std::size_t size() const { return items_.size(); }
+    double nextDue() const { return items_.front().due; }
+    void push(Item item);
+    // Takes the earliest one out.
+    RoutineState& pop();
+    void remove(RoutineState& state);
+
+  private:
+    static bool before(const Item& a, const Item& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    }
+    void put(std::size_t slot, Item item);
+    void up(std::size_t slot);
+    void down(std::size_t slot);
+    void take(std::size_t slot);
+
+    std::vector<Item> items_;
 };
 
 // Runs the routines of one scene. Timed waits sit in two heaps (scaled and
@@ -64,6 +99,8 @@ class Scheduler {
     void suspendOnRoutine(RoutineState& state, RoutineState& awaited);
 
     std::size_t activeCount() const { return active_; }
+    // Routines sitting in a timed wait.
+    std::size_t timedWaitCount() const { return scaled_.size() + real_.size(); }
 
   private:
     struct Entry {
@@ -74,21 +111,12 @@ class Scheduler {
         Entry entry;
         std::uint64_t frame;
     };
-    struct TimedEntry {
-        double due;
-        std::uint64_t order;
-        Entry entry;
-        bool operator>(const TimedEntry& other) const {
-            return due != other.due ? due > other.due : order > other.order;
-        }
-    };
-    using Heap = std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<>>;
-
     Entry entryFor(RoutineState& state);
     void run(const std::shared_ptr<RoutineState>& state);
     void resume(const Entry& entry);
     void finish(std::shared_ptr<RoutineState> state);
-    void resumeDue(Heap& heap, double now);
+    void resumeDue(TimedWaits& waits, double now);
+    void pollConditions();
 
     IClock& clock_;
     std::uint64_t frame_ = 0;
@@ -98,8 +126,8 @@ class Scheduler {
     std::vector<Entry> endOfFrame_;
     std::vector<FrameEntry> conditions_;
     std::vector<Entry> ready_;
-    Heap scaled_;
-    Heap real_;
+    TimedWaits scaled_;
+    TimedWaits real_;
 };
 
 }  // namespace detail

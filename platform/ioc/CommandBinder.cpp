@@ -37,6 +37,11 @@ void CommandBinder::unbind(EventKeyView key) {
 void CommandBinder::handle(const Event& event) {
     const auto it = bindings_.find(event.key());
     if (it == bindings_.end()) {
+        // A server code nothing answers is worth one line, not one per arrival.
+        if (event.key().isCode() && unhandled_.insert(event.key().code()).second) {
+            log::warning("CommandBinder:: unhandled code " + event.key().toString() + " in " +
+                         typeName(typeid(context_)));
+        }
         return;
     }
     const std::shared_ptr<const Binding> binding = it->second;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace quorva::ioc {
 // Binds event keys of one context to commands. bind<A>(key) runs A for each
 // dispatch of key; bind<A, B, C>(key) runs the sequence in order; bindOnce
 // drops the binding before its first run. Binding a bound key replaces its
-// binding.
+// binding. A code key dispatched with nothing bound is logged once per code.
 class CommandBinder : public CommandHandler {
   public:
     explicit CommandBinder(Context& context) : context_(context) {}
@@ -61,6 +62,7 @@ class CommandBinder : public CommandHandler {
 
     Context& context_;
     std::function<void(EventKeyView, bool)> observer_;
+    std::set<std::int32_t> unhandled_;  // codes logged as unhandled once
     std::map<EventKey, std::shared_ptr<const Binding>, EventKeyLess> bindings_;
 };
 

@@ -6,7 +6,6 @@
 
 #include "platform/json/Codec.h"
 #include "platform/json/DateTime.h"
-#include "platform/json/Loose.h"
 #include "platform/json/Schema.h"
 #include "platform/json/Status.h"
 

@@ -226,6 +226,12 @@ void ClientPeer::service() {
     }
 }
 
+void ClientPeer::flush() {
+    if (host_ && peer_) {
+        enet_host_flush(host_.get());
+    }
+}
+
 void ClientPeer::onReceive(std::uint8_t channel, std::span<std::uint8_t> data) {
     if (phase_ == Phase::Handshaking) {
         onWelcome(data);
@@ -273,16 +279,12 @@ bool ClientPeer::sendOperationRequest(std::uint8_t code, const ParameterTable& p
         later(DebugLevel::Warning, "request " + std::to_string(code) + " not sent: not connected");
         return false;
     }
-    // Encoded and sealed where ENet sends it from.
+    // One pass into the reused frame buffer, sealed where it lies, then copied
+    // into the packet.
     auto ch = reliable ? kReliableChannel : kUnreliableChannel;
-    auto size = encodedRequestSize(code, parameters);
-    auto packet = size ? detail::makePacket(*size + SecureChannel::kOverhead, reliable) : nullptr;
-    bool ok = packet != nullptr;
-    if (ok) {
-        std::span<std::uint8_t> frame(packet->data, packet->dataLength);
-        encodeRequestTo(code, parameters, frame.subspan(SecureChannel::kHeaderBytes, *size));
-        ok = channel_->sealInPlace(ch, frame) && detail::sendPacket(*peer_, ch, std::move(packet));
-    }
+    sendBuffer_.assign(SecureChannel::kHeaderBytes, 0);
+    bool ok = encodeRequest(code, parameters, sendBuffer_) &&
+              detail::sendSealed(*peer_, *channel_, ch, sendBuffer_, reliable);
     if (!ok) {
         later(DebugLevel::Error, "request " + std::to_string(code) + " not sent");
         later(StatusCode::SendError);

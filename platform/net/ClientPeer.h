@@ -46,6 +46,9 @@ class ClientPeer {
     void disconnect();
     // Sends what is queued and delivers every reply, event and status change.
     void service();
+    // Puts what is queued on the wire now, without reading or delivering
+    // anything; for requests made between two service calls.
+    void flush();
     // Queues one request; false (with a debug line in the next service) when
     // the channel is not ready or the request breaks a cap.
     bool sendOperationRequest(std::uint8_t code, const ParameterTable& parameters,
@@ -86,6 +89,7 @@ class ClientPeer {
     std::optional<SecureChannel> channel_;
     std::chrono::steady_clock::time_point handshakeDeadline_;
     std::vector<Pending> pending_;
+    Bytes sendBuffer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/net/Codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -28,8 +29,43 @@ static_assert(static_cast<int>(Tag::Table) == static_cast<int>(ValueType::Table)
 
 // --- writing -----------------------------------------------------------------
 
-// Every message is encoded in two passes over the same code: a Sizer counts the
-// bytes and checks every cap, then a Filler stores them with no further checks.
+// The same code writes through three writers: an Appender stores and checks
+// the caps in one pass into a growing buffer; for a buffer someone else owns,
+// a Sizer counts the bytes and checks every cap, then a Filler stores them
+// with no further checks.
+class Appender {
+  public:
+    explicit Appender(Bytes& out) : out_(out), start_(out.size()) {}
+
+    void u8(std::uint8_t v) { out_.push_back(v); }
+    template <class T>
+    void be(T v) {
+        using U = std::make_unsigned_t<T>;
+        auto u = static_cast<U>(v);
+        auto* p = grow(sizeof(U));
+        for (std::size_t i = 0; i < sizeof(U); ++i) {
+            p[i] = static_cast<std::uint8_t>(u >> (8 * (sizeof(U) - 1 - i)));
+        }
+    }
+    void raw(const void* data, std::size_t n) {
+        if (n != 0) {
+            std::memcpy(grow(n), data, n);
+        }
+    }
+    std::size_t size() const { return out_.size() - start_; }
+    bool overLimit() const { return size() > Limits::kMaxMessageBytes; }
+
+  private:
+    std::uint8_t* grow(std::size_t n) {
+        const auto at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
+    }
+
+    Bytes& out_;
+    std::size_t start_;
+};
+
 class Sizer {
   public:
     void u8(std::uint8_t) { ++size_; }
@@ -39,6 +75,7 @@ class Sizer {
     }
     void raw(const void*, std::size_t n) { size_ += n; }
     std::size_t size() const { return size_; }
+    bool overLimit() const { return size_ > Limits::kMaxMessageBytes; }
 
   private:
     std::size_t size_ = 0;
@@ -65,6 +102,8 @@ class Filler {
         }
     }
     const std::uint8_t* end() const { return p_; }
+    // The Sizer checked every cap before.
+    bool overLimit() const { return false; }
 
   private:
     std::uint8_t* p_;
@@ -91,7 +130,7 @@ bool writeTable(W& w, const ParameterTable& t, std::size_t depth) {
     w.be(static_cast<std::uint16_t>(t.size()));
     for (const auto& [key, v] : t) {
         w.u8(key);
-        if (!writeValue(w, v, depth)) {
+        if (!writeValue(w, v, depth) || w.overLimit()) {
             return false;
         }
     }
@@ -140,7 +179,7 @@ bool writeValue(W& w, const Value& v, std::size_t depth) {
             }
             w.be(static_cast<std::uint32_t>(a.size()));
             for (const auto& e : a) {
-                if (!writeValue(w, e, depth + 1)) {
+                if (!writeValue(w, e, depth + 1) || w.overLimit()) {
                     return false;
                 }
             }
@@ -205,13 +244,12 @@ void fill(const M& m, std::span<std::uint8_t> out) {
 
 template <class M>
 bool append(const M& m, Bytes& out) {
-    auto size = sizeOf(m);
-    if (!size) {
+    auto start = out.size();
+    Appender a(out);
+    if (!writeMessage(a, m) || a.overLimit()) {
+        out.resize(start);
         return false;
     }
-    auto start = out.size();
-    out.resize(start + *size);
-    fill(m, std::span(out).subspan(start));
     return true;
 }
 
@@ -320,6 +358,7 @@ bool Reader::table(ParameterTable& out, std::size_t depth) {
         return fail("too many keys");
     }
     auto& entries = CodecAccess::of(out);
+    entries.reserve(entries.size() + std::min<std::size_t>(n, left() / 2));
     int previous = -1;
     for (std::uint16_t i = 0; i < n; ++i) {
         std::uint8_t key = 0;
@@ -331,9 +370,8 @@ bool Reader::table(ParameterTable& out, std::size_t depth) {
         }
         previous = key;
         // Keys ascend, so each one goes at the end.
-        auto it = entries.emplace_hint(entries.end(), std::piecewise_construct,
-                                       std::forward_as_tuple(key), std::forward_as_tuple());
-        if (!value(it->second, depth)) {
+        auto& entry = entries.emplace_back(key, Value());
+        if (!value(entry.second, depth)) {
             return false;
         }
     }

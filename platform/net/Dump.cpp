@@ -8,6 +8,20 @@ namespace quorva::net {
 namespace {
 
 constexpr const char* kMask = "***";
+constexpr const char* kCut = " ...";
+
+bool full(const std::string& out) {
+    return out.size() >= kMaxDumpChars;
+}
+
+// Cuts a dump that ran past the cap; what follows the cut is never built.
+std::string& capped(std::string& out) {
+    if (out.size() > kMaxDumpChars) {
+        out.resize(kMaxDumpChars);
+        out += kCut;
+    }
+    return out;
+}
 
 const char* typeName(ValueType t) {
     static constexpr const char* names[] = {"Null",   "Bool",  "Byte",   "Int16",
@@ -69,6 +83,10 @@ void appendTable(std::string& out, const ParameterTable& t, const Redaction& r, 
     out += '{';
     bool first = true;
     for (const auto& [key, v] : t) {
+        if (full(out)) {
+            out += kCut;
+            return;
+        }
         if (!first) {
             out += ", ";
         }
@@ -101,6 +119,10 @@ void append(std::string& out, const Value& v, const Redaction& r) {
             out += '[';
             bool first = true;
             for (const auto& e : *v.get<ValueArray>()) {
+                if (full(out)) {
+                    out += kCut;
+                    return;
+                }
                 if (!first) {
                     out += ", ";
                 }
@@ -129,7 +151,7 @@ const Redaction& Redaction::standard() {
 std::string toText(const ParameterTable& table, const Redaction& redaction) {
     std::string out;
     appendTable(out, table, redaction, true);
-    return out;
+    return capped(out);
 }
 
 std::string toText(const OperationResponse& response, const Redaction& redaction) {
@@ -137,13 +159,22 @@ std::string toText(const OperationResponse& response, const Redaction& redaction
                       ": ReturnCode: " + std::to_string(response.returnCode) + " (";
     out += response.debugMessage ? *response.debugMessage : "null";
     out += "). Parameters: ";
-    out += response.parameters ? toText(*response.parameters, redaction) : "{}";
-    return out;
+    if (response.parameters) {
+        appendTable(out, *response.parameters, redaction, true);
+    } else {
+        out += "{}";
+    }
+    return capped(out);
 }
 
 std::string toText(const EventData& event, const Redaction& redaction) {
-    return "Event " + std::to_string(event.code) + ": " +
-           (event.parameters ? toText(*event.parameters, redaction) : std::string("{}"));
+    std::string out = "Event " + std::to_string(event.code) + ": ";
+    if (event.parameters) {
+        appendTable(out, *event.parameters, redaction, true);
+    } else {
+        out += "{}";
+    }
+    return capped(out);
 }
 
 }  // namespace quorva::net

@@ -21,6 +21,10 @@ struct Redaction {
     static const Redaction& standard();
 };
 
+// A dump is cut after this many characters (then ends in " ..."); values past
+// the cut are not formatted at all.
+constexpr std::size_t kMaxDumpChars = 2048;
+
 // One-line texts for the log; secret values read "***".
 std::string toText(const ParameterTable& table, const Redaction& redaction = Redaction::standard());
 std::string toText(const OperationResponse& response,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/SecureChannel.h"
+
 #include <enet/enet.h>
 
 #include <memory>
@@ -32,5 +34,10 @@ bool sendPacket(ENetPeer& peer, std::uint8_t channel, PacketPtr packet);
 // Queues bytes on a peer's channel; false when ENet refuses them.
 bool sendBytes(ENetPeer& peer, std::uint8_t channel, std::span<const std::uint8_t> bytes,
                bool reliable);
+
+// Seals a frame whose plaintext lies after SecureChannel::kHeaderBytes of
+// room, appending the tag, and queues it; false when sealing or ENet fails.
+bool sendSealed(ENetPeer& peer, SecureChannel& channel, std::uint8_t ch, Bytes& frame,
+                bool reliable);
 
 }  // namespace quorva::net::detail

@@ -1,7 +1,5 @@
 #include "platform/net/SecureChannel.h"
 
-#include <openssl/core_names.h>
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -56,17 +54,16 @@ bool SecureChannel::sealTo(std::uint8_t channel, const std::uint8_t* plaintext, 
     std::copy(nonce.begin() + 4, nonce.end(), frame + 1);
     auto* body = frame + kHeaderBytes;
     auto* tag = body + size;
-    OSSL_PARAM getTag[] = {
-        OSSL_PARAM_construct_octet_string(OSSL_CIPHER_PARAM_AEAD_TAG, tag, kTagBytes),
-        OSSL_PARAM_construct_end()};
+    // The context keeps its key and cipher; only the nonce changes. The
+    // parameter-based calls cost more than the cipher on short frames.
     auto* ctx = send_->ctx.get();
     int len = 0;
     int fin = 0;
-    bool ok = EVP_CipherInit_ex2(ctx, nullptr, nullptr, nonce.data(), 1, nullptr) == 1 &&
+    bool ok = EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
               EVP_EncryptUpdate(ctx, nullptr, &len, frame, kHeaderBytes) == 1 &&
               EVP_EncryptUpdate(ctx, body, &len, plaintext, static_cast<int>(size)) == 1 &&
               EVP_EncryptFinal_ex(ctx, body + len, &fin) == 1 &&
-              EVP_CIPHER_CTX_get_params(ctx, getTag) == 1;
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagBytes, tag) == 1;
     if (!ok) {
         return false;
     }
@@ -111,16 +108,14 @@ bool SecureChannel::openTo(std::uint8_t channel, std::span<const std::uint8_t> f
     auto peerSide = side_ == Side::Client ? Side::Server : Side::Client;
     auto nonce = makeNonce(static_cast<std::uint8_t>(peerSide), channel, counter);
     auto bodySize = frame.size() - kOverhead;
-    // The tag parameter takes a non-const buffer; copy it.
+    // The tag control takes a non-const buffer; copy it.
     std::array<std::uint8_t, kTagBytes> tag{};
     std::copy(frame.end() - kTagBytes, frame.end(), tag.begin());
-    OSSL_PARAM setTag[] = {
-        OSSL_PARAM_construct_octet_string(OSSL_CIPHER_PARAM_AEAD_TAG, tag.data(), kTagBytes),
-        OSSL_PARAM_construct_end()};
     auto* ctx = receive_->ctx.get();
     int len = 0;
     int fin = 0;
-    bool ok = EVP_CipherInit_ex2(ctx, nullptr, nullptr, nonce.data(), 0, setTag) == 1 &&
+    bool ok = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) == 1 &&
               EVP_DecryptUpdate(ctx, nullptr, &len, frame.data(), kHeaderBytes) == 1 &&
               EVP_DecryptUpdate(ctx, plaintext, &len, frame.data() + kHeaderBytes,
                                 static_cast<int>(bodySize)) == 1 &&

@@ -136,16 +136,11 @@ bool ServerHost::sendMessage(ClientId id, const M& message, bool reliable) {
     if (it == clients_.end() || !it->second.channel) {
         return false;
     }
-    auto size = encodedSize(message);
-    auto packet = size ? detail::makePacket(*size + SecureChannel::kOverhead, reliable) : nullptr;
-    if (!packet) {
-        return false;
-    }
-    std::span<std::uint8_t> frame(packet->data, packet->dataLength);
-    encodeTo(message, frame.subspan(SecureChannel::kHeaderBytes, *size));
-    auto ch = reliable ? kReliableChannel : kUnreliableChannel;
-    return it->second.channel->sealInPlace(ch, frame) &&
-           detail::sendPacket(*it->second.peer, ch, std::move(packet));
+    sendBuffer_.assign(SecureChannel::kHeaderBytes, 0);
+    return encode(message, sendBuffer_) &&
+           detail::sendSealed(*it->second.peer, *it->second.channel,
+                              reliable ? kReliableChannel : kUnreliableChannel, sendBuffer_,
+                              reliable);
 }
 
 bool ServerHost::sendResponse(ClientId client, const OperationResponse& response, bool reliable) {

@@ -1,5 +1,6 @@
 #include "platform/net/Value.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace quorva::net {
@@ -82,14 +83,45 @@ bool operator==(const Value& a, const Value& b) {
     return a.v_ == b.v_;
 }
 
+ParameterTable::ParameterTable(std::initializer_list<value_type> init) : entries_(init) {
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const value_type& a, const value_type& b) { return a.first < b.first; });
+    auto last =
+        std::unique(entries_.begin(), entries_.end(),
+                    [](const value_type& a, const value_type& b) { return a.first == b.first; });
+    entries_.erase(last, entries_.end());
+}
+
+ParameterTable::Entries::iterator ParameterTable::lowerBound(std::uint8_t key) {
+    return std::lower_bound(entries_.begin(), entries_.end(), key,
+                            [](const value_type& e, std::uint8_t k) { return e.first < k; });
+}
+
 const Value* ParameterTable::find(std::uint8_t key) const {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it->second;
+    return const_cast<ParameterTable*>(this)->find(key);
 }
 
 Value* ParameterTable::find(std::uint8_t key) {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it->second;
+    auto it = lowerBound(key);
+    return it != entries_.end() && it->first == key ? &it->second : nullptr;
+}
+
+void ParameterTable::set(std::uint8_t key, Value value) {
+    auto it = lowerBound(key);
+    if (it != entries_.end() && it->first == key) {
+        it->second = std::move(value);
+    } else {
+        entries_.emplace(it, key, std::move(value));
+    }
+}
+
+bool ParameterTable::erase(std::uint8_t key) {
+    auto it = lowerBound(key);
+    if (it == entries_.end() || it->first != key) {
+        return false;
+    }
+    entries_.erase(it);
+    return true;
 }
 
 std::optional<std::string> ParameterTable::text(std::uint8_t key) const {

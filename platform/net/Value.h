@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -83,27 +83,32 @@ class Value {
 };
 
 // Byte-keyed parameters of an operation request, response or event, kept in
-// key order.
+// key order in one flat array (one allocation per table, none per parameter).
+// A set or an erase moves the values after it: pointers from find() last until
+// the table next changes.
 class ParameterTable {
   public:
-    using Map = std::map<std::uint8_t, Value>;
+    using value_type = std::pair<std::uint8_t, Value>;
+    using Entries = std::vector<value_type>;
+    using const_iterator = Entries::const_iterator;
 
     ParameterTable() = default;
-    ParameterTable(std::initializer_list<Map::value_type> init) : entries_(init) {}
+    // A key given twice keeps its first value.
+    ParameterTable(std::initializer_list<value_type> init);
 
-    bool contains(std::uint8_t key) const { return entries_.count(key) != 0; }
+    bool contains(std::uint8_t key) const { return find(key) != nullptr; }
     const Value* find(std::uint8_t key) const;
     Value* find(std::uint8_t key);
-    void set(std::uint8_t key, Value value) { entries_[key] = std::move(value); }
-    bool erase(std::uint8_t key) { return entries_.erase(key) != 0; }
+    void set(std::uint8_t key, Value value);
+    bool erase(std::uint8_t key);
     void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     // Text of the value under key whatever its number width; none when absent.
     std::optional<std::string> text(std::uint8_t key) const;
 
-    Map::const_iterator begin() const { return entries_.begin(); }
-    Map::const_iterator end() const { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
 
     friend bool operator==(const ParameterTable& a, const ParameterTable& b) {
         return a.entries_ == b.entries_;
@@ -111,7 +116,8 @@ class ParameterTable {
 
   private:
     friend struct CodecAccess;
-    Map entries_;
+    Entries::iterator lowerBound(std::uint8_t key);
+    Entries entries_;
 };
 
 }  // namespace quorva::net

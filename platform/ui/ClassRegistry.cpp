@@ -174,6 +174,15 @@ ClassInfo& ClassRegistry::store(std::unique_ptr<ClassInfo> info) {
     return *classes_.back();
 }
 
+std::vector<std::string> ClassRegistry::names() const {
+    std::vector<std::string> out;
+    out.reserve(classes_.size());
+    for (const auto& c : classes_) {
+        out.push_back(c->name);
+    }
+    return out;
+}
+
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
     for (const auto& c : classes_) {
         if (c->name == name) {

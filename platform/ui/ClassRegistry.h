@@ -360,6 +360,8 @@ class ClassRegistry {
 
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* find(std::type_index type) const;
+    // The registered classes' full names, in registration order.
+    std::vector<std::string> names() const;
     // The first component on the element that is of the named class.
     engine::Component* componentOf(engine::GameObject& element, const ClassInfo& info) const;
     // Points the declared reference fields of a copy at the copied tree.

@@ -39,6 +39,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/FakePrefs.h"
+#include "tests/support/RecordingServer.h"
 #include "tests/support/TestSetup.h"
 
 namespace quorva::lobby::testing {
@@ -96,36 +98,9 @@ class PackTemplates : public common::IAssetBundleModel {
     void Unload(const std::string&) override {}
 };
 
-// Counts pumps and disconnects.
-struct FakeServer : common::IQuorvaServerService {
-    int updates = 0;
-    int disconnects = 0;
-    std::shared_ptr<ioc::EventDispatcher> dispatcher() const override { return nullptr; }
-    void dispatcher(std::shared_ptr<ioc::EventDispatcher>) override {}
-    void ConnectToServer(const std::string&, const std::string&) override {}
-    void Disconnect() override { ++disconnects; }
-    void SendMessage(const protocol::IMessage*) override {}
-    void Update() override { ++updates; }
-};
+using FakeServer = ::quorva::testing::RecordingServer;
 
-// The remembered login as a flag; the device id is fixed.
-struct FakePrefs : common::IPlayerPrefsService {
-    bool remembered = false;
-    int resets = 0;
-    void SaveLoginItem() override { remembered = true; }
-    void RetrieveLoginItem() override {}
-    void ResetLoginItem() override {
-        ++resets;
-        remembered = false;
-    }
-    bool HasKey(const std::string& key) const override {
-        return remembered && key == main::PlayerPrefsService::LOGIN_ITEM_KEY;
-    }
-    std::string DeviceUniqueIdentifier() override { return "device-1"; }
-    void SavePurchaseItem(const protocol::PurchaseItem&) override {}
-    std::optional<protocol::PurchaseItem> RetrievePurchaseItem() override { return std::nullopt; }
-    void DeletePurchaseItem() override {}
-};
+using FakePrefs = ::quorva::testing::FakePrefs;
 
 // The main context as far as the lobby screens need it.
 class LobbyMain : public common::ModuleContext {

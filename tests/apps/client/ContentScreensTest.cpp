@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "apps/client/ClientBindings.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/TemplateLibrary.h"
+
+#include <nlohmann/json.hpp>
 
 namespace quorva::client {
 namespace {
@@ -38,6 +44,60 @@ TEST(ContentScreens, EveryTemplateMakesWithTheClientsClasses) {
     }
     // The lobby's flow screens alone are more than ten.
     EXPECT_GT(made, 10u);
+}
+
+void collectClasses(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "class" && value.is_string()) {
+                out.insert(value.get<std::string>());
+            } else {
+                collectClasses(value, out);
+            }
+        }
+    } else if (node.is_array()) {
+        for (const auto& item : node) {
+            collectClasses(item, out);
+        }
+    }
+}
+
+// The classes the shipped templates name, in full or by the part after the last dot.
+std::set<std::string> namedByTemplates() {
+    std::set<std::string> named;
+    for (const auto& folder : templateFolders()) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec)) {
+            if (e.path().extension() == ".json") {
+                std::ifstream in(e.path());
+                collectClasses(nlohmann::json::parse(in, nullptr, false), named);
+            }
+        }
+    }
+    return named;
+}
+
+// Classes the client registers that no shipped template names yet, with the reason.
+const std::map<std::string, std::string> kWithoutTemplate{
+    {"Assets.Quorva.Common.Views.ModuleView", "made in code on a module context's object"},
+    {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
+};
+
+TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
+    ui::ClassRegistry classes;
+    MakeClientSetup(classes);
+    const auto named = namedByTemplates();
+    std::vector<std::string> unused;
+    for (const auto& name : classes.names()) {
+        const std::string plain = name.substr(name.rfind('.') + 1);
+        if (!named.contains(name) && !named.contains(plain) && !kWithoutTemplate.contains(name)) {
+            unused.push_back(name);
+        }
+    }
+    EXPECT_EQ(unused, std::vector<std::string>{});
+    for (const auto& [name, reason] : kWithoutTemplate) {
+        EXPECT_NE(classes.find(name), nullptr) << name << " is listed but not registered";
+    }
 }
 
 }  // namespace

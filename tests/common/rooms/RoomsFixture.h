@@ -28,104 +28,16 @@
 #include "protocol/shared/Response.h"
 #include "protocol/shared/ServerCodes.h"
 #include "tests/common/screens/ScreensFixture.h"
+#include "tests/support/FakeMainMachine.h"
+#include "tests/support/FakePrefs.h"
+#include "tests/support/RecordingServer.h"
 
 namespace quorva::common::testing {
 
-// Notes every request handed to it, then passes it on (when it has a next).
-class RecordingServer : public IQuorvaServerService {
-  public:
-    struct Sent {
-        std::uint8_t code = 0;
-        net::ParameterTable parameters;
-    };
-    std::vector<Sent> sent;
-    std::shared_ptr<IQuorvaServerService> next;
+using RecordingServer = ::quorva::testing::RecordingServer;
+using FakeMainMachine = ::quorva::testing::FakeMainMachine;
 
-    std::shared_ptr<ioc::EventDispatcher> dispatcher() const override {
-        return next ? next->dispatcher() : nullptr;
-    }
-    void dispatcher(std::shared_ptr<ioc::EventDispatcher> d) override {
-        if (next) {
-            next->dispatcher(std::move(d));
-        }
-    }
-    void ConnectToServer(const std::string& ip, const std::string& name) override {
-        if (next) {
-            next->ConnectToServer(ip, name);
-        }
-    }
-    void Disconnect() override {
-        if (next) {
-            next->Disconnect();
-        }
-    }
-    void SendMessage(const protocol::IMessage* message) override {
-        if (message != nullptr && message->Type() == protocol::MessageType::Request) {
-            sent.push_back({message->Code(), *message->Parameters()});
-        }
-        if (next) {
-            next->SendMessage(message);
-        }
-    }
-    void Update() override {
-        if (next) {
-            next->Update();
-        }
-    }
-    int count(std::uint8_t code) const {
-        int n = 0;
-        for (const auto& s : sent) {
-            n += s.code == code ? 1 : 0;
-        }
-        return n;
-    }
-    const Sent* last(std::uint8_t code) const {
-        for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
-            if (it->code == code) {
-                return &*it;
-            }
-        }
-        return nullptr;
-    }
-};
-
-class FakeMainMachine : public common::IMainStateMachine {
-  public:
-    std::vector<LoadModuleItem> loads;
-    std::vector<common::MainTrigger> fired;
-    std::unique_ptr<common::MainMachine> machine =
-        std::make_unique<common::MainMachine>(common::MainStates::ready);
-
-    void setState(common::MainStates state) {
-        machine = std::make_unique<common::MainMachine>(state);
-    }
-    common::MainMachine& States() override { return *machine; }
-    const common::MainMachine& States() const override { return *machine; }
-    void ActionFire(common::MainTrigger t) override { fired.push_back(t); }
-    void StateFire(common::MainTrigger t) override { fired.push_back(t); }
-    void LoadContext(const LoadModuleItem& item) override { loads.push_back(item); }
-    void UpdateUserName(const std::string&) override {}
-    void UpdatePassword(const protocol::PasswordItem&) override {}
-    void GetUserProfile(const std::string&) override {}
-    void GetUserCoin(const std::string&) override {}
-    bool IsState(common::MainStates state) const override { return machine->isInState(state); }
-    void LoadRegisterUserModule(const std::string&) override {}
-};
-
-class FakePrefs : public common::IPlayerPrefsService {
-  public:
-    std::shared_ptr<protocol::LoginItem> login;
-    std::vector<protocol::LoginItem> saved;
-
-    void SaveLoginItem() override { saved.push_back(*login); }
-    void RetrieveLoginItem() override {}
-    void ResetLoginItem() override {}
-    bool HasKey(const std::string&) const override { return false; }
-    std::string DeviceUniqueIdentifier() override { return "device"; }
-    void SavePurchaseItem(const protocol::PurchaseItem&) override {}
-    std::optional<protocol::PurchaseItem> RetrievePurchaseItem() override { return std::nullopt; }
-    void DeletePurchaseItem() override {}
-};
+using FakePrefs = ::quorva::testing::FakePrefs;
 
 class FakeBank : public common::IBankModel {
   public:

@@ -17,6 +17,7 @@
 #include "protocol/shared/Event.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/Response.h"
+#include "tests/support/FakeMainMachine.h"
 #include "tests/support/ListedModules.h"
 
 namespace quorva::main::testing {
@@ -95,24 +96,8 @@ class FakeRegistry : public common::IContextModel {
 using FakeModules = ::quorva::testing::ListedModules;
 
 // Notes the triggers the connection fires.
-class FakeMachine : public common::IMainStateMachine {
-  public:
-    std::vector<common::MainTrigger> fired;
-
-    common::MainMachine& States() override { return machine_; }
-    const common::MainMachine& States() const override { return machine_; }
-    void ActionFire(common::MainTrigger trigger) override { fired.push_back(trigger); }
-    void StateFire(common::MainTrigger trigger) override { fired.push_back(trigger); }
-    void LoadContext(const common::LoadModuleItem&) override {}
-    void UpdateUserName(const std::string&) override {}
-    void UpdatePassword(const protocol::PasswordItem&) override {}
-    void GetUserProfile(const std::string&) override {}
-    void GetUserCoin(const std::string&) override {}
-    bool IsState(common::MainStates state) const override { return machine_.isInState(state); }
-    void LoadRegisterUserModule(const std::string&) override {}
-
-  private:
-    common::MainMachine machine_{common::MainStates::initialize};
+struct FakeMachine : ::quorva::testing::FakeMainMachine {
+    FakeMachine() : FakeMainMachine(common::MainStates::initialize) {}
 };
 
 // What one fake peer was asked to do.

@@ -113,5 +113,31 @@ TEST_F(LocalServer, OwnDisconnectFiresTheDisconnectedTrigger) {
     EXPECT_TRUE(pumpUntil([&] { return fired(common::MainTrigger::state_disconnected); }));
 }
 
+TEST_F(LocalServer, ARequestMadeBetweenServiceCallsLeavesAtTheEndOfItsFrame) {
+    ASSERT_TRUE(connect());
+    const protocol::Request click(43, std::nullopt,
+                                  std::make_shared<ParameterTable>(ParameterTable{
+                                      {0, Value(std::int32_t{1})}, {42, Value("BankModule")}}));
+    service->SendMessage(&click);
+    service->Flush();  // the end of the frame
+
+    // Frames go on with the hand-driven clock standing still, so no service
+    // call falls due; the server still sees the request.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server->requests().empty() && std::chrono::steady_clock::now() < end) {
+        service->Update();
+        server->service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto nextServiceCall = std::chrono::steady_clock::now();
+    ASSERT_EQ(server->requests().size(), 1u) << "the request waited for the next service call";
+    EXPECT_LT(server->requests()[0].arrived, nextServiceCall);
+    EXPECT_TRUE(heard.empty()) << "the reply is read only in a service call";
+
+    c.clock->advance(0.501);
+    ASSERT_TRUE(pumpUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard[0].key, 43);
+}
+
 }  // namespace
 }  // namespace quorva::main::testing

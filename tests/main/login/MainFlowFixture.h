@@ -28,41 +28,12 @@
 #include "protocol/shared/Request.h"
 #include "protocol/shared/Response.h"
 #include "tests/support/ListedModules.h"
+#include "tests/support/RecordingServer.h"
 
 namespace quorva::main::testing {
 
-// A request as the server would receive it.
-struct Sent {
-    std::uint8_t code = 0;
-    net::ParameterTable parameters;
-
-    std::optional<std::string> text(std::uint8_t key) const {
-        return protocol::readText(parameters, key);
-    }
-};
-
-class RecordingServer : public common::IQuorvaServerService {
-  public:
-    std::shared_ptr<ioc::EventDispatcher> dispatcher() const override { return dispatcher_; }
-    void dispatcher(std::shared_ptr<ioc::EventDispatcher> d) override {
-        dispatcher_ = std::move(d);
-    }
-    void ConnectToServer(const std::string&, const std::string&) override {}
-    void Disconnect() override { ++disconnects; }
-    void SendMessage(const protocol::IMessage* message) override {
-        if (message) {
-            sent.push_back({message->Code(), *message->Parameters()});
-        }
-    }
-    void Update() override {}
-
-    std::vector<Sent> sent;
-    int disconnects = 0;
-
-  private:
-    std::shared_ptr<ioc::EventDispatcher> dispatcher_;
-};
-
+using Sent = ::quorva::testing::SentRequest;
+using RecordingServer = ::quorva::testing::RecordingServer;
 using ListedModules = ::quorva::testing::ListedModules;
 
 class CountedContexts : public common::IContextModel {

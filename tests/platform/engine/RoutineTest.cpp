@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,6 +146,44 @@ TEST_F(RoutineTest, StopByHandleEndsItAndStoppingAgainDoesNothing) {
     RoutineHandle none;
     none.stop();
     EXPECT_FALSE(none.running());
+}
+
+Routine holding(std::shared_ptr<int> payload, float seconds) {
+    co_await waitRealSeconds(seconds);
+    ++*payload;
+}
+
+TEST_F(RoutineTest, StoppingATimedWaitFreesItAtOnceAndTheRestKeepTheirOrder) {
+    auto payload = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = payload;
+    RoutineHandle sleeper = host.startRoutine(holding(std::move(payload), 3600.0f));
+    EXPECT_FALSE(watch.expired());
+    sleeper.stop();
+    EXPECT_TRUE(watch.expired()) << "the stopped routine still holds its state";
+    EXPECT_EQ(scene.scheduler().timedWaitCount(), 0u);
+
+    // Twenty waits due in scrambled order; stopping every third one out of
+    // the middle of the heap leaves the others due in order.
+    Steps seen;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 20; ++i) {
+        const int due = (i * 7) % 20 + 1;
+        handles.push_back(host.startRoutine(
+            ticks(&seen, "t" + std::to_string(due) + ":", 2, static_cast<float>(due) / 10.0f)));
+    }
+    Steps expected;
+    for (int due = 1; due <= 20; ++due) {
+        expected.push_back("t" + std::to_string(due) + ":1");
+    }
+    for (int i = 0; i < 20; i += 3) {
+        handles[static_cast<std::size_t>(i)].stop();
+        const int due = (i * 7) % 20 + 1;
+        std::erase(expected, "t" + std::to_string(due) + ":1");
+    }
+    EXPECT_EQ(scene.scheduler().timedWaitCount(), expected.size());
+    seen.clear();
+    step(0.1, 21);
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(RoutineTest, RoutineMayStopItselfAndNothingFollows) {

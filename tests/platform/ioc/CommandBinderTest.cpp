@@ -138,5 +138,33 @@ TEST(CommandBinder, FailedInjectionIsLoggedAndStopsTheSequenceOnly) {
     EXPECT_NE(lines[0].find("Missing failed"), std::string::npos) << lines[0];
 }
 
+TEST(CommandBinder, UnhandledCodesAreLoggedOncePerCodeAndObserversHearBinds) {
+    Fixture f;
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    std::vector<std::string> heard;
+    f.commands.observe([&heard](EventKeyView key, bool bound) {
+        heard.push_back((bound ? "+" : "-") + key.toString());
+    });
+    f.commands.bind<Note<1>>(76);
+    f.commands.bindOnce<Note<2>>(80);
+    for (const EventKeyView key :
+         {EventKeyView(77), EventKeyView(77), EventKeyView(76), EventKeyView("no_name"),
+          EventKeyView(78), EventKeyView(80), EventKeyView(80)}) {
+        f.context.dispatcher().dispatch(key);
+    }
+    f.commands.unbind(76);
+    f.commands.observe({});
+    f.commands.bind<Note<1>>(76);
+    log::setSink({});
+
+    // 80 was bound once: its second arrival finds nothing.
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "CommandBinder:: unhandled code 77 in quorva::ioc::Context",
+                         "CommandBinder:: unhandled code 78 in quorva::ioc::Context",
+                         "CommandBinder:: unhandled code 80 in quorva::ioc::Context"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"+76", "+80", "-76"}));
+}
+
 }  // namespace
 }  // namespace quorva::ioc

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "platform/json/Json.h"
+#include "platform/json/Loose.h"
 
 namespace quorva::json {
 namespace {

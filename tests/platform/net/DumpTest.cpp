@@ -44,5 +44,31 @@ TEST(Dump, ShowsEveryKindOfValue) {
               "4=(Table){9=(Bool)False}, 46=(String)\"plain text\"}");
 }
 
+TEST(Dump, ALargeTableIsCutAtTheCapWithoutItsSecrets) {
+    EventData event;
+    event.code = 60;
+    event.parameters = std::make_shared<ParameterTable>();
+    std::string rooms = "[";
+    for (int i = 0; i < 400; ++i) {
+        rooms += (i ? "," : "") + std::string(R"({"Name":"room-)") + std::to_string(i) +
+                 R"(","RoomKey":"k-)" + std::to_string(i) + R"("})";
+    }
+    rooms += "]";
+    event.parameters->set(35, Value(rooms));
+    for (int k = 0; k < 200; ++k) {
+        if (k != 35) {
+            event.parameters->set(static_cast<std::uint8_t>(k), Value(std::string(40, 'v')));
+        }
+    }
+    const auto text = toText(event);
+    EXPECT_LE(text.size(), kMaxDumpChars + 8);
+    EXPECT_EQ(text.substr(text.size() - 4), " ...");
+    EXPECT_EQ(text.find("k-1"), std::string::npos) << "a cut may not expose a masked value";
+    EXPECT_NE(text.find("room-0"), std::string::npos);
+
+    ParameterTable small{{1, Value("short")}};
+    EXPECT_EQ(toText(small), "{1=(String)\"short\"}") << "small dumps are not cut";
+}
+
 }  // namespace
 }  // namespace quorva::net

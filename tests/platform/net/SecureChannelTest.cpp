@@ -155,6 +155,20 @@ TEST(SecureChannel, InPlaceFramesMatchCopiedOnesAndRefuseAnyAlteredByte) {
     EXPECT_EQ(asText(server.openInPlace(kUnreliableChannel, empty)), "");
 }
 
+TEST(SecureChannel, LongRunsOfFramesOpenInBothDirectionsOnEveryChannel) {
+    auto key = *KeyPair::generate();
+    auto [client, server] = handshake(key, key.publicKey());
+    for (int i = 0; i < 200; ++i) {
+        const auto channel =
+            static_cast<std::uint8_t>(i % 3 == 0 ? kUnreliableChannel : kReliableChannel);
+        const std::string text(static_cast<std::size_t>(i * 37 % 1200),
+                               static_cast<char>('a' + i % 26));
+        auto& from = i % 2 ? client : server;
+        auto& to = i % 2 ? server : client;
+        ASSERT_TRUE(opens(to, channel, seal(from, channel, text), text)) << "frame " << i;
+    }
+}
+
 TEST(KeyPair, HexFormsRoundTripAndBadHexIsRefused) {
     auto key = *KeyPair::generate();
     auto again = KeyPair::fromPrivateHex(key.privateHex());

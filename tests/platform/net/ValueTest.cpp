@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quorva::net {
 namespace {
 
@@ -38,6 +40,37 @@ TEST(ParameterTable, NestedTablesCompareByContent) {
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.text(0), std::nullopt);
     EXPECT_EQ(a.find(0)->table()->text(1), "a");
+}
+
+TEST(ParameterTable, KeepsKeysInOrderThroughSetsAndErases) {
+    auto keys = [](const ParameterTable& t) {
+        std::vector<int> out;
+        for (const auto& [key, value] : t) {
+            out.push_back(key);
+        }
+        return out;
+    };
+    ParameterTable t{{42, Value("b")}, {0, Value(std::int32_t{1})}, {42, Value("dup")}};
+    EXPECT_EQ(keys(t), (std::vector<int>{0, 42}));
+    EXPECT_EQ(t.text(42), "b") << "a key given twice keeps its first value";
+
+    t.set(255, Value("last"));
+    t.set(7, Value("mid"));
+    t.set(0, Value("replaced"));
+    EXPECT_EQ(keys(t), (std::vector<int>{0, 7, 42, 255}));
+    EXPECT_EQ(t.text(0), "replaced");
+    EXPECT_EQ(t.text(7), "mid");
+
+    EXPECT_TRUE(t.erase(7));
+    EXPECT_FALSE(t.erase(7));
+    EXPECT_FALSE(t.erase(8));
+    EXPECT_EQ(keys(t), (std::vector<int>{0, 42, 255}));
+    EXPECT_FALSE(t.contains(7));
+    EXPECT_EQ(t.find(1), nullptr);
+    EXPECT_EQ(t.text(255), "last");
+
+    EXPECT_EQ(t, (ParameterTable{{255, Value("last")}, {0, Value("replaced")}, {42, Value("b")}}))
+        << "equal whatever order the entries were given in";
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ bool GameServer::onClientConnected(net::ClientId client, const std::string& appl
 }
 
 void GameServer::onOperationRequest(net::ClientId client, const net::OperationRequest& request) {
-    requests_.push_back({client, request});
+    requests_.push_back({client, request, Clock::now()});
     const auto* plan = scenario_.replyFor(request.code);
     if (!plan) {
         return;

@@ -20,6 +20,8 @@ struct GameServerOptions {
 struct ReceivedRequest {
     net::ClientId client = 0;
     net::OperationRequest request;
+    // When the server's service call took it in.
+    std::chrono::steady_clock::time_point arrived;
 };
 
 // The local game server: answers on 127.0.0.1 as its scenario says and keeps

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/json/Json.h"
+#include "platform/json/Loose.h"
 
 namespace quorva::json {
 namespace {
