@@ -21,6 +21,7 @@
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/ParameterKey.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/TypedKeys.h"
 #include "protocol/shared/UserItem.h"
 
 namespace quorva::protocol {
@@ -53,29 +54,14 @@ namespace dice {
 
 using protocol::DiceParameterKey;
 
-// A key whose value is the JSON text of a T.
+// Dice keys take integers also as decimal text.
 template <class T>
-struct JsonKey {
-    std::uint8_t code;
-    constexpr explicit JsonKey(DiceParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-    constexpr explicit JsonKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-};
-
-// A key whose value is converted to an I (from any integer width or decimal
-// text), not parsed.
+using JsonKey = protocol::JsonKey<T>;
 template <std::integral I>
-struct IntegerKey {
-    std::uint8_t code;
-    constexpr explicit IntegerKey(DiceParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-    constexpr explicit IntegerKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-};
-
-// A key whose value is plain text.
-struct TextKey {
-    std::uint8_t code;
-    constexpr explicit TextKey(DiceParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-    constexpr explicit TextKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-};
+using IntegerKey = protocol::IntegerKey<I, IntegerText::Accepted>;
+using protocol::put;
+using protocol::read;
+using protocol::TextKey;
 
 // Which key carries what, for every dice request, reply and event. Every
 // request also starts with key 0 (the server kind) and key 64 (the room id),
@@ -127,52 +113,6 @@ struct DiceKeys {
     // Event 180: a DiceStateCode, kept as a number when it names no member.
     static constexpr IntegerKey<std::int32_t> TourState{DiceParameterKey::TourState};
 };
-
-namespace detail {
-std::optional<std::int64_t> readInt64(const net::ParameterTable& parameters, std::uint8_t key,
-                                      std::int64_t min, std::int64_t max, std::string* error);
-}
-
-// The value under a key; none, with the reason in `error`, when it is absent
-// or does not read as the key's kind.
-template <class T>
-std::optional<T> read(const net::ParameterTable& parameters, JsonKey<T> key,
-                      std::string* error = nullptr) {
-    return readJson<T>(parameters, key.code, error);
-}
-
-// An integer value or a decimal text, within I's range.
-template <std::integral I>
-std::optional<I> read(const net::ParameterTable& parameters, IntegerKey<I> key,
-                      std::string* error = nullptr) {
-    const auto value = detail::readInt64(parameters, key.code, std::numeric_limits<I>::min(),
-                                         std::numeric_limits<I>::max(), error);
-    return value ? std::optional<I>(static_cast<I>(*value)) : std::nullopt;
-}
-
-std::optional<std::string> read(const net::ParameterTable& parameters, TextKey key,
-                                std::string* error = nullptr);
-
-template <class Key>
-auto read(const IMessage& message, Key key, std::string* error = nullptr) {
-    return read(*message.Parameters(), key, error);
-}
-
-// Puts a value under its key: the JSON text of an object or list (none
-// written as null), an integer as it is, a text as it is.
-template <class T>
-void put(RequestBuilder& request, JsonKey<T> key, const T& value) {
-    request.put(key.code, net::Value(json::write(value)));
-}
-template <class T>
-void put(RequestBuilder& request, JsonKey<T> key, const std::optional<T>& value) {
-    request.put(key.code, net::Value(json::write(value)));
-}
-template <std::integral I>
-void put(RequestBuilder& request, IntegerKey<I> key, I value) {
-    request.put(key.code, net::Value(value));
-}
-void put(RequestBuilder& request, TextKey key, std::string value);
 
 }  // namespace dice
 }  // namespace quorva::protocol

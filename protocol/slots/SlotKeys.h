@@ -15,6 +15,7 @@
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/ParameterKey.h"
 #include "protocol/shared/RequestBuilder.h"
+#include "protocol/shared/TypedKeys.h"
 #include "protocol/shared/UserItem.h"
 #include "protocol/slots/SlotCodes.h"
 #include "protocol/slots/SlotItems.h"
@@ -51,33 +52,12 @@ QUORVA_CODE_TABLE(SlotParameterKey, std::uint8_t, QUORVA_SLOT_PARAMETER_KEY)
 
 namespace slots {
 
-// A key and the kind of value it carries: the JSON text of a T, an integer
-// (taken as it is, never parsed from text), any number, or plain text.
-template <class T>
-struct JsonKey {
-    std::uint8_t code;
-    constexpr explicit JsonKey(SlotParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-    constexpr explicit JsonKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-};
-
-template <std::integral I>
-struct IntegerKey {
-    std::uint8_t code;
-    constexpr explicit IntegerKey(SlotParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-    constexpr explicit IntegerKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-};
-
-// An integer or a floating-point value, converted to 64 bits.
-struct NumberKey {
-    std::uint8_t code;
-    constexpr explicit NumberKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-};
-
-struct TextKey {
-    std::uint8_t code;
-    constexpr explicit TextKey(SlotParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-    constexpr explicit TextKey(ParameterKey key) : code(static_cast<std::uint8_t>(key)) {}
-};
+using protocol::IntegerKey;
+using protocol::JsonKey;
+using protocol::NumberKey;
+using protocol::put;
+using protocol::read;
+using protocol::TextKey;
 
 // Which key carries what in every slot request, reply and event. Every
 // request also starts with key 0 (the server kind) and key 64 (the room id),
@@ -132,49 +112,6 @@ struct SlotKeys {
     // Reply 100: the full strip of reel 1 to 5.
     static JsonKey<std::vector<ReelItem>> Strip(int reel);
 };
-
-// The value under a key; none, with the reason in `error`, when it is absent
-// or does not read as the key's kind.
-template <class T>
-std::optional<T> read(const net::ParameterTable& parameters, JsonKey<T> key,
-                      std::string* error = nullptr) {
-    return readJson<T>(parameters, key.code, error);
-}
-
-namespace detail {
-std::optional<std::int64_t> readInteger(const net::ParameterTable& parameters, std::uint8_t key,
-                                        std::int64_t min, std::int64_t max, std::string* error);
-}
-
-template <std::integral I>
-std::optional<I> read(const net::ParameterTable& parameters, IntegerKey<I> key,
-                      std::string* error = nullptr) {
-    const auto value = detail::readInteger(parameters, key.code, std::numeric_limits<I>::min(),
-                                           std::numeric_limits<I>::max(), error);
-    return value ? std::optional<I>(static_cast<I>(*value)) : std::nullopt;
-}
-
-std::optional<std::int64_t> read(const net::ParameterTable& parameters, NumberKey key,
-                                 std::string* error = nullptr);
-std::optional<std::string> read(const net::ParameterTable& parameters, TextKey key,
-                                std::string* error = nullptr);
-
-template <class Key>
-auto read(const IMessage& message, Key key, std::string* error = nullptr) {
-    return read(*message.Parameters(), key, error);
-}
-
-// Puts a value under its key: the JSON text of an object, an integer as it
-// is, a text as it is.
-template <class T>
-void put(RequestBuilder& request, JsonKey<T> key, const T& value) {
-    request.put(key.code, net::Value(json::write(value)));
-}
-template <std::integral I>
-void put(RequestBuilder& request, IntegerKey<I> key, I value) {
-    request.put(key.code, net::Value(value));
-}
-void put(RequestBuilder& request, TextKey key, std::string value);
 
 // A slot request: key 0 the SlotMachine kind as a 32-bit value, key 64 the
 // room id; no sub-code.
