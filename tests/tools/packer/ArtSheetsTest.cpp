@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/assets/AssetPack.h"
 #include "tests/support/Poll.h"
@@ -107,6 +109,28 @@ TEST(ArtSheets, BadArtStopsThePackerNamingTheFile) {
         std::string why;
         EXPECT_FALSE(buildSheets(art.path(), &why)) << row.label;
         EXPECT_NE(why.find(row.says), std::string::npos) << row.label << ": " << why;
+    }
+}
+
+// The game's card sheet: every face and the back, at reference size and 2x.
+TEST(ArtSheets, TheCardSheetHoldsEveryCardAtBothScales) {
+    const auto pack = packArt(fs::path(QUORVA_CONTENT_DIR) / "art" / "common");
+    ASSERT_TRUE(pack);
+    std::vector<std::string> names{"cards/back"};
+    for (const char* suit : {"S", "H", "D", "C"}) {
+        for (const char* rank :
+             {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"}) {
+            names.push_back(std::string("cards/") + rank + suit);
+        }
+    }
+    for (int scale : kSheetScales) {
+        const std::string sheet = sheetAssetName("cards", scale);
+        EXPECT_EQ(pack->sprites(sheet).size(), 53U) << sheet;
+        for (const auto& name : names) {
+            const auto card = find(*pack, sheet, name);
+            ASSERT_TRUE(card) << sheet << " lacks " << name;
+            EXPECT_EQ(card->rect.height, 60 * scale) << name;
+        }
     }
 }
 
