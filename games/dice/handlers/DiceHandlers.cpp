@@ -16,6 +16,21 @@
 #include "games/dice/handlers/DiceTourUserListHandler.h"
 #include "games/dice/handlers/DiceTourUserRegisterHandler.h"
 #include "games/dice/handlers/DiceUserHandler.h"
+#include "games/dice/handlers/events/DiceBetEventHandler.h"
+#include "games/dice/handlers/events/DiceCalculationEventHandler.h"
+#include "games/dice/handlers/events/DiceDealEventHandler.h"
+#include "games/dice/handlers/events/DiceDealerUpdateEventHandler.h"
+#include "games/dice/handlers/events/DiceDraw1EventHandler.h"
+#include "games/dice/handlers/events/DiceDraw2EventHandler.h"
+#include "games/dice/handlers/events/DiceDraw3EventHandler.h"
+#include "games/dice/handlers/events/DiceDrawDoneEventHandler.h"
+#include "games/dice/handlers/events/DiceMoveEventHandler.h"
+#include "games/dice/handlers/events/DicePlayEventHandler.h"
+#include "games/dice/handlers/events/DiceProgressiveEventHandler.h"
+#include "games/dice/handlers/events/DiceStopEventHandler.h"
+#include "games/dice/handlers/events/DiceTourDataEventHandler.h"
+#include "games/dice/handlers/events/DiceUserWinEventHandler.h"
+#include "games/dice/handlers/events/DiceWaitForDealerEventHandler.h"
 #include "protocol/dice/DiceCodes.h"
 
 namespace quorva::games::dice {
@@ -45,6 +60,22 @@ void bindDiceHandlers(ioc::CommandBinder& binder) {
     binder.bind<DiceTourRegistrationEnableHandler>(key(Op::TourRegistrationEnable));
     binder.bind<DiceTourRegistrationDisableHandler>(key(Op::TourRegistrationDisable));
     binder.bind<DiceTourUserListHandler>(key(Op::TourUserList));
+    using Ev = protocol::DiceEventCode;
+    binder.bind<DiceTourDataEventHandler>(key(Ev::TourDataUpdate));
+    binder.bind<DiceProgressiveEventHandler>(key(Ev::ProgressiveUpdate));
+    binder.bind<DiceDealerUpdateEventHandler>(key(Ev::DealerUpdate));
+    binder.bind<DiceCalculationEventHandler>(key(Ev::State_Calculate));
+    binder.bind<DiceDealEventHandler>(key(Ev::State_Deal));
+    binder.bind<DiceDraw1EventHandler>(key(Ev::State_Draw1));
+    binder.bind<DiceDraw2EventHandler>(key(Ev::State_Draw2));
+    binder.bind<DiceDraw3EventHandler>(key(Ev::State_Draw3));
+    binder.bind<DiceDrawDoneEventHandler>(key(Ev::State_Draw_Done));
+    binder.bind<DicePlayEventHandler>(key(Ev::State_Play));
+    binder.bind<DiceStopEventHandler>(key(Ev::State_Stop));
+    binder.bind<DiceWaitForDealerEventHandler>(key(Ev::State_Waiting_For_Dealer));
+    binder.bind<DiceBetEventHandler>(key(Ev::UserBet));
+    binder.bind<DiceMoveEventHandler>(key(Ev::UserMove));
+    binder.bind<DiceUserWinEventHandler>(key(Ev::UserWin));
 }
 
 }  // namespace quorva::games::dice

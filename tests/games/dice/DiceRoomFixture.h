@@ -16,7 +16,8 @@ inline constexpr const char* kUser = R"({"UserKey": "me", "UserName": "Me", "Cre
 inline constexpr const char* kStatus =
     R"({"GamePlayTime": 30, "DiceState": 1, "DiceSettingItem": {"CreditRequiredToDeal": 100,
         "CurrentGameId": 7}})";
-inline constexpr const char* kBoxes = R"([{"ID": 1}, {"ID": 7}])";
+inline constexpr const char* kBoxes =
+    R"([{"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5}, {"ID": 6}, {"ID": 7}, {"ID": 8}])";
 inline constexpr const char* kHistory = R"([{"GameId": 6}])";
 
 inline net::ParameterTable snapshot(const char* status = kStatus) {

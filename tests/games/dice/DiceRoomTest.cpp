@@ -39,7 +39,7 @@ TEST(DiceRoom, JoinRoadAsksForTheAccountThenTheTableThenShowsIt) {
     t.heard.clear();
     t.answer(103, snapshot());
     EXPECT_EQ(t.model<IDiceStateModel>()->GameState(), 1);
-    EXPECT_EQ(t.model<IDiceItemModel>()->ListDiceItem().size(), 2u);
+    EXPECT_EQ(t.model<IDiceItemModel>()->ListDiceItem().size(), 8u);
     EXPECT_EQ(t.model<IDiceHistoryModel>()->HistoryList().size(), 1u);
     // Listeners hear "start_view" after its command ran.
     const std::vector<std::string> order = {"D1:prefab_remove=WaitingPrefab",
