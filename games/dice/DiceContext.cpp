@@ -30,6 +30,8 @@ namespace quorva::games::dice {
 void DiceContext::mapBindings() {
     RoomModuleContext::mapBindings();
     bindModels();
+    bindPoint(DicePoint::Screens);
+    bindPoint(DicePoint::PhoneScreens);
     bindStateCommands();
     bindHandlers();
     bindCommands();

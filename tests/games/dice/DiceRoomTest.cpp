@@ -162,3 +162,23 @@ TEST(DiceRoom, BettingClockOfASnapshotIsHeldWithinTheWindow) {
 
 }  // namespace
 }  // namespace quorva::games::dice
+
+namespace quorva::games::dice {
+namespace {
+
+TEST(DiceRoom, ScreenBindingsOfOtherModulesRunOnEachDiceRoomAfterItsModels) {
+    common::testing::Rooms t;
+    std::vector<std::shared_ptr<IDiceBetMoveHistoryModel>> seen;
+    t.s.setup->bind(DicePoint::Screens, "tour", [&](common::ModuleContext& context) {
+        seen.push_back(context.injector().get<IDiceBetMoveHistoryModel>());
+    });
+    auto& first = t.makeRoom<DiceContextView>(common::testing::roomItem("D1", 4));
+    auto& second = t.makeRoom<DiceContextView>(common::testing::roomItem("D2", 4));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], common::testing::Rooms::get<IDiceBetMoveHistoryModel>(first));
+    EXPECT_EQ(seen[1], common::testing::Rooms::get<IDiceBetMoveHistoryModel>(second));
+    EXPECT_NE(seen[0], seen[1]);
+}
+
+}  // namespace
+}  // namespace quorva::games::dice
