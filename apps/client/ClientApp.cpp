@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "common/assets/IAssetBundleModel.h"
 #include "common/config/ConfigItem.h"
 #include "common/config/IConfigModel.h"
 #include "common/context/EventNames.h"
@@ -33,6 +34,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PackSprites.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlInput.h"
@@ -96,6 +98,8 @@ struct ClientApp::Media {
     std::unique_ptr<render::FontLibrary> fonts;
     std::unique_ptr<render::TtfTextMeasurer> measurer;
     std::unique_ptr<render::SceneRenderer> renderer;
+    // The loaded packs' sprites, for templates and skeletons.
+    std::shared_ptr<render::PackSprites> sprites;
     ui::EventSystem* events = nullptr;
     bool window = false;
 
@@ -206,7 +210,20 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         log::warning("ClientApp:: the built-in fallback pictures are missing");
     }
     common::LoadRemoteImage::Use({http_, resources, {}, {}});
+    media_->sprites = std::make_shared<render::PackSprites>([this] {
+        const auto bundles =
+            root_ ? root_->Context()->injector().tryGet<common::IAssetBundleModel>() : nullptr;
+        return bundles ? bundles->LoadedPacks() : std::vector<std::shared_ptr<assets::AssetPack>>{};
+    });
+    if (media_->surface) {
+        media_->sprites->setScale(render::PackSprites::scaleFor(
+            static_cast<float>(media_->surface->width()) / static_cast<float>(kWidth)));
+    }
+    if (media_->renderer) {
+        media_->renderer->setSpriteSource(media_->sprites.get());
+    }
     auto templates = std::make_shared<ui::TemplateLibrary>(setup_->classes());
+    templates->setSpriteSource(media_->sprites.get());
     auto builder = [templates](engine::Scene& scene,
                                const std::string& text) -> engine::GameObject* {
         const auto doc = nlohmann::json::parse(text, nullptr, false);

@@ -2,6 +2,7 @@
 
 #include "common/Install.h"
 #include "games/dice/Install.h"
+#include "games/slots/Install.h"
 #include "lobby/Install.h"
 #include "main/Install.h"
 
@@ -13,6 +14,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     main::install(*setup);
     lobby::install(*setup);
     games::dice::install(*setup);
+    games::slots::install(*setup);
     return setup;
 }
 

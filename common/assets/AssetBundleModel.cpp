@@ -54,6 +54,16 @@ void AssetBundleModel::CLEAR() {
     byKey_.clear();
 }
 
+std::vector<std::shared_ptr<assets::AssetPack>> AssetBundleModel::LoadedPacks() const {
+    std::vector<std::shared_ptr<assets::AssetPack>> out;
+    for (const auto& [key, item] : order_) {
+        if (item->AssetBundle) {
+            out.push_back(item->AssetBundle);
+        }
+    }
+    return out;
+}
+
 std::shared_ptr<assets::AssetPack> AssetBundleModel::FindBundleByAssetName(
     const std::string& assetName) const {
     log::info("AssetBundleModel FindBundleByAssetName::: assetName:: " + assetName);

@@ -28,6 +28,7 @@ class AssetBundleModel : public IAssetBundleModel {
     std::optional<assets::AudioClip> loadSound(const std::string& soundName) const override;
     // Looks the pack up; releases nothing.
     void Unload(const std::string& bundleName) override;
+    std::vector<std::shared_ptr<assets::AssetPack>> LoadedPacks() const override;
     void Unload(const std::string& url, std::int32_t version, bool allObjects);
 
     // Template text of assetName from the pack registered under key.

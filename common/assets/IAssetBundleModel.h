@@ -32,6 +32,8 @@ class IAssetBundleModel {
     virtual std::optional<assets::SkeletonData> loadSkelData(const std::string& skelName) const = 0;
     virtual std::optional<assets::AudioClip> loadSound(const std::string& soundName) const = 0;
     virtual void Unload(const std::string& bundleName) = 0;
+    // The packs registered so far, in registration order.
+    virtual std::vector<std::shared_ptr<assets::AssetPack>> LoadedPacks() const { return {}; }
 };
 
 }  // namespace quorva::common

@@ -90,6 +90,13 @@ void LoginStateView::Init() {
     bind(ActivationCodeButton, [this] { ActivationCode(); });
     bind(RegisterButton, [this] { RegisterUser(); });
     showCover(true);
+    // Ways to sign in that this device cannot offer are not shown.
+    for (auto* button : {FaceBook.get(), GoogleLogin.get()}) {
+        if (button) {
+            button->gameObject().setActive(
+                available(button == FaceBook.get() ? Provider::Facebook : Provider::Google));
+        }
+    }
     SignInWithAppleInit();
     CallAutoLogin();
 }

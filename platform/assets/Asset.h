@@ -28,17 +28,41 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Nine-slice borders in pixels: the parts of a sprite's edges that keep their
+// size when it is stretched.
+struct Border {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+    bool empty() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+    friend bool operator==(const Border&, const Border&) = default;
+};
+
+// A pivot as a fraction of the rectangle, from its lower-left corner.
+struct Pivot {
+    float x = 0.5F;
+    float y = 0.5F;
+    friend bool operator==(const Pivot&, const Pivot&) = default;
+};
+
 struct Slice {
     std::string name;
     Rect rect;
+    Border border;
+    Pivot pivot;
 };
 
 // A picture or a part of one. Sprites share their decoded texture and keep
-// it alive after their pack is unloaded.
+// it alive after their pack is unloaded. `scale` is the picture's pixels per
+// reference pixel (2 for the sheets rasterised at twice the size).
 struct Sprite {
     std::string name;
     std::shared_ptr<const image::Image> texture;
     Rect rect;
+    Border border;
+    Pivot pivot;
+    int scale = 1;
 };
 
 // Raw bytes of an audio clip or of skeleton data, decoded by their runtime;

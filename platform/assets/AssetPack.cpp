@@ -91,7 +91,8 @@ std::shared_ptr<const Sprite> AssetPack::sprite(const std::string& name) const {
     if (!tex) {
         return nullptr;
     }
-    return std::make_shared<const Sprite>(Sprite{e->name, tex, {0, 0, tex->width, tex->height}});
+    return std::make_shared<const Sprite>(
+        Sprite{e->name, tex, {0, 0, tex->width, tex->height}, {}, {}, e->scale});
 }
 
 std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string& name) const {
@@ -105,8 +106,8 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
         return out;
     }
     if (e->slices.empty()) {
-        out.push_back(
-            std::make_shared<const Sprite>(Sprite{e->name, tex, {0, 0, tex->width, tex->height}}));
+        out.push_back(std::make_shared<const Sprite>(
+            Sprite{e->name, tex, {0, 0, tex->width, tex->height}, {}, {}, e->scale}));
         return out;
     }
     for (const auto& s : e->slices) {
@@ -116,7 +117,8 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
             r.y + r.height > tex->height) {
             continue;
         }
-        out.push_back(std::make_shared<const Sprite>(Sprite{s.name, tex, r}));
+        out.push_back(
+            std::make_shared<const Sprite>(Sprite{s.name, tex, r, s.border, s.pivot, e->scale}));
     }
     return out;
 }

@@ -61,7 +61,7 @@ bool readSlices(const fs::path& file, const image::Image& picture, std::vector<S
         if (!s.is_object() || !s.value("name", json()).is_string()) {
             return fail(error, file.string() + ": slice without a name");
         }
-        Slice slice{s["name"].get<std::string>(), {}};
+        Slice slice{s["name"].get<std::string>(), {}, {}, {}};
         int* fields[] = {&slice.rect.x, &slice.rect.y, &slice.rect.width, &slice.rect.height};
         const char* keys[] = {"x", "y", "w", "h"};
         for (int i = 0; i < 4; ++i) {
@@ -71,6 +71,10 @@ bool readSlices(const fs::path& file, const image::Image& picture, std::vector<S
                 return fail(error, file.string() + ": slice " + slice.name + " malformed");
             }
             *fields[i] = v.get<int>();
+        }
+        if (!readSliceExtras(s, &slice)) {
+            return fail(error,
+                        file.string() + ": slice " + slice.name + " border or pivot malformed");
         }
         const Rect& r = slice.rect;
         if (r.width == 0 || r.height == 0 || r.x + r.width > picture.width ||
@@ -118,6 +122,11 @@ bool addFile(PackWriter& writer, const fs::path& root, const fs::path& file, Ass
 }  // namespace
 
 std::optional<Bytes> packFolder(const fs::path& folder, std::string* error) {
+    return packFolder(folder, {}, error);
+}
+
+std::optional<Bytes> packFolder(const fs::path& folder, std::vector<BuiltSprite> built,
+                                std::string* error) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fail(error, folder.string() + " is not a folder");
@@ -149,6 +158,14 @@ std::optional<Bytes> packFolder(const fs::path& folder, std::string* error) {
             if (!addFile(writer, root, file, kind, error)) {
                 return std::nullopt;
             }
+        }
+    }
+    for (auto& sprite : built) {
+        const std::string name = sprite.name;
+        if (!writer.add(std::move(sprite.name), AssetKind::Sprite, std::move(sprite.png), "png",
+                        std::move(sprite.slices), sprite.scale)) {
+            fail(error, "the name " + name + " is used twice");
+            return std::nullopt;
         }
     }
     return writer.finish();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Asset.h"
 
@@ -15,5 +16,16 @@ namespace quorva::assets {
 // ([{"name","x","y","w","h"}, ...]). Pictures must decode and slices must lie
 // inside them. Returns none with the reason in error.
 std::optional<Bytes> packFolder(const std::filesystem::path& folder, std::string* error);
+
+// A sprite made by the packer itself (a sprite sheet), added beside the
+// folder's own assets.
+struct BuiltSprite {
+    std::string name;
+    Bytes png;
+    std::vector<Slice> slices;
+    int scale = 1;
+};
+std::optional<Bytes> packFolder(const std::filesystem::path& folder, std::vector<BuiltSprite> built,
+                                std::string* error);
 
 }  // namespace quorva::assets

@@ -29,6 +29,20 @@ bool fail(std::string* error, std::string text) {
     return false;
 }
 
+bool readInts(const json& v, std::size_t count, int* out) {
+    if (!v.is_array() || v.size() != count) {
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!v[i].is_number_integer() || v[i].get<std::int64_t>() < 0 ||
+            v[i].get<std::int64_t>() > image::kMaxSide) {
+            return false;
+        }
+        out[i] = v[i].get<int>();
+    }
+    return true;
+}
+
 bool readSlices(const json& list, std::vector<Slice>* out) {
     if (!list.is_array()) {
         return false;
@@ -37,7 +51,7 @@ bool readSlices(const json& list, std::vector<Slice>* out) {
         if (!s.is_object() || !s.value("name", json()).is_string()) {
             return false;
         }
-        Slice slice{s["name"].get<std::string>(), {}};
+        Slice slice{s["name"].get<std::string>(), {}, {}, {}};
         int* fields[] = {&slice.rect.x, &slice.rect.y, &slice.rect.width, &slice.rect.height};
         const char* keys[] = {"x", "y", "w", "h"};
         for (int i = 0; i < 4; ++i) {
@@ -47,6 +61,9 @@ bool readSlices(const json& list, std::vector<Slice>* out) {
                 return false;
             }
             *fields[i] = v.get<int>();
+        }
+        if (!readSliceExtras(s, &slice)) {
+            return false;
         }
         out->push_back(std::move(slice));
     }
@@ -73,10 +90,37 @@ bool readEntry(const json& a, std::size_t dataSize, PackEntry* out) {
     }
     out->offset = static_cast<std::size_t>(offset);
     out->size = static_cast<std::size_t>(size);
+    if (a.contains("scale")) {
+        const auto& scale = a["scale"];
+        if (!scale.is_number_integer() || scale.get<std::int64_t>() < 1 ||
+            scale.get<std::int64_t>() > 4) {
+            return false;
+        }
+        out->scale = scale.get<int>();
+    }
     return !a.contains("slices") || readSlices(a["slices"], &out->slices);
 }
 
 }  // namespace
+
+bool readSliceExtras(const json& s, Slice* slice) {
+    if (s.contains("border")) {
+        int b[4] = {};
+        if (!readInts(s["border"], 4, b) || b[0] + b[2] > slice->rect.width ||
+            b[1] + b[3] > slice->rect.height) {
+            return false;
+        }
+        slice->border = {b[0], b[1], b[2], b[3]};
+    }
+    if (s.contains("pivot")) {
+        const auto& p = s["pivot"];
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+            return false;
+        }
+        slice->pivot = {p[0].get<float>(), p[1].get<float>()};
+    }
+    return true;
+}
 
 std::optional<ParsedPack> parsePack(std::span<const std::uint8_t> file, std::string* error) {
     if (file.size() < kPackHeaderSize || std::memcmp(file.data(), kPackMagic, 4) != 0) {
@@ -120,13 +164,13 @@ std::optional<ParsedPack> parsePack(std::span<const std::uint8_t> file, std::str
 }
 
 bool PackWriter::add(std::string name, AssetKind kind, Bytes bytes, std::string format,
-                     std::vector<Slice> slices) {
+                     std::vector<Slice> slices, int scale) {
     if (name.empty() || std::any_of(entries_.begin(), entries_.end(),
                                     [&](const PackEntry& e) { return e.name == name; })) {
         return false;
     }
-    entries_.push_back(
-        {std::move(name), kind, std::move(format), data_.size(), bytes.size(), std::move(slices)});
+    entries_.push_back({std::move(name), kind, std::move(format), data_.size(), bytes.size(),
+                        std::move(slices), scale});
     data_.insert(data_.end(), bytes.begin(), bytes.end());
     return true;
 }
@@ -139,14 +183,25 @@ Bytes PackWriter::finish() const {
         if (!e.format.empty()) {
             a["format"] = e.format;
         }
+        if (e.scale != 1) {
+            a["scale"] = e.scale;
+        }
         if (!e.slices.empty()) {
             json slices = json::array();
             for (const auto& s : e.slices) {
-                slices.push_back({{"name", s.name},
-                                  {"x", s.rect.x},
-                                  {"y", s.rect.y},
-                                  {"w", s.rect.width},
-                                  {"h", s.rect.height}});
+                json slice{{"name", s.name},
+                           {"x", s.rect.x},
+                           {"y", s.rect.y},
+                           {"w", s.rect.width},
+                           {"h", s.rect.height}};
+                if (!s.border.empty()) {
+                    slice["border"] = {s.border.left, s.border.bottom, s.border.right,
+                                       s.border.top};
+                }
+                if (s.pivot != Pivot{}) {
+                    slice["pivot"] = {s.pivot.x, s.pivot.y};
+                }
+                slices.push_back(std::move(slice));
             }
             a["slices"] = std::move(slices);
         }

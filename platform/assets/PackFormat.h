@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,7 +29,13 @@ struct PackEntry {
     std::size_t offset = 0;
     std::size_t size = 0;
     std::vector<Slice> slices;
+    int scale = 1;  // sprites: picture pixels per reference pixel
 };
+
+// Reads a slice's optional "border" ([left, bottom, right, top]) and "pivot"
+// ([x, y]) fields; false when present and malformed or when the border does
+// not fit inside the slice.
+bool readSliceExtras(const nlohmann::json& s, Slice* slice);
 
 struct ParsedPack {
     Digest digest{};
@@ -44,7 +52,7 @@ class PackWriter {
   public:
     // False (and nothing added) when the name is empty or already taken.
     bool add(std::string name, AssetKind kind, Bytes bytes, std::string format = {},
-             std::vector<Slice> slices = {});
+             std::vector<Slice> slices = {}, int scale = 1);
     std::size_t size() const { return entries_.size(); }
     Bytes finish() const;
 

@@ -46,6 +46,16 @@ void collectCanvases(const GameObject& object, std::vector<const ui::Canvas*>& o
     }
 }
 
+// Texture coordinates of a texture pixel edge (x from the left, y from the
+// bottom). A thousandth of a pixel inwards, so a renderer that turns them
+// back into whole pixels by truncation lands on the intended one.
+float texU(float x, float width) {
+    return std::min(1.0F, (x + 1e-3F) / width);
+}
+float texV(float y, float height) {
+    return std::min(1.0F, (height - y + 1e-3F) / height);
+}
+
 // Texture coordinates of a point of the sprite's rectangle, the rectangle
 // mapped onto `rect` (UI pixels, y up; pictures are stored top row first).
 struct UvMap {
@@ -67,10 +77,10 @@ UvMap uvFor(const ui::Sprite* sprite, Rect rect) {
     }
     const auto w = static_cast<float>(sprite->texture->width());
     const auto h = static_cast<float>(sprite->texture->height());
-    m.u0 = sprite->rect.x / w;
-    m.u1 = (sprite->rect.x + sprite->rect.width) / w;
-    m.v0 = 1 - sprite->rect.y / h;
-    m.v1 = 1 - (sprite->rect.y + sprite->rect.height) / h;
+    m.u0 = texU(sprite->rect.x, w);
+    m.u1 = texU(sprite->rect.x + sprite->rect.width, w);
+    m.v0 = texV(sprite->rect.y, h);
+    m.v1 = texV(sprite->rect.y + sprite->rect.height, h);
     return m;
 }
 
@@ -87,6 +97,50 @@ Rect fitAspect(Rect rect, const ui::Sprite* sprite) {
     } else {
         out.height = rect.width / aspect;
         out.y = rect.y + (rect.height - out.height) / 2;
+    }
+    return out;
+}
+
+// One run along an axis of a sliced or tiled image: where it lies (UI units)
+// and which texture pixels it shows.
+struct Segment {
+    float from = 0, to = 0;
+    float texFrom = 0, texTo = 0;
+};
+
+// Most repeats of a tiled middle along one axis; past it the middle stretches.
+constexpr int kMaxTiles = 256;
+
+// The runs along one axis: the two borders at their size (shrunk alike when
+// they do not fit) and the middle stretched or repeated at its own size.
+std::vector<Segment> segments(float at, float length, float texAt, float texLength, float texLow,
+                              float texHigh, float perUnit, bool tiled) {
+    float low = texLow / perUnit, high = texHigh / perUnit;
+    if (low + high > length && low + high > 0) {
+        const float shrink = length / (low + high);
+        low *= shrink;
+        high *= shrink;
+    }
+    std::vector<Segment> out;
+    if (low > 0) {
+        out.push_back({at, at + low, texAt, texAt + texLow});
+    }
+    const float midFrom = at + low, midTo = at + length - high;
+    const float texMidFrom = texAt + texLow, texMidTo = texAt + texLength - texHigh;
+    const float tile = (texMidTo - texMidFrom) / perUnit;
+    if (midTo > midFrom) {
+        if (!tiled || tile <= 0 || (midTo - midFrom) / tile > kMaxTiles) {
+            out.push_back({midFrom, midTo, texMidFrom, texMidTo});
+        } else {
+            for (float x = midFrom; x < midTo; x += tile) {
+                const float end = std::min(midTo, x + tile);
+                out.push_back({x, end, texMidFrom, texMidFrom + (end - x) * perUnit});
+            }
+        }
+    }
+    if (high > 0) {
+        out.push_back(
+            {at + length - high, at + length, texAt + texLength - texHigh, texAt + texLength});
     }
     return out;
 }
@@ -241,6 +295,14 @@ void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, 
     if (image.preserveAspect()) {
         r = fitAspect(r, sprite);
     }
+    const bool sliced =
+        image.type() == ui::ImageType::Sliced || image.type() == ui::ImageType::Tiled;
+    if (sliced && sprite && sprite->texture &&
+        (!sprite->border.empty() || image.type() == ui::ImageType::Tiled)) {
+        drawSliced(object, *sprite, r, image.type() == ui::ImageType::Tiled,
+                   tintOf(image.color(), alpha));
+        return;
+    }
     if (image.type() != ui::ImageType::Filled) {
         drawSprite(object, sprite, r, image.color(), alpha);
         return;
@@ -311,6 +373,50 @@ void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, 
         if (i > 0) {
             const int k = static_cast<int>(i);
             indices.insert(indices.end(), {0, k, k + 1});
+        }
+    }
+    painter_.drawTriangles(texture, vertices, indices);
+}
+
+void SceneRenderer::drawSliced(const GameObject& object, const ui::Sprite& sprite, Rect r,
+                               bool tiled, Tint tint) {
+    SDL_Texture* texture = textureOf(sprite.texture);
+    if (!texture) {
+        return;
+    }
+    const float perUnit = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 1;
+    const auto& b = sprite.border;
+    const std::vector<Segment> xs =
+        segments(r.x, r.width, sprite.rect.x, sprite.rect.width, b.left, b.right, perUnit, tiled);
+    const std::vector<Segment> ys =
+        segments(r.y, r.height, sprite.rect.y, sprite.rect.height, b.bottom, b.top, perUnit, tiled);
+    const auto w = static_cast<float>(sprite.texture->width());
+    const auto h = static_cast<float>(sprite.texture->height());
+    const SDL_Color color = Painter::toColor(tint);
+    if (color.a == 0) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(xs.size() * ys.size() * 4);
+    // Corners land on whole pixels: neighbouring quads share their edges
+    // exactly, and a renderer that draws straight quads as rectangles has no
+    // rounding of its own to leave gaps with.
+    for (const Segment& y : ys) {
+        for (const Segment& x : xs) {
+            const int first = static_cast<int>(vertices.size());
+            const Vec2 corners[] = {{x.from, y.to}, {x.to, y.to}, {x.to, y.from}, {x.from, y.from}};
+            const Point uvs[] = {{texU(x.texFrom, w), texV(y.texTo, h)},
+                                 {texU(x.texTo, w), texV(y.texTo, h)},
+                                 {texU(x.texTo, w), texV(y.texFrom, h)},
+                                 {texU(x.texFrom, w), texV(y.texFrom, h)}};
+            for (int k = 0; k < 4; ++k) {
+                const Point p = toSurface(object, corners[k]);
+                vertices.push_back(
+                    {{std::round(p.x), std::round(p.y)}, color, {uvs[k].x, uvs[k].y}});
+            }
+            indices.insert(indices.end(),
+                           {first, first + 1, first + 2, first, first + 2, first + 3});
         }
     }
     painter_.drawTriangles(texture, vertices, indices);

@@ -33,7 +33,7 @@ namespace quorva::render {
 
 // Draws the UI of a scene onto a surface: every active canvas by sorting
 // order, each tree depth-first (an element under its children, later
-// siblings over earlier ones), images (simple, filled, raw), texts, skeleton
+// siblings over earlier ones), images (simple, sliced, tiled, filled, raw), texts, skeleton
 // graphics and particles, with canvas-group alpha and rect masks clipping
 // their subtree. The same calls serve a window and an off-screen surface.
 class SceneRenderer {
@@ -67,6 +67,8 @@ class SceneRenderer {
 
     void drawTree(const engine::GameObject& object, float alpha);
     void drawImage(const engine::GameObject& object, const ui::Image& image, float alpha);
+    void drawSliced(const engine::GameObject& object, const ui::Sprite& sprite, ui::Rect rect,
+                    bool tiled, Tint tint);
     void drawRawImage(const engine::GameObject& object, const ui::RawImage& image, float alpha);
     void drawText(const engine::GameObject& object, const ui::Text& text, float alpha);
     void drawSkeleton(const engine::GameObject& object, const anim::SkeletonGraphic& graphic,

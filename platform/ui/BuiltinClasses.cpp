@@ -54,8 +54,10 @@ auto named(const Names<E, N>& names, Set set) {
 constexpr Names<NavigationMode, 3> kNavigation{{{"none", NavigationMode::None},
                                                 {"automatic", NavigationMode::Automatic},
                                                 {"explicit", NavigationMode::Explicit}}};
-constexpr Names<ImageType, 3> kImageTypes{
-    {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}}};
+constexpr Names<ImageType, 4> kImageTypes{{{"simple", ImageType::Simple},
+                                           {"sliced", ImageType::Sliced},
+                                           {"filled", ImageType::Filled},
+                                           {"tiled", ImageType::Tiled}}};
 constexpr Names<FillMethod, 3> kFillMethods{{{"horizontal", FillMethod::Horizontal},
                                              {"vertical", FillMethod::Vertical},
                                              {"radial360", FillMethod::Radial360}}};

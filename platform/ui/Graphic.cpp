@@ -17,7 +17,8 @@ AxisSizes Image::layoutSizes(Axis axis) const {
     if (!sprite_) {
         return {};
     }
-    return {0, axis == Axis::Horizontal ? sprite_->rect.width : sprite_->rect.height, 0};
+    const Vec2 size = sprite_->size();
+    return {0, axis == Axis::Horizontal ? size.x : size.y, 0};
 }
 
 AxisSizes RawImage::layoutSizes(Axis axis) const {

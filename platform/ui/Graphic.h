@@ -36,7 +36,9 @@ class Graphic : public engine::Component, public LayoutSource {
     bool raycastTarget_ = true;
 };
 
-enum class ImageType { Simple, Sliced, Filled };
+// Sliced keeps the sprite's borders at their size and stretches the middle;
+// tiled keeps the borders too and repeats the middle at its own size.
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where a fill starts: for radial fills 0 bottom, 1 right, 2 top, 3 left; for linear fills 0 is
 // left/bottom and 1 right/top.

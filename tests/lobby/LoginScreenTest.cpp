@@ -86,26 +86,17 @@ TEST(LoginScreen, PlatformSignInKeepsItsUserIdProtected) {
     EXPECT_EQ(cancelled.state(), S::login);
 }
 
-TEST(LoginScreen, UnavailableSignInsAreReportedAndThePlayerStays) {
-    struct Row {
-        const char* button;
-        const char* text;
-    };
-    const Row rows[] = {
-        {"FaceBook", "Facebook sign-in is not available on this device."},
-        {"GoogleLogin", "Google sign-in is not available on this device."},
-    };
-    for (const auto& row : rows) {
+TEST(LoginScreen, UnavailableSignInsAreHiddenAndTheOtherWaysWork) {
+    for (const char* button : {"FaceBook", "GoogleLogin"}) {
         LoginLobby t([](LoginLobby& l) {
             l.main->Context()->injector().bindCrossContextValue<signin::ISocialSignIn>(
                 std::make_shared<signin::DesktopSocialSignIn>());
         });
-        ASSERT_TRUE(t.driver.click(at(row.button))) << row.button;
-        EXPECT_EQ(t.state(), S::login) << row.button;
-        EXPECT_EQ(t.errorText(), row.text);
-        // The other ways still work.
+        EXPECT_FALSE(t.driver.find(at(button))->activeSelf()) << button;
+        EXPECT_FALSE(t.driver.click(at(button))) << button;
+        EXPECT_EQ(t.state(), S::login) << button;
         t.driver.click(at("GuestLoginButton"));
-        EXPECT_EQ(t.loginRequests, 1);
+        EXPECT_EQ(t.loginRequests, 1) << button;
     }
 
     LoginLobby desktop([](LoginLobby& l) {

@@ -22,7 +22,9 @@ Bytes samplePack() {
     PackWriter w;
     w.add("Screens/Login", AssetKind::Template, text(R"({"root":{}})"), "json");
     w.add("cards", AssetKind::Sprite, png(20, 10), "png",
-          {{"card_a", {0, 0, 10, 10}}, {"card_b", {10, 0, 10, 10}}, {"bad", {15, 0, 10, 10}}});
+          {{"card_a", {0, 0, 10, 10}, {}, {}},
+           {"card_b", {10, 0, 10, 10}, {}, {}},
+           {"bad", {15, 0, 10, 10}, {}, {}}});
     w.add("logo", AssetKind::Sprite, png(4, 3), "png");
     w.add("click", AssetKind::Audio, Bytes{1, 2, 3}, "ogg");
     w.add("dealer", AssetKind::Skeleton, text("{}"), "json");

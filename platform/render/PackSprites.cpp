@@ -1,0 +1,105 @@
+#include "platform/render/PackSprites.h"
+
+#include "platform/log/Log.h"
+
+namespace quorva::render {
+
+void PackSprites::setScale(int scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        made_.clear();
+    }
+}
+
+void PackSprites::reindex() const {
+    const auto packs = packs_ ? packs_() : std::vector<std::shared_ptr<assets::AssetPack>>{};
+    std::vector<const assets::AssetPack*> now;
+    for (const auto& p : packs) {
+        if (p && p->loaded()) {
+            now.push_back(p.get());
+        }
+    }
+    if (now == seen_) {
+        return;
+    }
+    seen_ = now;
+    index_.clear();
+    made_.clear();
+    for (const auto& pack : packs) {
+        if (!pack || !pack->loaded()) {
+            continue;
+        }
+        for (const std::string& name : pack->names()) {
+            if (pack->kindOf(name) != assets::AssetKind::Sprite) {
+                continue;
+            }
+            if (auto whole = pack->sprite(name)) {
+                index_[name].push_back(whole);
+            }
+            for (const auto& s : pack->sprites(name)) {
+                if (s->name != name) {
+                    index_[s->name].push_back(s);
+                }
+            }
+        }
+    }
+}
+
+ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
+    auto& texture = textures_[s.texture.get()];
+    if (!texture) {
+        texture = std::make_shared<ImageTexture>(s.name, *s.texture);
+    }
+    auto out = std::make_shared<ui::Sprite>();
+    out->name = s.name;
+    out->texture = texture;
+    const auto height = static_cast<float>(s.texture->height);
+    out->rect = {static_cast<float>(s.rect.x),
+                 height - static_cast<float>(s.rect.y + s.rect.height),
+                 static_cast<float>(s.rect.width), static_cast<float>(s.rect.height)};
+    out->pivot = {s.pivot.x, s.pivot.y};
+    out->border = {static_cast<float>(s.border.left), static_cast<float>(s.border.bottom),
+                   static_cast<float>(s.border.right), static_cast<float>(s.border.top)};
+    out->pixelsPerUnit = static_cast<float>(s.scale);
+    return out;
+}
+
+ui::SpritePtr PackSprites::fallback(const std::string& name) const {
+    if (reported_.insert(name).second) {
+        log::warning("PackSprites:: no pack holds the sprite " + name);
+    }
+    static const auto checks = [] {
+        image::Image img{2, 2, {255, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, 255}};
+        return std::make_shared<const ImageTexture>("missing", std::move(img));
+    }();
+    auto out = std::make_shared<ui::Sprite>();
+    out->name = name;
+    out->texture = checks;
+    out->rect = {0, 0, 2, 2};
+    return out;
+}
+
+ui::SpritePtr PackSprites::sprite(std::string_view name) const {
+    reindex();
+    const std::string key(name);
+    if (const auto it = made_.find(key); it != made_.end()) {
+        return it->second;
+    }
+    ui::SpritePtr made;
+    if (const auto it = index_.find(key); it != index_.end()) {
+        const assets::Sprite* best = it->second.front().get();
+        for (const auto& s : it->second) {
+            if (s->scale == scale_) {
+                best = s.get();
+                break;
+            }
+        }
+        made = convert(*best);
+    } else {
+        made = fallback(key);
+    }
+    made_[key] = made;
+    return made;
+}
+
+}  // namespace quorva::render

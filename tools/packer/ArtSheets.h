@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/PackFolder.h"
+
+namespace quorva::packer {
+
+// Reference resolution and its double: every sheet is made at both.
+inline constexpr int kSheetScales[] = {1, 2};
+
+// The pack asset holding a sheet at a scale: "sheets/<sheet>@<scale>x".
+std::string sheetAssetName(const std::string& sheet, int scale);
+
+// Rasterises an art folder into sprite sheets. Each folder below `art` is one
+// sheet; its SVG files become the sheet's sprites, named "<sheet>/<path>"
+// (path below the sheet folder, without ".svg"). A "sprites.json" beside them
+// gives sprites their nine-slice borders and pivots in reference pixels:
+//   {"button": {"border": [left, bottom, right, top], "pivot": [x, y]}}
+// None, naming the file, when an SVG does not parse or is too large, or the
+// sprite description is wrong.
+std::optional<std::vector<assets::BuiltSprite>> buildSheets(const std::filesystem::path& art,
+                                                            std::string* error);
+
+}  // namespace quorva::packer
