@@ -1,6 +1,7 @@
 #include "apps/client/ClientBindings.h"
 
 #include "common/Install.h"
+#include "games/dice/Install.h"
 #include "games/slots/Install.h"
 #include "lobby/Install.h"
 #include "main/Install.h"
@@ -12,6 +13,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     common::install(*setup);
     main::install(*setup);
     lobby::install(*setup);
+    games::dice::install(*setup);
     games::slots::install(*setup);
     return setup;
 }
