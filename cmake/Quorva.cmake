@@ -97,6 +97,9 @@ function(quorva_fuzzer name)
 endfunction()
 
 # quorva_benchmark(<name> SOURCES ... DEPS ...)
+# Also registered as a CTest test labelled "bench" that runs every case once,
+# briefly, so a case that crashes or no longer builds its input fails; no
+# timing is judged.
 function(quorva_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
@@ -104,4 +107,6 @@ function(quorva_benchmark name)
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0.001 --benchmark_repetitions=1)
+  set_tests_properties(${target} PROPERTIES LABELS bench TIMEOUT 600)
 endfunction()

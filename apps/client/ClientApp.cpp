@@ -2,6 +2,7 @@
 
 #include "apps/client/ClientBindings.h"
 #include "apps/client/ScriptedPlay.h"
+#include "apps/client/TerminalText.h"
 
 #include <SDL.h>
 
@@ -184,6 +185,7 @@ bool ClientApp::setUp(std::string& error) {
         play_ = std::make_unique<ScriptedPlay>(
             *scene_, *media_->events, *root_->Context()->injector().get<common::IPrefabModel>());
     }
+    main::ApplicationFlags::current().keepLog = options_.verbose;
     if (media_->window && main::ApplicationFlags::current().screenNeverSleeps) {
         SDL_DisableScreenSaver();
     }
@@ -246,7 +248,10 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         std::make_shared<signin::DesktopSocialSignIn>());
     in.bindCrossContextValue<signin::IPlatformSignIn>(
         std::make_shared<signin::DesktopPlatformSignIn>());
-    in.bindCrossContextValue<main::IServerPeerFactory>(std::make_shared<main::ClientPeerFactory>());
+    net::PeerSettings peer;
+    peer.serverKey = options_.serverKey;
+    in.bindCrossContextValue<main::IServerPeerFactory>(
+        std::make_shared<main::ClientPeerFactory>(peer));
 }
 
 std::string ClientApp::failureText() const {
@@ -288,7 +293,8 @@ int ClientApp::finish(int code, const std::string& message) {
         }
     }
     if (!message.empty()) {
-        std::fprintf(stderr, "%s\n", message.c_str());
+        // The message may carry the server's text.
+        std::fprintf(stderr, "%s\n", TerminalText(message).c_str());
     }
     return code;
 }

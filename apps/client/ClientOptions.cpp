@@ -31,11 +31,29 @@ bool isHostPort(const std::string& text) {
     return port > 0 && port < 65536;
 }
 
+bool isKeyHex(const std::string& text) {
+    return text.size() == 64 &&
+           text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
 }  // namespace
 
 const char* ClientOptions::Usage() {
-    return "usage: quorva_client [--headless] [--play] [--config-host HOST:PORT]\n"
-           "                     [--scenario FILE] [--screenshot FILE.png] [--data DIR]\n";
+    return "usage: quorva_client [OPTION]...\n"
+           "  --headless              no window; play the road to the lobby by itself\n"
+           "  --play                  play the road to the lobby by itself (accept the terms,\n"
+           "                          guest login), print each state and end at the lobby\n"
+           "  --config-host HOST:PORT use another configuration host (not with --scenario)\n"
+           "  --scenario FILE         game-server scenario for the embedded server\n"
+           "  --screenshot FILE.png   write a picture of the screen (default with --play:\n"
+           "                          build/lobby.png)\n"
+           "  --data DIR              where device settings are kept\n"
+           "                          (default: $XDG_DATA_HOME/quorva-client)\n"
+           "  --server-key HEX        the game server's public key (wins over the\n"
+           "                          configuration's; without either only a local\n"
+           "                          server is reached)\n"
+           "  --verbose               keep the log on after start-up\n"
+           "  --help                  print this and end\n";
 }
 
 std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args,
@@ -50,9 +68,13 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         {"--scenario", [&](const std::string& v) { return (options.scenario = v, true); }},
         {"--screenshot", [&](const std::string& v) { return (options.screenshot = v, true); }},
         {"--data", [&](const std::string& v) { return (options.dataDir = v, true); }},
+        {"--server-key",
+         [&](const std::string& v) { return isKeyHex(v) && (options.serverKey = v, true); }},
     };
+    bool scenarioGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        scenarioGiven = scenarioGiven || arg == "--scenario";
         if (arg == "--headless") {
             options.headless = true;
             options.play = true;
@@ -60,6 +82,14 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         }
         if (arg == "--play") {
             options.play = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (arg == "--help") {
+            options.help = true;
             continue;
         }
         const auto it = valued.find(arg);
@@ -75,6 +105,10 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             error = "bad value for " + arg + ": " + args[i];
             return std::nullopt;
         }
+    }
+    if (scenarioGiven && !options.configHost.empty()) {
+        error = "--scenario drives the embedded game server; it cannot go with --config-host";
+        return std::nullopt;
     }
     return options;
 }

@@ -23,10 +23,17 @@ struct ClientOptions {
     std::string screenshot;
     // Settings, credentials and the pack cache.
     std::string dataDir;
+    // Hex public key the game server must prove; empty: the configuration's.
+    std::string serverKey;
+    // Keeps the log written after start-up (it is switched off at initialize).
+    bool verbose = false;
+    // Prints the usage and ends.
+    bool help = false;
 
     // None, with the reason in error, for a command line that does not read.
     static std::optional<ClientOptions> Parse(const std::vector<std::string>& args,
                                               std::string& error);
+    // Every option with a line on what it does.
     static const char* Usage();
 };
 

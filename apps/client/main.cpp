@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), quorva::client::ClientOptions::Usage());
         return 2;
     }
+    if (options->help) {
+        std::fputs(quorva::client::ClientOptions::Usage(), stdout);
+        return 0;
+    }
     quorva::client::ClientApp app(std::move(*options));
     return app.run();
 }

@@ -25,6 +25,7 @@ struct ImageConfigItem {
 struct ServerConfigItem {
     json::Text serverName;
     json::Text serverUrl;
+    json::Text serverKey;  // hex public key the game server must prove
     json::Text serverWebglUrl;
     std::int32_t webglPort = 0;
     std::int32_t udpPort = 0;
@@ -70,9 +71,9 @@ struct JsonConfigItem {
 
 QUORVA_JSON(AssetBundleConfigItem, assetVersion, baseUrl)
 QUORVA_JSON(ImageConfigItem, BaseUrl, AVATAR_UPLOAD_URL)
-QUORVA_JSON(ServerConfigItem, serverName, serverUrl, serverWebglUrl, webglPort, udpPort, tcpPort,
-            gameSiteUrl, ForGetPasswordUrl, RegisterUrl, TermUrl, SignalUrl, SignalAppName, TurnUrl,
-            TurnUser, TurnPass, StunUrl, IsJoinRoomLimited, IsUdp)
+QUORVA_JSON(ServerConfigItem, serverName, serverUrl, serverKey, serverWebglUrl, webglPort, udpPort,
+            tcpPort, gameSiteUrl, ForGetPasswordUrl, RegisterUrl, TermUrl, SignalUrl, SignalAppName,
+            TurnUrl, TurnUser, TurnPass, StunUrl, IsJoinRoomLimited, IsUdp)
 QUORVA_JSON(ModuleConfigItem, name, code, defaultViewId, viewConfigs)
 QUORVA_JSON(ChatConfigItem, StickerCount)
 QUORVA_JSON(JsonConfigItem, AssetBundleConfig, ImageConfig, ServerConfig, Modules, ChatConfig)

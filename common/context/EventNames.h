@@ -27,6 +27,12 @@ struct PrefabEvent {
     static constexpr std::string_view DISABLE = "prefab_disable";
 };
 
+// Text data: why the road cannot go on (a screen that cannot be made, a
+// configuration that does not load); the failure screen shows it.
+struct FailureEvent {
+    static constexpr std::string_view SHOW = "failure_show";
+};
+
 struct ViewComponentEvent {
     static constexpr std::string_view ADD = "view_add";
     static constexpr std::string_view REMOVE = "view_remove";

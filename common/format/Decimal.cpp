@@ -1,5 +1,6 @@
 #include "common/format/Decimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +43,10 @@ Decimal Decimal::fromFloat(float value, int significant) {
     if (!std::isfinite(value) || value == 0.0f) {
         return d;
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, static_cast<double>(value));
+    // to_chars ignores the locale, which may use a decimal comma.
+    char buffer[64] = {};
+    std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(value),
+                  std::chars_format::scientific, significant - 1);
     // buffer: [-]d.ddddde[+-]xx
     const char* p = buffer;
     if (*p == '-') {

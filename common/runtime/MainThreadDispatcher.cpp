@@ -1,6 +1,7 @@
 #include "common/runtime/MainThreadDispatcher.h"
 
 #include <memory>
+#include <mutex>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -9,6 +10,16 @@
 namespace quorva::common {
 
 MainThreadDispatcher* MainThreadDispatcher::_instance = nullptr;
+
+namespace {
+
+// Guards the queue: Enqueue may come from any thread.
+std::mutex& queueLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
 
 std::deque<MainThreadDispatcher::Action>& MainThreadDispatcher::queue() {
     static std::deque<Action> executionQueue;
@@ -35,6 +46,7 @@ void MainThreadDispatcher::Enqueue(engine::Routine routine) {
 }
 
 void MainThreadDispatcher::Enqueue(Action action) {
+    const std::lock_guard guard(queueLock());
     queue().push_back(std::move(action));
 }
 
@@ -53,7 +65,10 @@ void MainThreadDispatcher::onUpdate() {
         return;
     }
     std::deque<Action> due;
-    due.swap(queue());
+    {
+        const std::lock_guard guard(queueLock());
+        due.swap(queue());
+    }
     for (Action& action : due) {
         if (action) {
             action();

@@ -10,7 +10,8 @@ namespace quorva::common {
 
 // Work handed to the main thread's next frame. One live dispatcher per scene;
 // later ones remove their own object. Each frame the queue is swapped out
-// before its actions run, so an action may enqueue more (they run next frame).
+// under its lock before its actions run outside it, so an action may enqueue
+// more (they run next frame) and any thread may enqueue.
 class MainThreadDispatcher : public engine::Component {
   public:
     using Action = std::function<void()>;

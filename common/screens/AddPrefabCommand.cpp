@@ -1,5 +1,6 @@
 #include "common/screens/AddPrefabCommand.h"
 
+#include "common/context/EventNames.h"
 #include "common/context/IModuleContextView.h"
 #include "common/screens/ScreenData.h"
 #include "platform/engine/Routine.h"
@@ -16,6 +17,7 @@ struct Placement {
     std::shared_ptr<IPrefabModel> prefabModel;
     std::shared_ptr<IAssetBundleModel> assetBundleModel;
     std::shared_ptr<IScreenFactory> screenFactory;
+    std::shared_ptr<ioc::EventDispatcher> dispatcher;
 };
 
 engine::GameObject* makeInstance(const Placement& p, engine::Scene& scene) {
@@ -51,6 +53,12 @@ void place(const Placement& p) {
     if (instance == nullptr) {
         log::warning("Prefab Not Found:: " + name + " Url:: " + url +
                      " ResourceBaseUrl::" + textOf(p.item.ResourceBaseUrl));
+        if (p.dispatcher) {
+            p.dispatcher->dispatch(FailureEvent::SHOW, "The screen " + name +
+                                                           " cannot be made: template " + url +
+                                                           " is missing from pack " +
+                                                           textOf(p.item.AssetBundleBaseUrl) + ".");
+        }
         return;
     }
     instance->setName(url);
@@ -82,6 +90,7 @@ void AddPrefabCommand::inject(ioc::Injector& injector) {
     assetBundleModel = injector.get<IAssetBundleModel>();
     viewModel = injector.tryGet<IViewModel>();
     screenFactory = injector.get<IScreenFactory>();
+    events = injector.tryGet<ioc::EventDispatcher>();
 }
 
 void AddPrefabCommand::execute() {
@@ -96,10 +105,17 @@ void AddPrefabCommand::execute() {
     if (item == nullptr) {
         log::info("   ...AddPrefabCommand::Execute Error - " + describeData(event()) + " " +
                   contextView->name() + " ");
+        // With no view description at all, no screen of it can ever be made.
+        const auto text = event().text();
+        if (text && !text->empty() && viewModel && !viewModel->ActiveViewItem()) {
+            dispatcher().dispatch(FailureEvent::SHOW,
+                                  "The screen " + std::string(*text) +
+                                      " cannot be made: no view description is loaded.");
+        }
         return;
     }
     auto placement = std::make_shared<Placement>(
-        Placement{*item, contextView, prefabModel, assetBundleModel, screenFactory});
+        Placement{*item, contextView, prefabModel, assetBundleModel, screenFactory, events});
     auto* host = dynamic_cast<engine::Component*>(contextView->owner.get());
     if (host == nullptr || !host->isActiveAndEnabled()) {
         place(*placement);  // no routine host: the placement alone

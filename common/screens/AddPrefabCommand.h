@@ -8,12 +8,14 @@
 #include "common/screens/IScreenFactory.h"
 #include "common/views/IViewModel.h"
 #include "platform/ioc/Command.h"
+#include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
 namespace quorva::common {
 
 // "prefab_add": places one instance of a screen (a PrefabItem, or a name of
 // the active view variant) in this context, unless the name is already shown.
+// A screen that cannot be made is said with "failure_show" and its reason.
 class AddPrefabCommand : public ioc::Command {
   public:
     void inject(ioc::Injector& injector);
@@ -24,6 +26,7 @@ class AddPrefabCommand : public ioc::Command {
     std::shared_ptr<IAssetBundleModel> assetBundleModel;
     std::shared_ptr<IViewModel> viewModel;  // none in a context without variants
     std::shared_ptr<IScreenFactory> screenFactory;
+    std::shared_ptr<ioc::EventDispatcher> events;  // says "failure_show"
 };
 
 }  // namespace quorva::common

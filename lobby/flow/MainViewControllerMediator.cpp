@@ -34,7 +34,8 @@ std::array<std::vector<ScreenStep>, kStateCount> makeTable() {
     row(S::connect, {{Op::Add, M::ConnectPrefab}});
     row(S::connect_waiting, {{Op::Add, F::WaitingPrefab}, {Op::Remove, M::ConnectPrefab}});
     row(S::connect_success, {{Op::Remove, F::WaitingPrefab}});
-    row(S::connect_fail, {{Op::Remove, F::WaitingPrefab}});
+    row(S::connect_fail,
+        {{Op::Remove, F::WaitingPrefab}, {Op::AddBuiltInConnectFail, M::ConnectFailPrefab}});
     row(S::login, {{Op::Add, M::LoginPrefab}});
     row(S::login_waiting, {{Op::Remove, M::LoginPrefab}, {Op::Add, F::WaitingPrefab}});
     row(S::login_success, {{Op::Remove, F::WaitingPrefab}, {Op::Remove, M::LoginPrefab}});
@@ -69,6 +70,13 @@ void MainViewControllerMediator::inject(ioc::Injector& injector) {
     ServerService = injector.get<common::IQuorvaServerService>();
     MSM = injector.get<common::IMainStateMachine>();
     LoginItem = injector.get<protocol::LoginItem>();
+    // Shared with the failure screen's mediator.
+    Screens = injector.tryGet<common::IPrefabModel>();
+    Failure = injector.tryGet<ScreenFailure>();
+    if (!Failure) {
+        Failure = std::make_shared<ScreenFailure>();
+        injector.bindValue(Failure);
+    }
 }
 
 void MainViewControllerMediator::onRegister() {
@@ -77,7 +85,22 @@ void MainViewControllerMediator::onRegister() {
     listen(view().viewDispatcher(), MainViewControllerView::CLICK_EVENT, [this] { OnClickTest(); });
     listen(dispatcher(), fsm::enumName(common::MainTrigger::action_state_change),
            [this] { StateChange(); });
+    listen(dispatcher(), common::FailureEvent::SHOW,
+           [this](const ioc::Event& e) { OnFailure(std::string(e.text().value_or(""))); });
     view().Init();
+}
+
+// A screen that cannot be made would leave the player on an empty screen:
+// the built-in failure screen says which and offers Continue.
+void MainViewControllerMediator::OnFailure(const std::string& reason) {
+    log::warning("MainViewControllerMediator:: " + reason);
+    // The first reason stays: later ones follow from it.
+    const bool shown = Screens && Screens->Prefab(std::string(M::ConnectFailPrefab)) != nullptr;
+    if (shown) {
+        return;
+    }
+    Failure->reason = reason;
+    dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInConnectFail());
 }
 
 void MainViewControllerMediator::OnClickTest() {

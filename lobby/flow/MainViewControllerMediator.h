@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "common/crosscontext/IMainStateMachine.h"
+#include "common/screens/IPrefabModel.h"
 #include "common/service/IQuorvaServerService.h"
 #include "lobby/flow/MainViewControllerView.h"
+#include "lobby/flow/ScreenFailure.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Mediator.h"
 #include "protocol/shared/AccountItems.h"
@@ -41,6 +43,11 @@ class MainViewControllerMediator : public ioc::MediatorFor<MainViewControllerVie
     std::shared_ptr<common::IQuorvaServerService> ServerService;
     std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<protocol::LoginItem> LoginItem;
+    std::shared_ptr<ScreenFailure> Failure;
+    std::shared_ptr<common::IPrefabModel> Screens;
+
+  private:
+    void OnFailure(const std::string& reason);
 };
 
 }  // namespace quorva::lobby

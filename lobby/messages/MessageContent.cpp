@@ -68,16 +68,18 @@ MessageContent MessageContent::Read(const std::string& text) {
         return shown;
     }
 
+    // The room's JSON may carry its key: only the id and the type are logged.
     const std::string roomJson = partText(text, "<roomitem>", "</roomitem>");
-    log::info("jsonRoomItem::" + roomJson);
     if (roomJson.empty()) {
         return shown;
     }
     auto room = json::decode<protocol::RoomItem>(roomJson);
     if (!room) {
+        log::info("jsonRoomItem:: unreadable");
         return shown;
     }
-    log::info("jsonRoomItem::" + std::to_string(room->RoomType));
+    log::info("jsonRoomItem:: " + room->RoomID.value_or("") + " type " +
+              std::to_string(room->RoomType));
     shown.value =
         ui::escapeRichText(room->Description.value_or("") + " - " + room->Name.value_or(""));
     shown.room = std::move(room);

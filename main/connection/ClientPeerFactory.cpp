@@ -27,7 +27,11 @@ class LibraryPeer : public IServerPeer {
 }  // namespace
 
 std::unique_ptr<IServerPeer> ClientPeerFactory::create(net::PeerListener& listener) {
-    return std::make_unique<LibraryPeer>(listener, settings_);
+    auto settings = settings_;
+    if (settings.serverKey.empty()) {
+        settings.serverKey = configuredKey_;
+    }
+    return std::make_unique<LibraryPeer>(listener, settings);
 }
 
 }  // namespace quorva::main

@@ -9,6 +9,7 @@ namespace quorva::main {
 void ConnectHandler::inject(ioc::Injector& injector) {
     ServiceHandler::inject(injector);
     configModel = injector.get<common::IConfigModel>();
+    peerFactory = injector.tryGet<IServerPeerFactory>();
 }
 
 void ConnectHandler::Execute() {
@@ -26,6 +27,9 @@ void ConnectHandler::Execute() {
     const std::string address =
         server->serverUrl.value_or("") + ":" + std::to_string(server->udpPort);
     log::info("ConnectHandler:: " + address);
+    if (peerFactory) {
+        peerFactory->pinConfiguredKey(server->serverKey.value_or(""));
+    }
     serverService->ConnectToServer(address, server->serverName.value_or(""));
 }
 

@@ -31,15 +31,23 @@ class IServerPeerFactory {
   public:
     virtual ~IServerPeerFactory() = default;
     virtual std::unique_ptr<IServerPeer> create(net::PeerListener& listener) = 0;
+    // The server key the configuration pins (hex; empty: none), for the
+    // peers made from now on.
+    virtual void pinConfiguredKey(const std::string& keyHex) { (void)keyHex; }
 };
 
+// A key in the settings given here (the command line) wins over the
+// configuration's; with neither, only a loopback host is reached, with the
+// development key.
 class ClientPeerFactory : public IServerPeerFactory {
   public:
     explicit ClientPeerFactory(net::PeerSettings settings = {}) : settings_(std::move(settings)) {}
     std::unique_ptr<IServerPeer> create(net::PeerListener& listener) override;
+    void pinConfiguredKey(const std::string& keyHex) override { configuredKey_ = keyHex; }
 
   private:
     net::PeerSettings settings_;
+    std::string configuredKey_;
 };
 
 }  // namespace quorva::main

@@ -21,6 +21,7 @@ using protocol::ParameterKey;
 constexpr std::uint32_t kPingIntervalMs = 3000;
 constexpr std::int16_t kReturnCodeToRoomList = 4;
 constexpr const char* kRoomListModule = "RoomListModule";
+constexpr const char* kMainModule = "MainModule";
 constexpr const char* kMainRouteId = "1";
 
 struct StatusTrigger {
@@ -206,7 +207,7 @@ void QuorvaServerService::onOperationResponse(const net::OperationResponse& repl
                      std::string(CodeNames::operation(reply.code, subCode)) +
                      ") SubCode:: " + text(subCode));
     }
-    if (reply.returnCode == kReturnCodeToRoomList) {
+    if (reply.returnCode == kReturnCodeToRoomList && *contextId != kMainModule) {
         parameters.set(static_cast<std::uint8_t>(ParameterKey::ModuleName),
                        net::Value(kRoomListModule));
     }

@@ -8,6 +8,8 @@ struct ApplicationFlags {
     bool multiTouchEnabled = true;
     bool screenNeverSleeps = false;
     bool runInBackground = false;
+    // The log stays on after start-up (it is switched off at initialize).
+    bool keepLog = false;
 
     static ApplicationFlags& current() {
         static ApplicationFlags flags;

@@ -36,6 +36,9 @@ RuntimePlatformCode platformCode(RuntimePlatform platform) {
     return RuntimePlatformCode::LinuxPlayer;
 }
 
+constexpr const char* kUnreadableUser =
+    "The server's answer to the login could not be read. Please try again later.";
+
 std::string textOf(const json::Text& text) {
     return text.value_or(std::string());
 }
@@ -88,14 +91,18 @@ void LoginHandler::reply(const protocol::Response& response) {
                                  : common::MainTrigger::state_login_error);
         return;
     }
-    LoginItem->IsAutoReconnect = true;
     std::string error;
     auto user =
         protocol::readJson<protocol::UserItem>(response, protocol::ParameterKey::UserItem, &error);
     if (!user) {
+        // Signed in but unreadable: refused, so the player is never left waiting.
         log::error("LoginHandler::Execute the reply holds no signed-in user: " + error);
+        LoginItem->IsAutoReconnect = false;
+        LoginItem->DebugMessage = kUnreadableUser;
+        sm->StateFire(common::MainTrigger::state_login_error);
         return;
     }
+    LoginItem->IsAutoReconnect = true;
     auto item = std::make_shared<protocol::UserItem>(std::move(*user));
     mainUser->UserItem(item);
     const auto coins = item->BankItem ? std::to_string(item->BankItem->Coin) : std::string("0");

@@ -37,6 +37,7 @@ ModuleComponentTable ModuleComponentTable::Default(const Installed& installed) {
     ModuleComponentTable table;
     for (auto name : ScriptNames()) {
         table.Set(std::string(name), placeholder(name));
+        table.placeholders_.emplace(name);
     }
     for (const auto& [name, make] : installed) {
         table.Set(name, make);
@@ -45,7 +46,16 @@ ModuleComponentTable ModuleComponentTable::Default(const Installed& installed) {
 }
 
 void ModuleComponentTable::Set(std::string scriptName, Make make) {
+    if (const auto it = placeholders_.find(scriptName); it != placeholders_.end()) {
+        placeholders_.erase(it);
+    }
     makers_[std::move(scriptName)] = std::move(make);
+}
+
+bool ModuleComponentTable::Makes(std::string_view scriptName) const {
+    const auto it = makers_.find(scriptName);
+    return it != makers_.end() && it->second &&
+           placeholders_.find(scriptName) == placeholders_.end();
 }
 
 bool ModuleComponentTable::Contains(std::string_view scriptName) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +32,15 @@ class ModuleComponentTable {
     // Adds or replaces an entry.
     void Set(std::string scriptName, Make make);
     bool Contains(std::string_view scriptName) const;
+    // True when the name makes a component: listed, and not a placeholder.
+    bool Makes(std::string_view scriptName) const;
     // A new component for the exact name; none for an unknown name or a
     // placeholder (both logged).
     std::unique_ptr<engine::Component> Create(std::string_view scriptName) const;
 
   private:
     std::map<std::string, Make, std::less<>> makers_;
+    std::set<std::string, std::less<>> placeholders_;
 };
 
 }  // namespace quorva::main

@@ -264,7 +264,9 @@ void InviteHandler::Execute() {
     }
     log::info(replyLine("InviteHandler::Execute reply", *reply));
     if (reply->ReturnCode() == protocol::RETURN_OK) {
-        message(dispatcher(), "<tittle></tittle>");
+        message(dispatcher(),
+                common::MessageMarkup::Fill(common::MessageMarkup::TITLE, InviteSentTitle) +
+                    common::MessageMarkup::Fill(common::MessageMarkup::MESSAGE, InviteSent));
     }
     removeWaiting(dispatcher());
 }

@@ -63,9 +63,12 @@ class ReportUserHandler final : public common::ServiceHandler {
     void Execute() override;
 };
 
-// 79: invites the lobby to a room. The room's key never leaves the client.
+// 79: invites the lobby to a room. The room's key never leaves the client;
+// an accepted invitation is confirmed in a message box.
 class InviteHandler final : public common::ServiceHandler {
   public:
+    static constexpr std::string_view InviteSentTitle = "INVITATION";
+    static constexpr std::string_view InviteSent = "Your invitation was sent.";
     void Execute() override;
 };
 

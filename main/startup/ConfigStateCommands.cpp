@@ -40,7 +40,7 @@ void InitializeStateCommand::execute() {
     if (auto chat = injector().tryGet<common::IGlobalChatModel>()) {
         chat->CLEAR();
     }
-    log::setEnabled(false);
+    log::setEnabled(ApplicationFlags::current().keepLog);
     SM->StateFire(common::MainTrigger::state_load_config);
 }
 
@@ -102,7 +102,10 @@ void LoadConfigErrorCommand::inject(ioc::Injector& injector) {
 }
 
 void LoadConfigErrorCommand::execute() {
-    log::info("LoadConfigErrorCommand:: " + std::string(event().text().value_or("")));
+    const std::string why(event().text().value_or(""));
+    log::info("LoadConfigErrorCommand:: " + why);
+    dispatcher().dispatch(common::FailureEvent::SHOW,
+                          "Could not load the configuration" + (why.empty() ? "." : ": " + why));
     protocol::PrefabItem screen;
     screen.Name = std::string(MainViewModel::ConnectFailPrefab);
     screen.Url = std::string("ConnectFailPrefab");

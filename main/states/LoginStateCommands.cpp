@@ -97,7 +97,8 @@ void LoginCommand::execute() {
     LoginItem->Password = item->Password;
     LoginItem->Provider = item->Provider;
     log::info("LoginCommand");
-    MSM->StateFire(common::MainTrigger::state_login_waiting);
+    // The login handler sends the request and moves the state on.
+    MSM->ActionFire(common::MainTrigger::action_login);
 }
 
 }  // namespace quorva::main

@@ -11,6 +11,7 @@ namespace quorva::main {
 void RegisterStateCommand::inject(ioc::Injector& injector) {
     moduleModel = injector.get<common::IModuleModel>();
     MSM = injector.get<common::IMainStateMachine>();
+    components = injector.tryGet<ModuleComponentTable>();
 }
 
 void RegisterStateCommand::execute() {
@@ -23,7 +24,13 @@ void RegisterStateCommand::execute() {
     } else {
         log::info("RegisterStateCommand defaultValue:: good ");
     }
-    if (entry && entry->IsEnable) {
+    // A module this build cannot make is treated as disabled.
+    const bool makes =
+        entry && (!components || components->Makes(entry->ScriptName.value_or(std::string())));
+    if (entry && !makes) {
+        log::warning("RegisterStateCommand:: the registration module is not part of this build");
+    }
+    if (entry && entry->IsEnable && makes) {
         common::LoadModuleItem item;
         item.ModuleId = "RegisterModule";
         item.ContextId = "RegisterModule";

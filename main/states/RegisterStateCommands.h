@@ -4,6 +4,7 @@
 
 #include "common/context/IModuleModel.h"
 #include "common/crosscontext/IMainStateMachine.h"
+#include "main/modules/ModuleComponentTable.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 
@@ -19,6 +20,7 @@ class RegisterStateCommand final : public ioc::Command {
 
     std::shared_ptr<common::IModuleModel> moduleModel;
     std::shared_ptr<common::IMainStateMachine> MSM;
+    std::shared_ptr<ModuleComponentTable> components;  // none: every module is made
 };
 
 // "event_register_view": logs only.

@@ -54,6 +54,12 @@ void ReconnectCommand::inject(ioc::Injector& injector) {
 }
 
 void ReconnectCommand::execute() {
+    // Outside a state that restarts, clearing would strand the player.
+    if (!MSM->States().canFire(common::MainTrigger::state_initialize)) {
+        log::warning("ReconnectCommand ignored in state " +
+                     std::string(fsm::describe(MSM->States().state())));
+        return;
+    }
     log::info("ReconnectCommand");
     prefabModel->CLEAR();
     viewModel->CLEAR();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <vector>
 
 namespace quorva::http {
@@ -15,7 +16,11 @@ struct CurlHttpClient::Transfer {
     Completion done;
     bool image = false;
     bool tooLarge = false;
+    bool late = false;
     std::size_t maxBody = 0;
+    std::chrono::steady_clock::time_point started;
+    std::chrono::milliseconds deadlineBase{0};
+    long deadlineBytesPerSecond = 1;
     std::vector<std::uint8_t> body;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -73,6 +78,13 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     if (total > 0) {
         handle->setProgress(
             static_cast<float>(static_cast<double>(now) / static_cast<double>(total)));
+    }
+    const auto announced = static_cast<double>(std::max<curl_off_t>(total, 0));
+    const auto allowed = t->deadlineBase + std::chrono::milliseconds(static_cast<std::int64_t>(
+                                               announced * 1000.0 / t->deadlineBytesPerSecond));
+    if (std::chrono::steady_clock::now() - t->started > allowed) {
+        t->late = true;
+        return 1;
     }
     return 0;
 }
@@ -148,6 +160,9 @@ std::shared_ptr<HttpRequest> CurlHttpClient::start(const std::string& url, bool 
     t->done = std::move(done);
     t->image = image;
     t->maxBody = options_.maxBodyBytes;
+    t->started = std::chrono::steady_clock::now();
+    t->deadlineBase = options_.deadlineBase;
+    t->deadlineBytesPerSecond = std::max(options_.deadlineBytesPerSecond, 1L);
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -242,6 +257,9 @@ void CurlHttpClient::finishTransfer(void* easy, int code) {
     if (t->tooLarge) {
         result.outcome = Outcome::NetworkError;
         result.error = "response larger than " + std::to_string(t->maxBody) + " bytes";
+    } else if (t->late) {
+        result.outcome = Outcome::NetworkError;
+        result.error = "transfer deadline passed";
     } else if (curlCode != CURLE_OK) {
         result.outcome = Outcome::NetworkError;
         result.error = t->errorText[0] ? t->errorText : curl_easy_strerror(curlCode);

@@ -17,6 +17,11 @@ struct HttpOptions {
     // as a network error, so a stalled server cannot hang a caller.
     long lowSpeedBytes = 1;
     std::chrono::seconds lowSpeedTime{20};
+    // Every transfer ends by a deadline sized to its body: deadlineBase plus
+    // the announced length at deadlineBytesPerSecond, so a server that
+    // trickles bytes fast enough for the low-speed floor cannot hang a caller.
+    std::chrono::milliseconds deadlineBase{30000};
+    long deadlineBytesPerSecond = 32 * 1024;
     std::size_t maxBodyBytes = 64u * 1024u * 1024u;
     // Extra trusted certificates (PEM), added to the system's.
     std::string caPem;

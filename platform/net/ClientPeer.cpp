@@ -33,6 +33,11 @@ bool parseAddress(const std::string& text, std::string& host, std::uint16_t& por
     return true;
 }
 
+// Only the host's own name or address: no look-up decides it.
+bool isLoopback(const std::string& host) {
+    return host == "localhost" || host == "::1" || host == "[::1]" || host.starts_with("127.");
+}
+
 }  // namespace
 
 ClientPeer::ClientPeer(PeerListener& listener, PeerSettings settings)
@@ -65,7 +70,15 @@ bool ClientPeer::connect(const std::string& address, const std::string& applicat
         later(StatusCode::ConnectFailed);
         return false;
     }
-    auto pinned = key32FromHex(settings_.serverKey);
+    std::string keyHex = settings_.serverKey;
+    if (keyHex.empty() && !isLoopback(hostName)) {
+        later(DebugLevel::Error, "connect: no server key is pinned for " + hostName +
+                                     "; set the configuration's serverKey or --server-key");
+        later(StatusCode::SecurityExceptionOnConnect);
+        later(StatusCode::ConnectFailed);
+        return false;
+    }
+    auto pinned = key32FromHex(keyHex.empty() ? kLocalServerKey : keyHex);
     if (pinned) {
         handshake_ = ClientHandshake::start(applicationName, *pinned);
     }
@@ -254,6 +267,14 @@ void ClientPeer::onWelcome(std::span<const std::uint8_t> data) {
 
 void ClientPeer::onData(std::uint8_t channel, std::span<std::uint8_t> data) {
     auto plain = channel_->openInPlace(channel, data);
+    if (!plain && channel == kReliableChannel) {
+        // ENet acknowledged it already, so no later reliable frame can open:
+        // fail closed.
+        later(DebugLevel::Error, "a reliable frame does not open: connection closed");
+        enet_peer_disconnect_now(peer_, static_cast<std::uint32_t>(DisconnectReason::Logic));
+        fail(StatusCode::ConnectionException);
+        return;
+    }
     if (!plain) {
         later(DebugLevel::Warning, "dropped a frame that does not open");
         return;

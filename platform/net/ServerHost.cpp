@@ -116,6 +116,15 @@ void ServerHost::onReceive(ClientId id, std::uint8_t channel, std::span<std::uin
         return;
     }
     auto plain = client.channel->openInPlace(channel, data);
+    if (!plain && channel == kReliableChannel) {
+        // No later reliable frame of this client can open: fail closed.
+        log::warning("ServerHost: a reliable frame does not open: client dropped");
+        enet_peer_disconnect_now(client.peer, static_cast<std::uint32_t>(DisconnectReason::Logic));
+        byPeer_.erase(client.peer);
+        clients_.erase(id);
+        listener_.onClientDisconnected(id);
+        return;
+    }
     if (!plain) {
         log::warning("ServerHost: dropped a frame that does not open");
         return;

@@ -75,3 +75,18 @@ constexpr bool isMember(E value) {
         static constexpr std::string_view type = #Name;                           \
         static constexpr CodeMember<Name> members[] = {LIST(QUORVA_CODE_MEMBER)}; \
     };
+
+// QUORVA_CODE_TABLE_IN(Space, Name, Underlying, LIST): as QUORVA_CODE_TABLE,
+// with the enumeration declared in the nested namespace Space (a game's codes
+// whose simple names another game's codes share). Use it inside namespace
+// quorva::protocol.
+#define QUORVA_CODE_TABLE_IN(Space, Name, Underlying, LIST)                              \
+    namespace Space {                                                                    \
+    enum class Name : Underlying { LIST(QUORVA_CODE_ENUMERATOR) };                       \
+    }                                                                                    \
+    template <>                                                                          \
+    struct CodeTable<Space::Name> {                                                      \
+        using Enum = Space::Name;                                                        \
+        static constexpr std::string_view type = #Name;                                  \
+        static constexpr CodeMember<Space::Name> members[] = {LIST(QUORVA_CODE_MEMBER)}; \
+    };

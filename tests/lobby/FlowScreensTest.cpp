@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/config/ConfigItems.h"
 #include "lobby/flow/DisconnectedStateView.h"
 #include "lobby/flow/FlowScreens.h"
@@ -191,6 +193,51 @@ TEST(ConnectFailScreen, TextByStateAndContinueRestarts) {
         ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/ContinueButton"));
         EXPECT_EQ(t.state(), S::initialize);
     }
+}
+
+TEST(ConnectFailScreen, AStatesScreenThatCannotBeMadeShowsWhyAndContinueRestarts) {
+    struct Row {
+        const char* name;
+        std::function<void(Lobby&)> breakIt;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"the template is not in the pack",
+         [](Lobby& t) { t.packs->texts.erase("MobileView/Prefabs/ConnectPrefab.prefab"); },
+         "The screen ConnectPrefab cannot be made: template ConnectPrefab is missing from pack "
+         "MobileView/Prefabs."},
+        {"no view description",
+         [](Lobby& t) { t.main->Context()->injector().get<common::IViewModel>()->CLEAR(); },
+         "The screen ConnectPrefab cannot be made: no view description is loaded."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Lobby t(S::load_asset_success);
+        row.breakIt(t);
+        t.addController();
+        t.frame();
+        t.fire(T::state_connect);
+        t.frame(2);
+        EXPECT_EQ(t.shown("ConnectPrefab"), nullptr);
+        ASSERT_NE(t.shown("ConnectFailPrefab"), nullptr);
+        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"),
+                  row.reason);
+        ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/ContinueButton"));
+        EXPECT_EQ(t.state(), S::initialize);
+    }
+}
+
+TEST(ConnectFailScreen, AConfigurationFailureSaysSoThoughLaterScreensFailToo) {
+    Lobby t(S::load_config);
+    t.main->Context()->injector().get<common::IViewModel>()->CLEAR();
+    t.addController();
+    t.frame();
+    t.main->Dispatcher().dispatch("failure_show",
+                                  std::string("Could not load the configuration: refused"));
+    t.fire(T::state_disconnected);  // its own screen cannot be made either
+    t.frame(2);
+    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"),
+              "Could not load the configuration: refused");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "lobby/messages/MessageContent.h"
 #include "lobby/messages/MessaveViewExt.h"
+#include "platform/log/Log.h"
 #include "platform/ui/RichText.h"
 
 namespace quorva::lobby {
@@ -114,6 +115,18 @@ TEST(MessageMarkup, EscapedPartsAreDecodedOnceAndTheRoomJsonCannotOpenASecondLin
     }
     EXPECT_EQ(MessageContent::Read(part("message", "M") + part("tittle", "T&C <b>")).title,
               "T&amp;C &lt;b&gt;");
+}
+
+TEST(MessageMarkup, APrivateRoomsKeyNeverReachesTheLog) {
+    std::string logged;
+    log::setSink([&](log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
+    const auto shown = MessageContent::Read(
+        R"(<message>Join</message><roomitem>{"RoomID":"r7","Key":"k-9f2c","RoomType":5}</roomitem>)");
+    log::setSink({});
+    ASSERT_TRUE(shown.room);
+    EXPECT_EQ(shown.room->Key, "k-9f2c") << "the link keeps the key";
+    EXPECT_EQ(logged.find("k-9f2c"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("r7"), std::string::npos) << logged;
 }
 
 TEST(MessageMarkup, CoinAmountsReadAsSigned64BitWholeNumbers) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <string>
 
 namespace quorva::common {
 namespace {
@@ -61,6 +65,39 @@ TEST(MoneyHelper, EveryStyleWritesTheMoneyTableExactly) {
         EXPECT_EQ(MoneyHelper::ConvertMoneyWithoutSpaceUnit4(row.amount), row.withoutSpaceUnit4);
         EXPECT_EQ(MoneyHelper::ConvertMoneyUnit(row.amount), row.unit);
     }
+}
+
+// A decimal-comma locale, built into a temporary folder (none is installed
+// on a bare machine); false when the machine cannot build it.
+bool useDecimalCommaLocale() {
+    const auto dir = std::filesystem::temp_directory_path() / "quorva-locale-test";
+    std::filesystem::create_directories(dir);
+    const std::string target = (dir / "de_DE.UTF-8").string();
+    if (!std::filesystem::exists(target)) {
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0 && !std::filesystem::exists(target)) {
+            return false;
+        }
+    }
+    setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr &&
+           std::string(std::localeconv()->decimal_point) == ",";
+}
+
+TEST(MoneyHelper, TheMoneyTableHoldsUnderADecimalCommaLocale) {
+    if (!useDecimalCommaLocale()) {
+        GTEST_SKIP() << "no decimal-comma locale can be built here";
+    }
+    for (const MoneyRow& row : kMoneyTable) {
+        SCOPED_TRACE(row.amount);
+        EXPECT_EQ(MoneyHelper::ConvertMoney_3(row.amount), row.money3);
+        EXPECT_EQ(MoneyHelper::ConvertMoney(row.amount), row.money);
+        EXPECT_EQ(MoneyHelper::ConvertMoney_2(row.amount), row.money2);
+        EXPECT_EQ(MoneyHelper::ConvertRoundMoney(row.amount), row.round);
+        EXPECT_EQ(MoneyHelper::ConvertMoneyWithoutSpaceUnit4(row.amount), row.withoutSpaceUnit4);
+        EXPECT_EQ(MoneyHelper::ConvertMoneyUnit(row.amount), row.unit);
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(MoneyHelper, StyleBoundaries) {

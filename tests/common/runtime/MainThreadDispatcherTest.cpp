@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/ManualClock.h"
@@ -34,6 +36,33 @@ TEST_F(MainThreadDispatcherTest, RunsQueuedWorkAtTheNextFrame) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
     step();
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "nested"}));
+    scene.destroyImmediate(object);
+}
+
+TEST_F(MainThreadDispatcherTest, WorkerThreadsEnqueueWhileFramesRun) {
+    auto& object = scene.createObject("dispatcher");
+    object.addComponent<MainThreadDispatcher>();
+    constexpr int kThreads = 4;
+    constexpr int kEach = 20000;
+    std::atomic<int> done{0};
+    std::atomic<int> ranCount{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) {
+                MainThreadDispatcher::Enqueue([&] { ++ranCount; });
+            }
+            ++done;
+        });
+    }
+    while (done < kThreads) {
+        step();
+    }
+    for (auto& w : workers) {
+        w.join();
+    }
+    step();
+    EXPECT_EQ(ranCount, kThreads * kEach);
     scene.destroyImmediate(object);
 }
 

@@ -7,6 +7,7 @@
 #include "common/config/ConfigModel.h"
 #include "main/connection/ConnectHandler.h"
 #include "main/connection/DisconnectHandler.h"
+#include "main/connection/IServerPeer.h"
 #include "platform/ioc/Context.h"
 
 namespace quorva::main {
@@ -64,6 +65,58 @@ TEST(ConnectionHandlers, ConnectUsesTheConfiguredServerAndOnlyOnRequest) {
         }
         m.context.dispatcher().dispatch(33, row.data);
         EXPECT_EQ(m.server->calls, row.calls) << row.name;
+    }
+}
+
+// The peers a factory makes for a host that is not loopback: refused before
+// anything is sent unless a key is pinned.
+struct Heard : net::PeerListener {
+    std::vector<net::StatusCode> statuses;
+    void debugReturn(net::DebugLevel, const std::string&) override {}
+    void onOperationResponse(const net::OperationResponse&) override {}
+    void onStatusChanged(net::StatusCode s) override { statuses.push_back(s); }
+    void onEvent(const net::EventData&) override {}
+};
+
+bool refusedWithoutSending(IServerPeerFactory& factory) {
+    Heard heard;
+    auto peer = factory.create(heard);
+    peer->connect("203.0.113.7:5055", "QuorvaGame");
+    peer->service();
+    return !heard.statuses.empty() &&
+           heard.statuses.front() == net::StatusCode::SecurityExceptionOnConnect;
+}
+
+TEST(ConnectionHandlers, TheConfigurationPinsTheServerKeyAndTheCommandLineWins) {
+    const std::string configured(64, 'c');
+    struct Row {
+        const char* name;
+        std::optional<std::string> commandLine;
+        std::optional<std::string> configKey;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"no pin anywhere", std::nullopt, std::nullopt, true},
+        {"the configuration's", std::nullopt, configured, false},
+        {"the command line's", std::string(64, 'a'), std::nullopt, false},
+        {"a bad configured key", std::nullopt, std::string("nothex"), true},
+        {"the command line over a bad configured key", std::string(64, 'a'), std::string("nothex"),
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainLike m;
+        net::PeerSettings settings;
+        settings.serverKey = row.commandLine.value_or("");
+        auto factory = std::make_shared<ClientPeerFactory>(settings);
+        m.context.injector().bindValue<IServerPeerFactory>(factory);
+        auto server = std::make_shared<common::ServerConfigItem>();
+        server->serverUrl = "203.0.113.7";
+        server->udpPort = 5055;
+        server->serverKey = row.configKey;
+        m.config->serverConfigItem(server);
+        m.context.dispatcher().dispatch(33);
+        EXPECT_EQ(refusedWithoutSending(*factory), row.refused);
     }
 }
 

@@ -50,6 +50,8 @@ TEST(LoginHandler, TheRequestLeavesAfterTheWaitingStateWithTheBuildsData) {
     EXPECT_EQ(sent->BuildVersion, common::ConfigItem::BuildVersion());
     EXPECT_EQ(sent->ClientKey, common::ConfigItem::ClientKey());
     EXPECT_EQ(sent->Platform, protocol::RuntimePlatformCode::LinuxPlayer);
+    // A reply text that echoes the credentials bare is masked too.
+    flow.reply(30, 6, "refused pass-word-1 with token-abc", {});
     for (const char* secret : {"pass-word-1", "token-abc"}) {
         EXPECT_EQ(flow.logged.find(secret), std::string::npos) << secret;
     }
@@ -79,6 +81,8 @@ TEST(LoginHandler, ReturnCodeTable) {
         MainFlow flow(S::login);
         flow.sdk->loggedIn = true;
         signIn(flow, row.provider);
+        // Each row starts from the flag it must not end with.
+        flow.login->IsAutoReconnect = !row.autoLogin;
         flow.reply(30, row.code, "reply text",
                    row.code == 0 ? signedInUser() : net::ParameterTable{});
         EXPECT_EQ(flow.state(), row.state) << fsm::describe(flow.state());
@@ -95,17 +99,33 @@ TEST(LoginHandler, ReturnCodeTable) {
     }
 }
 
-TEST(LoginHandler, ASuccessWithoutAPlayerIsLoggedAndMovesNothing) {
-    for (const char* user : {"", "not json"}) {
-        SCOPED_TRACE(user);
+TEST(LoginHandler, ASuccessWithoutAReadablePlayerIsARefusedLogin) {
+    struct Row {
+        const char* name;
+        std::optional<net::Value> user;
+    };
+    const Row rows[] = {
+        {"absent", std::nullopt},
+        {"broken JSON", net::Value("not json")},
+        {"a number", net::Value(std::int32_t{38})},
+        {"wrong field types", net::Value(R"({"UserName":5,"isLogin":"yes"})")},
+        {"absurd coin value", net::Value(R"({"UserName":"lan","BankItem":{"Coin":1e300}})")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         MainFlow flow(S::login);
         signIn(flow, SocialProviderCode::Quorva);
+        flow.login->IsAutoReconnect = false;
         net::ParameterTable parameters;
-        if (*user) {
-            parameters.set(38, net::Value(user));
+        if (row.user) {
+            parameters.set(38, *row.user);
         }
         flow.reply(30, 0, "", parameters);
-        EXPECT_EQ(flow.state(), S::login_waiting);
+        EXPECT_EQ(flow.state(), S::login_error) << fsm::describe(flow.state());
+        EXPECT_FALSE(flow.login->IsAutoReconnect);
+        EXPECT_NE(flow.login->DebugMessage.value_or("").find("could not be read"),
+                  std::string::npos);
+        EXPECT_EQ(flow.context->injector().get<common::IMainUserModel>()->UserItem(), nullptr);
         EXPECT_NE(flow.logged.find("no signed-in user"), std::string::npos);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "main/modules/ModuleComponentTable.h"
 #include "platform/json/Json.h"
 #include "tests/main/login/MainFlowFixture.h"
 
@@ -116,6 +117,7 @@ TEST(LoginStates, LoginEventTakesTheCredentialsOfALoginItemOnly) {
     typed.DefaultRoom = "ignored";
     flow.context->dispatcher().dispatch("login", typed);
     EXPECT_EQ(flow.state(), S::login_waiting);
+    ASSERT_EQ(flow.sentCodes(), std::vector<std::uint8_t>{30}) << "the request goes out";
     EXPECT_EQ(flow.login->UserName, "minh");
     EXPECT_EQ(flow.login->Password, "secret");
     EXPECT_EQ(flow.login->AccessToken, "tok");
@@ -277,19 +279,32 @@ TEST(RegisterStates, TheRegistrationModuleOpensOnlyWhenListedAndEnabled) {
         std::optional<bool> enabled;
         S state;
         Strings heard;
+        bool built = true;  // the build can make the module's component
     };
     const Row rows[] = {
         {"enabled", true, S::register_, {"context_add=RegisterModule:forget_password"}},
         {"disabled", false, S::login, {"quick_message=Register Module Disabled"}},
         {"not listed", std::nullopt, S::login, {"quick_message=Register Module Disabled"}},
+        {"enabled but not part of this build",
+         true,
+         S::login,
+         {"quick_message=Register Module Disabled"},
+         false},
     };
+    constexpr const char* kScript = "Assets.Quorva.RegisterModule.RegisterContextView";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MainFlow flow(S::login);
+        auto components = std::make_shared<ModuleComponentTable>(ModuleComponentTable::Default());
+        if (row.built) {
+            components->Set(kScript, [] { return std::make_unique<engine::Component>(); });
+        }
+        flow.context->injector().bindValue(components);
         if (row.enabled) {
             protocol::ModuleItem entry;
             entry.Code = 42;
             entry.IsEnable = *row.enabled;
+            entry.ScriptName = std::string(kScript);
             flow.modules->items.push_back(entry);
         }
         flow.machine->LoadRegisterUserModule("forget_password");
@@ -316,6 +331,21 @@ TEST(DisconnectedStates, ReconnectClearsTheMainModelsAndRestarts) {
         EXPECT_TRUE(flow.views->Views().empty());
         EXPECT_TRUE(flow.modules->items.empty());
         EXPECT_EQ(flow.config->ModuleConfigItem(std::uint8_t{7}), nullptr);
+    }
+}
+
+TEST(DisconnectedStates, AReconnectOutsideARestartingStateLeavesEverythingInPlace) {
+    for (const char* key : {"reconnect", "action_reconnect"}) {
+        SCOPED_TRACE(key);
+        MainFlow flow(S::ready);
+        flow.views->ADD(std::make_shared<protocol::ViewItem>());
+        flow.modules->items.push_back(protocol::ModuleItem{});
+        flow.context->dispatcher().dispatch(key);
+        EXPECT_EQ(flow.state(), S::ready);
+        EXPECT_EQ(flow.prefabs->clears, 0);
+        EXPECT_EQ(flow.contexts->clears, 0);
+        EXPECT_EQ(flow.views->Views().size(), 1u);
+        EXPECT_EQ(flow.modules->items.size(), 1u);
     }
 }
 

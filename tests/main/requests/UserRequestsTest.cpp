@@ -171,7 +171,8 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
          79,
          0,
          {{46, net::Value("ignored")}},
-         {"main_message=<tittle></tittle>", kWaitingRemove}},
+         {"main_message=<tittle>INVITATION</tittle><message>Your invitation was sent.</message>",
+          kWaitingRemove}},
         {"79 refused", 79, 4, {}, {kWaitingRemove}},
     };
     for (const Row& row : rows) {

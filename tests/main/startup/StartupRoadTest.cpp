@@ -5,6 +5,7 @@
 #include "common/config/ConfigItem.h"
 #include "common/config/IConfigModel.h"
 #include "common/views/IViewModel.h"
+#include "main/context/ApplicationFlags.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/http/FakeHttpClient.h"
 #include "tests/main/startup/ClientFixture.h"
@@ -65,6 +66,21 @@ TEST(StartupRoad, RunsToConnectOverTheLocalConfigurationHost) {
     const auto asked = host.requests();
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked[0].rfind("/assets/configs/config.php?file=ConfigProduction&random=", 0), 0u);
+}
+
+TEST(StartupRoad, TheLogStaysOnAfterStartUpOnlyWhenAsked) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        ApplicationFlags::current().keepLog = keep;
+        auto http = std::make_shared<http::FakeHttpClient>();
+        TempDir disk;
+        Client c(http, std::make_shared<assets::PackCache>(disk.path(), *http));
+        c.start();
+        EXPECT_EQ(c.state(), common::MainStates::load_config);
+        EXPECT_EQ(log::enabled(), keep);
+        ApplicationFlags::current().keepLog = false;
+        log::setEnabled(true);
+    }
 }
 
 TEST(StartupRoad, UnreachableHostEndsDisconnectedWithTheBuiltInFailureScreen) {

@@ -20,6 +20,8 @@ HttpOptions shortTimeouts() {
     HttpOptions o;
     o.connectTimeout = std::chrono::milliseconds(2000);
     o.lowSpeedTime = std::chrono::seconds(1);
+    o.deadlineBase = std::chrono::milliseconds(1000);
+    o.deadlineBytesPerSecond = 1024 * 1024;
     return o;
 }
 
@@ -71,6 +73,8 @@ TEST_F(HttpClientTest, FailuresEndAsHttpOrNetworkErrors) {
         {"injected 503", kView, true, {Failure::Kind::HttpError, 503}, Outcome::HttpError, 503},
         {"truncated body", kView, true, {Failure::Kind::Truncate, 0}, Outcome::NetworkError, 200},
         {"stalled transfer", kView, true, {Failure::Kind::Stall, 0}, Outcome::NetworkError, 0},
+        // 160 bytes a second: above the low-speed floor, far past the deadline.
+        {"trickled transfer", kView, true, {Failure::Kind::Trickle, 0}, Outcome::NetworkError, 200},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);

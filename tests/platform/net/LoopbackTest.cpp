@@ -203,6 +203,40 @@ TEST_F(Loopback, BadConnectArgumentsFailInTheNextService) {
     }
 }
 
+TEST_F(Loopback, WithoutAPinOnlyALoopbackHostGetsTheDevelopmentKey) {
+    struct Row {
+        const char* address;
+        bool refused;  // before anything is sent
+    };
+    const Row rows[] = {
+        {"203.0.113.7:5055", true},
+        {"example.test:5055", true},
+        {"localhost:5055", false},
+        {"127.0.0.1:5055", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.address);
+        clientLog.statuses.clear();
+        clientLog.debug.clear();
+        ClientPeer peer(clientLog, PeerSettings{});
+        EXPECT_EQ(peer.connect(row.address, "QuorvaGame"), !row.refused);
+        peer.service();
+        if (row.refused) {
+            EXPECT_EQ(clientLog.statuses, (std::vector{StatusCode::SecurityExceptionOnConnect,
+                                                       StatusCode::ConnectFailed}));
+            ASSERT_FALSE(clientLog.debug.empty());
+            EXPECT_NE(clientLog.debug[0].find("no server key is pinned"), std::string::npos);
+        }
+    }
+    // The development key is the one pinned: a server holding another is refused.
+    clientLog.statuses.clear();
+    settings.serverKey.clear();
+    client = makeClient();
+    ASSERT_TRUE(client->connect(address(), "QuorvaGame"));
+    ASSERT_TRUE(pumpUntil([&] { return clientLog.statuses.size() == 2; }));
+    EXPECT_EQ(clientLog.statuses.front(), StatusCode::EncryptionFailed);
+}
+
 TEST_F(Loopback, RequestsBeforeTheChannelIsReadyAreRefused) {
     client = makeClient();
     EXPECT_FALSE(client->sendOperationRequest(1, {}));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -58,6 +60,39 @@ std::optional<image::Image> readPng(const std::filesystem::path& path) {
     return image::decodePng(bytes);
 }
 
+// Font rasterisers differ a little between versions: a few pixels may differ,
+// slightly. A pixel differs when one of its channels is off by more than
+// kChannelBound; at most kDifferingPixels may, so a missing glyph or text
+// drawn in the wrong colour fails.
+constexpr int kChannelBound = 16;
+constexpr std::size_t kDifferingPixels = 48;
+
+::testing::AssertionResult matchesReference(const image::Image& shot,
+                                            const image::Image& reference) {
+    if (shot.width != reference.width || shot.height != reference.height ||
+        shot.pixels.size() != reference.pixels.size()) {
+        return ::testing::AssertionFailure() << "sizes differ";
+    }
+    std::size_t differing = 0;
+    long total = 0;
+    for (std::size_t i = 0; i + 3 < shot.pixels.size(); i += 4) {
+        int worst = 0;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const int d = std::abs(shot.pixels[i + c] - reference.pixels[i + c]);
+            worst = std::max(worst, d);
+            total += d;
+        }
+        differing += worst > kChannelBound ? 1 : 0;
+    }
+    const double mean = static_cast<double>(total) / static_cast<double>(shot.pixels.size());
+    if (differing > kDifferingPixels || mean > 0.5) {
+        return ::testing::AssertionFailure()
+               << differing << " pixels differ by more than " << kChannelBound << " (at most "
+               << kDifferingPixels << "); mean difference " << mean;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The demonstration template of the demo pack, drawn off screen, matches the stored picture.
 // QUORVA_UPDATE_REFERENCE=1 rewrites the stored picture instead.
 TEST(DemoScreenshot, DemoTableMatchesTheReference) {
@@ -87,18 +122,56 @@ TEST(DemoScreenshot, DemoTableMatchesTheReference) {
     ASSERT_TRUE(reference) << "no reference picture at " << kReference;
     ASSERT_EQ(shot.width, reference->width);
     ASSERT_EQ(shot.height, reference->height);
-    // Font rasterisers differ a little between versions: a few pixels may differ, slightly.
-    std::size_t differing = 0;
-    long total = 0;
-    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
-        const int d = std::abs(shot.pixels[i] - reference->pixels[i]);
-        total += d;
-        differing += d > 24 ? 1 : 0;
+    EXPECT_TRUE(matchesReference(shot, *reference));
+}
+
+TEST(DemoScreenshot, TheComparisonCatchesAMissingGlyphAndARecolouredText) {
+    const auto reference = readPng(kReference);
+    ASSERT_TRUE(reference);
+    const auto at = [&](image::Image& img, std::size_t x, std::size_t y) {
+        return &img.pixels[(y * static_cast<std::size_t>(img.width) + x) * 4];
+    };
+    struct Row {
+        const char* name;
+        std::function<void(image::Image&)> change;
+        bool matches;
+    };
+    const Row rows[] = {
+        {"unchanged", [](image::Image&) {}, true},
+        {"a few pixels slightly off",
+         [&](image::Image& img) {
+             for (std::size_t x = 0; x < 40; ++x) {
+                 at(img, x * 7, x * 5)[1] ^= 0x0c;
+             }
+         },
+         true},
+        {"a 12 by 16 glyph gone",
+         [&](image::Image& img) {
+             for (std::size_t y = 100; y < 116; ++y) {
+                 for (std::size_t x = 150; x < 162; ++x) {
+                     auto* p = at(img, x, y);
+                     p[0] = static_cast<std::uint8_t>(p[0] ^ 0x80);
+                 }
+             }
+         },
+         false},
+        {"coloured pixels drawn white",
+         [](image::Image& img) {
+             for (std::size_t i = 0; i + 3 < img.pixels.size(); i += 4) {
+                 auto* p = &img.pixels[i];
+                 if (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80) {
+                     p[0] = p[1] = p[2] = 255;
+                 }
+             }
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        image::Image changed = *reference;
+        row.change(changed);
+        EXPECT_EQ(static_cast<bool>(matchesReference(changed, *reference)), row.matches);
     }
-    const std::size_t values = shot.pixels.size();
-    EXPECT_LT(differing, values / 200) << "values far from the reference";
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(values), 1.5)
-        << "mean difference from the reference";
 }
 
 }  // namespace

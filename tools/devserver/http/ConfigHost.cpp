@@ -134,6 +134,20 @@ void ConfigHost::routes() {
             stalled_.wait(lock, [this] { return stopping_; });
             return httplib::Server::HandlerResponse::Handled;
         }
+        if (f->kind == Failure::Kind::Trickle) {
+            constexpr std::size_t kBytes = 1024 * 1024;
+            res.set_content_provider(kBytes, "application/octet-stream",
+                                     [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                         std::unique_lock wait(mutex_);
+                                         if (stalled_.wait_for(wait, std::chrono::milliseconds(50),
+                                                               [this] { return stopping_; })) {
+                                             return false;
+                                         }
+                                         wait.unlock();
+                                         return sink.write("trickle ", 8);
+                                     });
+            return httplib::Server::HandlerResponse::Handled;
+        }
         res.status = f->status;
         res.set_content("failure", "text/plain");
         return httplib::Server::HandlerResponse::Handled;

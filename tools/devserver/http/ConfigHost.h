@@ -29,9 +29,10 @@ struct ConfigHostOptions {
     int port = 0;
 };
 
-// How a path is made to fail.
+// How a path is made to fail. Trickle sends a long body a few bytes at a
+// time, fast enough for any low-speed floor.
 struct Failure {
-    enum class Kind { HttpError, Truncate, Stall };
+    enum class Kind { HttpError, Truncate, Stall, Trickle };
     Kind kind = Kind::HttpError;
     int status = 500;
 };

@@ -1,0 +1,25 @@
+// Built into the client only under the sanitizers: the display stack's
+// drivers keep allocations until exit, which the leak checker would report.
+// Only those third-party libraries are named, so a leak of our own (even one
+// that goes through SDL) still fails.
+extern "C" const char* __lsan_default_suppressions();
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa.so\n"
+           "leak:libGLX.so\n"
+           "leak:libGL.so\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libEGL.so\n"
+           "leak:libgallium\n"
+           "leak:_dri.so\n"
+           "leak:libdrm.so\n"
+           "leak:libdrm_\n"
+           "leak:libLLVM\n"
+           "leak:libX11.so\n"
+           "leak:libxcb.so\n"
+           "leak:libXcursor.so\n"
+           "leak:libXi.so\n"
+           "leak:libwayland-client.so\n"
+           "leak:libdecor\n"
+           "leak:libdbus-1.so\n";
+}

@@ -1,0 +1,69 @@
+#include "apps/client/ClientOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace quorva::client {
+namespace {
+
+TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* error;  // empty: parses
+    };
+    const Row rows[] = {
+        {{"--help"}, ""},
+        {{"--verbose", "--play"}, ""},
+        {{"--config-host", "example.test:8080"}, ""},
+        {{"--scenario", "s.json"}, ""},
+        {{"--scenario", "s.json", "--config-host", "example.test:8080"}, "cannot go with"},
+        {{"--config-host", "example.test:8080", "--scenario", "s.json"}, "cannot go with"},
+        {{"--config-host", "nohost"}, "bad value"},
+        {{"--server-key", std::string(64, 'a')}, ""},
+        {{"--server-key", "abc"}, "bad value"},
+        {{"--bogus"}, "unknown option"},
+        {{"--data"}, "needs a value"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.args));
+        std::string error;
+        const auto options = ClientOptions::Parse(row.args, error);
+        if (*row.error == '\0') {
+            EXPECT_TRUE(options) << error;
+        } else {
+            EXPECT_FALSE(options);
+            EXPECT_NE(error.find(row.error), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    EXPECT_TRUE(ClientOptions::Parse({"--help"}, error)->help);
+    EXPECT_TRUE(ClientOptions::Parse({"--verbose"}, error)->verbose);
+    EXPECT_FALSE(ClientOptions::Parse({}, error)->verbose);
+}
+
+// Each option has its line of description, and the README's option list is
+// the usage, line for line.
+TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
+    const std::string usage = ClientOptions::Usage();
+    std::ifstream file(std::string(QUORVA_SOURCE_DIR) + "/README.md");
+    std::stringstream readme;
+    readme << file.rdbuf();
+    const std::regex option("^  (--[a-z-]+)( [A-Z:.a-z]+)? +[a-z(]");
+    std::istringstream lines(usage);
+    std::string line;
+    std::getline(lines, line);  // the usage line
+    int described = 0;
+    while (std::getline(lines, line)) {
+        described += std::regex_search(line, option) ? 1 : 0;
+        EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
+            << "README lacks: " << line;
+    }
+    EXPECT_EQ(described, 9);
+    EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
+}
+
+}  // namespace
+}  // namespace quorva::client
