@@ -1,11 +1,13 @@
 #include "lobby/Install.h"
 
+#include "lobby/roomlist/RoomListInstall.h"
 #include "lobby/setup/LobbySetup.h"
 
 namespace quorva::lobby {
 
 void install(common::ClientSetup& setup) {
     InstallLobbyScreens(setup);
+    InstallRoomList(setup);
 }
 
 }  // namespace quorva::lobby

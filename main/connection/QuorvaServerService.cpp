@@ -165,7 +165,9 @@ void QuorvaServerService::onStatusChanged(net::StatusCode status) {
 std::optional<std::string> QuorvaServerService::convertToContextId(
     const net::ParameterTable& parameters) {
     for (const auto routingKey : kRoutingKeys) {
-        if (auto id = protocol::readText(parameters, static_cast<std::uint8_t>(routingKey))) {
+        // An empty text names no context: it counts as absent.
+        auto id = protocol::readText(parameters, static_cast<std::uint8_t>(routingKey));
+        if (id && !id->empty()) {
             return id;
         }
     }

@@ -99,6 +99,15 @@ QUORVA_CODE_TABLE(ClientOperationCode, std::int32_t, QUORVA_CLIENT_OPERATION_COD
     X(RoomUpdate, 79)
 QUORVA_CODE_TABLE(RoomOperationCode, std::int32_t, QUORVA_ROOM_OPERATION_CODE)
 
+// Operations of the room-list module with its server.
+#define QUORVA_ROOM_LIST_OPERATION_CODE(X) \
+    X(CreateRoom, 60)                      \
+    X(RoomRemove, 61)                      \
+    X(RoomRemoveAll, 62)                   \
+    X(RoomList, 66)                        \
+    X(RoomJoinSmart, 77)
+QUORVA_CODE_TABLE(RoomListOperationCode, std::int32_t, QUORVA_ROOM_LIST_OPERATION_CODE)
+
 // Room-level events.
 #define QUORVA_ROOM_EVENT_CODE(X) \
     X(RoomUserJoin, 86)           \

@@ -1,0 +1,14 @@
+#include "lobby/roomlist/RoomListInstall.h"
+
+#include <memory>
+
+#include "lobby/roomlist/RoomListContext.h"
+
+namespace quorva::lobby {
+
+void InstallRoomList(common::ClientSetup& setup) {
+    setup.addModule(RoomListContextView::SCRIPT_NAME,
+                    [] { return std::make_unique<RoomListContextView>(); });
+}
+
+}  // namespace quorva::lobby
