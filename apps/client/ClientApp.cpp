@@ -173,6 +173,8 @@ bool ClientApp::setUp(std::string& error) {
         media_->events = &scene_->createObject("EventSystem").addComponent<ui::EventSystem>();
     }
 
+    // Read by the initialize state, which runs while the main context starts.
+    main::ApplicationFlags::current().keepLog = options_.verbose;
     setup_ = MakeClientSetup();
     auto& object = scene_->createObject("MainContext");
     root_ = &object.addComponent<main::MainContextView>(
@@ -189,7 +191,6 @@ bool ClientApp::setUp(std::string& error) {
         play_ = std::make_unique<ScriptedPlay>(
             *scene_, *media_->events, *root_->Context()->injector().get<common::IPrefabModel>());
     }
-    main::ApplicationFlags::current().keepLog = options_.verbose;
     if (media_->window && main::ApplicationFlags::current().screenNeverSleeps) {
         SDL_DisableScreenSaver();
     }

@@ -3,6 +3,7 @@
 #include "common/context/EventNames.h"
 #include "common/context/IModuleContextView.h"
 #include "common/screens/ScreenData.h"
+#include "common/views/ViewModel.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
@@ -53,7 +54,9 @@ void place(const Placement& p) {
     if (instance == nullptr) {
         log::warning("Prefab Not Found:: " + name + " Url:: " + url +
                      " ResourceBaseUrl::" + textOf(p.item.ResourceBaseUrl));
-        if (p.dispatcher) {
+        // The loading screen is shown while its own packs load, so it may not
+        // be there yet; the road goes on without it.
+        if (p.dispatcher && name != GameViewModel::LoadingPrefab) {
             p.dispatcher->dispatch(FailureEvent::SHOW, "The screen " + name +
                                                            " cannot be made: template " + url +
                                                            " is missing from pack " +

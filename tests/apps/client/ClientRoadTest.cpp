@@ -60,7 +60,8 @@ TEST(ClientRoad, TermsAndGuestLoginReachTheLobby) {
     for (const char* shown : {"TopBarPrefab", "ErrorPrefab", "MessagePrefab"}) {
         EXPECT_TRUE(has(screens, shown)) << shown;
     }
-    for (const char* gone : {"ConnectPrefab", "LoginPrefab", "WaitingPrefab", "LoadingPrefab"}) {
+    for (const char* gone :
+         {"ConnectPrefab", "LoginPrefab", "WaitingPrefab", "LoadingPrefab", "ConnectFailPrefab"}) {
         EXPECT_FALSE(has(screens, gone)) << gone;
     }
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
