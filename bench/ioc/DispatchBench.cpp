@@ -6,30 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/ioc/Context.h"
-
-// Counts heap allocations so that the cases can show what a dispatch costs.
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-// GCC takes the malloc/free pair below for a mismatch once it inlines them.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace quorva::ioc {
 namespace {
@@ -46,11 +24,12 @@ template <class F>
 void checkAllocations(benchmark::State& state, F dispatch, std::size_t allowed) {
     constexpr int batch = 1000;
     dispatch();  // first use of lazily grown tables
-    const std::size_t before = allocations;
+    const std::size_t before = quorva::bench::allocationCount();
     for (int i = 0; i < batch; ++i) {
         dispatch();
     }
-    const double perDispatch = static_cast<double>(allocations - before) / batch;
+    const double perDispatch =
+        static_cast<double>(quorva::bench::allocationCount() - before) / batch;
     state.counters["allocs_per_dispatch"] = perDispatch;
     if (perDispatch > static_cast<double>(allowed)) {
         state.SkipWithError(

@@ -1,3 +1,4 @@
+#include "bench/support/AllocationCounter.h"
 #include "platform/net/ClientPeer.h"
 #include "platform/net/Codec.h"
 #include "platform/net/Handshake.h"
@@ -18,29 +19,6 @@
 #include <variant>
 #include <vector>
 
-// Every allocation of the process is counted, so passes can report theirs.
-// GCC sees the replaced pair inlined and takes malloc/free for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 using namespace quorva::net;
@@ -57,7 +35,7 @@ ParameterTable typicalRequest() {
 // Allocations per iteration since `before`.
 void countAllocations(benchmark::State& state, std::size_t before) {
     state.counters["allocs/pass"] =
-        static_cast<double>(allocations - before) /
+        static_cast<double>(quorva::bench::allocationCount() - before) /
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
@@ -66,7 +44,7 @@ void BM_EncodeDecodeTypicalRequest(benchmark::State& state) {
     Bytes bytes;
     std::string error;
     encodeRequest(71, table, bytes);
-    const auto before = allocations;
+    const auto before = quorva::bench::allocationCount();
     for (auto _ : state) {
         bytes.clear();
         encodeRequest(71, table, bytes);
@@ -125,7 +103,7 @@ void BM_EncodeDecodeTypicalRequestMsgpack(benchmark::State& state) {
         return out;
     };
     pass();
-    const auto before = allocations;
+    const auto before = quorva::bench::allocationCount();
     for (auto _ : state) {
         auto out = pass();
         benchmark::DoNotOptimize(out);

@@ -11,31 +11,9 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "games/tienlen/rules/BeatRule.h"
 #include "games/tienlen/rules/Stack.h"
-
-#if defined(__GNUC__) && !defined(__clang__)
-// The counting operator new below hands out malloc'd memory on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-std::size_t gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace quorva::games::tienlen {
 namespace {
@@ -100,8 +78,9 @@ std::vector<Move> moves(bool valid) {
 }
 
 void reportAllocations(benchmark::State& state, std::size_t before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations - before),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(quorva::bench::allocationCount() - before),
+                           benchmark::Counter::kAvgIterations);
 }
 
 void MoveCheck(benchmark::State& state, bool valid) {
@@ -109,7 +88,7 @@ void MoveCheck(benchmark::State& state, bool valid) {
     CardList selection;
     selection.reserve(13);
     std::size_t i = 0;
-    const std::size_t before = gAllocations;
+    const std::size_t before = quorva::bench::allocationCount();
     for (auto _ : state) {
         const Move& move = samples[i++ % kSamples];
         selection.assign(move.selection.begin(), move.selection.end());
@@ -127,7 +106,7 @@ void SortOnly(benchmark::State& state, bool valid) {
     CardList selection;
     selection.reserve(13);
     std::size_t i = 0;
-    const std::size_t before = gAllocations;
+    const std::size_t before = quorva::bench::allocationCount();
     for (auto _ : state) {
         const Move& move = samples[i++ % kSamples];
         selection.assign(move.selection.begin(), move.selection.end());
@@ -173,7 +152,7 @@ std::vector<Hand> hands(SearchFn search) {
 void Search(benchmark::State& state, SearchFn search) {
     const std::vector<Hand> samples = hands(search);
     std::size_t i = 0;
-    const std::size_t before = gAllocations;
+    const std::size_t before = quorva::bench::allocationCount();
     for (auto _ : state) {
         const Hand& hand = samples[i++ % kSamples];
         auto result = search(hand.cards, hand.toBeat ? &*hand.toBeat : nullptr);
@@ -185,7 +164,7 @@ void Search(benchmark::State& state, SearchFn search) {
 void CopyAndSortHand(benchmark::State& state) {
     const std::vector<Hand> samples = hands(Stack::GetSingle);
     std::size_t i = 0;
-    const std::size_t before = gAllocations;
+    const std::size_t before = quorva::bench::allocationCount();
     for (auto _ : state) {
         const Hand& hand = samples[i++ % kSamples];
         CardList copy(hand.cards.begin(), hand.cards.end());
