@@ -10,75 +10,56 @@
 #include "protocol/dice/DiceStatusItem.h"
 #include "protocol/dice/DiceTourItem.h"
 #include "protocol/dice/DiceUserItem.h"
+#include "tests/support/JsonRows.h"
 
 namespace quorva::protocol::dice {
 namespace {
 
-// Text read into a fresh T and written back, or the failure it gives.
-struct Row {
-    const char* what;
-    std::string_view in;
-    std::string_view out;
-    std::string_view error = {};
-};
-
-template <class T>
-void checkRows(std::initializer_list<Row> rows) {
-    for (const Row& row : rows) {
-        std::string error;
-        const auto value = json::decode<T>(row.in, &error);
-        if (!row.error.empty()) {
-            EXPECT_FALSE(value) << row.what;
-            EXPECT_NE(error.find(row.error), std::string::npos) << row.what << ": " << error;
-            continue;
-        }
-        ASSERT_TRUE(value) << row.what << ": " << error;
-        EXPECT_EQ(json::write(*value), row.out) << row.what;
-    }
-}
+using Row = testing::JsonRow;
+using testing::checkJsonRows;
 
 // The server's full form of each object reads and writes back byte for byte.
 TEST(DiceObjects, ServerTextsRoundTrip) {
     const std::string_view bet =
         R"({"UserName":"lan","UserKey":"k1","userCredit":9223372036854775807,"BetOn":8,)"
         R"("Percent":10,"Amount":-9223372036854775808})";
-    checkRows<BetItem>({{"bet, 64-bit amounts exact", bet, bet}});
+    checkJsonRows<BetItem>({{"bet, 64-bit amounts exact", bet, bet}});
     const std::string_view move =
         R"({"UserName":"an","UserKey":"k2","UserCredit":2000000,"Percent":100,"Amount":150000,)"
         R"("MoveFrom":7,"MoveTo":8})";
-    checkRows<MoveItem>({{"move", move, move}});
+    checkJsonRows<MoveItem>({{"move", move, move}});
     const std::string_view dealer =
         R"({"DealerTypeCode":1,"UserName":"house","Userkey":"srv","Credit":5000000000,)"
         R"("TotalBetAmount":1,"BetCredit":2,"BetWin":3,"MoveCredit":4,"MoveHold":5,"MoveWin":6,)"
         R"("DealWin":7,"TotalWin":-8,"SecurityDeposit":9,"Fee":10,"ExtraCredit":11})";
-    checkRows<DealerItem>({{"dealer", dealer, dealer}});
+    checkJsonRows<DealerItem>({{"dealer", dealer, dealer}});
     const std::string_view user =
         R"({"UserName":"lan","UserKey":"k1","LimitCount":3,"Credit":5000,"BetCredit":1,)"
         R"("MoveCredit":2,"HoldCredit":3,"Fee":4,"TotalBuyin":5,"TotalFee":6,"BetWin":7,)"
         R"("MoveWin":8,"DealWin":9,"TotalWin":900,"IsContestant":true})";
-    checkRows<DiceUserItem>({{"user", user, user}});
+    checkJsonRows<DiceUserItem>({{"user", user, user}});
     const std::string_view box = R"({"Name":"Big","ID":8,"Amount":2000})";
-    checkRows<DiceItem>({{"box", box, box}});
-    checkRows<DiceWinItem>({{"die", R"({"WhichDice":6})", R"({"WhichDice":6})"}});
+    checkJsonRows<DiceItem>({{"box", box, box}});
+    checkJsonRows<DiceWinItem>({{"die", R"({"WhichDice":6})", R"({"WhichDice":6})"}});
     const std::string_view history = R"({"GameId":41,"Win1":1,"Win2":2,"Win3":3})";
-    checkRows<HistoryItem>({{"history", history, history}});
+    checkJsonRows<HistoryItem>({{"history", history, history}});
     const std::string_view win =
         R"({"UserName":"lan","UserKey":"k1","UserCredit":7000,"BetWin":1,"MoveWin":2,)"
         R"("DealWin":3,"Fee":4,"TotalWin":-200})";
-    checkRows<WinItem>({{"win", win, win}});
+    checkJsonRows<WinItem>({{"win", win, win}});
     const std::string_view pot =
         R"({"Prize":1,"PrizeToUpdate":2,"PrizeDefault":3,"HitCountToWin":4,)"
         R"("WinnerUser":{"UserName":"a","UserKey":"b","WinCount":2,"WinPrize":5},)"
         R"("PrizeKey":"p","DefaultPrizeKey":"d","HitWinKey":"h",)"
         R"("Users":[{"UserName":"c","UserKey":null,"WinCount":1,"WinPrize":0}]})";
-    checkRows<DiceProgressiveItem>({{"golden pot", pot, pot}});
+    checkJsonRows<DiceProgressiveItem>({{"golden pot", pot, pot}});
     const std::string_view status =
         R"({"GamePlayTime":25,"DiceState":3,"ServerDealerItem":null,"PlayerDealerItem":null,)"
         R"("DiceWinItem1":{"WhichDice":1},"DiceWinItem2":null,"DiceWinItem3":null,)"
         R"("totalBetAmount":7,"DiceSettingItem":{"CreditRequiredToDeal":100000000,)"
         R"("CurrentGameId":40},"DiceTourItem":null,)"
         R"("CurrentDateTime":{"date":"12/26/2026 11:04:10 PM"}})";
-    checkRows<DiceStatusItem>({{"snapshot", status, status}});
+    checkJsonRows<DiceStatusItem>({{"snapshot", status, status}});
 }
 
 // What the client makes itself holds the defaults it is sent or shown with.
@@ -113,7 +94,7 @@ TEST(DiceObjects, ClientMadeObjectsHoldTheirDefaults) {
 }
 
 TEST(DiceObjects, UnknownAndMissingMembers) {
-    checkRows<DiceTourItem>({
+    checkJsonRows<DiceTourItem>({
         {"missing members keep the defaults, unknown ones are skipped, other case matches",
          R"({"type":3,"TourDateTime":"2026-12-31T20:00:00Z","Extra":[1,{"a":null}],)"
          R"("announcement2":"Final","FirstWinnerItem":{"UserKey":"w1"}})",
@@ -132,7 +113,7 @@ TEST(DiceObjects, UnknownAndMissingMembers) {
          R"("Announcement2":"Final","Announcement3":"","DefaultPrizeCoin":0,)"
          R"("DefaultPrizeGem":0,"TourDateTime":"2026-12-31T20:00:00Z"})"},
     });
-    checkRows<DealerItem>({
+    checkJsonRows<DealerItem>({
         {"an enumeration number that names no member is kept", R"({"DealerTypeCode":7})",
          R"({"DealerTypeCode":7,"UserName":null,"Userkey":null,"Credit":0,)"
          R"("TotalBetAmount":0,"BetCredit":0,"BetWin":0,"MoveCredit":0,"MoveHold":0,)"
@@ -144,7 +125,7 @@ TEST(DiceObjects, UnknownAndMissingMembers) {
          R"("MoveWin":0,"DealWin":0,"TotalWin":0,"SecurityDeposit":0,"Fee":0,)"
          R"("ExtraCredit":0})"},
     });
-    checkRows<DiceProgressiveItem>({
+    checkJsonRows<DiceProgressiveItem>({
         {"a pot without a list keeps none", R"({"Prize":12})",
          R"({"Prize":12,"PrizeToUpdate":0,"PrizeDefault":0,"HitCountToWin":5,)"
          R"("WinnerUser":null,"PrizeKey":"dice-golden-pot",)"
@@ -154,7 +135,7 @@ TEST(DiceObjects, UnknownAndMissingMembers) {
 }
 
 TEST(DiceObjects, DecodeFailuresNameTheReason) {
-    checkRows<BetItem>({
+    checkJsonRows<BetItem>({
         {"not JSON", "BetOn=8", "", "line 1"},
         {"byte out of range", R"({"BetOn":300})", "", "BetItem.BetOn: 300 is out of range for u8"},
         {"negative byte", R"({"Percent":-1})", "", "BetItem.Percent"},
@@ -163,20 +144,20 @@ TEST(DiceObjects, DecodeFailuresNameTheReason) {
         {"text for a number", R"({"Amount":"10"})", "", "BetItem.Amount"},
         {"null at the top", "null", "", "null"},
     });
-    checkRows<DiceStatusItem>({
+    checkJsonRows<DiceStatusItem>({
         {"wrong width inside a nested object", R"({"DiceSettingItem":{"CurrentGameId":1e12}})", "",
          "DiceStatusItem.DiceSettingItem.CurrentGameId"},
         {"a list for an object", R"({"ServerDealerItem":[]})", "",
          "DiceStatusItem.ServerDealerItem"},
     });
     // A null entry in a list is refused, and the reason names its place.
-    checkRows<std::vector<HistoryItem>>({{"history", R"([{"GameId":1},null])", "", "[1]"}});
-    checkRows<std::vector<DiceItem>>({{"boxes", "[null]", "", "[0]"}});
-    checkRows<std::vector<WinItem>>({
+    checkJsonRows<std::vector<HistoryItem>>({{"history", R"([{"GameId":1},null])", "", "[1]"}});
+    checkJsonRows<std::vector<DiceItem>>({{"boxes", "[null]", "", "[0]"}});
+    checkJsonRows<std::vector<WinItem>>({
         {"win items", R"([{"TotalWin":5},null])", "", "[1]"},
         {"no list at all", "null", "", "null"},
     });
-    checkRows<std::vector<DiceUserItem>>({{"contestants", "[null,{}]", "", "[0]"}});
+    checkJsonRows<std::vector<DiceUserItem>>({{"contestants", "[null,{}]", "", "[0]"}});
 }
 
 }  // namespace

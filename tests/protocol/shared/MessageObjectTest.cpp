@@ -5,35 +5,16 @@
 #include "protocol/shared/ChatItem.h"
 #include "protocol/shared/ModuleItem.h"
 #include "protocol/shared/UserItem.h"
+#include "tests/support/JsonRows.h"
 
 namespace quorva::protocol {
 namespace {
 
-// Text read into a T, then written back; or the failure it gives.
-struct Row {
-    const char* what;
-    std::string_view in;
-    std::string_view out;
-    std::string_view error = {};
-};
-
-template <class T>
-void checkRows(std::initializer_list<Row> rows) {
-    for (const Row& row : rows) {
-        std::string error;
-        const auto value = json::decode<T>(row.in, &error);
-        if (!row.error.empty()) {
-            EXPECT_FALSE(value) << row.what;
-            EXPECT_NE(error.find(row.error), std::string::npos) << row.what << ": " << error;
-            continue;
-        }
-        ASSERT_TRUE(value) << row.what << ": " << error;
-        EXPECT_EQ(json::write(*value), row.out) << row.what;
-    }
-}
+using Row = testing::JsonRow;
+using testing::checkJsonRows;
 
 TEST(ModuleObjects, RoundTrip) {
-    checkRows<PrefabItem>({
+    checkJsonRows<PrefabItem>({
         {"absent", "{}",
          R"({"Name":null,"Url":null,"AssetBundleBaseUrl":"","ResourceBaseUrl":"",)"
          R"("ParentLayerName":"","IsAutoLoad":false,"LayoutDirection":0})"},
@@ -49,7 +30,7 @@ TEST(ModuleObjects, RoundTrip) {
          R"({"Name":null,"Url":null,"AssetBundleBaseUrl":"","ResourceBaseUrl":"",)"
          R"("ParentLayerName":"","IsAutoLoad":false,"LayoutDirection":99})"},
     });
-    checkRows<ModuleItem>({
+    checkJsonRows<ModuleItem>({
         {"value",
          R"({"id":"7","Code":42,"Type":0,"Key":"RegisterModule","Name":"Register",)"
          R"("ScriptName":"Quorva.Register.RegisterContextView","IconString":null,)"
@@ -59,7 +40,7 @@ TEST(ModuleObjects, RoundTrip) {
          R"("ParentLayer":"","IsAutoLoad":false,"IsEnable":true})"},
         {"out of range", R"({"Code":256})", "", "ModuleItem.Code: 256 is out of range for u8"},
     });
-    checkRows<ViewItem>({
+    checkJsonRows<ViewItem>({
         {"lists of texts and objects",
          R"({"Id":"1","Platform":1,"AssetBundles":["main","ui"],"Prefabs":[{"Name":"A"}]})",
          R"({"Id":"1","Name":null,"IconString":null,"IsActive":false,"Platform":1,)"
@@ -80,7 +61,7 @@ constexpr std::string_view kServerRoom =
     R"("roomRoles":null,"Rooms":null}]})";
 
 TEST(RoomObjects, RoundTrip) {
-    checkRows<RoomItem>({
+    checkJsonRows<RoomItem>({
         {"absent: UserMax and WithdrawMin are 10", "{}",
          R"({"RoomID":null,"Guid":null,"Name":null,"Description":null,"Key":null,"Level":0,)"
          R"("GameCount":0,"RoomType":0,"RoomMode":0,"IsPersistence":false,"IsActive":false,)"
@@ -102,7 +83,7 @@ TEST(RoomObjects, RoundTrip) {
          "RoomItem.Users[0].Rooms[0].Level: expected i32, got text"},
         {"bad date", R"({"Created":"05/03/2024"})", "", "RoomItem.Created"},
     });
-    checkRows<std::vector<RoomItem>>({
+    checkJsonRows<std::vector<RoomItem>>({
         {"a list part", R"([{"RoomID":"a","UserMax":4}])",
          R"([{"RoomID":"a","Guid":null,"Name":null,"Description":null,"Key":null,"Level":0,)"
          R"("GameCount":0,"RoomType":0,"RoomMode":0,"IsPersistence":false,"IsActive":false,)"
@@ -130,7 +111,7 @@ constexpr std::string_view kServerUser =
 TEST(UserObjects, RoundTrip) {
     std::string expectedUser(kServerUser);
     expectedUser.replace(expectedUser.find("\\u00e0"), 6, "\xC3\xA0");
-    checkRows<UserItem>({
+    checkJsonRows<UserItem>({
         {"a server's user is written back unchanged (escapes aside)", kServerUser, expectedUser},
         {"absent", "{}",
          R"({"UserName":null,"GuestName":null,"UserKey":null,"UserMessage":null,)"
@@ -141,7 +122,7 @@ TEST(UserObjects, RoundTrip) {
         {"wrong type in a nested object", R"({"BankItem":{"Coin":"10"}})", "",
          "UserItem.BankItem.Coin: expected i64, got text"},
     });
-    checkRows<FriendItem>({
+    checkJsonRows<FriendItem>({
         {"absent keeps \"Default Message\"", "{}",
          R"({"Id":null,"Status":0,"Sender":null,"Recipient":null,"UpdateAt":null,)"
          R"("LastMessage":"Default Message","NewMessageCount":0})"},
@@ -162,7 +143,7 @@ TEST(UserObjects, RoundTrip) {
 }
 
 TEST(AccountObjects, RoundTrip) {
-    checkRows<ProfileItem>({
+    checkJsonRows<ProfileItem>({
         {"absent: Message is the empty text; gender 0 is carried", "{}",
          R"({"Message":"","AvatarUrl":null,"AvatarOriginalUrl":null,"GenderCode":0,)"
          R"("VisibleStatusCode":0})"},
@@ -171,7 +152,7 @@ TEST(AccountObjects, RoundTrip) {
          R"("VisibleStatusCode":2})"},
         {"enumeration outside i32", R"({"GenderCode":4294967296})", "", "ProfileItem.GenderCode"},
     });
-    checkRows<SearchItem>({
+    checkJsonRows<SearchItem>({
         {"absent: page 0 of 50", "{}",
          R"({"SearchText":null,"Page":0,"Limit":50,"SearchResult":null,"PagingItem":null})"},
         {"result with paging",
@@ -179,7 +160,7 @@ TEST(AccountObjects, RoundTrip) {
          R"({"SearchText":"lan","Page":0,"Limit":50,"SearchResult":[],"PagingItem":{"total":0,)"
          R"("count":0,"per_page":50,"current_page":0,"total_pages":0}})"},
     });
-    checkRows<LoginItem>({
+    checkJsonRows<LoginItem>({
         {"i16 out of range", R"({"ReturnCode":40000})", "", "LoginItem.ReturnCode"},
         {"return code kept in full", R"({"ReturnCode":266})",
          R"({"UserName":null,"Password":null,"AccessToken":null,"RefreshToken":null,)"
@@ -202,7 +183,7 @@ TEST(AccountObjects, RoundTrip) {
 }
 
 TEST(BankObjects, RoundTrip) {
-    checkRows<ProductItem>({
+    checkJsonRows<ProductItem>({
         {"f32 price, i64 coins",
          R"({"Key":"coin_1","Price":9.99,"Coin":5000000000,"Gem":0,)"
          R"("CurrencyTypeItem":{"Slug":"usd","Name":"USD"}})",
@@ -211,7 +192,7 @@ TEST(BankObjects, RoundTrip) {
          R"("ProductTypeItem":null,"CurrencyTypeItem":{"Slug":"usd","Name":"USD"}})"},
         {"i32 gems out of range", R"({"Gem":2147483648})", "", "ProductItem.Gem"},
     });
-    checkRows<BankItem>({
+    checkJsonRows<BankItem>({
         {"carried fields",
          R"({"Guid":"b","UserName":null,"UserKey":"k","Coin":-5,"WebCoin":7,"GameCoin":8,)"
          R"("Gem":1,"XP":9007199254740993,"Level":4,"BonusGameId":"bg",)"
@@ -220,12 +201,12 @@ TEST(BankObjects, RoundTrip) {
          R"("Gem":1,"XP":9007199254740993,"Level":4,"BonusGameId":"bg",)"
          R"("BonusAt":"2024-03-05T14:07:09.12+07:00","Achievement":null})"},
     });
-    checkRows<PaypalPaymentItem>({
+    checkJsonRows<PaypalPaymentItem>({
         {"nested class",
          R"({"id":"PAY-1","links":[{"href":"https://pay/1","rel":"approval_url","method":"GET"}]})",
          R"({"id":"PAY-1","links":[{"href":"https://pay/1","rel":"approval_url"}]})"},
     });
-    checkRows<BonusConfigItem>({
+    checkJsonRows<BonusConfigItem>({
         {"f64 seconds",
          R"({"SettingItem":{"id":"1","Cost":100,"NextFreeSpinTimeInSec":86400},"PrizeItemList":[]})",
          R"({"SettingItem":{"id":"1","Name":null,"Cost":100,"NextFreeSpinTimeInSec":86400.0,)"
@@ -242,7 +223,7 @@ TEST(ChatObjects, RoundTrip) {
               R"("IsUnderLine":false,"IsRead":false,"SenderUserItem":null,)"
               R"("ReceiveUserItem":null,"FromUserKey":null,"ToUserKey":null,"ColorCode":null,)"
               R"("GiftID":null,"RoomItem":null,"UpdateAt":null})");
-    checkRows<ChatListResultItem>({
+    checkJsonRows<ChatListResultItem>({
         {"list of lines with a linked room",
          R"({"ChatItemList":[{"Type":12,"RoomItem":{"RoomID":"r"},"UpdateAt":"2024-03-05"}]})",
          R"({"ChatItemList":[{"Type":12,"Id":null,"Text":null,"IsBold":false,"IsItalic":false,)"
