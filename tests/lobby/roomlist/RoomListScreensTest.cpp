@@ -5,6 +5,14 @@
 
 #include "common/config/ConfigModel.h"
 #include "lobby/roomlist/MobileRoomListViewController.h"
+#include "lobby/roomlist/MobileRoomTypeCellView.h"
+#include "lobby/roomlist/MobileRoomTypeCellView2.h"
+#include "lobby/roomlist/MobileRoomTypeView.h"
+#include "lobby/roomlist/RoomTypeScreens.h"
+#include "platform/ui/ClassRegistry.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TemplateLibrary.h"
 #include "tests/lobby/roomlist/RoomListFixture.h"
 
 namespace quorva::lobby::testing {
@@ -83,6 +91,102 @@ TEST(RoomListController, ReadsTheMachinesStateNotTheEventsData) {
     t.s.frame();
     EXPECT_FALSE(Rooms::shows(*t.view, "RoomListPrefab"));
     EXPECT_FALSE(Rooms::shows(*t.view, "RoomListPrefab_Ex"));
+}
+
+// The module with one of the pack's game-type screens on a 1280x720 module
+// object, before the game list arrives.
+struct Tiles : RoomList {
+    std::shared_ptr<common::ConfigModel> config = std::make_shared<common::ConfigModel>();
+    ui::TemplateLibrary library{ui::ClassRegistry::global()};
+    Logged logged;
+    engine::GameObject* screen = nullptr;
+
+    explicit Tiles(std::string_view templateName) {
+        RegisterRoomTypeClasses(ui::ClassRegistry::global());
+        s.main.Context()->injector().bindCrossContextValue<common::IConfigModel>(config);
+        auto images = std::make_shared<common::ImageConfigItem>();
+        images->BaseUrl = std::string("http://cfg/images");
+        config->ImageConfig(images);
+        library.addFolder(std::filesystem::path(QUORVA_SOURCE_DIR) /
+                          "content/packs/roomlist/templates");
+        ui::Anchoring size;
+        size.sizeDelta = {1280, 720};
+        ui::RectTransform::of(view->gameObject()).setAnchoring(size);
+        start();
+        screen = library.instantiate(s.scene, templateName, &view->gameObject());
+        s.frame();
+    }
+    void games(const std::string& list) {
+        d().dispatch(47, reply(47, {{35, Value(list)}}));
+        s.frame();
+    }
+    // The shown rows with their cell component, from the top.
+    template <class Cell>
+    std::vector<Cell*> rows() {
+        std::vector<Cell*> out;
+        auto* content = screen->findDescendant("Content");
+        for (std::size_t i = 0; content != nullptr && i < content->childCount(); ++i) {
+            auto* row = content->child(i);
+            if (row->activeSelf()) {
+                out.push_back(row->getComponent<Cell>());
+            }
+        }
+        return out;
+    }
+};
+
+const char* kGames = R"([{"name":"<b>Tien</b> Len","gameType":5,"iconUrl":"game/tienlen"},)"
+                     R"({"name":"Dice","gameType":4},)"
+                     R"({"name":"Slots","gameType":6,"iconUrl":"game/slots"}])";
+
+TEST(RoomTypeScreens, TheSecondLayoutNamesEachGameAndTapsOnlyGamesWithAPicture) {
+    Tiles t("RoomTypeListPrefab");
+    ASSERT_NE(t.screen, nullptr);
+    EXPECT_TRUE(t.rows<MobileRoomTypeCellView2>().empty());
+    t.games(kGames);  // "room_type_update" fills the list
+    auto rows = t.rows<MobileRoomTypeCellView2>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->RoomType->text(), ui::escapeRichText("<b>Tien</b> Len"));
+    EXPECT_EQ(rows[1]->RoomType->text(), "Dice");
+    EXPECT_TRUE(rows[0]->clickButton->gameObject().activeSelf());
+    EXPECT_FALSE(rows[1]->clickButton->gameObject().activeSelf()) << "no picture, no button";
+    EXPECT_TRUE(rows[2]->clickButton->gameObject().activeSelf()) << "a missing sprite still taps";
+
+    rows[0]->clickButton->onClick();
+    rows[2]->clickButton->onClick();  // arrives while the rooms are fetched: ignored
+    ASSERT_EQ(t.server->count(66), 1);
+    EXPECT_EQ(t.server->last(66)->parameters.find(0)->asInt64(), 5);
+
+    t.games(R"([{"name":"Video Chat","gameType":9,"iconUrl":"game/videochat"}])");
+    EXPECT_EQ(t.rows<MobileRoomTypeCellView2>().size(), 4u);
+}
+
+TEST(RoomTypeScreens, TheFirstLayoutLoadsPicturesOfShownRowsAndStartsOverOnUpdate) {
+    Tiles t("RoomTypeListScrollerPrefab");
+    ASSERT_NE(t.screen, nullptr);
+    t.games(kGames);
+    const auto rows = t.rows<MobileRoomTypeCellView>();
+    ASSERT_EQ(rows.size(), 2u) << "rows of 382 in a 600 high list";
+    EXPECT_TRUE(t.logged.has(log::Level::Info, "iconUrl:: http://cfg/images/game/tienlen.png"));
+    EXPECT_TRUE(t.logged.has(log::Level::Info, "iconUrl:: http://cfg/images/.png"))
+        << "a game without iconUrl keeps the bare address";
+    EXPECT_FALSE(t.logged.has(log::Level::Info, "iconUrl:: http://cfg/images/game/slots.png"));
+
+    auto* scroller = t.screen->findDescendant("List")->getComponent<ui::Scroller>();
+    scroller->setScrollPosition(500);
+    t.s.frame();
+    EXPECT_TRUE(t.logged.has(log::Level::Info, "iconUrl:: http://cfg/images/game/slots.png"));
+
+    for (auto* row : t.rows<MobileRoomTypeCellView>()) {
+        if (row->getComponent<ui::ScrollerCell>()->dataIndex() == 2) {
+            row->clickButton->onClick();
+        }
+    }
+    ASSERT_EQ(t.server->count(66), 1);
+    EXPECT_EQ(t.server->last(66)->parameters.find(0)->asInt64(), 6);
+
+    t.games(R"([{"name":"Video Chat","gameType":9,"iconUrl":"game/videochat"}])");
+    EXPECT_DOUBLE_EQ(scroller->scrollPosition(), 0);
 }
 
 }  // namespace
