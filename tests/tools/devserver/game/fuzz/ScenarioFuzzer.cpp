@@ -1,6 +1,6 @@
 // Reads arbitrary text as a local game server scenario. Nothing may crash; a
-// refused scenario says why; an accepted one builds every reply and event it
-// plans, for a request that carries a value under every echoed key kind.
+// refused scenario says why; an accepted one answers every operation a few
+// times (so sequences move on) and builds every reply, part and event.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +36,7 @@ void buildAll(const std::vector<devserver::EventPlan>& events) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto scenario = devserver::Scenario::parse(text, error);
+    auto scenario = devserver::Scenario::parse(text, error);
     if (!scenario) {
         if (error.empty()) {
             std::fprintf(stderr, "refused without a reason\n");
@@ -45,9 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     buildAll(scenario->onConnect());
-    for (int code = 0; code < 256; ++code) {
-        if (const auto* plan = scenario->replyFor(static_cast<std::uint8_t>(code))) {
+    for (int round = 0; round < 3; ++round) {
+        for (int code = 0; code < 256; ++code) {
+            const auto* plan = scenario->replyFor(static_cast<std::uint8_t>(code), request());
+            if (plan == nullptr) {
+                continue;
+            }
             (void)devserver::build(plan->parameters, request());
+            for (const auto& part : plan->parts) {
+                (void)devserver::build(part.parameters, request());
+            }
             buildAll(plan->events);
         }
     }
