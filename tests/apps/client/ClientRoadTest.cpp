@@ -14,6 +14,7 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/settings/EncryptedFileCredentialStore.h"
+#include "platform/settings/MemoryKeyVault.h"
 #include "protocol/shared/AccountItems.h"
 #include "tests/support/Poll.h"
 
@@ -33,13 +34,18 @@ ClientOptions optionsFor(const TempDir& dir, std::vector<std::string> extra) {
     return options.value_or(ClientOptions{});
 }
 
+// The remembered logins' key goes to a scripted vault, never to a desktop's.
+std::unique_ptr<settings::IKeyVault> scriptedVault(const std::filesystem::path&) {
+    return std::make_unique<settings::MemoryKeyVault>();
+}
+
 bool has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 TEST(ClientRoad, TermsAndGuestLoginReachTheLobby) {
     TempDir dir;
-    ClientApp app(optionsFor(dir, {}));
+    ClientApp app(optionsFor(dir, {}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
 
     const std::vector<common::MainStates> road{
@@ -104,7 +110,7 @@ TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {
         } else {
             extra = {"--config-host", "127.0.0.1:1"};
         }
-        ClientApp app(optionsFor(dir, extra));
+        ClientApp app(optionsFor(dir, extra), scriptedVault);
         ::testing::internal::CaptureStderr();
         const int code = app.run();
         const std::string err = ::testing::internal::GetCapturedStderr();
@@ -144,7 +150,7 @@ struct RunLog {
 TEST(ClientRoad, TheRoomListPlayTapsAGameAndGetsItsRoomsInTwoParts) {
     TempDir dir;
     RunLog log;
-    ClientApp app(optionsFor(dir, {"--play", "roomlist", "--verbose"}));
+    ClientApp app(optionsFor(dir, {"--play", "roomlist", "--verbose"}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
 
     // Each tile with its picture and name, in the scenario's order.
@@ -178,12 +184,13 @@ TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {
         remembered.Provider = protocol::SocialProviderCode::QuorvaGuest;
         remembered.DefaultRoom = std::string("tl-201");
         remembered.GameType = std::string("5");
+        // Kept with its key in the key file; the client moves it into its vault.
         settings::EncryptedFileCredentialStore store(dir.path() / "data" / "credentials");
         ASSERT_TRUE(
             store.write(common::IPlayerPrefsService::LOGIN_ITEM_KEY, json::write(remembered)));
     }
     RunLog log;
-    ClientApp app(optionsFor(dir, {"--verbose"}));
+    ClientApp app(optionsFor(dir, {"--verbose"}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
     const auto listed = log.at("GameListHandler:: [");
     const auto joined = log.at("RoomState JoinRoomCommand::tl-201");
