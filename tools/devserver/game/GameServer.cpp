@@ -70,7 +70,7 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
 }
 
 void GameServer::onClientDisconnected(net::ClientId client) {
-    std::erase_if(due_, [client](const Due& d) { return d.client == client; });
+    std::erase_if(due_, [client](const Due& d) { return d.client == client && !d.broadcast; });
 }
 
 void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& plans,
@@ -80,7 +80,8 @@ void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& pl
         net::EventData event;
         event.code = plan.code;
         *event.parameters = build(plan.parameters, request);
-        due_.push_back({now + std::chrono::milliseconds(plan.delayMs), client, std::move(event)});
+        due_.push_back({now + std::chrono::milliseconds(plan.delayMs), client, plan.broadcast,
+                        std::move(event)});
     }
     sendDue();
 }
@@ -92,7 +93,13 @@ void GameServer::sendDue() {
                      [](const Due& a, const Due& b) { return a.at < b.at; });
     auto end = std::find_if(due_.begin(), due_.end(), [now](const Due& d) { return d.at > now; });
     for (auto it = due_.begin(); it != end; ++it) {
-        host_->sendEvent(it->client, it->event);
+        if (!it->broadcast) {
+            host_->sendEvent(it->client, it->event);
+            continue;
+        }
+        for (const net::ClientId to : host_->clients()) {
+            host_->sendEvent(to, it->event);
+        }
     }
     due_.erase(due_.begin(), end);
 }

@@ -48,6 +48,7 @@ class GameServer : private net::ServerListener {
     struct Due {
         Clock::time_point at;
         net::ClientId client;
+        bool broadcast = false;
         net::EventData event;
     };
 
