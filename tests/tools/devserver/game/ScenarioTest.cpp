@@ -73,6 +73,7 @@ TEST(Scenario, RefusesBadFiles) {
         {R"({"operations": {"1": {"disconnect": "now"}}})",
          "disconnect is one of server, userLimit, logic"},
         {R"({"onConnect": [{"delayMs": 5}]})", nullptr},
+        {R"({"onConnect": [{"event": 1, "broadcast": 1}]})", "broadcast needs true or false"},
         {R"({"operations": )", nullptr},
     };
     for (const auto& row : rows) {
