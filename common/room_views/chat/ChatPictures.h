@@ -7,11 +7,12 @@
 namespace quorva::common {
 
 // Pictures the chat screens take from the loaded packs by name. A sticker key
-// names its picture; the packs hold it on the "stickers" sheet.
+// ("00", "01", ...) names its picture, which the packs hold on the "stickers"
+// sheet.
 struct ChatPictures {
     static constexpr std::string_view kStickerSheet = "stickers/";
 
-    // The picture named name, else the sticker of that key; none when absent.
+    // The sticker of a key (digits only), else the picture of that name.
     static ui::SpritePtr Find(const ui::SpriteSource* sprites, const std::string& name);
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "common/room_views/chat/ChatCellText.h"
@@ -155,6 +156,44 @@ TEST(MobileChatOutPutCellVO, SizesTextSystemAndPictureLines) {
         EXPECT_EQ(c.cell.ItemBg.get()->enabled(), row.bubbleOn);
         EXPECT_EQ(c.arrow.activeSelf(), row.arrowOn);
         EXPECT_EQ(c.text.gameObject().activeSelf(), row.textShown);
+    }
+}
+
+// The pack's pictures by name; unknown names give none.
+struct Pictures : ui::SpriteSource {
+    std::map<std::string, ui::SpritePtr, std::less<>> named;
+    ui::SpritePtr sprite(std::string_view name) const override {
+        const auto it = named.find(name);
+        return it != named.end() ? it->second : nullptr;
+    }
+    void add(const std::string& name) {
+        auto s = std::make_shared<ui::Sprite>();
+        s->name = name;
+        named[name] = s;
+    }
+};
+
+TEST(MobileChatOutPutCellVO, PictureLinesTakeTheStickerOrTheNamedPicture) {
+    Pictures pictures;
+    pictures.add("stickers/07");
+    pictures.add("rose");
+    struct Row {
+        ChatTypeCode type;
+        const char* giftId;
+        const char* shown;  // empty: no picture
+    };
+    const Row rows[] = {{ChatTypeCode::Icon, "07", "stickers/07"},
+                        {ChatTypeCode::Gift, "rose", "rose"},
+                        {ChatTypeCode::Icon, "99", ""},
+                        {ChatTypeCode::Gift, "", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.giftId);
+        Cell c;
+        protocol::ChatItem item = chatLine(row.type, "");
+        item.GiftID = std::string(row.giftId);
+        c.cell.SetData(item, &pictures, {}, {});
+        const auto& sprite = c.cell.MsgPic.get()->sprite();
+        EXPECT_EQ(sprite ? sprite->name : std::string(), row.shown);
     }
 }
 
