@@ -174,9 +174,27 @@ TEST(RoomChatRoad, LinesStickersAndOtherPlayersInADiceRoom) {
     field->setText("hello <b>all</b>");
     send->onClick();
     ASSERT_TRUE(road.pumpUntil([&] { return road.server->requests().size() >= 4; }));
+    // Without gems a public line is refused and stays in the field.
+    road.t.s.frame(60);
+    road.t.bank->bank->Gem = 0;
+    field->setText("!everyone");
+    send->onClick();
+    EXPECT_TRUE(road.t.heardEntry("R1:quick_message=Gem Players Only."));
+    EXPECT_EQ(field->text(), "!everyone");
+    road.t.bank->bank->Gem = 3;
     road.t.s.frame(60);
     field->setText("  !everyone");
     send->onClick();
+    EXPECT_EQ(field->text(), "");
+    // Events with data of the wrong kind change nothing.
+    auto* lines = ChatRoad::chat(room).getComponent<OutputChatView>()->mLoopListView.get();
+    const int rows = lines->itemCount();
+    for (const auto key : {RoomChatEvent::RECEIVE_CHAT, RoomChatEvent::TRIGGER_FREEZE,
+                           RoomChatEvent::APPEND_EMOTICON, RoomChatEvent::ROOM_CHAT_UPDATE_USER}) {
+        room.Dispatcher().dispatch(key, std::string("not the data"));
+    }
+    EXPECT_EQ(lines->itemCount(), rows);
+    EXPECT_EQ(field->text(), "");
     road.t.s.frame(60);
     bar.OnBtnEmoticon();
     auto* grid = bar.mLoopListView.get();
