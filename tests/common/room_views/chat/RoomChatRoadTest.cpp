@@ -262,5 +262,24 @@ TEST(RoomChatRoad, LinesStickersAndOtherPlayersInADiceRoom) {
     EXPECT_EQ(bob->UserNameText.get()->text().rfind("&lt;b&gt;Bob&lt;/b&gt;, ", 0), 0U);
 }
 
+TEST(RoomChatRoad, ALineBeforeTheRoomIsJoinedIsNotSentAndStays) {
+    ChatRoad road;
+    road.start();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto& room = road.t.makeRoom(roomItem("R1", 4));
+    Rooms::get<IViewModel>(room)->PrefabItem("ChatPrefab")->Url = std::string("ChatPrefab");
+    room.Dispatcher().dispatch("module_state_load_asset_success");
+    ASSERT_TRUE(road.pumpUntil([&] { return Rooms::state(room) == RoomStates::room_join; }));
+    room.Dispatcher().dispatch(PrefabEvent::ADD, std::string("ChatPrefab"));
+    road.t.s.frame(60);
+    auto& bar = *ChatRoad::chat(room).getComponent<InputChatView>();
+    bar.InputFieldText.get()->setText("too early");
+    bar.BtnSend.get()->onClick();
+    bar.SendGift("01");
+    road.t.s.frame(5);
+    EXPECT_EQ(bar.InputFieldText.get()->text(), "too early");
+    EXPECT_EQ(road.t.server->count(76), 0);
+}
+
 }  // namespace
 }  // namespace quorva::common::testing
