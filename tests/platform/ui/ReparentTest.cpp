@@ -49,7 +49,6 @@ TEST(Reparent, AnchorsApplyUnderTheNewParent) {
     }
 }
 
-<<<<<<< HEAD
 // The elements of a screen whose size follows its parent keep their anchors too: a title at the
 // top of a screen stretched below a bar sits at the top of that screen once it is placed.
 TEST(Reparent, TheScreensElementsFollowItsSizeUnderTheNewParent) {
@@ -87,7 +86,8 @@ TEST(Reparent, TheScreensElementsFollowItsSizeUnderTheNewParent) {
     EXPECT_EQ(RectTransform::of(title).size(), (Vec2{800, 56}));
     EXPECT_EQ(RectTransform::of(title).screenCenter(), (Vec2{400, 464}));  // 600 - 96 - 12 - 28
     EXPECT_EQ(RectTransform::of(badge).screenCenter(), (Vec2{780, 446}));
-=======
+}
+
 // A side panel made outside any rectangle, with a title at its top and a bar at its bottom:
 // once placed, its parts follow the panel's new height.
 TEST(Reparent, ElementsBelowKeepTheirAnchorsInTheNewRectangle) {
@@ -118,7 +118,6 @@ TEST(Reparent, ElementsBelowKeepTheirAnchorsInTheNewRectangle) {
     EXPECT_EQ(title.screenCenter(), (Vec2{700, 580}));
     EXPECT_EQ(bar.screenCenter(), (Vec2{700, 30}));
     EXPECT_EQ(bar.anchoredPosition(), (Vec2{0, 10}));
->>>>>>> roomchat
 }
 
 }  // namespace
