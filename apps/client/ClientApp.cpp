@@ -184,9 +184,8 @@ bool ClientApp::setUp(std::string& error) {
         return false;
     }
     lobby::AddLobbyRoot(object);
-    root_->Dispatcher().addListener(
-        common::LoadingEvent::CONFIG_ERROR,
-        [this](const ioc::Event& e) { configError_ = std::string(e.text().value_or("")); });
+    root_->Dispatcher().addListener(common::LoadingEvent::CONFIG_ERROR,
+                                    [this](const std::string& error) { configError_ = error; });
     if (options_.play) {
         play_ = std::make_unique<ScriptedPlay>(
             *scene_, *media_->events, *root_->Context()->injector().get<common::IPrefabModel>());

@@ -46,7 +46,7 @@ void RoomShowBuyInCommand::execute() {
     buyInModel->CurrentGameCredit(event().number().value_or(0));
     if (protocol::PrefabItem* item =
             viewModel->PrefabItem(std::string(GameViewModel::BuyInPrefab))) {
-        dispatcher().dispatch(PrefabEvent::ADD, item);
+        dispatcher().dispatch(PrefabEvent::ADD_ITEM, *item);
     }
     buyInModel->GameType(gameType());
 }
@@ -104,7 +104,7 @@ void RoomDestroyCommand::execute() {
 void RoomLoadingStateCommand::execute() {
     if (protocol::PrefabItem* item =
             viewModel->PrefabItem(std::string(GameViewModel::LoadingPrefab))) {
-        dispatcher().dispatch(PrefabEvent::ADD, item);
+        dispatcher().dispatch(PrefabEvent::ADD_ITEM, *item);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(ContextModel, ClearDestroysAllButTheMainContextAndKeepsEntries) {
 TEST(DispatchCommands, ReachTheNamedContextOrAll) {
     struct Row {
         const char* name;
-        std::string_view key;
+        ioc::EventKeyView key;
         std::any data;
         std::vector<std::string> heard;
         std::string logged;
