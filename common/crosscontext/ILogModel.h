@@ -1,14 +1,18 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "protocol/shared/BankItem.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 // The player's coin and gem history as last received.
 class ILogModel {
   public:
+    // Data: the received std::vector<protocol::LogItem>.
+    static constexpr std::string_view LOG_LIST_UPDATE = "LOG_LIST_UPDATE";
+
     virtual ~ILogModel() = default;
 
     virtual std::vector<protocol::LogItem>& LogList() = 0;
@@ -19,4 +23,4 @@ class ILogModel {
     virtual void CLEAR() = 0;
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common
