@@ -15,6 +15,12 @@ void AchievementInfoVO::onCreate() {
     }
 }
 
+void AchievementInfoVO::Show() {
+    if (auto* p = panel.get()) {
+        p->setActive(true);
+    }
+}
+
 void AchievementInfoVO::onUpdate() {
     const auto* events = ui::EventSystem::current();
     auto* p = panel.get();

@@ -8,10 +8,13 @@
 namespace quorva::lobby {
 
 // A detail panel of the achievements screen: its close button hides it, and
-// so does holding the pointer down outside it. Showing it is the template's.
+// so does holding the pointer down outside it. The template's own controls
+// show it.
 class AchievementInfoVO final : public ui::View<AchievementInfoVO> {
   public:
     void onCreate() override;
+    // For the template's own controls.
+    void Show();
     void onUpdate() override;
 
     engine::Ref<engine::GameObject> panel;

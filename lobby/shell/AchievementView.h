@@ -7,6 +7,7 @@
 #include "common/models/SoundModel.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace quorva::lobby {
@@ -17,6 +18,9 @@ class AchievementView : public common::CloneableView<AchievementView> {
   public:
     static constexpr std::string_view CLICK_CLOSE_EVEN = "click_close_event";
 
+    void remapReferences(const engine::CloneMap& map) override {
+        ui::ClassRegistry::global().remapFields(*this, map);
+    }
     void Init();
 
     std::shared_ptr<common::ISoundModel> soundModel;

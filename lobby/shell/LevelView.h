@@ -8,6 +8,7 @@
 #include "common/models/SoundModel.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ProgressIndicator.h"
 
@@ -20,6 +21,9 @@ class LevelView : public common::CloneableView<LevelView> {
   public:
     static constexpr std::string_view CLICK_CLOSE_EVENT = "click_close_event";
 
+    void remapReferences(const engine::CloneMap& map) override {
+        ui::ClassRegistry::global().remapFields(*this, map);
+    }
     void Init();
 
     std::shared_ptr<common::IBankModel> bankModel;

@@ -9,6 +9,7 @@
 #include "lobby/shell/LogItemVO.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollArea.h"
 
@@ -22,6 +23,9 @@ class LogView : public common::CloneableView<LogView> {
   public:
     static constexpr std::string_view CLICK_CLOSE_EVENT = "CLICK_CLOSE_EVENT";
 
+    void remapReferences(const engine::CloneMap& map) override {
+        ui::ClassRegistry::global().remapFields(*this, map);
+    }
     void Init();
     void UpdateLogs(const std::vector<protocol::LogItem>& list);
 

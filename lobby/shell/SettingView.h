@@ -9,6 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -25,6 +26,9 @@ class SettingView : public common::CloneableView<SettingView> {
     static constexpr float kSliderScale = 10;
     static constexpr float kDotMove = 0.1f;
 
+    void remapReferences(const engine::CloneMap& map) override {
+        ui::ClassRegistry::global().remapFields(*this, map);
+    }
     void Init();
     // Sets the volume to value itself, undivided.
     void SoundChanged(float value);

@@ -127,7 +127,8 @@ void registerScreens(ui::ClassRegistry& r) {
         .ref("BtnClose", &AchievementView::BtnClose, Need::Required);
     r.add<AchievementInfoVO>("AchievementInfoVO")
         .ref("panel", &AchievementInfoVO::panel, Need::Required)
-        .ref("BtnClose", &AchievementInfoVO::BtnClose, Need::Required);
+        .ref("BtnClose", &AchievementInfoVO::BtnClose, Need::Required)
+        .method("Show", &AchievementInfoVO::Show);
 
     using RV = LogItemVO;
     r.add<RV>("LogItemVO")

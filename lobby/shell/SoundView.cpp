@@ -22,7 +22,7 @@ void SoundView::Remove() {
 }
 
 float SoundView::volume() const {
-    return soundModel ? std::clamp(soundModel->Volume(), 0.0f, 1.0f) : 0.0f;
+    return soundModel ? soundModel->Volume() : 0.0f;
 }
 
 audio::AudioSource* SoundView::sourceOf(common::SoundSource* source) {

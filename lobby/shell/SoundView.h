@@ -10,6 +10,7 @@
 #include "common/models/SoundModel.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/ClassRegistry.h"
 
 namespace quorva::lobby {
 
@@ -20,6 +21,9 @@ namespace quorva::lobby {
 class SoundView : public common::CloneableView<SoundView> {
   public:
     // Puts ChangeVolume on the sound model's volume callback.
+    void remapReferences(const engine::CloneMap& map) override {
+        ui::ClassRegistry::global().remapFields(*this, map);
+    }
     void Init();
     // Takes ChangeVolume off again.
     void Remove();

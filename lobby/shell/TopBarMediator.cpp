@@ -65,6 +65,11 @@ void TopBarMediator::onRegister() {
         }
     });
     v.init();
+    // Until the bank module asks the server for the bank after the lobby opens, the bank
+    // filled at sign-in is the first update the bar sees.
+    if (v.bankItem) {
+        v.UpdateBank();
+    }
 }
 
 void TopBarMediator::bankUpdate(const ioc::Event& e) {

@@ -18,6 +18,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "protocol/shared/BankItem.h"
 
@@ -40,6 +41,9 @@ class TopBarView : public common::CloneableView<TopBarView> {
     static constexpr int kDescriptionLimit = 12;
 
     // Wires the buttons and shows the user.
+    void remapReferences(const engine::CloneMap& map) override {
+        ui::ClassRegistry::global().remapFields(*this, map);
+    }
     void init();
     void UpdateUser();
     // Plays "buyin" when coins or gems grew since the last shown bank.

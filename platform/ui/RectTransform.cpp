@@ -41,9 +41,20 @@ void setParentKeepingAnchors(engine::GameObject& object, engine::GameObject* par
         object.setParent(parent, false);
         return;
     }
-    const Anchoring anchoring = rect->anchoring();
+    // Every rectangle of the tree is read before the move: a child anchored to an
+    // edge of a parent that grows with the move keeps its place on that edge. Parents
+    // come first, so each child's own values are set last.
+    std::vector<RectTransform*> tree;
+    collect(object, tree);
+    std::vector<Anchoring> kept;
+    kept.reserve(tree.size());
+    for (const RectTransform* r : tree) {
+        kept.push_back(r->anchoring());
+    }
     object.setParent(parent, false);
-    rect->setAnchoring(anchoring);
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->setAnchoring(kept[i]);
+    }
 }
 
 Vec2 RectTransform::parentSize() const {

@@ -49,5 +49,36 @@ TEST(Reparent, AnchorsApplyUnderTheNewParent) {
     }
 }
 
+// A child on the edge of a screen that only gets its size from the layer stays on that edge.
+TEST(Reparent, ChildrenOnAnEdgeOfTheScreenStayThere) {
+    testing::UiScene ui;
+    engine::GameObject& layer = ui.canvas.createChild("Layer");
+    Anchoring full;
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    RectTransform::of(layer).setAnchoring(full);
+    engine::GameObject& screen = ui.scene.createObject("Screen");
+    RectTransform::of(screen).setAnchoring(full);
+    Anchoring top;
+    top.anchorMin = {0, 1};
+    top.anchorMax = {1, 1};
+    top.pivot = {0.5f, 1};
+    top.sizeDelta = {0, 96};
+    engine::GameObject& bar = screen.createChild("Bar");
+    RectTransform::of(bar).setAnchoring(top);
+    Anchoring left;
+    left.anchorMin = left.anchorMax = {0, 0.5f};
+    left.anchoredPosition = {60, 0};
+    left.sizeDelta = {40, 40};
+    engine::GameObject& button = bar.createChild("Button");
+    RectTransform::of(button).setAnchoring(left);
+
+    setParentKeepingAnchors(screen, &layer);
+
+    EXPECT_EQ(RectTransform::of(bar).screenCenter(), (Vec2{400, 552}));
+    EXPECT_EQ(RectTransform::of(button).screenCenter(), (Vec2{60, 552}));
+}
+
 }  // namespace
 }  // namespace quorva::ui
