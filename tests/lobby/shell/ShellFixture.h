@@ -35,8 +35,6 @@ struct Shell : Lobby {
     std::vector<std::string> dispatched;  // "context_dispatch_to" and "show_user_info"
 
     explicit Shell(common::MainStates start = common::MainStates::login_success) : Lobby(start) {
-        common::RegisterViewObjectClasses(setup->classes());
-        RegisterShellClasses(setup->classes());
         BindShellMediators(main->Context()->mediationBinder());
         auto& in = main->Context()->injector();
         const auto d = in.get<ioc::EventDispatcher>();
