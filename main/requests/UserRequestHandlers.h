@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "common/crosscontext/ILogModel.h"
 #include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
-#include "common/crosscontext/ILogModel.h"
 
 // Handlers of the lobby's user requests; each request carries 42 =
 // "MainModule" so its reply comes back to the main context. No handler logs a
