@@ -49,6 +49,9 @@ std::int64_t TotalPrizes(std::int64_t level) {
     if (level < 1) {
         return 0;
     }
+    if (level > kMax / 20'000'000) {
+        return kMax;  // the base prizes alone pass the range
+    }
     // Each level pays 20000000, and 10000000 for every full hundred in it:
     // the hundreds of 1..L sum to 100 q (q - 1) / 2 + q (r + 1), L = 100 q + r.
     const Wide q = level / 100;
