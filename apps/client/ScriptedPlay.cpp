@@ -38,6 +38,10 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              Open(F::LogPrefab),
              AwaitEvent(common::ILogModel::LOG_LIST_UPDATE),
          }},
+        {"roomlist",
+         "the game-type screen: tap Tien Len, its rooms arrive in two parts",
+         {Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2/Tile/Button"),
+          AwaitEvent("state_show_room_list"), AwaitGone("WaitingPrefab")}},
     };
     return plays;
 }

@@ -41,19 +41,18 @@ void setParentKeepingAnchors(engine::GameObject& object, engine::GameObject* par
         object.setParent(parent, false);
         return;
     }
-    // Every rectangle of the tree is read before the move: a child anchored to an
-    // edge of a parent that grows with the move keeps its place on that edge. Parents
-    // come first, so each child's own values are set last.
+    // Read every anchored position where it was made: below the root, positions depend on the
+    // root's size, which changes with the parent.
     std::vector<RectTransform*> tree;
     collect(object, tree);
-    std::vector<Anchoring> kept;
+    std::vector<Vec2> kept;
     kept.reserve(tree.size());
     for (const RectTransform* r : tree) {
-        kept.push_back(r->anchoring());
+        kept.push_back(r->anchoredPosition());
     }
     object.setParent(parent, false);
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        tree[i]->setAnchoring(kept[i]);
+        tree[i]->setAnchoredPosition(kept[i]);
     }
 }
 

@@ -85,6 +85,7 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"SettingButtonItem", "an entry of a settings menu that no screen fills"},
     {"SettingSliderItem", "an entry of a settings menu that no screen fills"},
     {"SettingSwitchItem", "an entry of a settings menu that no screen fills"},
+    {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {

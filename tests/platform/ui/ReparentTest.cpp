@@ -49,8 +49,9 @@ TEST(Reparent, AnchorsApplyUnderTheNewParent) {
     }
 }
 
-// A child on the edge of a screen that only gets its size from the layer stays on that edge.
-TEST(Reparent, ChildrenOnAnEdgeOfTheScreenStayThere) {
+// The elements of a screen whose size follows its parent keep their anchors too: a title at the
+// top of a screen stretched below a bar sits at the top of that screen once it is placed.
+TEST(Reparent, TheScreensElementsFollowItsSizeUnderTheNewParent) {
     testing::UiScene ui;
     engine::GameObject& layer = ui.canvas.createChild("Layer");
     Anchoring full;
@@ -58,26 +59,33 @@ TEST(Reparent, ChildrenOnAnEdgeOfTheScreenStayThere) {
     full.anchorMax = {1, 1};
     full.sizeDelta = {0, 0};
     RectTransform::of(layer).setAnchoring(full);
+
     engine::GameObject& screen = ui.scene.createObject("Screen");
-    RectTransform::of(screen).setAnchoring(full);
+    Anchoring belowBar = full;
+    belowBar.sizeDelta = {0, -96};
+    belowBar.anchoredPosition = {0, -48};
+    RectTransform::of(screen).setAnchoring(belowBar);
+    engine::GameObject& title = screen.createChild("Title");
     Anchoring top;
     top.anchorMin = {0, 1};
     top.anchorMax = {1, 1};
     top.pivot = {0.5f, 1};
-    top.sizeDelta = {0, 96};
-    engine::GameObject& bar = screen.createChild("Bar");
-    RectTransform::of(bar).setAnchoring(top);
-    Anchoring left;
-    left.anchorMin = left.anchorMax = {0, 0.5f};
-    left.anchoredPosition = {60, 0};
-    left.sizeDelta = {40, 40};
-    engine::GameObject& button = bar.createChild("Button");
-    RectTransform::of(button).setAnchoring(left);
+    top.anchoredPosition = {0, -12};
+    top.sizeDelta = {0, 56};
+    RectTransform::of(title).setAnchoring(top);
+    engine::GameObject& badge = title.createChild("Badge");
+    Anchoring corner;
+    corner.anchorMin = corner.anchorMax = {1, 0};
+    corner.pivot = {1, 0};
+    corner.sizeDelta = {40, 20};
+    RectTransform::of(badge).setAnchoring(corner);
 
     setParentKeepingAnchors(screen, &layer);
 
-    EXPECT_EQ(RectTransform::of(bar).screenCenter(), (Vec2{400, 552}));
-    EXPECT_EQ(RectTransform::of(button).screenCenter(), (Vec2{60, 552}));
+    EXPECT_EQ(RectTransform::of(screen).screenCenter(), (Vec2{400, 252}));
+    EXPECT_EQ(RectTransform::of(title).size(), (Vec2{800, 56}));
+    EXPECT_EQ(RectTransform::of(title).screenCenter(), (Vec2{400, 464}));  // 600 - 96 - 12 - 28
+    EXPECT_EQ(RectTransform::of(badge).screenCenter(), (Vec2{780, 446}));
 }
 
 }  // namespace
