@@ -2,6 +2,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/lifecycle/ModuleBindings.h"
+#include "common/room_views/chat/ChatInstall.h"
 #include "common/rooms/RoomBindings.h"
 #include "common/screens/ScreenClasses.h"
 #include "common/view_objects/ViewObjectClasses.h"
@@ -13,6 +14,7 @@ void install(ClientSetup& setup) {
     RegisterScreenClasses(setup.classes());
     RegisterViewObjectClasses(setup.classes());
     InstallRoomBindings(setup);
+    InstallRoomChat(setup);
 }
 
 }  // namespace quorva::common
