@@ -5,12 +5,14 @@
 #include "common/room_views/chat/ChatInstall.h"
 #include "common/rooms/RoomBindings.h"
 #include "common/screens/ScreenClasses.h"
+#include "common/view_objects/ViewObjectClasses.h"
 
 namespace quorva::common {
 
 void install(ClientSetup& setup) {
     InstallModuleBindings(setup);
     RegisterScreenClasses(setup.classes());
+    RegisterViewObjectClasses(setup.classes());
     InstallRoomBindings(setup);
     InstallRoomChat(setup);
 }

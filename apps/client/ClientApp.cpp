@@ -28,6 +28,8 @@
 #include "main/context/MainContextView.h"
 #include "main/models/MainViewModel.h"
 #include "platform/assets/PackCache.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/RecordingDevice.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -267,6 +269,12 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
                 }
             });
     }
+    // A window gets the sound card; headless runs and plays hear nothing.
+    if (!audio_) {
+        audio_ = media_->window ? std::shared_ptr<audio::AudioDevice>(audio::openAudio())
+                                : std::make_shared<audio::RecordingDevice>();
+    }
+    in.bindCrossContextValue<audio::AudioDevice>(audio_);
     in.bindCrossContextValue<http::HttpClient>(http_);
     in.bindCrossContextValue<assets::IPackCache>(
         std::make_shared<assets::PackCache>(data / "packs", *http_));

@@ -30,6 +30,10 @@ namespace quorva::common {
 class ClientSetup;
 }
 
+namespace quorva::audio {
+class AudioDevice;
+}
+
 namespace quorva::client {
 
 class ScriptedPlay;
@@ -77,6 +81,7 @@ class ClientApp {
     std::unique_ptr<engine::SteadyClock> clock_;
     std::unique_ptr<engine::Scene> scene_;
     std::shared_ptr<http::HttpClient> http_;
+    std::shared_ptr<audio::AudioDevice> audio_;
     std::unique_ptr<Media> media_;
     std::unique_ptr<ScriptedPlay> play_;
     std::shared_ptr<common::ClientSetup> setup_;

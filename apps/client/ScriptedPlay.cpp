@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/context/EventNames.h"
 #include "common/context/IContextModel.h"
 #include "common/context/ModuleContext.h"
+#include "common/crosscontext/ILogModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
@@ -14,8 +16,28 @@ namespace quorva::client {
 // The plays, one row each: name, the line --help shows, the steps after the
 // lobby. The first row is the default play.
 const std::vector<Play>& ScriptedPlay::Plays() {
+    using F = main::MainViewModel;
     static const std::vector<Play> plays{
         {"lobby", "the road to the lobby: accept the terms, guest login", {}},
+        {"lobby-shell",
+         "settings, level, achievements and the coin log opened and closed in turn",
+         {
+             Click(F::TopBarPrefab, "TopBar/BtnMenu"),
+             Await(F::SettingPrefab),
+             Click(F::SettingPrefab, "Panel/BtnClose"),
+             AwaitGone(F::SettingPrefab),
+             Click(F::TopBarPrefab, "TopBar/BtnLevel"),
+             Await(F::LevelPrefab),
+             Click(F::LevelPrefab, "Panel/BtnClose"),
+             AwaitGone(F::LevelPrefab),
+             Click(F::TopBarPrefab, "TopBar/BtnBankAchiev"),
+             Await(F::AchievementPrefab),
+             Click(F::AchievementPrefab, "Panel/BtnClose"),
+             AwaitGone(F::AchievementPrefab),
+             // The own profile's log button opens it once the profile exists.
+             Open(F::LogPrefab),
+             AwaitEvent(common::ILogModel::LOG_LIST_UPDATE.name()),
+         }},
         {"roomlist",
          "the game-type screen: tap Tien Len, its rooms arrive in two parts",
          {Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2/Tile/Button"),
@@ -124,6 +146,9 @@ void ScriptedPlay::advance() {
         }
         ++next_;
         progressed_ = Clock::now();
+        if (step.act == PlayStep::Act::Await) {
+            return;  // a screen's mediator registers at its first frame: act after it
+        }
     }
 }
 
@@ -172,6 +197,16 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
         }
         events.erase(events.begin(), it + 1);  // later steps wait for later events
         return true;
+    }
+    if (step.act == Act::Open) {
+        for (auto* context : contexts_->Contexts()) {
+            if (context->Id() == "MainModule") {
+                seen_->events.clear();
+                context->Dispatcher().dispatch(common::PrefabEvent::ADD, std::string(step.screen));
+                return true;
+            }
+        }
+        return false;
     }
     auto* object = screen(step.screen);
     if (step.act == Act::Await || step.act == Act::AwaitGone) {

@@ -34,6 +34,8 @@ struct PlayStep {
         Await,       // wait until the screen is up
         AwaitGone,   // wait until the screen has gone
         AwaitEvent,  // wait until any context dispatches the event `screen` names
+        Open,        // add the screen by name on the main context, for a screen no
+                     // built control opens yet
     };
     Act act = Act::Click;
     std::string_view screen;
@@ -56,6 +58,9 @@ constexpr PlayStep AwaitGone(std::string_view screen) {
 }
 constexpr PlayStep AwaitEvent(std::string_view event) {
     return {PlayStep::Act::AwaitEvent, event, {}, {}};
+}
+constexpr PlayStep Open(std::string_view screen) {
+    return {PlayStep::Act::Open, screen, {}, {}};
 }
 
 // A named play: the road to the lobby, then its steps in order; the

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "protocol/shared/BankItem.h"
 
@@ -9,6 +11,9 @@ namespace quorva::common {
 // The player's coins and gems, shared by every context.
 class IBankModel {
   public:
+    // Data: the held BankItem.
+    static constexpr std::string_view BANK_UPDATE = "bank_update";
+
     virtual ~IBankModel() = default;
 
     // The held item; none before the bank is known.
@@ -16,6 +21,11 @@ class IBankModel {
     // Copies the item's balances into the held item and dispatches
     // "bank_update"; none is ignored.
     virtual void UpdateItem(const std::optional<protocol::BankItem>& bankItem) = 0;
+    void ADD(const std::optional<protocol::BankItem>& bankItem) { UpdateItem(bankItem); }
+    // Sets the held coins and dispatches "bank_update".
+    virtual void UpdateCredit(std::int64_t credit) = 0;
+    // Empties the names and zeroes coins and gems, without an event.
+    virtual void CLEAR() = 0;
 };
 
 }  // namespace quorva::common

@@ -1,5 +1,7 @@
 #include "common/models/SoundModel.h"
 
+#include <algorithm>
+
 #include "platform/settings/Values.h"
 
 #include "platform/log/Log.h"
@@ -66,7 +68,9 @@ void SoundModel::StopLoopSound(const std::string& soundName) {
 }
 
 float SoundModel::Volume() const {
-    return settings ? settings::getFloat(*settings, VOLUME_KEY, 0.0f) : 0.0f;
+    // A stored value out of range (a hand-edited or damaged file) reads as its nearest end.
+    return settings ? std::clamp(settings::getFloat(*settings, VOLUME_KEY, 0.0f), 0.0f, 1.0f)
+                    : 0.0f;
 }
 
 void SoundModel::Volume(float volume) {

@@ -20,6 +20,7 @@
 #include "main/connection/DisconnectHandler.h"
 #include "main/connection/QuorvaServerService.h"
 #include "main/context/StartCommand.h"
+#include "main/models/BankModel.h"
 #include "main/models/LogModel.h"
 #include "main/models/MainViewModel.h"
 #include "main/models/ReportModel.h"
@@ -86,7 +87,8 @@ void MainContext::bindInjections() {
     in.bindSingleton<common::IPrefabModel, common::PrefabModel>();
     in.bindCrossContextSingleton<common::IMainStateMachine, MainStateMachine>();
     in.bindSingleton<common::IViewModel, MainViewModel>();
-    in.bindSingleton<ILogModel, LogModel>();
+    in.bindSingleton<common::ILogModel, LogModel>();
+    in.bindCrossContextSingleton<common::IBankModel, BankModel>();
     in.bindCrossContextSingleton<common::IConfigModel, common::ConfigModel>();
     in.bindCrossContextValue(std::make_shared<protocol::LoginItem>());
     in.bindCrossContextSingleton<common::ISoundModel, common::SoundModel>();

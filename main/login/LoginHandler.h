@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/crosscontext/IBankModel.h"
 #include "common/crosscontext/IMainStateMachine.h"
 #include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
@@ -20,6 +21,7 @@ class LoginHandler final : public common::ServiceHandler {
 
     std::shared_ptr<common::IMainStateMachine> sm;
     std::shared_ptr<common::IMainUserModel> mainUser;
+    std::shared_ptr<common::IBankModel> bankModel;  // none: the bank is not filled
     std::shared_ptr<protocol::LoginItem> LoginItem;
     std::shared_ptr<ISocialLoginService> SocialService;
 

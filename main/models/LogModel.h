@@ -3,17 +3,15 @@
 #include <memory>
 #include <string_view>
 
-#include "main/models/ILogModel.h"
+#include "common/crosscontext/ILogModel.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 
 namespace quorva::main {
 
-class LogModel : public ILogModel {
+class LogModel : public common::ILogModel {
   public:
-    static constexpr ioc::Key<std::vector<protocol::LogItem>> LOG_LIST_UPDATE{"LOG_LIST_UPDATE"};
-
     void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }
 
     std::vector<protocol::LogItem>& LogList() override { return Logs; }

@@ -193,7 +193,7 @@ void KickUserHandler::Execute() {
 
 void UserLogHandler::inject(ioc::Injector& injector) {
     ServiceHandler::inject(injector);
-    LogModel = injector.get<ILogModel>();
+    LogModel = injector.get<common::ILogModel>();
 }
 
 void UserLogHandler::Execute() {

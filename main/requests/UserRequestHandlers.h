@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "common/crosscontext/ILogModel.h"
 #include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
-#include "main/models/ILogModel.h"
 
 // Handlers of the lobby's user requests; each request carries 42 =
 // "MainModule" so its reply comes back to the main context. No handler logs a
@@ -52,7 +52,7 @@ class UserLogHandler final : public common::ServiceHandler {
     void inject(ioc::Injector& injector);
     void Execute() override;
 
-    std::shared_ptr<ILogModel> LogModel;
+    std::shared_ptr<common::ILogModel> LogModel;
 };
 
 // 76: reports a player; the reply tells the player whether it was taken.

@@ -17,11 +17,13 @@
 #include "common/screens/ScreenBindings.h"
 #include "common/screens/ScreenFactory.h"
 #include "common/service/IQuorvaServerService.h"
+#include "common/view_objects/ViewObjectClasses.h"
 #include "common/views/ViewModel.h"
 #include "lobby/flow/FlowBindings.h"
 #include "lobby/flow/MainViewControllerView.h"
 #include "lobby/messages/ErrorMessageItem.h"
 #include "lobby/messages/MessageBindings.h"
+#include "lobby/shell/ShellBindings.h"
 #include "main/models/SettingModel.h"
 #include "main/settings/PlayerPrefsService.h"
 #include "main/statemachine/MainStateMachine.h"
@@ -150,6 +152,8 @@ struct Lobby {
     explicit Lobby(common::MainStates start = common::MainStates::initialize) {
         RegisterFlowClasses(setup->classes());
         RegisterMessageClasses(setup->classes());
+        common::RegisterViewObjectClasses(setup->classes());
+        RegisterShellClasses(setup->classes());
         common::InstallScreenBindings(*setup);
         publish("builtin/Prefabs", "Prefabs/");
         publish("builtin/MobileView/Prefabs", "MobileView/Prefabs/");

@@ -82,6 +82,22 @@ TEST(ClientRoad, TermsAndGuestLoginReachTheLobby) {
     EXPECT_NE(saved.find("Term"), std::string::npos) << saved;
 }
 
+// The lobby shell's screens open from the top bar and close, one after the
+// other; the play ends once the coin log holds the server's history.
+TEST(ClientRoad, TheLobbyShellPlayOpensEveryScreenAndEndsOnTheCoinLog) {
+    TempDir dir;
+    ClientApp app(optionsFor(dir, {"--play", "lobby-shell"}));
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_TRUE(has(app.ScreensAtReady(), "TopBarPrefab"));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+    // The sound model's volume and the settings model's switches are kept on the device.
+    std::ifstream settings(dir.path() / "data" / "settings.json");
+    const std::string saved((std::istreambuf_iterator<char>(settings)), {});
+    for (const char* key : {"volume", "setting_is_room_chat", "setting_is_special_gift"}) {
+        EXPECT_NE(saved.find(key), std::string::npos) << key;
+    }
+}
+
 // Runs that cannot reach the lobby end non-zero with the reason, without
 // trying again.
 TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {

@@ -81,6 +81,10 @@ std::set<std::string> namedByTemplates() {
 const std::map<std::string, std::string> kWithoutTemplate{
     {"Assets.Quorva.Common.Views.ModuleView", "made in code on a module context's object"},
     {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
+    {"SubPlayerVO", "a badge of the game tables' gift panels, whose screens are not built yet"},
+    {"SettingButtonItem", "an entry of a settings menu that no screen fills"},
+    {"SettingSliderItem", "an entry of a settings menu that no screen fills"},
+    {"SettingSwitchItem", "an entry of a settings menu that no screen fills"},
     {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
     {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},

@@ -50,6 +50,14 @@ class FakeBank : public common::IBankModel {
             bank = item;
         }
     }
+    void UpdateCredit(std::int64_t credit) override {
+        ++updates;
+        if (!bank) {
+            bank.emplace();
+        }
+        bank->Coin = credit;
+    }
+    void CLEAR() override { bank.reset(); }
 };
 
 class FakeFriends : public common::IFriendListModel {

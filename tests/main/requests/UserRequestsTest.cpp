@@ -20,7 +20,7 @@ using Keys = std::map<std::uint8_t, std::string>;
 struct Lobby {
     explicit Lobby(S initial = S::ready) : flow(initial) {
         auto& in = flow.context->injector();
-        in.bindSingleton<ILogModel, LogModel>();
+        in.bindSingleton<common::ILogModel, LogModel>();
         in.bindSingleton<IReportModel, ReportModel>();
         mapUserRequests(flow.context->commandBinder());
         mapUserLogRequest(flow.context->commandBinder());
@@ -243,7 +243,7 @@ TEST(UserRequests, CoinLogReplyReplacesTheHistory) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Lobby t;
-        auto logs = t.flow.context->injector().get<ILogModel>();
+        auto logs = t.flow.context->injector().get<common::ILogModel>();
         protocol::LogItem old;
         old.UserName = "old";
         logs->ADD(old);

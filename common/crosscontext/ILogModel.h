@@ -1,14 +1,19 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "platform/ioc/EventKey.h"
 #include "protocol/shared/BankItem.h"
 
-namespace quorva::main {
+namespace quorva::common {
 
 // The player's coin and gem history as last received.
 class ILogModel {
   public:
+    // Data: the received list.
+    static constexpr ioc::Key<std::vector<protocol::LogItem>> LOG_LIST_UPDATE{"LOG_LIST_UPDATE"};
+
     virtual ~ILogModel() = default;
 
     virtual std::vector<protocol::LogItem>& LogList() = 0;
@@ -19,4 +24,4 @@ class ILogModel {
     virtual void CLEAR() = 0;
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::common

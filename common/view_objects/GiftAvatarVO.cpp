@@ -1,0 +1,42 @@
+#include "common/view_objects/GiftAvatarVO.h"
+
+#include "common/images/LoadRemoteImage.h"
+#include "common/images/UrlHelper.h"
+#include "platform/ui/RichText.h"
+
+namespace quorva::common {
+
+GiftAvatarVO::GiftAvatarVO(const GiftAvatarVO& other)
+    : ui::View<GiftAvatarVO>(other),
+      ImgGift(other.ImgGift),
+      PanelInfo(other.PanelInfo),
+      mText(other.mText) {}
+
+void GiftAvatarVO::onCreate() {
+    if (auto* panel = PanelInfo.get()) {
+        panel->setActive(false);
+    }
+}
+
+void GiftAvatarVO::SetData(const std::string& baseUrl, const protocol::PlayGiftItem& data) {
+    _cor.stop();
+    _cor = startRoutine(LoadRemoteImage::RealLoadImageSprite(
+        UrlHelper::GetGiftUrl(baseUrl, data.GiftId.value_or("")), ImgGift, false));
+    if (auto* text = mText.get()) {
+        text->setText(ui::escapeRichText("from: " + data.SenderName.value_or("")));
+    }
+}
+
+void GiftAvatarVO::onPointerEnter(const ui::PointerEventData&) {
+    if (auto* panel = PanelInfo.get()) {
+        panel->setActive(true);
+    }
+}
+
+void GiftAvatarVO::onPointerExit(const ui::PointerEventData&) {
+    if (auto* panel = PanelInfo.get()) {
+        panel->setActive(false);
+    }
+}
+
+}  // namespace quorva::common
