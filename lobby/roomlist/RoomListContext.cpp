@@ -11,9 +11,12 @@
 #include "lobby/roomlist/RoomListCommands.h"
 #include "lobby/roomlist/RoomListHandler.h"
 #include "lobby/roomlist/RoomListModel.h"
+#include "lobby/roomlist/RoomListScreens.h"
 #include "lobby/roomlist/RoomListStateCommands.h"
 #include "lobby/roomlist/RoomListStateMachine.h"
 #include "lobby/roomlist/RoomListViewModel.h"
+#include "lobby/roomlist/RoomRemoveAllHandler.h"
+#include "lobby/roomlist/RoomRemoveHandler.h"
 #include "lobby/roomlist/RoomTypeModel.h"
 #include "protocol/shared/ServerCodes.h"
 
@@ -30,7 +33,9 @@ std::string_view name(RoomListTrigger trigger) {
 
 }  // namespace
 
-void RoomListContext::bindMediations() {}
+void RoomListContext::bindMediations() {
+    BindRoomListScreenMediators(mediationBinder());
+}
 
 void RoomListContext::mapBindings() {
     ModuleContext::mapBindings();
@@ -63,6 +68,8 @@ void RoomListContext::mapBindings() {
     c.bind<common::RoomJoinSmartHandler>(key(Op::RoomJoinSmart));
     c.bind<RoomListHandler>(key(Op::RoomList));
     c.bind<CreateRoomHandler>(key(Op::CreateRoom));
+    c.bind<RoomRemoveHandler>(key(Op::RoomRemove));
+    c.bind<RoomRemoveAllHandler>(key(Op::RoomRemoveAll));
     c.bind<GameListHandler>(key(protocol::ClientOperationCode::GameList));
     c.bindOnce<common::ModuleStartCommand>(common::QRContextEvent::START);
     c.bindOnce<common::ModuleLoadAssetSuccessStateCommand, RoomListStartCommand>(

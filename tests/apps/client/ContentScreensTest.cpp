@@ -81,6 +81,8 @@ std::set<std::string> namedByTemplates() {
 const std::map<std::string, std::string> kWithoutTemplate{
     {"Assets.Quorva.Common.Views.ModuleView", "made in code on a module context's object"},
     {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
+    {"CreateRoomView",
+     "the desktop create-room shell; its template comes with the desktop variant"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
