@@ -80,8 +80,15 @@ void MobileRoomListCellView::SetData(const protocol::RoomItem& room, int index) 
     if (auto* background = image.get()) {
         background->setColor(index % 2 != 0 ? ui::Color::white() : LIGHT_BLUE);
     }
+    const bool full = IsFull(room);
     if (auto* b = button.get()) {
-        b->setInteractable(!IsFull(room));
+        b->setInteractable(!full);
+    }
+    // A full room reads faded: it cannot be tapped.
+    for (const auto& text : {RoomName, RoomBlind, RoomLimit}) {
+        if (auto* t = text.get()) {
+            t->setAlpha(full ? 0.45F : 1.0F);
+        }
     }
 }
 
