@@ -122,9 +122,6 @@ void MobileRoomListView::Init() {
             create->onClick.add([this] { OnClickCreateRoom(); });
         }
     }
-    if (auto* roomList = BtnRoomList.get()) {
-        roomList->onClick.add([this] { OnClickRoomList(); });
-    }
     if (auto* cancel = BtnCancel.get()) {
         cancel->onClick.add([this] { OnClickCreateRoomCancel(); });
     }
