@@ -74,6 +74,7 @@ class ClientApp {
     std::vector<std::string> readyScreens_;
     bool watching_ = false;
     bool refused_ = false;
+    bool lobbyReached_ = false;
     main::MainContextView* root_ = nullptr;
     std::string configError_;
     common::MainStates lastState_ = common::MainStates::initialize;
