@@ -44,6 +44,7 @@
 #include "platform/settings/DeviceIdentity.h"
 #include "platform/settings/EncryptedFileCredentialStore.h"
 #include "platform/settings/FileKeyValueStore.h"
+#include "platform/settings/SecretServiceVault.h"
 #include "platform/signin/IPlatformSignIn.h"
 #include "platform/signin/ISocialSignIn.h"
 #include "platform/ui/Canvas.h"
@@ -112,7 +113,15 @@ struct ClientApp::Media {
     }
 };
 
-ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
+std::unique_ptr<settings::IKeyVault> ClientApp::desktopKeyVault(const std::filesystem::path& dir) {
+    std::error_code ignored;
+    const auto absolute = std::filesystem::absolute(dir, ignored);
+    return std::make_unique<settings::SecretServiceVault>(
+        (absolute.empty() ? dir : absolute).string());
+}
+
+ClientApp::ClientApp(ClientOptions options, KeyVaultMaker keyVault)
+    : options_(std::move(options)), keyVault_(std::move(keyVault)) {}
 
 ClientApp::~ClientApp() {
     scene_.reset();  // the contexts go before what they were given
@@ -267,7 +276,8 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     in.bindCrossContextValue<settings::IKeyValueStore>(
         std::make_shared<settings::FileKeyValueStore>(data / "settings.json"));
     in.bindCrossContextValue<settings::ICredentialStore>(
-        std::make_shared<settings::EncryptedFileCredentialStore>(data / "credentials"));
+        std::make_shared<settings::EncryptedFileCredentialStore>(
+            data / "credentials", keyVault_ ? keyVault_(data / "credentials") : nullptr));
     in.bindCrossContextValue<settings::IDeviceIdentity>(
         std::make_shared<settings::DesktopDeviceIdentity>());
     in.bindCrossContextValue<signin::ISocialSignIn>(

@@ -12,6 +12,9 @@ namespace {
 using net::Value;
 using nlohmann::json;
 
+// Deeper documents are refused: reading one copies and walks it recursively.
+constexpr int kMaxNesting = 64;
+
 struct BadScenario {
     std::string what;
 };
@@ -314,7 +317,12 @@ net::ParameterTable build(const ParameterSpecs& specs, const net::ParameterTable
 
 std::optional<Scenario> Scenario::parse(std::string_view text, std::string& error) {
     try {
-        auto j = json::parse(text);
+        auto j = json::parse(text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxNesting) {
+                bad("a scenario nests at most " + std::to_string(kMaxNesting) + " levels deep");
+            }
+            return true;
+        });
         if (!j.is_object()) {
             bad("a scenario is a JSON object");
         }

@@ -119,9 +119,12 @@ TEST(Scenario, PartsFollowTheFirstReply) {
 
 TEST(Scenario, RefusesBadFiles) {
     struct Row {
-        const char* json;
+        std::string json;
         const char* error;
     };
+    // Deep enough to overflow the stack when the document is copied.
+    const std::string deep = R"({"operations": {"1": {"parameters": {"0": )" +
+                             std::string(5000, '[') + std::string(5000, ']') + "}}}}";
     const Row rows[] = {
         {R"([])", "a scenario is a JSON object"},
         {R"({"operations": {"256": {}}})", "bad parameter key \"256\""},
@@ -145,9 +148,10 @@ TEST(Scenario, RefusesBadFiles) {
          "a sequence stands instead of a reply; \"returnCode\" goes in its plans"},
         {R"({"operations": {"1": 5}})", "an operation's plan is an object"},
         {R"({"operations": )", nullptr},
+        {deep, "a scenario nests at most 64 levels deep"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.json);
+        SCOPED_TRACE(row.json.substr(0, 80));
         std::string error;
         EXPECT_FALSE(Scenario::parse(row.json, error));
         EXPECT_FALSE(error.empty());
