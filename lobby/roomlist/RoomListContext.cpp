@@ -18,6 +18,7 @@
 #include "lobby/roomlist/RoomRemoveAllHandler.h"
 #include "lobby/roomlist/RoomRemoveHandler.h"
 #include "lobby/roomlist/RoomTypeModel.h"
+#include "lobby/roomlist/RoomTypeScreens.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::lobby {
@@ -34,6 +35,7 @@ std::string_view name(RoomListTrigger trigger) {
 }  // namespace
 
 void RoomListContext::bindMediations() {
+    BindRoomTypeMediators(mediationBinder());
     BindRoomListScreenMediators(mediationBinder());
 }
 

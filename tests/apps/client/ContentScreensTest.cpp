@@ -83,6 +83,7 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
     {"CreateRoomView",
      "the desktop create-room shell; its template comes with the desktop variant"},
+    {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
