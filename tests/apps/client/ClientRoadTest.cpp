@@ -177,6 +177,25 @@ TEST(ClientRoad, TheRoomListPlayTapsAGameAndGetsItsRoomsInTwoParts) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The rooms play: Tien Len opens the level tiles (the sample limits joining),
+// their close leads back, Dice opens the full list whose rows sort by players.
+TEST(ClientRoad, TheRoomsPlayShowsTilesThenTheDiceListSortedByPlayers) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "rooms", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("Request Code::66 "), 2);
+    const auto tilesShown = log.at("MobileControllerMediator:: room screen RoomListPrefab");
+    const auto closed = log.at("RemovePrefabCommand:: RoomListPrefab");
+    const auto full = log.at("MobileControllerMediator:: room screen RoomListPrefab_Ex");
+    EXPECT_LT(tilesShown, closed);
+    EXPECT_LT(closed, full);
+    EXPECT_LT(full, log.lines.size());
+    EXPECT_EQ(log.count("Prefab Not Found:: Room"), 0);
+    EXPECT_EQ(log.count("Prefab Not Found:: CreateRoom"), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 // A login remembered with its room goes back into that room once the module
 // has the game list.
 TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {

@@ -69,23 +69,21 @@ TEST(LobbyScenario, RoomListsSpreadOverLevelsWithEveryKindOfRoom) {
         for (const auto& r : rooms) {
             EXPECT_EQ(r["RoomType"], game);
             levels.insert(r["Level"].get<int>());
-            persistent |= r["IsPersistence"].get<bool>();
-            plain |= !r["IsPersistence"].get<bool>();
-            locked |= r["IsPrivate"].get<bool>();
+            persistent |= r.value("IsPersistence", false);
+            plain |= !r.value("IsPersistence", false);
+            locked |= r.value("IsPrivate", false);
             full |= r["UserCount"].get<int>() >= r["UserMax"].get<int>();
             noMax |= r["WithdrawMax"].get<long long>() == 0;
         }
         EXPECT_GE(levels.size(), 2u);
         EXPECT_TRUE(persistent && plain && full && noMax);
-        if (game != 5) {
-            EXPECT_TRUE(locked);
-        }
+        EXPECT_TRUE(locked);
     }
     const auto dice = roomsOf(*s, 4);
     bool overFull = false, otherOwner = false;
     for (const auto& r : dice) {
         overFull |= r["UserCount"].get<int>() > r["UserMax"].get<int>();
-        otherOwner |= r["OwnerName"] != "DeReDe";
+        otherOwner |= r.value("OwnerName", std::string("DeReDe")) != "DeReDe";
     }
     EXPECT_TRUE(overFull && otherOwner);
 }
