@@ -42,6 +42,14 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          "the game-type screen: tap Tien Len, its rooms arrive in two parts",
          {Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2/Tile/Button"),
           AwaitEvent("state_show_room_list"), AwaitGone("WaitingPrefab")}},
+        {"rooms",
+         "Tien Len's level tiles, back, then Dice's full list sorted by players",
+         {Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[0]/Tile/Button"),
+          Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab", "Panel/BtnClose"), AwaitGone("RoomListPrefab"),
+          Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
+          Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab_Ex", "Panel/RoomListObject/SortBar/BtnLimit")}},
     };
     return plays;
 }
@@ -92,6 +100,9 @@ std::string PathOf(const engine::GameObject& object) {
 
 struct ScriptedPlay::Seen {
     std::vector<std::string> events;
+    // The awaited screen as last found: it counts as up from the next frame
+    // on, once it has been laid out.
+    const engine::GameObject* awaited = nullptr;
 };
 
 ScriptedPlay::ScriptedPlay(engine::Scene& scene, ui::EventSystem& events,
@@ -209,8 +220,13 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
         return false;
     }
     auto* object = screen(step.screen);
-    if (step.act == Act::Await || step.act == Act::AwaitGone) {
-        return (object != nullptr) == (step.act == Act::Await);
+    if (step.act == Act::Await) {
+        const bool laidOut = object != nullptr && object == seen_->awaited;
+        seen_->awaited = object;
+        return laidOut;
+    }
+    if (step.act == Act::AwaitGone) {
+        return object == nullptr;
     }
     if (object == nullptr) {
         return false;  // not up yet

@@ -189,6 +189,10 @@ void RoomJoinSmartHandler::Execute() {
                 dispatcher().dispatch(RoomEvent::FORWARD_JOIN, std::move(*room));
             } else {
                 log::error("RoomJoinSmartHandler:: dropped a malformed reply: " + error);
+                const std::string told = reply->DebugMessage().value_or(std::string());
+                dispatcher().dispatch(
+                    MessageEvent::MESSAGE,
+                    common::MessageMarkup::Message(told.empty() ? std::string(NO_ROOM) : told));
             }
         }
         dispatcher().dispatch(PrefabEvent::REMOVE, std::string(GameViewModel::WaitingPrefab));

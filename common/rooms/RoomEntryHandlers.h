@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "common/crosscontext/IRoomListModel.h"
 #include "common/models/IMainUserModel.h"
@@ -80,6 +81,8 @@ class RoomJoinSmartHandler : public ServiceHandler {
   public:
     static constexpr std::int32_t CODE = 77;
     static constexpr const char* REPLY_MODULE = "RoomListModule";
+    // Shown when a successful reply carries no readable room and no text.
+    static constexpr std::string_view NO_ROOM = "No room could be found for you. Please try again.";
 
     void inject(ioc::Injector& injector) {
         ServiceHandler::inject(injector);

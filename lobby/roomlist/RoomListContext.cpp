@@ -11,9 +11,12 @@
 #include "lobby/roomlist/RoomListCommands.h"
 #include "lobby/roomlist/RoomListHandler.h"
 #include "lobby/roomlist/RoomListModel.h"
+#include "lobby/roomlist/RoomListScreens.h"
 #include "lobby/roomlist/RoomListStateCommands.h"
 #include "lobby/roomlist/RoomListStateMachine.h"
 #include "lobby/roomlist/RoomListViewModel.h"
+#include "lobby/roomlist/RoomRemoveAllHandler.h"
+#include "lobby/roomlist/RoomRemoveHandler.h"
 #include "lobby/roomlist/RoomTypeModel.h"
 #include "lobby/roomlist/RoomTypeScreens.h"
 #include "protocol/shared/ServerCodes.h"
@@ -21,6 +24,7 @@
 namespace quorva::lobby {
 void RoomListContext::bindMediations() {
     BindRoomTypeMediators(mediationBinder());
+    BindRoomListScreenMediators(mediationBinder());
 }
 
 void RoomListContext::mapBindings() {
@@ -54,6 +58,8 @@ void RoomListContext::mapBindings() {
     c.bind<common::RoomJoinSmartHandler>(ioc::keyOf(Op::RoomJoinSmart));
     c.bind<RoomListHandler>(ioc::keyOf(Op::RoomList));
     c.bind<CreateRoomHandler>(ioc::keyOf(Op::CreateRoom));
+    c.bind<RoomRemoveHandler>(ioc::keyOf(Op::RoomRemove));
+    c.bind<RoomRemoveAllHandler>(ioc::keyOf(Op::RoomRemoveAll));
     c.bind<GameListHandler>(ioc::keyOf(protocol::ClientOperationCode::GameList));
     c.bindOnce<common::ModuleStartCommand>(common::QRContextEvent::START);
     c.bindOnce<common::ModuleLoadAssetSuccessStateCommand, RoomListStartCommand>(

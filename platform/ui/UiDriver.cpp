@@ -1,5 +1,7 @@
 #include "platform/ui/UiDriver.h"
 
+#include <charconv>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
@@ -8,6 +10,33 @@
 #include "platform/ui/RectTransform.h"
 
 namespace quorva::ui {
+
+namespace {
+
+// "Name" is the first child of that name; "Name[n]" the n-th of them, from 0
+// (copies of one template share a name).
+engine::GameObject* childAt(const engine::GameObject& parent, std::string_view segment) {
+    const std::size_t open = segment.find('[');
+    if (open == std::string_view::npos || segment.back() != ']') {
+        return parent.findChild(segment);
+    }
+    const std::string_view name = segment.substr(0, open);
+    const std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
+    std::size_t wanted = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        engine::GameObject* child = parent.child(i);
+        if (child->name() == name && wanted-- == 0) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 engine::GameObject* UiDriver::find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -22,7 +51,7 @@ engine::GameObject* UiDriver::find(std::string_view path) const {
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     while (at != nullptr && !rest.empty()) {
         const std::size_t next = rest.find('/');
-        at = at->findChild(rest.substr(0, next));
+        at = childAt(*at, rest.substr(0, next));
         rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
     }
     return at;

@@ -182,12 +182,33 @@ TEST(ClientRoad, TheRoomListPlayTapsAGameAndGetsItsRoomsInTwoParts) {
     const auto sent = log.at("Request Code::66 ");
     const auto first = log.at("RoomListHandler:: tl-101");
     const auto last = log.at("RoomListHandler:: tl-301");
-    const auto chosen = log.at("MobileControllerMediator:: room screen RoomListPrefab_Ex");
+    // The sample configuration limits joining: Tien Len opens the level tiles.
+    const auto chosen = log.at("MobileControllerMediator:: room screen RoomListPrefab");
+    EXPECT_EQ(log.count("MobileControllerMediator:: room screen RoomListPrefab_Ex"), 0);
     EXPECT_LT(tapped, sent);
     EXPECT_LT(sent, first);
     EXPECT_LT(first, last);
     EXPECT_LT(last, chosen);
     EXPECT_LT(chosen, log.lines.size());
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The rooms play: Tien Len opens the level tiles (the sample limits joining),
+// their close leads back, Dice opens the full list whose rows sort by players.
+TEST(ClientRoad, TheRoomsPlayShowsTilesThenTheDiceListSortedByPlayers) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "rooms", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("Request Code::66 "), 2);
+    const auto tilesShown = log.at("MobileControllerMediator:: room screen RoomListPrefab");
+    const auto closed = log.at("RemovePrefabCommand:: RoomListPrefab");
+    const auto full = log.at("MobileControllerMediator:: room screen RoomListPrefab_Ex");
+    EXPECT_LT(tilesShown, closed);
+    EXPECT_LT(closed, full);
+    EXPECT_LT(full, log.lines.size());
+    EXPECT_EQ(log.count("Prefab Not Found:: Room"), 0);
+    EXPECT_EQ(log.count("Prefab Not Found:: CreateRoom"), 0);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 

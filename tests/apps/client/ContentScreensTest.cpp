@@ -85,6 +85,8 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"SettingButtonItem", "an entry of a settings menu that no screen fills"},
     {"SettingSliderItem", "an entry of a settings menu that no screen fills"},
     {"SettingSwitchItem", "an entry of a settings menu that no screen fills"},
+    {"CreateRoomView",
+     "the desktop create-room shell; its template comes with the desktop variant"},
     {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
     {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},

@@ -115,6 +115,29 @@ TEST(EventSystem, DriverClicksOnlyReachableButtons) {
     EXPECT_FALSE(ui.driver.click("Canvas/Missing"));
 }
 
+TEST(EventSystem, DriverPathsPickAmongChildrenOfOneName) {
+    UiScene ui;
+    auto& list = UiScene::box(ui.canvas, "List", {0, 0, 400, 100}, false);
+    std::vector<engine::GameObject*> rows;
+    for (float x : {0.0F, 100.0F, 200.0F}) {
+        rows.push_back(&UiScene::box(list, "Row", {x, 0, 90, 90}));
+    }
+    UiScene::box(list, "Other", {300, 0, 90, 90});
+    const std::pair<const char*, engine::GameObject*> paths[] = {
+        {"Canvas/List/Row", rows[0]},     {"Canvas/List/Row[0]", rows[0]},
+        {"Canvas/List/Row[2]", rows[2]},  {"Canvas/List/Row[3]", nullptr},
+        {"Canvas/List/Row[]", nullptr},   {"Canvas/List/Row[-1]", nullptr},
+        {"Canvas/List/Row[1x]", nullptr},
+    };
+    for (const auto& [path, found] : paths) {
+        EXPECT_EQ(ui.driver.find(path), found) << path;
+    }
+    int clicks = 0;
+    rows[1]->addComponent<Button>().onClick.add([&] { ++clicks; });
+    EXPECT_TRUE(ui.driver.click("Canvas/List/Row[1]"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(EventSystem, KeysCountForOneFrameAndTabFindsTheFieldBelow) {
     UiScene ui;
     auto& user = UiScene::box(ui.canvas, "User", {100, 400, 200, 40});

@@ -1,0 +1,133 @@
+// The lobby scenario the client's embedded server plays: the room screens'
+// answers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/devserver/game/Scenario.h"
+
+namespace quorva::devserver {
+namespace {
+
+using net::ParameterTable;
+using net::Value;
+
+std::optional<Scenario> lobbyScenario() {
+    std::ifstream in(std::filesystem::path(QUORVA_SOURCE_DIR) /
+                     "tools/devserver/game/scenarios/lobby.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto s = Scenario::parse(text.str(), error);
+    EXPECT_TRUE(s) << error;
+    return s;
+}
+
+nlohmann::json jsonAt(const ParameterTable& table, std::uint8_t key) {
+    const auto* v = table.find(key);
+    return v != nullptr && v->isText()
+               ? nlohmann::json::parse(*v->get<std::string>(), nullptr, false)
+               : nlohmann::json();
+}
+
+// Every room of one game's list, over the first reply and its parts.
+nlohmann::json roomsOf(Scenario& s, std::int32_t gameType) {
+    const ParameterTable request{{0, Value(gameType)}, {42, Value("RoomListModule")}};
+    const auto* plan = s.replyFor(66, request);
+    EXPECT_TRUE(plan);
+    nlohmann::json rooms = nlohmann::json::array();
+    if (plan == nullptr) {
+        return rooms;
+    }
+    auto first = build(plan->parameters, request);
+    EXPECT_NE(first.find(46)->toText(), "1") << "more parts follow";
+    for (const auto& r : jsonAt(first, 61)) {
+        rooms.push_back(r);
+    }
+    EXPECT_FALSE(plan->parts.empty());
+    for (const auto& part : plan->parts) {
+        for (const auto& r : jsonAt(build(part.parameters, request), 61)) {
+            rooms.push_back(r);
+        }
+    }
+    return rooms;
+}
+
+TEST(LobbyScenario, RoomListsSpreadOverLevelsWithEveryKindOfRoom) {
+    auto s = lobbyScenario();
+    ASSERT_TRUE(s);
+    for (std::int32_t game : {4, 5, 9}) {
+        SCOPED_TRACE(game);
+        const auto rooms = roomsOf(*s, game);
+        std::set<int> levels;
+        bool persistent = false, plain = false, locked = false, full = false, noMax = false;
+        for (const auto& r : rooms) {
+            EXPECT_EQ(r["RoomType"], game);
+            levels.insert(r["Level"].get<int>());
+            persistent |= r.value("IsPersistence", false);
+            plain |= !r.value("IsPersistence", false);
+            locked |= r.value("IsPrivate", false);
+            full |= r["UserCount"].get<int>() >= r["UserMax"].get<int>();
+            noMax |= r["WithdrawMax"].get<long long>() == 0;
+        }
+        EXPECT_GE(levels.size(), 2u);
+        EXPECT_TRUE(persistent && plain && full && noMax);
+        EXPECT_TRUE(locked);
+    }
+    const auto dice = roomsOf(*s, 4);
+    bool overFull = false, otherOwner = false;
+    for (const auto& r : dice) {
+        overFull |= r["UserCount"].get<int>() > r["UserMax"].get<int>();
+        otherOwner |= r.value("OwnerName", std::string("DeReDe")) != "DeReDe";
+    }
+    EXPECT_TRUE(overFull && otherOwner);
+}
+
+TEST(LobbyScenario, QuickJoinByLevelAndCreationAnswer) {
+    auto s = lobbyScenario();
+    ASSERT_TRUE(s);
+    struct Row {
+        const char* name;
+        std::uint8_t code;
+        ParameterTable request;
+        bool refused;
+        int level;  // of the returned room
+    };
+    const Row rows[] = {
+        {"quick join level 1", 77, {{0, Value(5)}, {60, Value(1)}}, false, 1},
+        {"quick join level 2", 77, {{0, Value(5)}, {60, Value(2)}}, false, 2},
+        {"quick join level 3 refused", 77, {{0, Value(5)}, {60, Value(3)}}, true, 0},
+        {"video-chat room created", 60, {{0, Value(9)}, {60, Value("{}")}}, false, 1},
+        {"tien len room refused", 60, {{0, Value(5)}, {60, Value("{}")}}, true, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ParameterTable request = [&] {
+            ParameterTable t = row.request;
+            t.set(41, Value("RoomListModule"));
+            return t;
+        }();
+        const auto* plan = s->replyFor(row.code, request);
+        ASSERT_TRUE(plan);
+        const auto reply = build(plan->parameters, request);
+        ASSERT_NE(reply.find(41), nullptr);
+        EXPECT_EQ(reply.find(41)->toText(), "RoomListModule") << "comes back to the module";
+        if (row.refused) {
+            EXPECT_NE(plan->returnCode, 0);
+            EXPECT_FALSE(plan->debugMessage.value_or("").empty());
+            continue;
+        }
+        EXPECT_EQ(plan->returnCode, 0);
+        const auto room = jsonAt(reply, 60);
+        EXPECT_FALSE(room["RoomID"].get<std::string>().empty());
+        EXPECT_EQ(room["Level"], row.level);
+    }
+}
+
+}  // namespace
+}  // namespace quorva::devserver
