@@ -9,6 +9,7 @@
 
 #include <agent.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ struct WebRtcCall::Peer {
     bool remoteVideo = false;
     bool remoteAudio = false;
     bool accepted = false;
+    bool iceConnected = false;
+    bool failed = false;
+    std::chrono::steady_clock::time_point deadline;
     double level = -std::numeric_limits<double>::infinity();
     std::unique_ptr<PeerLink> link;
 };
@@ -49,6 +53,7 @@ constexpr const char* kVideoCaps =
 constexpr const char* kAudioCaps =
     "application/x-rtp,media=audio,encoding-name=OPUS,payload=97,clock-rate=48000";
 constexpr std::size_t kMaxPendingTasks = 256;
+constexpr auto kConnectTimeout = std::chrono::seconds(10);
 
 bool isLoopbackUrl(const std::string& url) {
     static const std::regex loopback(R"(^wss?://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?(/.*)?$)");
@@ -455,6 +460,16 @@ void onConnectionState(GstElement* webrtc, GParamSpec*, gpointer data) {
     }
 }
 
+void onIceState(GstElement* webrtc, GParamSpec*, gpointer data) {
+    auto* link = static_cast<PeerLink*>(data);
+    GstWebRTCICEConnectionState state = GST_WEBRTC_ICE_CONNECTION_STATE_NEW;
+    g_object_get(webrtc, "ice-connection-state", &state, nullptr);
+    if (link->alive->load() && (state == GST_WEBRTC_ICE_CONNECTION_STATE_CONNECTED ||
+                                state == GST_WEBRTC_ICE_CONNECTION_STATE_COMPLETED)) {
+        link->call->postIceConnected(link->remote);
+    }
+}
+
 }  // namespace
 
 void WebRtcCall::postDescription(int remote, bool offer, std::string sdp) {
@@ -488,10 +503,37 @@ void WebRtcCall::postConnectionFailed(int remote) {
     post([this, remote] {
         const auto it = peers_.find(remote);
         if (it != peers_.end()) {
-            emit(textEvent(CallEventKind::ConnectionFailed, "peer connection failed",
-                           it->second->connection));
+            fail(*it->second, "peer connection failed");
         }
     });
+}
+
+void WebRtcCall::postIceConnected(int remote) {
+    post([this, remote] {
+        if (const auto it = peers_.find(remote); it != peers_.end()) {
+            it->second->iceConnected = true;
+        }
+    });
+}
+
+void WebRtcCall::fail(Peer& peer, const std::string& text) {
+    if (!peer.failed) {
+        peer.failed = true;
+        emit(textEvent(CallEventKind::ConnectionFailed, text, peer.connection));
+    }
+}
+
+void WebRtcCall::checkDeadlines() {
+    // A connection that carries media and has not connected in time has
+    // failed (a relay refusing its credentials leaves ICE with no pair).
+    const auto now = std::chrono::steady_clock::now();
+    const bool sending = videoTee_ || audioTee_;
+    for (auto& [remote, peer] : peers_) {
+        const bool media = sending || peer->remoteVideo || peer->remoteAudio;
+        if (peer->accepted && media && !peer->iceConnected && now > peer->deadline) {
+            fail(*peer, "no connection within the time allowed");
+        }
+    }
 }
 
 void WebRtcCall::attachReceiver(int remote, GstPad* pad) {
@@ -579,6 +621,8 @@ WebRtcCall::Peer* WebRtcCall::addPeer(int remote, const std::string& userKey, bo
     g_signal_connect(webrtc, "pad-added", G_CALLBACK(onPadAdded), peer->link.get());
     g_signal_connect(webrtc, "notify::connection-state", G_CALLBACK(onConnectionState),
                      peer->link.get());
+    g_signal_connect(webrtc, "notify::ice-connection-state", G_CALLBACK(onIceState),
+                     peer->link.get());
     gst_bin_add(GST_BIN(pipeline_), webrtc);
 
     for (GstElement* tee : {videoTee_, audioTee_}) {
@@ -655,6 +699,7 @@ void WebRtcCall::applyRemote(Peer& peer, bool offer, const std::string& sdpText)
 void WebRtcCall::accept(Peer& peer) {
     if (!peer.accepted) {
         peer.accepted = true;
+        peer.deadline = std::chrono::steady_clock::now() + kConnectTimeout;
         emit(acceptedEvent(peer.connection, peer.userKey));
     }
 }
@@ -751,6 +796,7 @@ void WebRtcCall::update() {
         task();
     }
     pollBus();
+    checkDeadlines();
     deliver();
 }
 

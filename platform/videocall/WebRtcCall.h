@@ -62,6 +62,7 @@ class WebRtcCall final : public ICall {
     void postDescription(int remote, bool offer, std::string sdp);
     void postCandidate(int remote, unsigned mline, std::string candidate);
     void postConnectionFailed(int remote);
+    void postIceConnected(int remote);
     // Builds the receiving chain of a new remote stream (streaming thread).
     void attachReceiver(int remote, GstPad* pad);
 
@@ -75,6 +76,8 @@ class WebRtcCall final : public ICall {
     Peer* addPeer(int remote, const std::string& userKey, bool offering);
     void applyRemote(Peer& peer, bool offer, const std::string& sdp);
     void accept(Peer& peer);
+    void fail(Peer& peer, const std::string& text);
+    void checkDeadlines();
     void removePeer(int remote, bool report);
     Peer* peerOf(ConnectionId connection) const;
     void pollBus();

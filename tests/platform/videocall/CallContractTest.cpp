@@ -10,8 +10,7 @@
 #include "platform/videocall/LoopbackCallNetwork.h"
 #include "platform/videocall/WebRtcCallFactory.h"
 #include "tests/platform/videocall/CallParty.h"
-#include "tools/devserver/signal/SignalServer.h"
-#include "tools/devserver/signal/TestCertificates.h"
+#include "tests/platform/videocall/LocalRelay.h"
 
 namespace quorva::videocall {
 namespace {
@@ -65,42 +64,21 @@ Backend loopbackBackend() {
 
 // The GStreamer backend against a local relay; every wait is bounded.
 Backend webRtcBackend() {
-    struct Relay {
-        devserver::TestCertificates certificates = devserver::makeTestCertificates();
-        std::unique_ptr<devserver::SignalServer> server;
-        std::string url;
-    };
-    static Relay relay;
-    if (!relay.server) {
-        devserver::SignalOptions options;
-        options.certPem = relay.certificates.certPem;
-        options.keyPem = relay.certificates.keyPem;
-        relay.server = std::make_unique<devserver::SignalServer>(options);
-        relay.server->start();
-        relay.url = "wss://127.0.0.1:" + std::to_string(relay.server->port()) + "/signal";
-    }
     return {
         "webrtc",
         [](bool withCamera) {
             WebRtcOptions options;
             options.testCamera = withCamera;
             options.soundDevices = false;
-            options.caPem = relay.certificates.caPem;
+            options.caPem = testing::LocalRelay::get().certificates.caPem;
             return std::make_unique<WebRtcCallFactory>(options);
         },
-        [](const std::string& userKey) { return testing::networkFor(userKey, relay.url); },
+        [](const std::string& userKey) {
+            return testing::networkFor(userKey, testing::LocalRelay::get().url);
+        },
         [] { return testing::networkFor("lost", "wss://127.0.0.1:1/signal"); },
         [](const std::vector<CallParty*>& parties, const std::function<bool()>& done) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-            while (!done() && std::chrono::steady_clock::now() < end) {
-                for (CallParty* party : parties) {
-                    if (party->call) {
-                        party->call->update();
-                    }
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return done();
+            return testing::pumpFor(parties, done);
         },
     };
 }
