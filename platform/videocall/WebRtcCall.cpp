@@ -805,7 +805,9 @@ void WebRtcCall::deliver() {
     due.swap(events_);
     for (const CallEvent& event : due) {
         const auto handlers = handlers_;
-        for (const auto& [id, handler] : handlers) {
+        for (const auto& entry : handlers) {
+            const CallHandlerId id = entry.first;
+            const CallEventHandler& handler = entry.second;
             const bool present = std::any_of(handlers_.begin(), handlers_.end(),
                                              [id](const auto& entry) { return entry.first == id; });
             if (present && handler) {
