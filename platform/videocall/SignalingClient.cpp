@@ -201,6 +201,7 @@ struct SignalingClient::Impl {
     ssl::context tls{ssl::context::tls_client};
     tcp::resolver resolver{io};
     std::shared_ptr<Link> link;
+    std::chrono::steady_clock::time_point lastPing;
     bool open = false;
     bool closed = false;
 };
@@ -240,6 +241,7 @@ bool SignalingClient::connect(const std::string& url, std::string* error) {
     Sink sink{
         [this, impl] {
             impl->open = true;
+            impl->lastPing = std::chrono::steady_clock::now();
             if (onOpen) {
                 onOpen();
             }
@@ -283,6 +285,11 @@ void SignalingClient::send(std::string text) {
 }
 
 void SignalingClient::poll() {
+    const auto now = std::chrono::steady_clock::now();
+    if (impl_->open && impl_->link && now - impl_->lastPing >= options_.keepAlive) {
+        impl_->lastPing = now;
+        impl_->link->send(R"({"type":"ping"})");
+    }
     impl_->io.restart();
     impl_->io.poll();
 }

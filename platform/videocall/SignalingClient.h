@@ -19,6 +19,9 @@ class SignalingClient {
         std::chrono::milliseconds connectTimeout{5000};
         // Above the relay's 64 KiB, which it stamps with the sender.
         std::size_t maxMessageBytes = 80 * 1024;
+        // {"type":"ping"} this often keeps a quiet call's connection past
+        // the relay's idle limit.
+        std::chrono::milliseconds keepAlive{10000};
     };
 
     explicit SignalingClient(Options options);

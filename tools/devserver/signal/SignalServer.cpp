@@ -79,6 +79,8 @@ class Hub {
     using Handler = bool (Hub::*)(const std::shared_ptr<Session>&, Json&);
     bool join(const std::shared_ptr<Session>& from, Json& message);
     bool forward(const std::shared_ptr<Session>& from, Json& message);
+    // Keeps a quiet connection alive; nothing is answered.
+    bool ping(const std::shared_ptr<Session>&, Json&) { return true; }
 
     const SignalOptions& options_;
     std::map<std::string, std::map<int, std::weak_ptr<Session>>> addresses_;
@@ -183,10 +185,8 @@ void Session::end() {
 
 bool Hub::handle(const std::shared_ptr<Session>& from, const std::string& text) {
     static const std::map<std::string, Handler> handlers{
-        {"join", &Hub::join},
-        {"offer", &Hub::forward},
-        {"answer", &Hub::forward},
-        {"candidate", &Hub::forward},
+        {"join", &Hub::join},         {"offer", &Hub::forward}, {"answer", &Hub::forward},
+        {"candidate", &Hub::forward}, {"ping", &Hub::ping},
     };
     Json message = Json::parse(text, nullptr, false);
     if (message.is_discarded() || !message.is_object() || !message.contains("type") ||

@@ -18,7 +18,9 @@ class SignalPeer {
     using Json = nlohmann::json;
     static constexpr auto kDeadline = std::chrono::seconds(5);
 
-    explicit SignalPeer(std::string caPem) : client_({std::move(caPem)}) {
+    explicit SignalPeer(std::string caPem,
+                        std::chrono::milliseconds keepAlive = std::chrono::seconds(10))
+        : client_(options(std::move(caPem), keepAlive)) {
         client_.onOpen = [this] { opened_ = true; };
         client_.onMessage = [this](const std::string& text) {
             inbox_.push_back(Json::parse(text, nullptr, false));
@@ -74,6 +76,13 @@ class SignalPeer {
     void poll() { client_.poll(); }
 
   private:
+    static videocall::SignalingClient::Options options(std::string caPem,
+                                                       std::chrono::milliseconds keepAlive) {
+        videocall::SignalingClient::Options made;
+        made.caPem = std::move(caPem);
+        made.keepAlive = keepAlive;
+        return made;
+    }
     template <class Done>
     bool until(Done done, std::chrono::milliseconds within = kDeadline) {
         const auto end = std::chrono::steady_clock::now() + within;

@@ -175,6 +175,10 @@ TEST_F(SignalServerTest, SilentAndNonReadingClientsAreCutOff) {
     ASSERT_TRUE(start(options));
     auto silent = joined("qr_1_s", "quiet");
     EXPECT_TRUE(silent->waitClosed(std::chrono::seconds(3)));
+    // A quiet call whose client pings stays.
+    SignalPeer pinging(certificates.caPem, std::chrono::milliseconds(100));
+    ASSERT_TRUE(pinging.open(url()));
+    EXPECT_FALSE(pinging.waitClosed(std::chrono::milliseconds(1200)));
 
     options.idle = std::chrono::seconds(30);
     ASSERT_TRUE(start(options));
