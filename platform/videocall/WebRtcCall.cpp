@@ -234,6 +234,7 @@ void WebRtcCall::configure(const MediaConfig& config) {
 bool WebRtcCall::buildSenders() {
     const int width = std::max(1, std::min(media_.idealWidth, media_.maxWidth));
     const int height = std::max(1, std::min(media_.idealHeight, media_.maxHeight));
+    // A key frame every second: a viewer joining mid-call decodes within one.
     std::ostringstream description;
     const CameraDevice camera =
         media_.video ? chooseCamera(options_, media_.videoDeviceName) : CameraDevice{};
@@ -243,7 +244,8 @@ bool WebRtcCall::buildSenders() {
                     << ",framerate=15/1,pixel-aspect-ratio=1/1 ! tee name=raw"
                     << " raw. ! queue leaky=downstream max-size-buffers=2 ! videoconvert !"
                     << " video/x-raw,format=RGBA ! appsink name=own drop=true max-buffers=2"
-                    << " sync=false raw. ! queue ! vp8enc deadline=1 ! rtpvp8pay pt=96 ! "
+                    << " sync=false raw. ! queue ! vp8enc deadline=1 keyframe-max-dist=15 ! "
+                       "rtpvp8pay pt=96 ! "
                     << kVideoCaps << " ! tee name=vrtp allow-not-linked=true ";
     }
     if (media_.audio) {
@@ -418,10 +420,12 @@ void onDescriptionCreated(GstPromise* promise, gpointer data) {
         }
         return;
     }
-    g_signal_emit_by_name(context->webrtc, "set-local-description", description, nullptr);
+    // Queued before the description is applied: gathering starts with it,
+    // and no candidate may reach the peer ahead of the description.
     gchar* text = gst_sdp_message_as_text(description->sdp);
     context->link->call->postDescription(context->link->remote, context->offer, text);
     g_free(text);
+    g_signal_emit_by_name(context->webrtc, "set-local-description", description, nullptr);
     gst_webrtc_session_description_free(description);
 }
 
@@ -636,6 +640,17 @@ WebRtcCall::Peer* WebRtcCall::addPeer(int remote, const std::string& userKey, bo
         gst_pad_link(teePad, queueSink);
         GstPad* queueSrc = gst_element_get_static_pad(queue, "src");
         GstPad* webrtcSink = gst_element_request_pad_simple(webrtc, "sink_%u");
+        // The codec is known before the first buffer reaches the new branch,
+        // so an offer or answer made at once already sends it.
+        GstWebRTCRTPTransceiver* transceiver = nullptr;
+        g_object_get(webrtcSink, "transceiver", &transceiver, nullptr);
+        if (transceiver) {
+            GstCaps* caps = gst_caps_from_string(tee == videoTee_ ? kVideoCaps : kAudioCaps);
+            g_object_set(transceiver, "codec-preferences", caps, "direction",
+                         GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDONLY, nullptr);
+            gst_caps_unref(caps);
+            gst_object_unref(transceiver);
+        }
         gst_pad_link(queueSrc, webrtcSink);
         for (GstPad* pad : {teePad, queueSink, queueSrc, webrtcSink}) {
             gst_object_unref(pad);

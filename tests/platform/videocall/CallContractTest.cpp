@@ -97,6 +97,22 @@ MediaConfig receiving() {
     return media;
 }
 
+// What a party saw, for failure messages.
+std::string describe(const CallParty& party) {
+    std::string text = "[";
+    for (const auto& [id, key] : party.accepted()) {
+        text += key + "=" + std::to_string(id) + " frames " +
+                std::to_string(party.count(CallEventKind::FrameUpdate, id)) + "; ";
+    }
+    for (const CallEvent& e : party.events) {
+        if (e.kind == CallEventKind::ConnectionFailed || e.kind == CallEventKind::CallEnded) {
+            text += std::string(callEventName(e.kind)) + " " + std::to_string(e.connection) + " " +
+                    e.text + "; ";
+        }
+    }
+    return text + "] ";
+}
+
 class CallContract : public ::testing::TestWithParam<Backend> {
   protected:
     bool ready(bool withCamera = true) {
@@ -107,8 +123,11 @@ class CallContract : public ::testing::TestWithParam<Backend> {
         return readyCalls == 1 && failedCalls == 0;
     }
     // A party that has configured and is listening on `address`.
-    CallParty join(const std::string& userKey, const MediaConfig& media,
-                   const std::string& address = "qr_7_singer") {
+    // Each test meets on an address of its own, so parties of a test before
+    // it that the relay has not yet seen leave are never among its peers.
+    CallParty join(const std::string& userKey, const MediaConfig& media) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string address = std::string("qr_") + test->name();
         CallParty party;
         party.call = factory_->createCall(GetParam().network(userKey));
         if (party.call) {
@@ -166,16 +185,20 @@ TEST_P(CallContract, TwoViewersEachGetTheSingerAndNothingFromEachOther) {
     CallParty first = join("first", receiving());
     CallParty second = join("second", receiving());
 
-    ASSERT_TRUE(pump({&singer, &first, &second}, [&] {
-        for (CallParty* viewer : {&first, &second}) {
-            const ConnectionId id = viewer->connectionTo("singer");
-            if (id == kInvalidConnection || viewer->count(CallEventKind::FrameUpdate, id) == 0 ||
-                viewer->connectionTo(viewer == &first ? "second" : "first") == kInvalidConnection) {
-                return false;
-            }
-        }
-        return true;
-    }));
+    ASSERT_TRUE(pump({&singer, &first, &second},
+                     [&] {
+                         for (CallParty* viewer : {&first, &second}) {
+                             const ConnectionId id = viewer->connectionTo("singer");
+                             if (id == kInvalidConnection ||
+                                 viewer->count(CallEventKind::FrameUpdate, id) == 0 ||
+                                 viewer->connectionTo(viewer == &first ? "second" : "first") ==
+                                     kInvalidConnection) {
+                                 return false;
+                             }
+                         }
+                         return true;
+                     }))
+        << describe(first) << describe(second) << describe(singer);
     const ConnectionId firstToSecond = first.connectionTo("second");
     const ConnectionId secondToFirst = second.connectionTo("first");
     EXPECT_FALSE(first.call->hasVideoTrack(firstToSecond));
