@@ -55,6 +55,7 @@ const char* ClientOptions::Usage() {
            "  --server-key HEX        the game server's public key (wins over the\n"
            "                          configuration's; without either only a local\n"
            "                          server is reached)\n"
+           "  --camera test[:PATTERN] add the test camera (PATTERN solid or ball)\n"
            "  --verbose               keep the log on after start-up\n"
            "  --help                  print this and end\n";
 }
@@ -71,6 +72,11 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         {"--scenario", [&](const std::string& v) { return (options.scenario = v, true); }},
         {"--screenshot", [&](const std::string& v) { return (options.screenshot = v, true); }},
         {"--data", [&](const std::string& v) { return (options.dataDir = v, true); }},
+        {"--camera",
+         [&](const std::string& v) {
+             return (v == "test" || v == "test:solid" || v == "test:ball") &&
+                    (options.camera = v, true);
+         }},
         {"--server-key",
          [&](const std::string& v) { return isKeyHex(v) && (options.serverKey = v, true); }},
     };

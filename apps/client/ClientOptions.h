@@ -27,6 +27,9 @@ struct ClientOptions {
     std::string dataDir;
     // Hex public key the game server must prove; empty: the configuration's.
     std::string serverKey;
+    // "test" or "test:PATTERN" (solid, ball): adds the test camera to the
+    // video-call library's devices, for machines without a camera.
+    std::string camera;
     // Keeps the log written after start-up (it is switched off at initialize).
     bool verbose = false;
     // Prints the usage and ends.

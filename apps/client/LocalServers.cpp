@@ -1,7 +1,11 @@
 #include "apps/client/LocalServers.h"
 
+#include "platform/log/Log.h"
 #include "tools/devserver/game/GameServer.h"
 #include "tools/devserver/http/ConfigHost.h"
+#include "tools/devserver/signal/SignalServer.h"
+#include "tools/devserver/signal/TestCertificates.h"
+#include "tools/devserver/turn/TurnRelay.h"
 
 namespace quorva::client {
 
@@ -19,7 +23,33 @@ bool LocalServers::start(const std::string& scenarioFile, std::string& error) {
         error = "local game server: " + error;
         return false;
     }
+    const auto certificates = devserver::makeTestCertificates(&error);
+    if (certificates.caPem.empty()) {
+        error = "local signalling relay: " + error;
+        return false;
+    }
+    devserver::SignalOptions signalOptions;
+    signalOptions.certPem = certificates.certPem;
+    signalOptions.keyPem = certificates.keyPem;
+    signal_ = std::make_unique<devserver::SignalServer>(signalOptions);
+    if (!signal_->start(&error)) {
+        error = "local signalling relay: " + error;
+        return false;
+    }
+    signalCaPem_ = certificates.caPem;
+    turn_ = std::make_unique<devserver::TurnRelay>();
+    std::string turnError;
+    if (!turn_->start(&turnError)) {
+        log::warning("local TURN relay not started: " + turnError);
+        turn_.reset();
+    }
+
     devserver::ConfigHostOptions options;
+    options.signalHost = "127.0.0.1:" + std::to_string(signal_->port());
+    if (turn_) {
+        options.turnUrl = turn_->hostPort();
+        options.turnSecret = turn_->secret();
+    }
     options.contentDir = QUORVA_CLIENT_CONTENT_DIR;
     options.packDir = QUORVA_CLIENT_PACK_DIR;
     options.gameHost = "127.0.0.1";

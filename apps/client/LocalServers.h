@@ -6,13 +6,17 @@
 namespace quorva::devserver {
 class ConfigHost;
 class GameServer;
+class SignalServer;
+class TurnRelay;
 }  // namespace quorva::devserver
 
 namespace quorva::client {
 
-// The local configuration host and game server, started inside the program
-// when no configuration host is given. The game server is polled from the
-// frame loop; the configuration host runs on threads of its own.
+// The local configuration host, game server, signalling relay and TURN
+// relay, started inside the program when no configuration host is given.
+// The game server is polled from the frame loop; the configuration host and
+// the signalling relay run on threads of their own; the TURN relay is the
+// system's coturn, left out (with a warning) where it is not installed.
 class LocalServers {
   public:
     LocalServers();
@@ -24,11 +28,17 @@ class LocalServers {
     bool start(const std::string& scenarioFile, std::string& error);
     // host:port of the configuration host.
     std::string configHost() const;
+    // The authority of the signalling relay's certificate, for the client to
+    // trust; empty before start.
+    const std::string& signalCaPem() const { return signalCaPem_; }
     void service();
 
   private:
     std::unique_ptr<devserver::GameServer> game_;
     std::unique_ptr<devserver::ConfigHost> host_;
+    std::unique_ptr<devserver::SignalServer> signal_;
+    std::unique_ptr<devserver::TurnRelay> turn_;
+    std::string signalCaPem_;
 };
 
 }  // namespace quorva::client

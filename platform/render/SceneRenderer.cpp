@@ -10,6 +10,7 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/FrameTexture.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
@@ -572,8 +573,10 @@ SDL_Texture* SceneRenderer::textureOf(const std::shared_ptr<const ui::Texture>& 
     if (!texture) {
         return nullptr;
     }
+    const auto* frames = dynamic_cast<const FrameTexture*>(texture.get());
     auto it = textures_.find(texture.get());
-    if (it != textures_.end() && !it->second.owner.expired()) {
+    if (it != textures_.end() && !it->second.owner.expired() &&
+        (!frames || frames->revision() == it->second.revision)) {
         return it->second.texture;
     }
     if (it != textures_.end()) {
@@ -581,19 +584,20 @@ SDL_Texture* SceneRenderer::textureOf(const std::shared_ptr<const ui::Texture>& 
         textures_.erase(it);
     }
     const auto* picture = dynamic_cast<const ImageTexture*>(texture.get());
-    if (!picture || picture->width() <= 0 || picture->height() <= 0) {
+    const image::Image* pixels =
+        picture ? &picture->image() : (frames ? &frames->image() : nullptr);
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
         return nullptr;
     }
     SDL_Texture* uploaded =
         SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          picture->width(), picture->height());
+                          pixels->width, pixels->height);
     if (!uploaded) {
         return nullptr;
     }
-    SDL_UpdateTexture(uploaded, nullptr, picture->image().pixels.data(),
-                      static_cast<int>(picture->image().pitch()));
+    SDL_UpdateTexture(uploaded, nullptr, pixels->pixels.data(), static_cast<int>(pixels->pitch()));
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    textures_[texture.get()] = {texture, uploaded};
+    textures_[texture.get()] = {texture, uploaded, frames ? frames->revision() : 0};
     return uploaded;
 }
 

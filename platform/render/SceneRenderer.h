@@ -58,6 +58,7 @@ class SceneRenderer {
     struct Uploaded {
         std::weak_ptr<const ui::Texture> owner;
         SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
     };
     struct TextLineTexture {
         SDL_Texture* texture = nullptr;

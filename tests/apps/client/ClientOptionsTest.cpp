@@ -27,6 +27,9 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
         {{"--config-host", "nohost"}, "bad value"},
         {{"--server-key", std::string(64, 'a')}, ""},
         {{"--server-key", "abc"}, "bad value"},
+        {{"--camera", "test"}, ""},
+        {{"--camera", "test:ball"}, ""},
+        {{"--camera", "v4l2src device=/dev/video0"}, "bad value"},
         {{"--bogus"}, "unknown option"},
         {{"--data"}, "needs a value"},
     };
@@ -70,7 +73,7 @@ TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
         EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
             << "README lacks: " << line;
     }
-    EXPECT_EQ(described, 9);
+    EXPECT_EQ(described, 10);
     EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/render/FrameTexture.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TtfTextMeasurer.h"
@@ -168,6 +169,28 @@ TEST(SceneRenderer, SpritesSlicesAndRawImages) {
     texture.reset();
     h.shoot();
     EXPECT_EQ(h.renderer->cachedTextures(), 0u);
+}
+
+TEST(SceneRenderer, FrameTexturesAreUploadedAgainWhenTheirPixelsChange) {
+    RenderHarness h(16, 16);
+    auto texture = std::make_shared<FrameTexture>("video");
+    const auto fill = [&](int side, Rgba colour) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < side * side; ++i) {
+            for (int channel : colour) {
+                pixels.push_back(static_cast<std::uint8_t>(channel));
+            }
+        }
+        texture->assign(side, side, pixels);
+    };
+    fill(2, kRed);
+    auto& raw = RenderHarness::box(h.canvas, "video", {0, 0, 16, 16}, std::nullopt);
+    raw.addComponent<ui::RawImage>().setTexture(texture);
+    expectPixels(h.shoot(), {{8, 8, kRed, "first frame"}});
+    expectPixels(h.shoot(), {{8, 8, kRed, "same frame again"}});
+    fill(4, kBlue);
+    expectPixels(h.shoot(), {{8, 8, kBlue, "resized next frame"}});
+    EXPECT_EQ(h.renderer->cachedTextures(), 1u);
 }
 
 TEST(SceneRenderer, TextsWithARealFont) {

@@ -1,5 +1,7 @@
 #include "tools/devserver/http/ConfigHost.h"
 
+#include "tools/devserver/http/TurnCredentials.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -229,6 +231,17 @@ void ConfigHost::serveFile(const httplib::Request& req, httplib::Response& res,
         replaceAll(body, "${ORIGIN}", origin());
         replaceAll(body, "${GAME_HOST}", options_.gameHost);
         replaceAll(body, "${GAME_PORT}", std::to_string(options_.gamePort));
+        replaceAll(body, "${SIGNAL_HOST}", options_.signalHost);
+        replaceAll(body, "${TURN_URL}", options_.turnUrl);
+        const auto expiry =
+            std::chrono::duration_cast<std::chrono::seconds>(
+                (std::chrono::system_clock::now() + options_.turnLifetime).time_since_epoch())
+                .count();
+        const auto turn = options_.turnSecret.empty()
+                              ? TurnCredentials{}
+                              : turnCredentials(options_.turnSecret, expiry);
+        replaceAll(body, "${TURN_USER}", turn.user);
+        replaceAll(body, "${TURN_PASS}", turn.password);
         body.insert(0, kBom);
     }
     serve(req, res, std::move(body), contentType);

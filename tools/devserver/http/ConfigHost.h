@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,13 @@ struct ConfigHostOptions {
     int gamePort = 0;
     // 0 picks a free port.
     int port = 0;
+    // host:port of the signalling relay, written in place of ${SIGNAL_HOST}.
+    std::string signalHost;
+    // host:port of the relay for ${TURN_URL}; ${TURN_USER} and ${TURN_PASS}
+    // get credentials made from `turnSecret`, valid for `turnLifetime`.
+    std::string turnUrl;
+    std::string turnSecret;
+    std::chrono::seconds turnLifetime{3600};
 };
 
 // How a path is made to fail. Trickle sends a long body a few bytes at a

@@ -7,6 +7,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "tests/support/Poll.h"
 #include "tools/devserver/http/ConfigHost.h"
+#include "tools/devserver/http/TurnCredentials.h"
 
 namespace quorva::devserver {
 namespace {
@@ -38,6 +39,40 @@ TEST_F(ConfigHostTest, ConfigurationCarriesTheMarkAndTheLocalAddresses) {
     EXPECT_EQ(doc["ServerConfig"]["udpPort"], 5055);
     EXPECT_EQ(doc["AssetBundleConfig"]["baseUrl"], host.origin() + "/assets/bundles");
     EXPECT_EQ(doc["ImageConfig"]["BaseUrl"], host.origin() + "/images");
+}
+
+TEST(TurnCredentials, UserCarriesTheExpiryAndThePasswordIsItsHmac) {
+    EXPECT_EQ(hmacSha1Base64("key", "The quick brown fox jumps over the lazy dog"),
+              "3nybhbi3iqa8ino29wqQcBydtNk=");
+    const auto credentials = turnCredentials("secret", 1700000000);
+    EXPECT_EQ(credentials.user, "1700000000:local");
+    EXPECT_EQ(credentials.password, hmacSha1Base64("secret", "1700000000:local"));
+}
+
+TEST(ConfigHostRelays, ConfigurationNamesTheSignallingHostAndFreshRelayCredentials) {
+    ConfigHostOptions options{QUORVA_CONTENT_DIR, QUORVA_PACK_DIR, "127.0.0.1", 5055, 0};
+    options.signalHost = "127.0.0.1:4443";
+    options.turnUrl = "127.0.0.1:3478";
+    options.turnSecret = "run-secret";
+    ConfigHost host(options);
+    ASSERT_TRUE(host.start());
+    http::CurlHttpClient client;
+    auto r =
+        client.get(host.origin() + "/assets/configs/config.php?file=ConfigProduction&random=1");
+    ASSERT_TRUE(pollUntil(client, [&] { return r->done(); }));
+    const auto doc = nlohmann::json::parse(r->result().text().substr(3));
+    const auto& server = doc["ServerConfig"];
+    EXPECT_EQ(server["SignalUrl"], "127.0.0.1:4443");
+    EXPECT_EQ(server["TurnUrl"], "127.0.0.1:3478");
+    const std::string user = server["TurnUser"];
+    const auto expiry = std::stoll(user.substr(0, user.find(':')));
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    EXPECT_GT(expiry, now + 3000);
+    EXPECT_LE(expiry, now + 3601);
+    EXPECT_EQ(user.substr(user.find(':')), ":local");
+    EXPECT_EQ(server["TurnPass"], turnCredentials("run-secret", expiry).password);
 }
 
 TEST_F(ConfigHostTest, PathsAnswerByTheirRules) {

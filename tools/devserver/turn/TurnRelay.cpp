@@ -1,0 +1,168 @@
+#include "tools/devserver/turn/TurnRelay.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/rand.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace quorva::devserver {
+namespace {
+
+constexpr const char* kBinary = "/usr/bin/turnserver";
+
+std::string randomHex(int bytes) {
+    std::vector<unsigned char> raw(static_cast<std::size_t>(bytes));
+    RAND_bytes(raw.data(), bytes);
+    static const char* digits = "0123456789abcdef";
+    std::string text;
+    for (unsigned char b : raw) {
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+// A port nobody holds right now on 127.0.0.1 (UDP and TCP).
+int freePort() {
+    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    int port = 0;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+        getsockname(sock, reinterpret_cast<sockaddr*>(&at), &length) == 0) {
+        port = ntohs(at.sin_port);
+    }
+    close(sock);
+    return port;
+}
+
+bool accepts(int port) {
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(sock, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+    close(sock);
+    return ok;
+}
+
+}  // namespace
+
+TurnRelay::~TurnRelay() {
+    stop();
+}
+
+bool TurnRelay::start(std::string* error) {
+    const auto fail = [&](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        stop();
+        return false;
+    };
+    if (access(kBinary, X_OK) != 0) {
+        return fail("coturn is not installed");
+    }
+    port_ = freePort();
+    secret_ = randomHex(16);
+    dir_ = std::filesystem::temp_directory_path() / ("quorva-turn-" + randomHex(6));
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    // A narrow relay range of its own, picked near the listening port.
+    const int low = 40000 + (port_ % 200) * 100;
+    const std::vector<std::string> args{
+        kBinary,
+        "-n",
+        "--listening-ip=127.0.0.1",
+        "--relay-ip=127.0.0.1",
+        "--listening-port=" + std::to_string(port_),
+        "--min-port=" + std::to_string(low),
+        "--max-port=" + std::to_string(low + 99),
+        "--use-auth-secret",
+        "--static-auth-secret=" + secret_,
+        "--realm=local",
+        "--allow-loopback-peers",
+        "--no-tls",
+        "--no-dtls",
+        "--no-cli",
+        "--no-tcp-relay",
+        "--no-stdout-log",
+        "--log-file=" + (dir_ / "turn.log").string(),
+        "--pidfile=" + (dir_ / "turn.pid").string(),
+        "--userdb=" + (dir_ / "turndb").string(),
+    };
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+        // The relay ends with whoever started it, even after a crash.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(1);
+        }
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(kBinary, argv.data());
+        _exit(127);
+    }
+    if (pid_ < 0) {
+        pid_ = -1;
+        return fail("coturn did not start");
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!accepts(port_)) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return fail("coturn exited at start");
+        }
+        if (std::chrono::steady_clock::now() > end) {
+            return fail("coturn does not listen");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void TurnRelay::stop() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        pid_ = -1;
+    }
+    if (!dir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        dir_.clear();
+    }
+}
+
+}  // namespace quorva::devserver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+#include <filesystem>
+#include <string>
+
+namespace quorva::devserver {
+
+// The local TURN relay: the system's coturn on 127.0.0.1 and a free port,
+// shared-secret credentials with a secret made fresh per run, relay ports
+// from a narrow range, no TLS, no CLI. Ended by its pid.
+class TurnRelay {
+  public:
+    TurnRelay() = default;
+    ~TurnRelay();
+    TurnRelay(const TurnRelay&) = delete;
+    TurnRelay& operator=(const TurnRelay&) = delete;
+
+    // False (with the reason) when coturn is missing or does not listen.
+    bool start(std::string* error = nullptr);
+    void stop();
+
+    // "127.0.0.1:<port>", as the configuration's TurnUrl.
+    std::string hostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+    const std::string& secret() const { return secret_; }
+    bool running() const { return pid_ > 0; }
+
+  private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    std::string secret_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace quorva::devserver
