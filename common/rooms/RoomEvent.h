@@ -46,7 +46,7 @@ struct RoomChatEvent {
     static constexpr ioc::Key<RoomChatAppendEmoticonData> APPEND_EMOTICON{"append_emoticon"};
     static constexpr ioc::Key<> LOAD_GIFT_SUCCESS{"load_gift_success"};
     static constexpr ioc::Key<> TRIGGER_FREEZE{"on_trigger_freeze"};
-    static constexpr ioc::Key<> ROOM_CHAT_MOVE_UP{"ROOM_CHAT_MOVE_UP"};
+    static constexpr ioc::Key<bool> ROOM_CHAT_MOVE_UP{"ROOM_CHAT_MOVE_UP"};
     static constexpr ioc::Key<> ROOM_CHAT_UPDATE_USER{"ROOM_CHAT_UPDATE_USER"};
 };
 

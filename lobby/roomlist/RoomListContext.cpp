@@ -15,10 +15,13 @@
 #include "lobby/roomlist/RoomListStateMachine.h"
 #include "lobby/roomlist/RoomListViewModel.h"
 #include "lobby/roomlist/RoomTypeModel.h"
+#include "lobby/roomlist/RoomTypeScreens.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::lobby {
-void RoomListContext::bindMediations() {}
+void RoomListContext::bindMediations() {
+    BindRoomTypeMediators(mediationBinder());
+}
 
 void RoomListContext::mapBindings() {
     ModuleContext::mapBindings();

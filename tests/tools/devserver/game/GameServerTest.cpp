@@ -31,7 +31,10 @@ const char* kScenario = R"({
                                                "45": {"json": [{"Code": 3}]}},
                "events": [{"event": 53, "delayMs": 50, "parameters": {"46": "later"}},
                           {"event": 52, "parameters": {"42": {"request": 42}}}]},
-        "31": {"returnCode": 0, "disconnect": "logic"}
+        "31": {"returnCode": 0, "disconnect": "logic"},
+        "66": {"parameters": {"46": "0"},
+               "parts": [{"delayMs": 30, "parameters": {"0": {"request": 0}, "46": "0"}},
+                         {"returnCode": 2, "parameters": {"46": "1"}}]}
     },
     "otherwise": {"returnCode": -1, "debugMessage": "not in the scenario"}
 })";
@@ -111,6 +114,21 @@ TEST_F(LocalGameServer, DisconnectsAfterAReplyWhenTheScenarioSaysSo) {
     EXPECT_EQ(client.statuses[1], StatusCode::DisconnectedByServerLogic);
 }
 
+TEST_F(LocalGameServer, SendsTheFurtherPartsOfAReplyInOrderAfterTheirDelays) {
+    ASSERT_TRUE(connect());
+    peer->sendOperationRequest(66, {{0, Value(std::int32_t{5})}});
+    ASSERT_TRUE(pumpUntil([&] { return client.responses.size() == 3; }));
+    const auto& r = client.responses;
+    EXPECT_EQ(r[0].parameters->text(46), "0");
+    EXPECT_EQ(r[1].parameters->text(0), "5") << "a part may echo the request";
+    EXPECT_EQ(r[2].returnCode, 2);
+    EXPECT_EQ(r[2].parameters->text(46), "1");
+    for (const auto& part : r) {
+        EXPECT_EQ(part.code, 66);
+    }
+    EXPECT_EQ(server->requests().size(), 1u);
+}
+
 TEST_F(LocalGameServer, RefusesAnotherApplication) {
     ASSERT_TRUE(connect("OtherGame"));
     ASSERT_TRUE(pumpUntil([&] { return client.statuses.size() == 2; }));
@@ -130,6 +148,43 @@ TEST_F(LocalGameServer, PushesEventsAndDisconnectsOnDemand) {
     ASSERT_TRUE(pumpUntil([&] { return client.statuses.size() == 2; }));
     EXPECT_EQ(client.events.back(), event);
     EXPECT_EQ(client.statuses[1], StatusCode::DisconnectedByServer);
+}
+
+TEST(LocalGameServerBroadcast, ABroadcastEventReachesEveryConnectedClient) {
+    std::string error;
+    auto scenario = Scenario::parse(R"({"operations": {"76": {"returnCode": 0,
+        "events": [{"event": 89, "broadcast": true, "parameters": {"73": {"request": 73}}},
+                   {"event": 53, "parameters": {"46": "to the sender"}}]}}})",
+                                    error);
+    ASSERT_TRUE(scenario) << error;
+    auto server = GameServer::start(std::move(*scenario), {}, error);
+    ASSERT_TRUE(server) << error;
+    Client sender;
+    Client other;
+    ClientPeer senderPeer(sender);
+    ClientPeer otherPeer(other);
+    const auto pumpUntil = [&](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            senderPeer.service();
+            otherPeer.service();
+            server->service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    ASSERT_TRUE(senderPeer.connect(server->address(), "QuorvaGame"));
+    ASSERT_TRUE(otherPeer.connect(server->address(), "QuorvaGame"));
+    ASSERT_TRUE(pumpUntil([&] { return !sender.statuses.empty() && !other.statuses.empty(); }));
+    senderPeer.sendOperationRequest(76, {{73, Value(R"({"Text":"hi"})")}});
+    ASSERT_TRUE(pumpUntil([&] { return sender.events.size() == 2 && other.events.size() == 1; }));
+    EXPECT_EQ(other.events[0].code, 89);
+    EXPECT_EQ(other.events[0].parameters->text(73), R"({"Text":"hi"})");
+    EXPECT_EQ(sender.events[0], other.events[0]);
+    EXPECT_EQ(sender.events[1].code, 53);
+    int turns = 0;
+    pumpUntil([&] { return ++turns > 50; });  // nothing more arrives
+    EXPECT_EQ(other.events.size(), 1U);
 }
 
 TEST(LocalGameServerStart, FailsWithoutAKeyOrOnATakenPort) {
