@@ -87,6 +87,8 @@ struct UserEvent {
     static constexpr ioc::Key<protocol::ProfileItem> USER_UPDATE_PROFILE{"user_update_profile"};
     static constexpr ioc::Key<> USER_UPDATE_PROFILE_SUCCESS{"user_update_profile_success"};
     static constexpr ioc::Key<protocol::UserItem> SHOW_USER_INFO{"show_user_info"};
+    // The same name by user key; none: the player's own profile.
+    static constexpr ioc::Key<std::optional<std::string>> SHOW_USER_INFO_BY_KEY{"show_user_info"};
     static constexpr ioc::Key<std::string> SHOW_USER_COIN{"show_user_coin"};
     static constexpr ioc::Key<protocol::UserItem> SHOW_USER_REPORT{"show_user_report"};
 };

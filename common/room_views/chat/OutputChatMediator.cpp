@@ -43,6 +43,7 @@ void OutputChatMediator::onRegister() {
            [this](const ioc::Event& e) { OnJoinRoomView(e); });
     listen(own, OutputChatView::CLICK_SERVER_CLEAR_EVENT,
            [this](const ioc::Event&) { OnServerClearChat(); });
+    // Bare: other data is logged as ignored.
     listen(dispatcher(), RoomChatEvent::RECEIVE_CHAT.key(),
            [this](const ioc::Event& e) { ReceiveChat(e); });
     listen(dispatcher(), RoomChatEvent::TRIGGER_FREEZE.key(),
@@ -59,10 +60,10 @@ void OutputChatMediator::ShowRoomUserInfo(const ioc::Event& evt) {
     const auto me = userModel ? userModel->UserItem() : nullptr;
     const std::string key = user->UserKey.value_or("");
     if (me && me->UserKey && *me->UserKey == key) {
-        dispatcher().dispatch(UserEvent::SHOW_USER_INFO.key());
+        dispatcher().dispatch(UserEvent::SHOW_USER_INFO_BY_KEY);
         return;
     }
-    dispatcher().dispatch(UserEvent::SHOW_USER_INFO.key(), key);
+    dispatcher().dispatch(UserEvent::SHOW_USER_INFO_BY_KEY, key);
 }
 
 void OutputChatMediator::OnJoinRoomView(const ioc::Event& evt) {

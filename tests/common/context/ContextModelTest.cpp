@@ -93,7 +93,7 @@ TEST(DispatchCommands, TargetsChangeTheSendersObject) {
         int count = 0;
     };
     for (const auto& key : {QRContextEvent::DISPATCH_TO, QRContextEvent::DISPATCH_TO_ALL}) {
-        SCOPED_TRACE(std::string(key.name()));
+        SCOPED_TRACE(key.name());
         Contexts c;
         auto& sender = c.addModule("RoomListModule");
         c.addModule("FriendModule");
