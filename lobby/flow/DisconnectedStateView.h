@@ -18,6 +18,8 @@ class DisconnectedStateView : public common::CloneableView<DisconnectedStateView
   public:
     static constexpr std::string_view RECONNECT_CLICK_EVENT = "RECONNECT_BUTTON_CLICKED";
     static constexpr std::string_view LOGOUT_CLICK_EVENT = "LOGOUT_BUTTON_CLICKED";
+    // Shown when nothing says why the connection was lost.
+    static constexpr std::string_view kNoReason = "The connection to the game server was lost.";
 
     enum class Decision { Reconnect, Wait, WaitWithoutLogout };
     static Decision Decide(bool rememberedLogin, bool isAutoReconnect, int autoReconnectTry);

@@ -71,6 +71,8 @@ class SceneRenderer {
                     bool tiled, Tint tint);
     void drawRawImage(const engine::GameObject& object, const ui::RawImage& image, float alpha);
     void drawText(const engine::GameObject& object, const ui::Text& text, float alpha);
+    void drawCaret(const engine::GameObject& object, const ui::Text& text, float x, float top,
+                   float height, float scale, float alpha);
     void drawSkeleton(const engine::GameObject& object, const anim::SkeletonGraphic& graphic,
                       float alpha);
     void drawParticles(const engine::GameObject& object, const anim::ParticleEffect& effect,
@@ -85,6 +87,8 @@ class SceneRenderer {
     Painter painter_;
     FontLibrary& fonts_;
     const ui::SpriteSource* sprites_ = nullptr;
+    // The text of the focused input field while its caret shows.
+    const ui::Text* caretText_ = nullptr;
     std::map<const ui::Texture*, Uploaded> textures_;
     std::map<std::pair<TTF_Font*, std::string>, TextLineTexture> lines_;
     std::uint64_t frame_ = 0;

@@ -102,6 +102,18 @@ TEST(DisconnectedScreen, RestartRuleByRememberedLoginFlagAndTries) {
     }
 }
 
+TEST(DisconnectedScreen, WithoutAReasonItSaysTheConnectionWasLost) {
+    Lobby t(S::ready);
+    t.prefs->remembered = true;
+    t.addController();
+    t.frame();
+    t.fire(T::state_disconnected);
+    t.frame();
+    ASSERT_EQ(t.state(), S::disconnected);
+    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/DisconnectedPrefab/MessageText"),
+              DisconnectedStateView::kNoReason);
+}
+
 TEST(DisconnectedScreen, AtMostTwoAutomaticRestartsInARowThenTheButtons) {
     Lobby t(S::ready);
     t.prefs->remembered = true;

@@ -39,6 +39,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/ContentTheme.h"
 #include "tests/support/FakePrefs.h"
 #include "tests/support/RecordingServer.h"
 #include "tests/support/TestSetup.h"
@@ -148,6 +149,7 @@ struct Lobby {
     std::shared_ptr<common::ClientSetup> setup = ::quorva::testing::makeTestSetup();
 
     explicit Lobby(common::MainStates start = common::MainStates::initialize) {
+        packLibrary->setTheme(::quorva::testing::contentTheme(contentDir()));
         RegisterFlowClasses(setup->classes());
         RegisterMessageClasses(setup->classes());
         common::InstallScreenBindings(*setup);
@@ -215,6 +217,7 @@ struct Lobby {
     }
     void publish(const char* folder, const char* prefix) {
         ui::TemplateLibrary lib;
+        lib.setTheme(::quorva::testing::contentTheme(contentDir()));
         lib.addFolder(contentDir() / folder);
         lib.publish(*resources, prefix);
     }
