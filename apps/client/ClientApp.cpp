@@ -67,6 +67,9 @@ constexpr auto kScreenshotSettle = std::chrono::seconds(1);
 constexpr auto kScreenshotCap = std::chrono::seconds(60);
 // The play must reach the lobby within this.
 constexpr auto kPlayCap = std::chrono::seconds(30);
+constexpr auto kFrame = std::chrono::milliseconds(16);
+// An idle window looks at the network and timers this often.
+constexpr auto kIdleFrame = std::chrono::milliseconds(50);
 constexpr const char* kDefaultPlayScreenshot = "build/lobby.png";
 
 volatile std::sig_atomic_t quitAsked = 0;
@@ -444,16 +447,31 @@ int ClientApp::run() {
         if (media_->renderer && !media_->window) {
             media_->renderer->fitCanvases(*scene_);
         }
+        bool idle = false;
         if (media_->window) {
-            if (!render::pumpEvents(media_->events, media_->surface->height())) {
+            bool redraw = false;
+            if (!render::pumpEvents(media_->events, media_->surface->height(), &redraw)) {
                 break;
             }
             media_->renderer->fitCanvases(*scene_);
-            media_->renderer->render(*scene_);
-            media_->surface->present();
+            if (redraw || media_->renderer->changed(*scene_)) {
+                media_->renderer->render(*scene_);
+                media_->surface->present();
+            } else {
+                idle = true;  // the same picture: nothing to draw
+            }
         }
         code = watch();
-        std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
+        if (idle) {
+            // Until the next input, or the next look at the network and timers.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                frameStart + kIdleFrame - Clock::now());
+            if (left.count() > 0) {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+            }
+        } else {
+            std::this_thread::sleep_until(frameStart + kFrame);
+        }
     }
     scene_->quit();
     return code.value_or(0);

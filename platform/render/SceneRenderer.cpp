@@ -10,6 +10,7 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
@@ -171,7 +172,9 @@ Vec2 rayToEdge(Rect r, float radians) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(Surface& surface, FontLibrary& fonts)
-    : painter_(surface), fonts_(fonts) {}
+    : painter_(surface), fonts_(fonts) {
+    painter_.setBatching(true);
+}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, entry] : textures_) {
@@ -196,7 +199,14 @@ void SceneRenderer::fitCanvases(engine::Scene& scene) const {
     }
 }
 
+bool SceneRenderer::changed(const engine::Scene& scene) const {
+    bool moving = false;
+    const std::uint64_t now = frameFingerprint(scene, &moving);
+    return moving || drawn_ != now;
+}
+
 void SceneRenderer::render(const engine::Scene& scene, Tint background) {
+    drawn_ = frameFingerprint(scene);
     ++frame_;
     caretText_ = nullptr;
     painter_.clear(background);
@@ -210,6 +220,7 @@ void SceneRenderer::render(const engine::Scene& scene, Tint background) {
     for (const auto* canvas : canvases) {
         drawTree(canvas->gameObject(), 1.0f);
     }
+    painter_.flush();
     evict();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ class SceneRenderer {
     // next frame lays them out for it.
     void fitCanvases(engine::Scene& scene) const;
     void render(const engine::Scene& scene, Tint background = {0, 0, 0, 1});
+    // Whether the scene would now draw another picture than the last render() drew (see
+    // frameFingerprint); an idle screen needs no drawing.
+    bool changed(const engine::Scene& scene) const;
+    // Geometry calls sent to the renderer so far (sprites of one texture in a row go in one).
+    std::size_t geometryCalls() const { return painter_.geometryCalls(); }
 
     Surface& surface() const { return painter_.surface(); }
     std::size_t cachedTextures() const { return textures_.size(); }
@@ -92,6 +98,7 @@ class SceneRenderer {
     std::map<const ui::Texture*, Uploaded> textures_;
     std::map<std::pair<TTF_Font*, std::string>, TextLineTexture> lines_;
     std::uint64_t frame_ = 0;
+    std::optional<std::uint64_t> drawn_;  // the fingerprint of the last picture drawn
 };
 
 }  // namespace quorva::render
