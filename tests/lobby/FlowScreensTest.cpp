@@ -201,8 +201,10 @@ TEST(ConnectFailScreen, TextByStateAndContinueRestarts) {
         Lobby t(row.state);
         t.main->Dispatcher().dispatch("prefab_add", FlowScreens::BuiltInConnectFail());
         t.frame();
-        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"), row.text);
-        ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/ContinueButton"));
+        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
+                  row.text);
+        ASSERT_TRUE(
+            t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/Panel/ContinueButton"));
         EXPECT_EQ(t.state(), S::initialize);
     }
 }
@@ -232,9 +234,10 @@ TEST(ConnectFailScreen, AStatesScreenThatCannotBeMadeShowsWhyAndContinueRestarts
         t.frame(2);
         EXPECT_EQ(t.shown("ConnectPrefab"), nullptr);
         ASSERT_NE(t.shown("ConnectFailPrefab"), nullptr);
-        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"),
+        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
                   row.reason);
-        ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/ContinueButton"));
+        ASSERT_TRUE(
+            t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/Panel/ContinueButton"));
         EXPECT_EQ(t.state(), S::initialize);
     }
 }
@@ -248,7 +251,7 @@ TEST(ConnectFailScreen, AConfigurationFailureSaysSoThoughLaterScreensFailToo) {
                                   std::string("Could not load the configuration: refused"));
     t.fire(T::state_disconnected);  // its own screen cannot be made either
     t.frame(2);
-    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"),
+    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
               "Could not load the configuration: refused");
 }
 

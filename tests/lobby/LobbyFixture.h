@@ -15,6 +15,7 @@
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/screens/ScreenBindings.h"
+#include "common/screens/ScreenClasses.h"
 #include "common/screens/ScreenFactory.h"
 #include "common/service/IQuorvaServerService.h"
 #include "common/views/ViewModel.h"
@@ -151,6 +152,7 @@ struct Lobby {
     explicit Lobby(common::MainStates start = common::MainStates::initialize) {
         packLibrary->setTheme(::quorva::testing::contentTheme(contentDir()));
         RegisterFlowClasses(setup->classes());
+        common::RegisterScreenClasses(setup->classes());
         RegisterMessageClasses(setup->classes());
         common::InstallScreenBindings(*setup);
         publish("builtin/Prefabs", "Prefabs/");
@@ -216,7 +218,7 @@ struct Lobby {
         return std::string(e.text().value_or("?"));
     }
     void publish(const char* folder, const char* prefix) {
-        ui::TemplateLibrary lib;
+        ui::TemplateLibrary lib(setup->classes());
         lib.setTheme(::quorva::testing::contentTheme(contentDir()));
         lib.addFolder(contentDir() / folder);
         lib.publish(*resources, prefix);
