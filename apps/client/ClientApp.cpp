@@ -18,6 +18,7 @@
 #include "common/config/ConfigItem.h"
 #include "common/config/IConfigModel.h"
 #include "common/context/EventNames.h"
+#include "common/context/IContextModel.h"
 #include "common/crosscontext/IMainStateMachine.h"
 #include "common/images/LoadRemoteImage.h"
 #include "common/screens/IPrefabModel.h"
@@ -46,6 +47,7 @@
 #include "platform/settings/DeviceIdentity.h"
 #include "platform/settings/EncryptedFileCredentialStore.h"
 #include "platform/settings/FileKeyValueStore.h"
+#include "platform/settings/SecretServiceVault.h"
 #include "platform/signin/IPlatformSignIn.h"
 #include "platform/signin/ISocialSignIn.h"
 #include "platform/ui/Canvas.h"
@@ -70,7 +72,8 @@ constexpr auto kPlayCap = std::chrono::seconds(30);
 constexpr auto kFrame = std::chrono::milliseconds(16);
 // An idle window looks at the network and timers this often.
 constexpr auto kIdleFrame = std::chrono::milliseconds(50);
-constexpr const char* kDefaultPlayScreenshot = "build/lobby.png";
+// Each step of a play after the lobby must be done within this.
+constexpr auto kStepCap = std::chrono::seconds(30);
 
 volatile std::sig_atomic_t quitAsked = 0;
 
@@ -119,7 +122,15 @@ struct ClientApp::Media {
     }
 };
 
-ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
+std::unique_ptr<settings::IKeyVault> ClientApp::desktopKeyVault(const std::filesystem::path& dir) {
+    std::error_code ignored;
+    const auto absolute = std::filesystem::absolute(dir, ignored);
+    return std::make_unique<settings::SecretServiceVault>(
+        (absolute.empty() ? dir : absolute).string());
+}
+
+ClientApp::ClientApp(ClientOptions options, KeyVaultMaker keyVault)
+    : options_(std::move(options)), keyVault_(std::move(keyVault)) {}
 
 ClientApp::~ClientApp() {
     scene_.reset();  // the contexts go before what they were given
@@ -177,7 +188,7 @@ bool ClientApp::setUp(std::string& error) {
         }
     }
     if (options_.play && options_.screenshot.empty()) {
-        options_.screenshot = kDefaultPlayScreenshot;
+        options_.screenshot = "build/" + options_.playName + ".png";
     }
     if (!options_.screenshot.empty()) {
         std::filesystem::create_directories(
@@ -223,8 +234,14 @@ bool ClientApp::setUp(std::string& error) {
         common::LoadingEvent::CONFIG_ERROR,
         [this](const ioc::Event& e) { configError_ = std::string(e.text().value_or("")); });
     if (options_.play) {
+        const auto* play = ScriptedPlay::Find(options_.playName);
+        if (play == nullptr) {
+            error = "unknown play " + options_.playName + "; plays: " + ScriptedPlay::Names();
+            return false;
+        }
         play_ = std::make_unique<ScriptedPlay>(
-            *scene_, *media_->events, *root_->Context()->injector().get<common::IPrefabModel>());
+            *scene_, *media_->events, root_->Context()->injector().get<common::IContextModel>(),
+            *play);
     }
     if (media_->window && main::ApplicationFlags::current().screenNeverSleeps) {
         SDL_DisableScreenSaver();
@@ -303,7 +320,8 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     in.bindCrossContextValue<settings::IKeyValueStore>(
         std::make_shared<settings::FileKeyValueStore>(data / "settings.json"));
     in.bindCrossContextValue<settings::ICredentialStore>(
-        std::make_shared<settings::EncryptedFileCredentialStore>(data / "credentials"));
+        std::make_shared<settings::EncryptedFileCredentialStore>(
+            data / "credentials", keyVault_ ? keyVault_(data / "credentials") : nullptr));
     in.bindCrossContextValue<settings::IDeviceIdentity>(
         std::make_shared<settings::DesktopDeviceIdentity>());
     in.bindCrossContextValue<signin::ISocialSignIn>(
@@ -399,7 +417,8 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
     if ((failed && held >= kSettle) || refused_) {
         return finish(1, "quorva_client: " + failureText());
     }
-    if (state == common::MainStates::ready && held >= kScreenshotSettle) {
+    if (!lobbyReached_ && state == common::MainStates::ready && held >= kScreenshotSettle) {
+        lobbyReached_ = true;
         const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
         using F = main::MainViewModel;
         for (auto name :
@@ -410,22 +429,36 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
                 readyScreens_.emplace_back(name);
             }
         }
+        std::printf("lobby reached\n");
+        std::fflush(stdout);
+    }
+    if (!lobbyReached_) {
+        if (Clock::now() - started_ >= kPlayCap) {
+            std::string why = "quorva_client: the lobby was not reached within 30 s (state " +
+                              fsm::describe(state);
+            if (!play_->pending().empty()) {
+                why += ", waiting to click " + play_->pending();
+            }
+            return finish(1, why + ")");
+        }
+        play_->act(state);
+        return std::nullopt;
+    }
+    play_->advance();
+    const auto sinceStep = Clock::now() - play_->progressed();
+    if (play_->done() && sinceStep >= kScreenshotSettle) {
         const int code = finish(0, "");
         if (code == 0) {
-            std::printf("lobby reached; screenshot: %s\n", options_.screenshot.c_str());
+            std::printf("play %s done; screenshot: %s\n", std::string(play_->play().name).c_str(),
+                        options_.screenshot.c_str());
             std::fflush(stdout);
         }
         return code;
     }
-    if (Clock::now() - started_ >= kPlayCap) {
-        std::string why =
-            "quorva_client: the lobby was not reached within 30 s (state " + fsm::describe(state);
-        if (!play_->pending().empty()) {
-            why += ", waiting to click " + play_->pending();
-        }
-        return finish(1, why + ")");
+    if (!play_->done() && sinceStep >= kStepCap) {
+        return finish(1, "quorva_client: the play " + std::string(play_->play().name) +
+                             " waited 30 s for " + play_->pending());
     }
-    play_->act(state);
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "apps/client/ClientOptions.h"
 #include "apps/client/LocalServers.h"
 #include "common/crosscontext/MainStates.h"
+#include "platform/settings/IKeyVault.h"
 
 namespace quorva::engine {
 class Scene;
@@ -38,7 +41,13 @@ class ScriptedPlay;
 // there is a display, otherwise (or with --headless) without drawing.
 class ClientApp {
   public:
-    explicit ClientApp(ClientOptions options);
+    // Makes the vault of the remembered logins' key for their directory.
+    using KeyVaultMaker =
+        std::function<std::unique_ptr<settings::IKeyVault>(const std::filesystem::path&)>;
+    // The desktop's secret service, one entry per directory.
+    static std::unique_ptr<settings::IKeyVault> desktopKeyVault(const std::filesystem::path& dir);
+
+    explicit ClientApp(ClientOptions options, KeyVaultMaker keyVault = desktopKeyVault);
     ~ClientApp();
     ClientApp(const ClientApp&) = delete;
     ClientApp& operator=(const ClientApp&) = delete;
@@ -66,6 +75,7 @@ class ClientApp {
     int finish(int code, const std::string& message);
 
     ClientOptions options_;
+    KeyVaultMaker keyVault_;
     LocalServers servers_;
     std::unique_ptr<engine::SteadyClock> clock_;
     std::unique_ptr<engine::Scene> scene_;
@@ -78,6 +88,7 @@ class ClientApp {
     std::vector<std::string> readyScreens_;
     bool watching_ = false;
     bool refused_ = false;
+    bool lobbyReached_ = false;
     main::MainContextView* root_ = nullptr;
     std::string configError_;
     common::MainStates lastState_ = common::MainStates::initialize;

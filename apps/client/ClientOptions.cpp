@@ -1,5 +1,7 @@
 #include "apps/client/ClientOptions.h"
 
+#include "apps/client/ScriptedPlay.h"
+
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -41,12 +43,13 @@ bool isKeyHex(const std::string& text) {
 const char* ClientOptions::Usage() {
     return "usage: quorva_client [OPTION]...\n"
            "  --headless              no window; play the road to the lobby by itself\n"
-           "  --play                  play the road to the lobby by itself (accept the terms,\n"
-           "                          guest login), print each state and end at the lobby\n"
+           "  --play NAME             run the scripted play NAME by itself, printing each state\n"
+           "                          (alone or without NAME: lobby, the road to the lobby:\n"
+           "                          accept the terms, guest login); the plays are listed below\n"
            "  --config-host HOST:PORT use another configuration host (not with --scenario)\n"
            "  --scenario FILE         game-server scenario for the embedded server\n"
            "  --screenshot FILE.png   write a picture of the screen (default with --play:\n"
-           "                          build/lobby.png)\n"
+           "                          build/lobby.png, or build/NAME.png for the play NAME)\n"
            "  --data DIR              where device settings are kept\n"
            "                          (default: $XDG_DATA_HOME/quorva-client)\n"
            "  --server-key HEX        the game server's public key (wins over the\n"
@@ -82,6 +85,14 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         }
         if (arg == "--play") {
             options.play = true;
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                options.playName = args[++i];
+                if (ScriptedPlay::Find(options.playName) == nullptr) {
+                    error =
+                        "unknown play " + options.playName + "; plays: " + ScriptedPlay::Names();
+                    return std::nullopt;
+                }
+            }
             continue;
         }
         if (arg == "--verbose") {

@@ -15,10 +15,12 @@ struct ClientOptions {
     // No window, no drawing; the failure is printed and the program ends once
     // the road has nowhere to go.
     bool headless = false;
-    // Plays the road to the lobby by itself (accept the terms, guest login),
-    // prints each state entered and ends at the lobby; on with --headless and
-    // when there is no display.
+    // Runs a scripted play by itself: the road to the lobby (accept the terms,
+    // guest login), then the named play's steps; prints each state entered.
+    // On with --headless and when there is no display.
     bool play = false;
+    // The play's name; "lobby" ends at the lobby.
+    std::string playName = "lobby";
     // Draws off screen and writes the screen to this PNG once the road waits.
     std::string screenshot;
     // Settings, credentials and the pack cache.

@@ -1,5 +1,9 @@
 #include "apps/client/ScriptedPlay.h"
 
+#include <algorithm>
+
+#include "common/context/IContextModel.h"
+#include "common/context/ModuleContext.h"
 #include "common/screens/IPrefabModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
@@ -7,15 +11,49 @@
 
 namespace quorva::client {
 
+// The plays, one row each: name, the line --help shows, the steps after the
+// lobby. The first row is the default play.
+const std::vector<Play>& ScriptedPlay::Plays() {
+    static const std::vector<Play> plays{
+        {"lobby", "the road to the lobby: accept the terms, guest login", {}},
+    };
+    return plays;
+}
+
 using common::MainStates;
 
-const std::vector<ScriptedPlay::Step>& ScriptedPlay::Road() {
+const std::vector<ScriptedPlay::RoadStep>& ScriptedPlay::Road() {
     using F = main::MainViewModel;
-    static const std::vector<Step> road{
+    static const std::vector<RoadStep> road{
         {common::MainStates::connect, F::ConnectPrefab, "ConnectButton"},
         {common::MainStates::login, F::LoginPrefab, "Form/GuestLoginButton"},
     };
     return road;
+}
+
+const Play* ScriptedPlay::Find(std::string_view name) {
+    const auto& plays = Plays();
+    const auto it =
+        std::find_if(plays.begin(), plays.end(), [&](const Play& p) { return p.name == name; });
+    return it == plays.end() ? nullptr : &*it;
+}
+
+std::string ScriptedPlay::Names() {
+    std::string names;
+    for (const auto& play : Plays()) {
+        names += (names.empty() ? "" : ", ") + std::string(play.name);
+    }
+    return names;
+}
+
+std::string ScriptedPlay::Help() {
+    std::string help = "plays (--play NAME):\n";
+    for (const auto& play : Plays()) {
+        std::string name(play.name);
+        name.resize(std::max<std::size_t>(name.size() + 1, 24), ' ');
+        help += "  " + name + std::string(play.summary) + "\n";
+    }
+    return help;
 }
 
 std::string PathOf(const engine::GameObject& object) {
@@ -26,17 +64,28 @@ std::string PathOf(const engine::GameObject& object) {
     return path;
 }
 
+struct ScriptedPlay::Seen {
+    std::vector<std::string> events;
+};
+
 ScriptedPlay::ScriptedPlay(engine::Scene& scene, ui::EventSystem& events,
-                           const common::IPrefabModel& screens)
-    : scene_(scene), events_(events), screens_(screens) {}
+                           std::shared_ptr<common::IContextModel> contexts, const Play& play)
+    : scene_(scene),
+      events_(events),
+      contexts_(std::move(contexts)),
+      play_(play),
+      seen_(std::make_shared<Seen>()) {}
+
+ScriptedPlay::~ScriptedPlay() = default;
 
 void ScriptedPlay::act(common::MainStates state) {
+    hookEvents();
     if (state != state_) {
         state_ = state;
-        done_ = false;
+        roadDone_ = false;
     }
     pending_.clear();
-    if (done_) {
+    if (roadDone_) {
         return;
     }
     for (const auto& step : Road()) {
@@ -44,17 +93,93 @@ void ScriptedPlay::act(common::MainStates state) {
             continue;
         }
         pending_ = std::string(step.screen) + "/" + std::string(step.element);
-        const auto* screen = screens_.Prefab(std::string(step.screen));
-        if (screen == nullptr) {
-            return;  // not up yet
-        }
-        ui::UiDriver driver(scene_, events_);
-        if (driver.click(PathOf(*screen) + "/" + std::string(step.element))) {
-            done_ = true;
+        if (tryStep(Click(step.screen, step.element))) {
+            roadDone_ = true;
             pending_.clear();
         }
         return;
     }
+}
+
+void ScriptedPlay::advance() {
+    hookEvents();
+    if (!started_) {
+        started_ = true;
+        progressed_ = Clock::now();
+        seen_->events.clear();
+    }
+    pending_.clear();
+    while (!done()) {
+        const auto& step = play_.steps[next_];
+        if (!tryStep(step)) {
+            pending_ = std::string(step.screen);
+            if (!step.element.empty()) {
+                pending_ += "/" + std::string(step.element);
+            }
+            return;
+        }
+        ++next_;
+        progressed_ = Clock::now();
+    }
+}
+
+engine::GameObject* ScriptedPlay::screen(std::string_view name) const {
+    for (auto* context : contexts_->Contexts()) {
+        auto* owned = context->Context();
+        const auto prefabs = owned ? owned->injector().tryGet<common::IPrefabModel>() : nullptr;
+        if (auto* object = prefabs ? prefabs->Prefab(std::string(name)) : nullptr) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+// Listens for the awaited events on every context, as contexts come.
+void ScriptedPlay::hookEvents() {
+    std::vector<std::string> names;
+    for (const auto& step : play_.steps) {
+        if (step.act == PlayStep::Act::AwaitEvent) {
+            names.emplace_back(step.screen);
+        }
+    }
+    if (names.empty()) {
+        return;
+    }
+    for (auto* context : contexts_->Contexts()) {
+        auto& dispatcher = context->Dispatcher();
+        auto& hooked = hooked_[context->Id()];
+        if (hooked == &dispatcher) {
+            continue;
+        }
+        hooked = &dispatcher;
+        for (const auto& name : names) {
+            dispatcher.addListener(name, [seen = seen_, name] { seen->events.push_back(name); });
+        }
+    }
+}
+
+bool ScriptedPlay::tryStep(const PlayStep& step) {
+    using Act = PlayStep::Act;
+    if (step.act == Act::AwaitEvent) {
+        auto& events = seen_->events;
+        const auto it = std::find(events.begin(), events.end(), step.screen);
+        if (it == events.end()) {
+            return false;
+        }
+        events.erase(events.begin(), it + 1);  // later steps wait for later events
+        return true;
+    }
+    auto* object = screen(step.screen);
+    if (step.act == Act::Await || step.act == Act::AwaitGone) {
+        return (object != nullptr) == (step.act == Act::Await);
+    }
+    if (object == nullptr) {
+        return false;  // not up yet
+    }
+    seen_->events.clear();  // an awaited event counts from the click on
+    ui::UiDriver driver(scene_, events_);
+    const std::string path = PathOf(*object) + "/" + std::string(step.element);
+    return step.act == Act::Click ? driver.click(path) : driver.type(path, step.text);
 }
 
 }  // namespace quorva::client

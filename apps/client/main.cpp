@@ -4,17 +4,20 @@
 #include <vector>
 
 #include "apps/client/ClientApp.h"
+#include "apps/client/ScriptedPlay.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = quorva::client::ClientOptions::Parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), quorva::client::ClientOptions::Usage());
+        std::fprintf(stderr, "%s\n%s%s", error.c_str(), quorva::client::ClientOptions::Usage(),
+                     quorva::client::ScriptedPlay::Help().c_str());
         return 2;
     }
     if (options->help) {
         std::fputs(quorva::client::ClientOptions::Usage(), stdout);
+        std::fputs(quorva::client::ScriptedPlay::Help().c_str(), stdout);
         return 0;
     }
     quorva::client::ClientApp app(std::move(*options));

@@ -1,6 +1,7 @@
 #include "common/format/ChipHelper.h"
 
 #include "common/scene/FirstInstance.h"
+#include "platform/log/Log.h"
 
 namespace quorva::common {
 
@@ -18,10 +19,17 @@ void ChipHelper::onCreate() {
     values_ = ChipValues{};
     for (const ui::SpritePtr& sprite : ChipList) {
         if (!sprite) {
+            log::warning("ChipHelper: left out an empty chip picture entry");
             continue;
         }
         std::optional<std::int64_t> value = ChipValues::valueOfName(sprite->name);
-        if (value && values_.add(*value)) {
+        if (!value) {
+            log::warning("ChipHelper: left out the chip picture \"" + sprite->name +
+                         "\": its name is not chip_ and a value above zero");
+        } else if (!values_.add(*value)) {
+            log::warning("ChipHelper: left out the chip picture \"" + sprite->name +
+                         "\": its value is already shown by another picture");
+        } else {
             ChipDict.emplace(*value, sprite);
         }
     }

@@ -25,6 +25,14 @@ bool carries(const engine::GameObject& object, std::string_view className) {
     return false;
 }
 
+// What a value that is not a number holds, for the log: its text or its type.
+std::string describe(const std::any& data) {
+    if (const auto* text = std::any_cast<std::string>(&data)) {
+        return "\"" + *text + "\"";
+    }
+    return ioc::typeName(data.type());
+}
+
 }  // namespace
 
 std::int32_t RoomShowBuyInCommand::gameType() const {
@@ -43,7 +51,12 @@ std::int32_t RoomShowBuyInCommand::gameType() const {
 
 void RoomShowBuyInCommand::execute() {
     log::info("RoomShowBuyInCommand");
-    buyInModel->CurrentGameCredit(event().number().value_or(0));
+    const std::optional<std::int64_t> credit = event().number();
+    if (!credit && event().data().has_value()) {
+        log::warning("RoomShowBuyInCommand: the buy-in credit is not a number (" +
+                     describe(event().data()) + "); the credit is taken as 0");
+    }
+    buyInModel->CurrentGameCredit(credit.value_or(0));
     if (protocol::PrefabItem* item =
             viewModel->PrefabItem(std::string(GameViewModel::BuyInPrefab))) {
         dispatcher().dispatch(PrefabEvent::ADD, item);

@@ -3,13 +3,13 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <sys/stat.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
 #include "platform/settings/Files.h"
+#include "platform/settings/KeyFileVault.h"
 
 namespace quorva::settings {
 
@@ -94,10 +94,52 @@ std::optional<std::string> open(const std::uint8_t* key, std::string sealed) {
     return plain;
 }
 
+void cleanse(std::string& text) {
+    OPENSSL_cleanse(text.data(), text.size());
+}
+
+// The preferred vault when it answers, with a key file's key moved into it;
+// otherwise the key file.
+std::unique_ptr<IKeyVault> chooseVault(const std::filesystem::path& directory,
+                                       std::unique_ptr<IKeyVault> preferred, std::size_t keySize) {
+    auto file =
+        std::make_unique<KeyFileVault>(directory / EncryptedFileCredentialStore::kKeyFile, keySize);
+    if (!preferred) {
+        return file;
+    }
+    IKeyVault::Lookup held = preferred->lookup();
+    cleanse(held.key);
+    if (held.status == IKeyVault::Status::Unreachable) {
+        log::info("EncryptedFileCredentialStore keeps its key in " + file->where() +
+                  ", protected only by the directory's permissions, as " + preferred->where() +
+                  " cannot be reached (" + held.reason + ")");
+        return file;
+    }
+    IKeyVault::Lookup old = file->lookup();
+    if (old.status != IKeyVault::Status::Found) {
+        return preferred;
+    }
+    // The key file holds the key the data was last sealed with.
+    const bool moved = preferred->store(old.key);
+    cleanse(old.key);
+    if (!moved) {
+        log::warning("EncryptedFileCredentialStore keeps its key in " + file->where() +
+                     ", as it cannot be moved into " + preferred->where());
+        return file;
+    }
+    file->erase();
+    return preferred;
+}
+
 }  // namespace
 
 EncryptedFileCredentialStore::EncryptedFileCredentialStore(std::filesystem::path directory)
-    : directory_(std::move(directory)) {
+    : EncryptedFileCredentialStore(std::move(directory), nullptr) {}
+
+EncryptedFileCredentialStore::EncryptedFileCredentialStore(std::filesystem::path directory,
+                                                           std::unique_ptr<IKeyVault> preferred)
+    : directory_(std::move(directory)),
+      vault_(chooseVault(directory_, std::move(preferred), key_.size())) {
     if (loadKey()) {
         load();
     } else if (readFile(directory_ / kDataFile)) {
@@ -154,15 +196,13 @@ void EncryptedFileCredentialStore::remove(std::string_view name) {
 }
 
 bool EncryptedFileCredentialStore::loadKey() {
-    const auto path = directory_ / kKeyFile;
-    auto text = readFile(path);
-    if (!text || text->size() != key_.size()) {
+    IKeyVault::Lookup found = vault_->lookup();
+    if (found.status != IKeyVault::Status::Found || found.key.size() != key_.size()) {
+        cleanse(found.key);
         return false;
     }
-    // Narrow a key file that others can read.
-    ::chmod(path.c_str(), 0600);
-    std::copy(text->begin(), text->end(), key_.begin());
-    OPENSSL_cleanse(text->data(), text->size());
+    std::copy(found.key.begin(), found.key.end(), key_.begin());
+    cleanse(found.key);
     hasKey_ = true;
     return true;
 }
@@ -170,10 +210,7 @@ bool EncryptedFileCredentialStore::loadKey() {
 bool EncryptedFileCredentialStore::makeKey() {
     Key key{};
     if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1 ||
-        !ensurePrivateDirectory(directory_) ||
-        !writeFileAtomically(
-            directory_ / kKeyFile,
-            std::string_view(reinterpret_cast<const char*>(key.data()), key.size()), 0600)) {
+        !vault_->store(std::string_view(reinterpret_cast<const char*>(key.data()), key.size()))) {
         OPENSSL_cleanse(key.data(), key.size());
         return false;
     }
@@ -216,7 +253,8 @@ bool EncryptedFileCredentialStore::store() {
     std::string plain = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     auto sealed = seal(key_.data(), plain);
     OPENSSL_cleanse(plain.data(), plain.size());
-    return sealed && writeFileAtomically(directory_ / kDataFile, *sealed, 0600);
+    return sealed && ensurePrivateDirectory(directory_) &&
+           writeFileAtomically(directory_ / kDataFile, *sealed, 0600);
 }
 
 }  // namespace quorva::settings

@@ -195,7 +195,7 @@ TweenHandle Tweener::start(Target target, Motion motion, Options options) {
     running->target = std::move(target);
     running->motion = std::move(motion);
     running->options = std::move(options);
-    const TweenHandle handle(core_, running->id);
+    TweenHandle handle(core_, running->id);
     Running& t = *running;
     (core_->updating > 0 ? core_->added : core_->tweens).push_back(std::move(running));
     if (t.options.delay <= 0.0) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Scroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/CloneMap.h"
@@ -114,6 +115,7 @@ void Scroller::reload(float positionFactor) {
     }
     std::vector<double> sizes;
     const int n = source->cellCount(*this);
+    sizes.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         sizes.push_back(source->cellSize(*this, i));
     }

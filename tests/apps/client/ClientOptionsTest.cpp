@@ -17,6 +17,9 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     const Row rows[] = {
         {{"--help"}, ""},
         {{"--verbose", "--play"}, ""},
+        {{"--play", "--verbose"}, ""},
+        {{"--play", "lobby", "--headless"}, ""},
+        {{"--play", "nosuch"}, "unknown play nosuch; plays: lobby"},
         {{"--config-host", "example.test:8080"}, ""},
         {{"--scenario", "s.json"}, ""},
         {{"--scenario", "s.json", "--config-host", "example.test:8080"}, "cannot go with"},
@@ -42,6 +45,10 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     EXPECT_TRUE(ClientOptions::Parse({"--help"}, error)->help);
     EXPECT_TRUE(ClientOptions::Parse({"--verbose"}, error)->verbose);
     EXPECT_FALSE(ClientOptions::Parse({}, error)->verbose);
+    // --play takes the next word as the play's name, never the next option.
+    EXPECT_EQ(ClientOptions::Parse({"--play", "--verbose"}, error)->playName, "lobby");
+    EXPECT_TRUE(ClientOptions::Parse({"--play", "--verbose"}, error)->verbose);
+    EXPECT_EQ(ClientOptions::Parse({"--headless"}, error)->playName, "lobby");
 }
 
 // Each option has its line of description, and the README's option list is

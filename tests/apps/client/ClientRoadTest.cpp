@@ -10,6 +10,7 @@
 
 #include "apps/client/ClientApp.h"
 #include "apps/client/ClientOptions.h"
+#include "platform/settings/MemoryKeyVault.h"
 #include "tests/support/Poll.h"
 
 namespace quorva::client {
@@ -28,13 +29,18 @@ ClientOptions optionsFor(const TempDir& dir, std::vector<std::string> extra) {
     return options.value_or(ClientOptions{});
 }
 
+// The remembered logins' key goes to a scripted vault, never to a desktop's.
+std::unique_ptr<settings::IKeyVault> scriptedVault(const std::filesystem::path&) {
+    return std::make_unique<settings::MemoryKeyVault>();
+}
+
 bool has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 TEST(ClientRoad, TermsAndGuestLoginReachTheLobby) {
     TempDir dir;
-    ClientApp app(optionsFor(dir, {}));
+    ClientApp app(optionsFor(dir, {}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
 
     const std::vector<common::MainStates> road{
@@ -99,7 +105,7 @@ TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {
         } else {
             extra = {"--config-host", "127.0.0.1:1"};
         }
-        ClientApp app(optionsFor(dir, extra));
+        ClientApp app(optionsFor(dir, extra), scriptedVault);
         ::testing::internal::CaptureStderr();
         const int code = app.run();
         const std::string err = ::testing::internal::GetCapturedStderr();

@@ -85,6 +85,34 @@ TEST(DispatchCommands, ReachTheNamedContextOrAll) {
     }
 }
 
+// Event data travels as the object itself, inside one context and across
+// contexts alike: data that refers to the sender's object lets every target
+// change that object.
+TEST(DispatchCommands, TargetsChangeTheSendersObject) {
+    struct Tally {
+        int count = 0;
+    };
+    for (const std::string_view key :
+         {QRContextEvent::DISPATCH_TO, QRContextEvent::DISPATCH_TO_ALL}) {
+        SCOPED_TRACE(key);
+        Contexts c;
+        auto& sender = c.addModule("RoomListModule");
+        c.addModule("FriendModule");
+        auto tally = std::make_shared<Tally>();
+        for (auto& view : c.views) {
+            view->Dispatcher().addListener("tally", [](const ioc::Event& e) {
+                if (const auto* shared = e.dataAs<std::shared_ptr<Tally>>()) {
+                    ++(*shared)->count;
+                }
+            });
+        }
+        sender.Dispatcher().dispatch(key, ModuleEventItem{"FriendModule", "tally", tally});
+        sender.Dispatcher().dispatch("tally", tally);
+        EXPECT_EQ(tally->count, key == QRContextEvent::DISPATCH_TO ? 2 : 4)
+            << "each target's change and the sender's own are on one object";
+    }
+}
+
 TEST(EventNames, LoginErrorHasTwoNamesForOneValue) {
     EXPECT_EQ(LoginEvent::Error, LoginEvent::LOGIN_ERROR);
 }

@@ -4,6 +4,7 @@
 #include "common/format/ChipHelper.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
 
 namespace quorva::common {
 namespace {
@@ -29,10 +30,20 @@ class PictureHelpersTest : public ::testing::Test {
 };
 
 TEST_F(PictureHelpersTest, ChipPicturesForAnAmountSkippingUnreadableNames) {
+    std::vector<std::string> logged;
+    log::setSink([&](log::Level, std::string_view line) { logged.emplace_back(line); });
     auto& table = scene.createObject("table");
     auto& chips = table.addComponent<ChipHelper>(std::vector<ui::SpritePtr>{
         picture("chip_5000"), picture("chip_0"), picture("chip_1000"), picture("chip_abc"),
         picture("chip_-10"), picture("chip_1000"), nullptr});
+    log::setSink({});
+    const std::vector<std::string> dropped = {"\"chip_0\"", "\"chip_abc\"", "\"chip_-10\"",
+                                              "\"chip_1000\": its value is already shown",
+                                              "empty chip picture entry"};
+    ASSERT_EQ(logged.size(), dropped.size()) << "each left-out picture is logged once";
+    for (std::size_t i = 0; i < dropped.size(); ++i) {
+        EXPECT_NE(logged[i].find(dropped[i]), std::string::npos) << logged[i];
+    }
     EXPECT_EQ(chips.KeyChipValueSorted, (std::vector<std::int64_t>{1000, 5000}));
     EXPECT_EQ(names(chips.ConvertMoneyToKeyChipList(12000, 10)),
               (std::vector<std::string>{"chip_5000", "chip_5000", "chip_1000", "chip_1000"}));

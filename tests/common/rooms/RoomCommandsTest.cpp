@@ -133,6 +133,7 @@ TEST(RoomShowBuyIn, StoresCreditAndTheCardGameTypeAfterShowingTheScreen) {
         std::any credit;
         std::int64_t storedCredit;
         std::int32_t gameType;
+        const char* logged = nullptr;  // what the log names as dropped
     };
     const Row rows[] = {
         {"other room, no credit",
@@ -148,6 +149,16 @@ TEST(RoomShowBuyIn, StoresCreditAndTheCardGameTypeAfterShowingTheScreen) {
              return t.openRoom<TienLenContextView>(roomItem("R1", 5));
          },
          std::int32_t{20}, 20, 5},
+        {"credit as text",
+         [](Rooms& t) -> ModuleContextView& {
+             return t.openRoom<TexasHoldemContextView>(roomItem("R1", 8));
+         },
+         std::string("500"), 0, 8, "the buy-in credit is not a number (\"500\")"},
+        {"credit of another kind",
+         [](Rooms& t) -> ModuleContextView& {
+             return t.openRoom<TexasHoldemContextView>(roomItem("R1", 8));
+         },
+         2.5, 0, 8, "the buy-in credit is not a number (double)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -155,7 +166,22 @@ TEST(RoomShowBuyIn, StoresCreditAndTheCardGameTypeAfterShowingTheScreen) {
         auto& room = row.open(t);
         auto model = Rooms::get<IRoomBuyInModel>(room);
         EXPECT_EQ(model->GameType(), -1);
-        room.Dispatcher().dispatch(RoomEvent::SHOW_BUYIN, row.credit);
+        std::vector<std::string> dropped;
+        {
+            Logged logged;
+            room.Dispatcher().dispatch(RoomEvent::SHOW_BUYIN, row.credit);
+            for (const auto& [level, line] : logged.lines) {
+                if (line.find("buy-in credit") != std::string::npos) {
+                    dropped.push_back(line);
+                }
+            }
+        }
+        if (row.logged == nullptr) {
+            EXPECT_TRUE(dropped.empty()) << dropped.front();
+        } else {
+            ASSERT_EQ(dropped.size(), 1U) << "logged once";
+            EXPECT_NE(dropped[0].find(row.logged), std::string::npos) << dropped[0];
+        }
         EXPECT_TRUE(Rooms::shows(room, "BuyInPrefab"));
         EXPECT_EQ(model->CurrentGameCredit(), row.storedCredit);
         EXPECT_EQ(model->GameType(), row.gameType);

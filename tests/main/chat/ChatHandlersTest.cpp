@@ -193,6 +193,13 @@ TEST(ServerNotices, InvitationAndNoticeTextsCannotAddMarkUpOfTheirOwn) {
               "Up <roomitem>{}</roomitem>");
 }
 
+TEST(ServerNotices, ANoticeWhoseTextIsANumberIsShownNotDropped) {
+    Lobby t;
+    t.s.main.Dispatcher().dispatch(53, pushed(53, {{46, Value(std::int32_t{7})}}));
+    ASSERT_EQ(t.boxes.size(), 1u);
+    EXPECT_EQ(ui::stripRichText(between(t.boxes[0].Message, "<message>", "</message>")), "7");
+}
+
 TEST(ServerNotices, SubServerDownClosesTheRoomsOfThatKindOnly) {
     for (const Value& kind : {Value(std::int32_t{4}), Value(std::uint8_t{4})}) {
         Lobby t;

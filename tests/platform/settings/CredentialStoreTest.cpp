@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
 
+#include "platform/log/Log.h"
 #include "platform/settings/EncryptedFileCredentialStore.h"
 #include "platform/settings/Files.h"
 #include "platform/settings/Guid.h"
 #include "platform/settings/MemoryCredentialStore.h"
+#include "platform/settings/MemoryKeyVault.h"
+#include "platform/settings/SecretServiceVault.h"
 #include "tests/platform/settings/TempDir.h"
 
 namespace quorva::settings {
@@ -109,6 +114,76 @@ TEST(EncryptedFileCredentialStore, AFailedWriteKeepsThePreviousSecret) {
     Store store(dir.path() / "file" / "vault");
     EXPECT_FALSE(store.write("a", "b"));
     EXPECT_FALSE(store.contains("a"));
+}
+
+TEST(EncryptedFileCredentialStore, TheKeyLivesInAReachableVaultElseInTheKeyFile) {
+    struct Row {
+        const char* name;
+        bool reachable;
+        bool failStores;
+        bool earlierKeyFile;  // the secret was first kept by an installation without a vault
+        bool kept;
+        bool keyFileAfter;
+        bool inVaultAfter;
+        const char* logged;
+    };
+    const Row rows[] = {
+        {"reachable vault", true, false, false, true, false, true, nullptr},
+        {"unreachable vault", false, false, false, true, true, false,
+         "protected only by the directory's permissions"},
+        {"key file of an earlier installation", true, false, true, true, false, true, nullptr},
+        {"vault refuses the key file's key", true, true, true, true, true, false,
+         "cannot be moved into the test's key vault"},
+        {"vault refuses a new key", true, true, false, false, false, false, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const auto directory = dir.path() / "vault";
+        auto contents = std::make_shared<MemoryKeyVault::Contents>();
+        contents->reachable = row.reachable;
+        contents->failStores = row.failStores;
+        if (row.earlierKeyFile) {
+            ASSERT_TRUE(Store(directory).write("login_item_key", "hunter2"));
+        }
+        std::vector<std::string> logged;
+        log::setSink([&](log::Level, std::string_view line) { logged.emplace_back(line); });
+        {
+            Store store(directory, std::make_unique<MemoryKeyVault>(contents));
+            if (!row.earlierKeyFile) {
+                EXPECT_EQ(store.write("login_item_key", "hunter2"), row.kept);
+            }
+        }
+        log::setSink({});
+        EXPECT_EQ(std::filesystem::exists(keyFile(dir)), row.keyFileAfter);
+        EXPECT_EQ(contents->key.has_value(), row.inVaultAfter);
+        if (contents->key) {
+            EXPECT_EQ(contents->key->size(), 32u);
+        }
+        const bool named = std::any_of(logged.begin(), logged.end(), [&](const std::string& line) {
+            return row.logged != nullptr && line.find(row.logged) != std::string::npos;
+        });
+        EXPECT_EQ(named, row.logged != nullptr);
+        Store reopened(directory, std::make_unique<MemoryKeyVault>(contents));
+        EXPECT_EQ(reopened.read("login_item_key"),
+                  row.kept ? std::optional<std::string>("hunter2") : std::nullopt);
+        if (const auto sealed = readFile(dataFile(dir))) {
+            EXPECT_EQ(sealed->find("hunter2"), std::string::npos);
+        }
+    }
+}
+
+TEST(SecretServiceVault, WithoutASessionBusItIsUnreachable) {
+    const char* before = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::optional<std::string> saved =
+        before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quorva-test-bus", 1);
+    SecretServiceVault vault("/nonexistent/store");
+    const auto found = vault.lookup();
+    saved ? ::setenv("DBUS_SESSION_BUS_ADDRESS", saved->c_str(), 1)
+          : ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(found.status, IKeyVault::Status::Unreachable);
+    EXPECT_FALSE(found.reason.empty());
 }
 
 TEST(MemoryCredentialStore, FailingWritesKeepNothing) {

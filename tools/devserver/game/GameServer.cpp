@@ -51,7 +51,7 @@ bool GameServer::onClientConnected(net::ClientId client, const std::string& appl
 
 void GameServer::onOperationRequest(net::ClientId client, const net::OperationRequest& request) {
     requests_.push_back({client, request, Clock::now()});
-    const auto* plan = scenario_.replyFor(request.code);
+    const auto* plan = scenario_.replyFor(request.code, request.parameters);
     if (!plan) {
         return;
     }
@@ -63,6 +63,7 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
     if (!host_->sendResponse(client, response)) {
         log::warning("GameServer: reply " + std::to_string(request.code) + " not sent");
     }
+    scheduleParts(client, request.code, plan->parts, request.parameters);
     schedule(client, plan->events, request.parameters);
     if (plan->disconnect) {
         closing_.emplace_back(client, *plan->disconnect);
@@ -77,12 +78,28 @@ void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& pl
                           const net::ParameterTable& request) {
     auto now = Clock::now();
     for (const auto& plan : plans) {
-        net::EventData event;
+        net::OperationResponse event;
         event.code = plan.code;
         *event.parameters = build(plan.parameters, request);
-        due_.push_back({now + std::chrono::milliseconds(plan.delayMs), client, std::move(event)});
+        due_.push_back(
+            {now + std::chrono::milliseconds(plan.delayMs), client, false, std::move(event)});
     }
     sendDue();
+}
+
+void GameServer::scheduleParts(net::ClientId client, std::uint8_t code,
+                               const std::vector<PartPlan>& parts,
+                               const net::ParameterTable& request) {
+    auto at = Clock::now();
+    for (const auto& part : parts) {
+        at += std::chrono::milliseconds(part.delayMs);
+        net::OperationResponse response;
+        response.code = code;
+        response.returnCode = part.returnCode;
+        response.debugMessage = part.debugMessage;
+        *response.parameters = build(part.parameters, request);
+        due_.push_back({at, client, true, std::move(response)});
+    }
 }
 
 void GameServer::sendDue() {
@@ -92,7 +109,12 @@ void GameServer::sendDue() {
                      [](const Due& a, const Due& b) { return a.at < b.at; });
     auto end = std::find_if(due_.begin(), due_.end(), [now](const Due& d) { return d.at > now; });
     for (auto it = due_.begin(); it != end; ++it) {
-        host_->sendEvent(it->client, it->event);
+        if (!it->reply) {
+            host_->sendEvent(it->client, {it->message.code, it->message.parameters});
+        } else if (!host_->sendResponse(it->client, it->message)) {
+            log::warning("GameServer: a part of reply " + std::to_string(it->message.code) +
+                         " not sent");
+        }
     }
     due_.erase(due_.begin(), end);
 }

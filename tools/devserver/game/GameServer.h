@@ -45,10 +45,12 @@ class GameServer : private net::ServerListener {
 
   private:
     using Clock = std::chrono::steady_clock;
+    // An event (code and parameters), or a further part of a reply.
     struct Due {
         Clock::time_point at;
         net::ClientId client;
-        net::EventData event;
+        bool reply = false;
+        net::OperationResponse message;
     };
 
     explicit GameServer(Scenario scenario) : scenario_(std::move(scenario)) {}
@@ -57,6 +59,8 @@ class GameServer : private net::ServerListener {
     void onClientDisconnected(net::ClientId client) override;
     void schedule(net::ClientId client, const std::vector<EventPlan>& plans,
                   const net::ParameterTable& request);
+    void scheduleParts(net::ClientId client, std::uint8_t code, const std::vector<PartPlan>& parts,
+                       const net::ParameterTable& request);
     void sendDue();
 
     Scenario scenario_;

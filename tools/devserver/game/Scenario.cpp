@@ -1,5 +1,6 @@
 #include "tools/devserver/game/Scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,9 @@ namespace {
 
 using net::Value;
 using nlohmann::json;
+
+// Deeper documents are refused: reading one copies and walks it recursively.
+constexpr int kMaxNesting = 64;
 
 struct BadScenario {
     std::string what;
@@ -170,13 +174,45 @@ const std::map<std::string, net::DisconnectReason> kReasons{
     {"logic", net::DisconnectReason::Logic},
 };
 
+std::int16_t returnCode(const json& j) {
+    return integer<std::int16_t>(j.value("returnCode", json(0)), "returnCode");
+}
+
+std::optional<std::string> debugMessage(const json& j) {
+    if (j.contains("debugMessage") && !j["debugMessage"].is_null()) {
+        return j["debugMessage"].get<std::string>();
+    }
+    return std::nullopt;
+}
+
+std::vector<PartPlan> parts(const json& j) {
+    std::vector<PartPlan> plans;
+    if (j.is_null()) {
+        return plans;
+    }
+    if (!j.is_array()) {
+        bad("parts is a list of replies");
+    }
+    for (const auto& p : j) {
+        if (!p.is_object()) {
+            bad("a part is a reply object");
+        }
+        PartPlan part;
+        part.delayMs = integer<std::uint32_t>(p.value("delayMs", json(0)), "delayMs");
+        part.returnCode = returnCode(p);
+        part.debugMessage = debugMessage(p);
+        part.parameters = parameters(p.value("parameters", json()));
+        plans.push_back(std::move(part));
+    }
+    return plans;
+}
+
 ReplyPlan reply(const json& j) {
     ReplyPlan plan;
-    plan.returnCode = integer<std::int16_t>(j.value("returnCode", json(0)), "returnCode");
-    if (j.contains("debugMessage") && !j["debugMessage"].is_null()) {
-        plan.debugMessage = j["debugMessage"].get<std::string>();
-    }
+    plan.returnCode = returnCode(j);
+    plan.debugMessage = debugMessage(j);
     plan.parameters = parameters(j.value("parameters", json()));
+    plan.parts = parts(j.value("parts", json()));
     plan.events = events(j.value("events", json()));
     if (j.contains("disconnect")) {
         auto it = kReasons.find(j["disconnect"].get<std::string>());
@@ -186,6 +222,85 @@ ReplyPlan reply(const json& j) {
         plan.disconnect = it->second;
     }
     return plan;
+}
+
+std::vector<std::pair<std::uint8_t, Value>> when(const json& j) {
+    if (!j.is_object() || j.empty()) {
+        bad("a case needs \"when\": the request parameters it matches");
+    }
+    std::vector<std::pair<std::uint8_t, Value>> values;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        auto value = valueSpec(it.value())(net::ParameterTable{});
+        if (!value) {
+            bad("a case matches constants, not request values");
+        }
+        values.emplace_back(key(it.key()), std::move(*value));
+    }
+    return values;
+}
+
+OperationPlan operation(const json& j) {
+    if (!j.is_object()) {
+        bad("an operation's plan is an object");
+    }
+    OperationPlan plan;
+    if (j.contains("cases")) {
+        if (!j["cases"].is_array()) {
+            bad("cases is a list");
+        }
+        for (const auto& c : j["cases"]) {
+            if (!c.is_object()) {
+                bad("a case is a plan object with \"when\"");
+            }
+            plan.cases.push_back({when(c.value("when", json())), operation(c)});
+        }
+    }
+    if (j.contains("sequence")) {
+        if (!j["sequence"].is_array() || j["sequence"].empty()) {
+            bad("sequence is a non-empty list of plans");
+        }
+        for (const char* field :
+             {"returnCode", "debugMessage", "parameters", "parts", "events", "disconnect"}) {
+            if (j.contains(field)) {
+                bad(std::string("a sequence stands instead of a reply; \"") + field +
+                    "\" goes in its plans");
+            }
+        }
+        for (const auto& step : j["sequence"]) {
+            plan.sequence.push_back(operation(step));
+        }
+    }
+    plan.reply = reply(j);
+    return plan;
+}
+
+// Integers match whatever their width: a scenario's 5 is the request's u8 5.
+bool same(const Value& got, const Value& want) {
+    if (got.isInteger() && want.isInteger()) {
+        return got.asInt64() == want.asInt64();
+    }
+    return got == want;
+}
+
+bool matches(const PlanCase& c, const net::ParameterTable& request) {
+    return std::all_of(c.when.begin(), c.when.end(), [&](const auto& w) {
+        const auto* v = request.find(w.first);
+        return v != nullptr && same(*v, w.second);
+    });
+}
+
+const ReplyPlan* resolve(OperationPlan& plan, const net::ParameterTable& request) {
+    for (auto& c : plan.cases) {
+        if (matches(c, request)) {
+            return resolve(c.plan, request);
+        }
+    }
+    if (plan.sequence.empty()) {
+        return &plan.reply;
+    }
+    auto& step = plan.sequence[plan.next];
+    plan.next = std::min(plan.next + 1, plan.sequence.size() - 1);
+    return resolve(step, request);
 }
 
 }  // namespace
@@ -202,7 +317,12 @@ net::ParameterTable build(const ParameterSpecs& specs, const net::ParameterTable
 
 std::optional<Scenario> Scenario::parse(std::string_view text, std::string& error) {
     try {
-        auto j = json::parse(text);
+        auto j = json::parse(text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxNesting) {
+                bad("a scenario nests at most " + std::to_string(kMaxNesting) + " levels deep");
+            }
+            return true;
+        });
         if (!j.is_object()) {
             bad("a scenario is a JSON object");
         }
@@ -211,11 +331,11 @@ std::optional<Scenario> Scenario::parse(std::string_view text, std::string& erro
         s.onConnect_ = events(j.value("onConnect", json()));
         if (j.contains("operations")) {
             for (auto it = j["operations"].begin(); it != j["operations"].end(); ++it) {
-                s.replies_[key(it.key())] = reply(it.value());
+                s.operations_[key(it.key())] = operation(it.value());
             }
         }
         if (j.contains("otherwise")) {
-            s.otherwise_ = reply(j["otherwise"]);
+            s.otherwise_ = operation(j["otherwise"]);
         }
         return s;
     } catch (const BadScenario& e) {
@@ -237,12 +357,12 @@ std::optional<Scenario> Scenario::load(const std::string& path, std::string& err
     return parse(text.str(), error);
 }
 
-const ReplyPlan* Scenario::replyFor(std::uint8_t code) const {
-    auto it = replies_.find(code);
-    if (it != replies_.end()) {
-        return &it->second;
+const ReplyPlan* Scenario::replyFor(std::uint8_t code, const net::ParameterTable& request) {
+    auto it = operations_.find(code);
+    if (it != operations_.end()) {
+        return resolve(it->second, request);
     }
-    return otherwise_ ? &*otherwise_ : nullptr;
+    return otherwise_ ? resolve(*otherwise_, request) : nullptr;
 }
 
 }  // namespace quorva::devserver

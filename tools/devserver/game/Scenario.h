@@ -27,12 +27,37 @@ struct EventPlan {
     ParameterSpecs parameters;
 };
 
+// A further reply of the same operation, sent delayMs after the one before.
+struct PartPlan {
+    std::uint32_t delayMs = 0;
+    std::int16_t returnCode = 0;
+    std::optional<std::string> debugMessage;
+    ParameterSpecs parameters;
+};
+
 struct ReplyPlan {
     std::int16_t returnCode = 0;
     std::optional<std::string> debugMessage;
     ParameterSpecs parameters;
+    std::vector<PartPlan> parts;
     std::vector<EventPlan> events;
     std::optional<net::DisconnectReason> disconnect;
+};
+
+struct PlanCase;
+
+// What one operation answers: the first case whose request parameters match,
+// else the next plan of its sequence (the last repeating), else its reply.
+struct OperationPlan {
+    std::vector<PlanCase> cases;
+    std::vector<OperationPlan> sequence;
+    std::size_t next = 0;  // the sequence's plan for the next request
+    ReplyPlan reply;
+};
+
+struct PlanCase {
+    std::vector<std::pair<std::uint8_t, net::Value>> when;
+    OperationPlan plan;
 };
 
 // What the local game server answers, read from a JSON scenario file.
@@ -44,14 +69,15 @@ class Scenario {
     // The application name clients must give; empty accepts any.
     const std::string& application() const { return application_; }
     const std::vector<EventPlan>& onConnect() const { return onConnect_; }
-    // The plan for an operation code; none means the request gets no reply.
-    const ReplyPlan* replyFor(std::uint8_t code) const;
+    // The plan answering this request of an operation; none means no reply.
+    // A sequence moves on with each request it answers.
+    const ReplyPlan* replyFor(std::uint8_t code, const net::ParameterTable& request = {});
 
   private:
     std::string application_;
     std::vector<EventPlan> onConnect_;
-    std::map<std::uint8_t, ReplyPlan> replies_;
-    std::optional<ReplyPlan> otherwise_;
+    std::map<std::uint8_t, OperationPlan> operations_;
+    std::optional<OperationPlan> otherwise_;
 };
 
 }  // namespace quorva::devserver

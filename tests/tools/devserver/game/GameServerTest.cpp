@@ -31,7 +31,10 @@ const char* kScenario = R"({
                                                "45": {"json": [{"Code": 3}]}},
                "events": [{"event": 53, "delayMs": 50, "parameters": {"46": "later"}},
                           {"event": 52, "parameters": {"42": {"request": 42}}}]},
-        "31": {"returnCode": 0, "disconnect": "logic"}
+        "31": {"returnCode": 0, "disconnect": "logic"},
+        "66": {"parameters": {"46": "0"},
+               "parts": [{"delayMs": 30, "parameters": {"0": {"request": 0}, "46": "0"}},
+                         {"returnCode": 2, "parameters": {"46": "1"}}]}
     },
     "otherwise": {"returnCode": -1, "debugMessage": "not in the scenario"}
 })";
@@ -109,6 +112,21 @@ TEST_F(LocalGameServer, DisconnectsAfterAReplyWhenTheScenarioSaysSo) {
     ASSERT_TRUE(pumpUntil([&] { return client.statuses.size() == 2; }));
     ASSERT_EQ(client.responses.size(), 1u) << "the reply arrives before the disconnect";
     EXPECT_EQ(client.statuses[1], StatusCode::DisconnectedByServerLogic);
+}
+
+TEST_F(LocalGameServer, SendsTheFurtherPartsOfAReplyInOrderAfterTheirDelays) {
+    ASSERT_TRUE(connect());
+    peer->sendOperationRequest(66, {{0, Value(std::int32_t{5})}});
+    ASSERT_TRUE(pumpUntil([&] { return client.responses.size() == 3; }));
+    const auto& r = client.responses;
+    EXPECT_EQ(r[0].parameters->text(46), "0");
+    EXPECT_EQ(r[1].parameters->text(0), "5") << "a part may echo the request";
+    EXPECT_EQ(r[2].returnCode, 2);
+    EXPECT_EQ(r[2].parameters->text(46), "1");
+    for (const auto& part : r) {
+        EXPECT_EQ(part.code, 66);
+    }
+    EXPECT_EQ(server->requests().size(), 1u);
 }
 
 TEST_F(LocalGameServer, RefusesAnotherApplication) {

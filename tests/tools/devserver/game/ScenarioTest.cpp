@@ -56,11 +56,75 @@ TEST(Scenario, OtherwiseAnswersUnlistedOperations) {
     EXPECT_EQ(s->replyFor(200)->returnCode, 1);
 }
 
+// One operation answered by cases on the request, a sequence that keeps its
+// last plan, and cases holding their own sequence.
+TEST(Scenario, CasesAndSequencesPickThePlanPerRequest) {
+    std::string error;
+    auto s = Scenario::parse(R"({"operations": {
+        "66": {"returnCode": 9,
+               "cases": [{"when": {"0": 5}, "returnCode": 1},
+                         {"when": {"0": 4, "42": "Dice"}, "returnCode": 2},
+                         {"when": {"0": 4}, "sequence": [{"returnCode": 3}, {"returnCode": 4}]}]},
+        "77": {"sequence": [{"returnCode": 1}, {"returnCode": 2}, {"returnCode": 3}]}}})",
+                             error);
+    ASSERT_TRUE(s) << error;
+    struct Row {
+        const char* name;
+        std::uint8_t code;
+        ParameterTable request;
+        std::int16_t returnCode;
+    };
+    const Row rows[] = {
+        {"first case, the request's u8 matching the scenario's 5",
+         66,
+         {{0, Value(std::uint8_t{5})}},
+         1},
+        {"every listed parameter must match", 66, {{0, Value(4)}, {42, Value("Dice")}}, 2},
+        {"else the next case that matches: its sequence starts", 66, {{0, Value(4)}}, 3},
+        {"no case matches: the operation's own plan", 66, {{0, Value(6)}}, 9},
+        {"text never matches a number", 66, {{0, Value("5")}}, 9},
+        {"absent parameter: no match", 66, {}, 9},
+        {"the case's sequence moves on", 66, {{0, Value(4)}, {42, Value("Slots")}}, 4},
+        {"and repeats its last plan", 66, {{0, Value(4)}}, 4},
+        {"a sequence answers in turn", 77, {}, 1},
+        {"", 77, {}, 2},
+        {"", 77, {}, 3},
+        {"the last repeating", 77, {}, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto* plan = s->replyFor(row.code, row.request);
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->returnCode, row.returnCode);
+    }
+}
+
+TEST(Scenario, PartsFollowTheFirstReply) {
+    std::string error;
+    auto s = Scenario::parse(R"({"operations": {"66": {"parameters": {"46": "0"}, "parts": [
+        {"delayMs": 50, "parameters": {"46": "0", "0": {"request": 0}}},
+        {"returnCode": 3, "debugMessage": "late", "parameters": {"46": "1"}}]}}})",
+                             error);
+    ASSERT_TRUE(s) << error;
+    const auto* plan = s->replyFor(66);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->parts.size(), 2u);
+    EXPECT_EQ(plan->parts[0].delayMs, 50u);
+    EXPECT_EQ(build(plan->parts[0].parameters, {{0, Value(5)}}),
+              (ParameterTable{{0, Value(5)}, {46, Value("0")}}));
+    EXPECT_EQ(plan->parts[1].delayMs, 0u);
+    EXPECT_EQ(plan->parts[1].returnCode, 3);
+    EXPECT_EQ(plan->parts[1].debugMessage, "late");
+}
+
 TEST(Scenario, RefusesBadFiles) {
     struct Row {
-        const char* json;
+        std::string json;
         const char* error;
     };
+    // Deep enough to overflow the stack when the document is copied.
+    const std::string deep = R"({"operations": {"1": {"parameters": {"0": )" +
+                             std::string(5000, '[') + std::string(5000, ']') + "}}}}";
     const Row rows[] = {
         {R"([])", "a scenario is a JSON object"},
         {R"({"operations": {"256": {}}})", "bad parameter key \"256\""},
@@ -73,10 +137,21 @@ TEST(Scenario, RefusesBadFiles) {
         {R"({"operations": {"1": {"disconnect": "now"}}})",
          "disconnect is one of server, userLimit, logic"},
         {R"({"onConnect": [{"delayMs": 5}]})", nullptr},
+        {R"({"operations": {"1": {"parts": {"46": "1"}}}})", "parts is a list of replies"},
+        {R"({"operations": {"1": {"parts": [{"delayMs": -1}]}}})", "delayMs out of range"},
+        {R"({"operations": {"1": {"cases": [{"returnCode": 1}]}}})",
+         "a case needs \"when\": the request parameters it matches"},
+        {R"({"operations": {"1": {"cases": [{"when": {"0": {"request": 0}}}]}}})",
+         "a case matches constants, not request values"},
+        {R"({"operations": {"1": {"sequence": []}}})", "sequence is a non-empty list of plans"},
+        {R"({"operations": {"1": {"sequence": [{}], "returnCode": 1}}})",
+         "a sequence stands instead of a reply; \"returnCode\" goes in its plans"},
+        {R"({"operations": {"1": 5}})", "an operation's plan is an object"},
         {R"({"operations": )", nullptr},
+        {deep, "a scenario nests at most 64 levels deep"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.json);
+        SCOPED_TRACE(row.json.substr(0, 80));
         std::string error;
         EXPECT_FALSE(Scenario::parse(row.json, error));
         EXPECT_FALSE(error.empty());
