@@ -66,6 +66,17 @@ std::string_view visualStateName(VisualState s) {
 }
 
 std::shared_ptr<const Theme> Theme::parse(const json& doc, std::string& error) {
+    // An entry of the wrong kind (a number where an object belongs) ends in the JSON library's
+    // exception; it is a refusal like any other.
+    try {
+        return read(doc, error);
+    } catch (const json::exception& e) {
+        error = std::string("theme: ") + e.what();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const Theme> Theme::read(const json& doc, std::string& error) {
     error.clear();
     if (!doc.is_object()) {
         error = "theme: an object is expected";

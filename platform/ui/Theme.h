@@ -77,6 +77,8 @@ class Theme {
     const std::string& bodyFont() const { return bodyFont_; }
 
   private:
+    static std::shared_ptr<const Theme> read(const nlohmann::json& doc, std::string& error);
+
     std::map<std::string, Color, std::less<>> palette_;
     std::map<std::string, TextLook, std::less<>> text_;
     std::map<std::string, WidgetStyle, std::less<>> widgets_;

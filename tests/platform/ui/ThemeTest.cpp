@@ -99,6 +99,8 @@ TEST(Theme, RefusesDescriptionsThatNameWhatIsNotThere) {
          "widgets.button.hover: no palette colour 'nope'"},
         {"font cut", "/fonts/Body/black", "/f/black.otf", "fonts.Body: expected"},
         {"section not an object", "/widgets", json::array(), "widgets: an object is expected"},
+        {"entry not an object", "/shadows/panel", 4, "theme: "},
+        {"states not an object", "/widgets/button/states", "all", "states must give"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
