@@ -283,6 +283,8 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     // built-in screens (which win where both name one).
     lobby::PublishBuiltInScreens(*resources, content / "resources", media_->sprites.get(), theme_);
     lobby::PublishBuiltInScreens(*resources, content / "builtin", media_->sprites.get(), theme_);
+    // Screens that show pack pictures by name at run time (chat stickers) ask here.
+    in.bindCrossContextValue<ui::SpriteSource>(media_->sprites);
     auto templates = std::make_shared<ui::TemplateLibrary>(setup_->classes());
     templates->setSpriteSource(media_->sprites.get());
     templates->setTheme(theme_);

@@ -139,6 +139,9 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"Assets.Quorva.Common.Views.ModuleView", "made in code on a module context's object"},
     {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
     {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
+    {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
+    {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},
+    {"RoomChatItemView", "a gift holder for the gift panels, which have no templates yet"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
