@@ -230,9 +230,8 @@ bool ClientApp::setUp(std::string& error) {
         return false;
     }
     lobby::AddLobbyRoot(object);
-    root_->Dispatcher().addListener(
-        common::LoadingEvent::CONFIG_ERROR,
-        [this](const ioc::Event& e) { configError_ = std::string(e.text().value_or("")); });
+    root_->Dispatcher().addListener(common::LoadingEvent::CONFIG_ERROR,
+                                    [this](const std::string& error) { configError_ = error; });
     if (options_.play) {
         const auto* play = ScriptedPlay::Find(options_.playName);
         if (play == nullptr) {

@@ -9,14 +9,6 @@
 #include "common/screens/ScreenBindings.h"
 
 namespace quorva::common {
-namespace {
-
-std::string_view key(ModuleTrigger trigger) {
-    return fsm::enumName(trigger);
-}
-
-}  // namespace
-
 void InstallModuleBindings(ClientSetup& setup) {
     setup.bind(ModulePoint::StateMachine, "common/lifecycle", [](ModuleContext& context) {
         context.injector().bindSingleton<IModuleStateMachine, ModuleStateMachine>();
@@ -26,12 +18,14 @@ void InstallModuleBindings(ClientSetup& setup) {
     });
     setup.bind(ModulePoint::LifeCycleCommands, "common/lifecycle", [](ModuleContext& context) {
         auto& commands = context.commandBinder();
-        commands.bind<ModuleInitializeStateCommand>(key(ModuleTrigger::module_state_initialize));
+        commands.bind<ModuleInitializeStateCommand>(
+            ioc::keyOf(ModuleTrigger::module_state_initialize));
         commands.bind<ModuleLoadAssetConfigStateCommand>(
-            key(ModuleTrigger::module_state_load_asset_config));
+            ioc::keyOf(ModuleTrigger::module_state_load_asset_config));
         commands.bind<ModuleLoadAssetConfigSuccessStateCommand>(
-            key(ModuleTrigger::module_state_load_asset_config_success));
-        commands.bind<ModuleLoadAssetStateCommand>(key(ModuleTrigger::module_state_load_asset));
+            ioc::keyOf(ModuleTrigger::module_state_load_asset_config_success));
+        commands.bind<ModuleLoadAssetStateCommand>(
+            ioc::keyOf(ModuleTrigger::module_state_load_asset));
         commands.bind<LoadAssetConfigCompleted>(LoadingEvent::ASSET_CONFIG_COMPLETED);
         commands.bind<LoadAssetCompleted>(LoadingEvent::ASSET_COMPLETED);
     });

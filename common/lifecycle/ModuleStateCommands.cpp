@@ -57,11 +57,11 @@ void ModuleLoadAssetStateCommand::execute() {
         MSM->StateFire(ModuleTrigger::module_state_error);
         return;
     }
-    std::any loading;
     if (const auto* item = viewModel->PrefabItem(std::string(GameViewModel::LoadingPrefab))) {
-        loading = *item;
+        dispatcher().dispatch(PrefabEvent::ADD_ITEM, *item);
+    } else {
+        dispatcher().dispatch(PrefabEvent::ADD.key());  // no loading screen: the command logs it
     }
-    dispatcher().dispatch(PrefabEvent::ADD, std::move(loading));
     log::info("ModuleLoadAssetStateCommand::activeView " + joined(*active->AssetBundles));
     const std::vector<std::string> packs = *active->AssetBundles;  // the loader may change views
     assetService->LoadAssetBundle(packs);
@@ -69,7 +69,7 @@ void ModuleLoadAssetStateCommand::execute() {
 
 void RemoveLoadingScreen(IViewModel& viewModel, ioc::EventDispatcher& dispatcher) {
     if (const auto* item = viewModel.PrefabItem(std::string(GameViewModel::LoadingPrefab))) {
-        dispatcher.dispatch(PrefabEvent::REMOVE, *item);
+        dispatcher.dispatch(PrefabEvent::REMOVE_ITEM, *item);
     }
 }
 
@@ -87,7 +87,7 @@ void ModuleLoadAssetSuccessStateCommand::execute() {
         if (item.IsAutoLoad) {
             log::info("ModuleLoadAssetSuccessStateCommand:: auto load " + item.Name.value_or("") +
                       " in " + moduleContext().Id());
-            dispatcher().dispatch(PrefabEvent::ADD, item);
+            dispatcher().dispatch(PrefabEvent::ADD_ITEM, item);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "common/gifts/GiftCategory.h"
 #include "common/models/IMainUserModel.h"
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/ChatItem.h"
@@ -78,7 +79,7 @@ class IGlobalChatModel {
 // line with "GLOBALCHAT_UPDATE".
 class GlobalChatModel : public IGlobalChatModel {
   public:
-    static constexpr std::string_view GLOBALCHAT_UPDATE = "GLOBALCHAT_UPDATE";
+    static constexpr ioc::Key<protocol::ChatItem> GLOBALCHAT_UPDATE{"GLOBALCHAT_UPDATE"};
     static constexpr std::size_t maxMsgCount = 20;
 
     void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }

@@ -5,6 +5,7 @@
 
 #include "common/models/IMainUserModel.h"
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 #include "platform/settings/IKeyValueStore.h"
 
@@ -14,7 +15,7 @@ namespace quorva::common {
 // bank updates before a login do nothing.
 class MainUserModel : public IMainUserModel {
   public:
-    static constexpr std::string_view MAIN_USER_UPDATE = "main_user_update";
+    static constexpr ioc::Key<UserItemPtr> MAIN_USER_UPDATE{"main_user_update"};
     static constexpr std::string_view PlayerPrefs_PlayGiftData = "PlayerPrefs_PlayGiftData";
 
     void inject(ioc::Injector& injector) {

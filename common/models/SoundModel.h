@@ -11,6 +11,7 @@
 
 #include "common/assets/IAssetBundleModel.h"
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 #include "platform/settings/IKeyValueStore.h"
 
@@ -71,12 +72,12 @@ class ISoundModel {
 // on its dispatcher; the sound player screen plays them.
 class SoundModel : public ISoundModel {
   public:
-    static constexpr std::string_view PLAY_SOUND = "play_sound";
-    static constexpr std::string_view PLAY_SUB_SOUND = "play_sub_sound";
-    static constexpr std::string_view PLAY_LOOP_SOUND = "play_loop_sound";
-    static constexpr std::string_view STOP_SUB_SOUND = "stop_sub_sound";
-    static constexpr std::string_view STOP_LOOP_SOUND = "stop_loop_sound";
-    static constexpr std::string_view CHANGE_VOLUME = "change_volume";
+    static constexpr ioc::Key<SoundItem> PLAY_SOUND{"play_sound"};
+    static constexpr ioc::Key<SoundItem> PLAY_SUB_SOUND{"play_sub_sound"};
+    static constexpr ioc::Key<SoundItem> PLAY_LOOP_SOUND{"play_loop_sound"};
+    static constexpr ioc::Key<> STOP_SUB_SOUND{"stop_sub_sound"};
+    static constexpr ioc::Key<std::string> STOP_LOOP_SOUND{"stop_loop_sound"};
+    static constexpr ioc::Key<float> CHANGE_VOLUME{"change_volume"};
     static constexpr std::string_view VOLUME_KEY = "volume";
 
     static constexpr std::string_view SICBO_PLACE_YOUR_BET = "voice_placeyourbets";

@@ -26,7 +26,7 @@ engine::Routine placeView(std::shared_ptr<ioc::EventDispatcher> dispatcher,
     }
     if (protocol::PrefabItem* frame =
             views->PrefabItem(std::string(GameViewModel::RoomFramePrefab))) {
-        dispatcher->dispatch(PrefabEvent::ADD, frame);
+        dispatcher->dispatch(PrefabEvent::ADD_ITEM, *frame);
     } else {
         log::warning("GameChangeViewCommand:: view " + viewId + " has no RoomFramePrefab");
     }
@@ -40,7 +40,7 @@ engine::Routine placeView(std::shared_ptr<ioc::EventDispatcher> dispatcher,
                   " name: " + text(active->Name) + (active->IsActive ? " true " : " false ") +
                   text(item.Name) + " IsAutoLoad::" + (item.IsAutoLoad ? "true" : "false"));
         if (item.IsAutoLoad) {
-            dispatcher->dispatch(PrefabEvent::ADD, item);
+            dispatcher->dispatch(PrefabEvent::ADD_ITEM, item);
         }
     }
 }

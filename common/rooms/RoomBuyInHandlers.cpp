@@ -8,10 +8,6 @@ namespace {
 
 using Key = protocol::ParameterKey;
 
-std::any bankData(const std::optional<protocol::BankItem>& bank) {
-    return bank ? std::any(*bank) : std::any();
-}
-
 }  // namespace
 
 void RoomBuyInRequestHandler::Execute() {
@@ -35,7 +31,7 @@ void RoomBuyInRequestHandler::Execute() {
     const auto amount = event().number();
     log::info("RoomBuyInRequestHandler send::" + (amount ? std::to_string(*amount) : "") + " " +
               std::to_string(roomItem ? roomItem->RoomType : 0));
-    dispatcher().dispatch(RoomEvent::BUYIN_REQUEST_SUCCESS, bankData(bankModel->BankItem()));
+    dispatcher().dispatch(RoomEvent::BUYIN_REQUEST_SUCCESS, bankModel->BankItem());
 }
 
 void RoomBuyInHandler::Execute() {

@@ -59,7 +59,7 @@ void RoomShowBuyInCommand::execute() {
     buyInModel->CurrentGameCredit(credit.value_or(0));
     if (protocol::PrefabItem* item =
             viewModel->PrefabItem(std::string(GameViewModel::BuyInPrefab))) {
-        dispatcher().dispatch(PrefabEvent::ADD, item);
+        dispatcher().dispatch(PrefabEvent::ADD_ITEM, *item);
     }
     buyInModel->GameType(gameType());
 }
@@ -117,7 +117,7 @@ void RoomDestroyCommand::execute() {
 void RoomLoadingStateCommand::execute() {
     if (protocol::PrefabItem* item =
             viewModel->PrefabItem(std::string(GameViewModel::LoadingPrefab))) {
-        dispatcher().dispatch(PrefabEvent::ADD, item);
+        dispatcher().dispatch(PrefabEvent::ADD_ITEM, *item);
     }
 }
 

@@ -86,7 +86,7 @@ void RoomJoinHandler::joined(const protocol::RoomItem& room) {
               " Level:: " + std::to_string(room.Level) + " OwnerId:: " + text(room.OwnerId) +
               " IsPrivate:: " + (room.IsPrivate ? "true" : "false"));
     userlist->CLEAR();
-    dispatcher().dispatch(code(Op::RoomUserList));
+    dispatcher().dispatch(ioc::keyOf(Op::RoomUserList));
 }
 
 void RoomJoinHandler::Execute() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/BankItem.h"
 #include "protocol/shared/UserItem.h"
@@ -63,7 +64,8 @@ class IRoomGiftModel {
 
 class RoomGiftModel : public IRoomGiftModel {
   public:
-    static constexpr std::string_view ROOM_GIFT_UPDATE = "ROOM_GIFT_UPDATE";
+    static constexpr ioc::Key<std::optional<protocol::PlayGiftItem>> ROOM_GIFT_UPDATE{
+        "ROOM_GIFT_UPDATE"};
 
     void inject(ioc::Injector& injector) { Dispatcher = injector.get<ioc::EventDispatcher>(); }
 
@@ -71,7 +73,7 @@ class RoomGiftModel : public IRoomGiftModel {
     void PlayGiftItem(std::optional<protocol::PlayGiftItem> item) override {
         item_ = std::move(item);
         if (Dispatcher) {
-            Dispatcher->dispatch(ROOM_GIFT_UPDATE, item_ ? std::any(*item_) : std::any());
+            Dispatcher->dispatch(ROOM_GIFT_UPDATE, item_);
         }
     }
 

@@ -13,19 +13,6 @@
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::common {
-namespace {
-
-template <class E>
-std::int32_t key(E code) {
-    return static_cast<std::int32_t>(code);
-}
-
-std::string_view name(RoomTrigger trigger) {
-    return fsm::enumName(trigger);
-}
-
-}  // namespace
-
 void RoomModuleContext::mapBindings() {
     ModuleContext::mapBindings();
     bridge().unbind(QRContextEvent::DESTROY_ALL_ROOM);
@@ -57,34 +44,34 @@ void RoomModuleContext::bindModels() {
 
 void RoomModuleContext::bindStateCommands() {
     auto& c = commandBinder();
-    c.bind<RoomInitializeStateCommand>(name(RoomTrigger::room_state_initialize));
-    c.bind<RoomStatusStateCommand>(name(RoomTrigger::room_state_status));
-    c.bind<RoomWaitingStateCommand>(name(RoomTrigger::room_state_waiting));
-    c.bind<RoomStatusSuccessCommand>(name(RoomTrigger::room_state_status_success));
-    c.bind<RoomJoinStateCommand>(name(RoomTrigger::room_state_join));
-    c.bind<RoomJoiningStateCommand>(name(RoomTrigger::room_state_joining));
-    c.bind<RoomJoinedStateCommand>(name(RoomTrigger::room_state_joined));
-    c.bind<RoomLeaveStateCommand>(name(RoomTrigger::room_state_leave));
-    c.bind<RoomErrorStateCommand>(name(RoomTrigger::room_state_error));
+    c.bind<RoomInitializeStateCommand>(ioc::keyOf(RoomTrigger::room_state_initialize));
+    c.bind<RoomStatusStateCommand>(ioc::keyOf(RoomTrigger::room_state_status));
+    c.bind<RoomWaitingStateCommand>(ioc::keyOf(RoomTrigger::room_state_waiting));
+    c.bind<RoomStatusSuccessCommand>(ioc::keyOf(RoomTrigger::room_state_status_success));
+    c.bind<RoomJoinStateCommand>(ioc::keyOf(RoomTrigger::room_state_join));
+    c.bind<RoomJoiningStateCommand>(ioc::keyOf(RoomTrigger::room_state_joining));
+    c.bind<RoomJoinedStateCommand>(ioc::keyOf(RoomTrigger::room_state_joined));
+    c.bind<RoomLeaveStateCommand>(ioc::keyOf(RoomTrigger::room_state_leave));
+    c.bind<RoomErrorStateCommand>(ioc::keyOf(RoomTrigger::room_state_error));
 }
 
 void RoomModuleContext::bindHandlers() {
     using Op = protocol::RoomOperationCode;
     using Ev = protocol::RoomEventCode;
     auto& c = commandBinder();
-    c.bind<RoomStatusHandler>(key(Op::RoomStatus));
-    c.bind<RoomUpdateHandler>(key(Op::RoomUpdate));
-    c.bind<RoomUserListHandler>(key(Op::RoomUserList));
-    c.bind<RoomJoinRequestHandler>(key(Op::RoomJoinRequest));
-    c.bind<RoomJoinHandler>(key(Op::RoomJoin));
-    c.bind<RoomLeaveHandler>(key(Op::RoomLeave));
-    c.bind<RoomChatHandler>(key(Op::RoomChat));
-    c.bind<RoomBuyInRequestHandler>(key(Op::RoomBuyInRequest));
-    c.bind<RoomUserUpdateHandler>(key(Ev::RoomUserUpdate));
-    c.bind<RoomUserJoinEventHandler>(key(Ev::RoomUserJoin));
-    c.bind<RoomUserLeaveEventHandler>(key(Ev::RoomUserLeave));
-    c.bind<RoomChatEventHandler>(key(Ev::RoomChat));
-    c.bind<RoomUpdateEventHandler>(key(Ev::RoomUpdate));
+    c.bind<RoomStatusHandler>(ioc::keyOf(Op::RoomStatus));
+    c.bind<RoomUpdateHandler>(ioc::keyOf(Op::RoomUpdate));
+    c.bind<RoomUserListHandler>(ioc::keyOf(Op::RoomUserList));
+    c.bind<RoomJoinRequestHandler>(ioc::keyOf(Op::RoomJoinRequest));
+    c.bind<RoomJoinHandler>(ioc::keyOf(Op::RoomJoin));
+    c.bind<RoomLeaveHandler>(ioc::keyOf(Op::RoomLeave));
+    c.bind<RoomChatHandler>(ioc::keyOf(Op::RoomChat));
+    c.bind<RoomBuyInRequestHandler>(ioc::keyOf(Op::RoomBuyInRequest));
+    c.bind<RoomUserUpdateHandler>(ioc::keyOf(Ev::RoomUserUpdate));
+    c.bind<RoomUserJoinEventHandler>(ioc::keyOf(Ev::RoomUserJoin));
+    c.bind<RoomUserLeaveEventHandler>(ioc::keyOf(Ev::RoomUserLeave));
+    c.bind<RoomChatEventHandler>(ioc::keyOf(Ev::RoomChat));
+    c.bind<RoomUpdateEventHandler>(ioc::keyOf(Ev::RoomUpdate));
     bindPoint(RoomPoint::Handlers);
 }
 

@@ -20,7 +20,7 @@ std::string text(const json::Text& value) {
 // variant has none.
 void addScreen(ioc::EventDispatcher& dispatcher, IViewModel& views, std::string_view name) {
     if (protocol::PrefabItem* item = views.PrefabItem(std::string(name))) {
-        dispatcher.dispatch(PrefabEvent::ADD, item);
+        dispatcher.dispatch(PrefabEvent::ADD_ITEM, *item);
         return;
     }
     log::warning("Room:: the active view has no " + std::string(name));
@@ -55,8 +55,7 @@ void RoomInitializeStateCommand::execute() {
 
 void RoomStatusStateCommand::execute() {
     RSM->StateFire(RoomTrigger::room_state_waiting);
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::RoomOperationCode::RoomStatus),
-                          roomIdOf(roomItem));
+    dispatcher().dispatch(ioc::keyOf(protocol::RoomOperationCode::RoomStatus), roomIdOf(roomItem));
 }
 
 void RoomWaitingStateCommand::execute() {
@@ -117,7 +116,7 @@ void RoomLeaveStateCommand::execute() {
             user->GameUserItem->Rooms->clear();
         }
     }
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::RoomOperationCode::RoomLeave),
+    dispatcher().dispatch(ioc::keyOf(protocol::RoomOperationCode::RoomLeave),
                           roomItem ? std::any(*roomItem) : std::any());
     dispatcher().dispatch(RoomEvent::ROOM_STOP);
 }

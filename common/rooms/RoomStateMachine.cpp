@@ -110,9 +110,8 @@ void RoomStateMachine::onChat(const protocol::ChatItem& item, bool isPublic) {
     if (!dispatcher) {
         return;
     }
-    const auto code = isPublic
-                          ? static_cast<std::int32_t>(protocol::ClientOperationCode::PublicChat)
-                          : static_cast<std::int32_t>(protocol::RoomOperationCode::RoomChat);
+    const ioc::EventKeyView code = isPublic ? ioc::keyOf(protocol::ClientOperationCode::PublicChat)
+                                            : ioc::keyOf(protocol::RoomOperationCode::RoomChat);
     dispatcher->dispatch(code, item);
 }
 

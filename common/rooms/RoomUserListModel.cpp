@@ -21,9 +21,10 @@ const protocol::UserItem* RoomUserListModel::GetUserItem(const std::string& user
     return const_cast<RoomUserListModel*>(this)->find(userKey);
 }
 
-void RoomUserListModel::announce(std::string_view name, const protocol::UserItem& user) {
+void RoomUserListModel::announce(const ioc::Key<protocol::UserItem>& key,
+                                 const protocol::UserItem& user) {
     if (dispatcher) {
-        dispatcher->dispatch(name, user);
+        dispatcher->dispatch(key, user);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/UserItem.h"
 
@@ -37,9 +38,9 @@ class IRoomUserListModel {
 
 class RoomUserListModel : public IRoomUserListModel {
   public:
-    static constexpr std::string_view ROOM_USER_ADD = "room_user_add";
-    static constexpr std::string_view ROOM_USER_UPDATE = "room_user_update";
-    static constexpr std::string_view ROOM_USER_REMOVE = "room_user_remove";
+    static constexpr ioc::Key<protocol::UserItem> ROOM_USER_ADD{"room_user_add"};
+    static constexpr ioc::Key<protocol::UserItem> ROOM_USER_UPDATE{"room_user_update"};
+    static constexpr ioc::Key<protocol::UserItem> ROOM_USER_REMOVE{"room_user_remove"};
 
     void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }
 
@@ -58,7 +59,7 @@ class RoomUserListModel : public IRoomUserListModel {
 
   private:
     protocol::UserItem* find(const std::string& userKey);
-    void announce(std::string_view name, const protocol::UserItem& user);
+    void announce(const ioc::Key<protocol::UserItem>& key, const protocol::UserItem& user);
 
     std::vector<protocol::UserItem> users_;
 };

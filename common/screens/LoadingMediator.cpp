@@ -4,26 +4,11 @@
 #include "platform/log/Log.h"
 
 namespace quorva::common {
-namespace {
-
-std::optional<float> progressOf(const ioc::Event& event) {
-    if (const auto* f = event.dataAs<float>()) {
-        return *f;
-    }
-    if (const auto* d = event.dataAs<double>()) {
-        return static_cast<float>(*d);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void LoadingMediator::onRegister() {
-    listen(dispatcher(), LoadingEvent::PROGRESS, [this](const ioc::Event& event) {
+    listen(dispatcher(), LoadingEvent::PROGRESS, [this](float progress) {
         log::info("LoadingMediator::updateProgress");
-        if (auto value = progressOf(event)) {
-            view().UpdateProgress(*value);
-        }
+        view().UpdateProgress(progress);
     });
     listen(dispatcher(), LoadingEvent::ASSET_COMPLETED,
            [this] { log::info("LoadingMediator::completedProgress:: " + contextView->name()); });

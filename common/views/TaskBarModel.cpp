@@ -9,7 +9,7 @@ std::vector<TaskBarItem>::iterator TaskBarModel::find(const std::string& id) {
                         [&](const TaskBarItem& item) { return item.Id == id; });
 }
 
-void TaskBarModel::announce(std::string_view event, const TaskBarItem& item) {
+void TaskBarModel::announce(const ioc::Key<TaskBarItem>& event, const TaskBarItem& item) {
     if (dispatcher) {
         dispatcher->dispatch(event, item);
     }

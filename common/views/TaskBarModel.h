@@ -5,6 +5,7 @@
 
 #include "common/views/ITaskBarModel.h"
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 
 namespace quorva::common {
@@ -13,9 +14,9 @@ namespace quorva::common {
 // TaskBarItem.
 class TaskBarModel : public ITaskBarModel {
   public:
-    static constexpr std::string_view EVENT_ADD = "task_bar_add";
-    static constexpr std::string_view EVENT_REMOVE = "task_bar_remove";
-    static constexpr std::string_view EVENT_UPDATE = "task_bar_update";
+    static constexpr ioc::Key<TaskBarItem> EVENT_ADD{"task_bar_add"};
+    static constexpr ioc::Key<TaskBarItem> EVENT_REMOVE{"task_bar_remove"};
+    static constexpr ioc::Key<TaskBarItem> EVENT_UPDATE{"task_bar_update"};
 
     TaskBarModel() = default;
     explicit TaskBarModel(std::shared_ptr<ioc::EventDispatcher> d) : dispatcher(std::move(d)) {}
@@ -35,7 +36,7 @@ class TaskBarModel : public ITaskBarModel {
 
   private:
     std::vector<TaskBarItem>::iterator find(const std::string& id);
-    void announce(std::string_view event, const TaskBarItem& item);
+    void announce(const ioc::Key<TaskBarItem>& event, const TaskBarItem& item);
 
     std::vector<TaskBarItem> items_;
 };

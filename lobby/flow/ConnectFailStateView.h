@@ -5,6 +5,7 @@
 
 #include "common/context/MediatedView.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 
@@ -13,7 +14,7 @@ namespace quorva::lobby {
 // The connection or configuration failure screen; Continue restarts the road.
 class ConnectFailStateView : public common::CloneableView<ConnectFailStateView> {
   public:
-    static constexpr std::string_view CONTINUE_CLICK = "continue_click";
+    static constexpr ioc::Key<> CONTINUE_CLICK{"continue_click"};
     static constexpr std::string_view DEFAULT_TEXT = "Connect to Server Failed.";
 
     ConnectFailStateView() = default;

@@ -5,6 +5,7 @@
 
 #include "common/context/MediatedView.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/settings/IKeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -15,8 +16,8 @@ namespace quorva::lobby {
 // it continues at once.
 class ConnectStateView : public common::CloneableView<ConnectStateView> {
   public:
-    static constexpr std::string_view CLICK_CONTINUE_EVENT = "CLICK_CONTINUE_EVENT";
-    static constexpr std::string_view CLICK_TERM_EVENT = "CLICK_TERM_EVENT";
+    static constexpr ioc::Key<> CLICK_CONTINUE_EVENT{"CLICK_CONTINUE_EVENT"};
+    static constexpr ioc::Key<> CLICK_TERM_EVENT{"CLICK_TERM_EVENT"};
 
     ConnectStateView() = default;
     ConnectStateView(const ConnectStateView& other);

@@ -4,6 +4,7 @@
 
 #include "common/context/MediatedView.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 
@@ -12,7 +13,7 @@ namespace quorva::lobby {
 // A connecting screen that only shows its template; its button is never bound.
 class ConnectingStateView : public common::CloneableView<ConnectingStateView> {
   public:
-    static constexpr std::string_view CLICK_EVENT = "CLICK_EVENT";
+    static constexpr ioc::Key<> CLICK_EVENT{"CLICK_EVENT"};
 
     ConnectingStateView() = default;
     ConnectingStateView(const ConnectingStateView& other)

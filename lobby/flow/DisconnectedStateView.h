@@ -6,6 +6,7 @@
 #include "common/context/MediatedView.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "protocol/shared/AccountItems.h"
@@ -16,8 +17,8 @@ namespace quorva::lobby {
 // restart rule (at most two automatic restarts since the last successful login).
 class DisconnectedStateView : public common::CloneableView<DisconnectedStateView> {
   public:
-    static constexpr std::string_view RECONNECT_CLICK_EVENT = "RECONNECT_BUTTON_CLICKED";
-    static constexpr std::string_view LOGOUT_CLICK_EVENT = "LOGOUT_BUTTON_CLICKED";
+    static constexpr ioc::Key<> RECONNECT_CLICK_EVENT{"RECONNECT_BUTTON_CLICKED"};
+    static constexpr ioc::Key<> LOGOUT_CLICK_EVENT{"LOGOUT_BUTTON_CLICKED"};
     // Shown when nothing says why the connection was lost.
     static constexpr std::string_view kNoReason = "The connection to the game server was lost.";
 

@@ -5,6 +5,7 @@
 
 #include "common/context/MediatedView.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 
@@ -13,7 +14,7 @@ namespace quorva::lobby {
 // The login error screen; its mediator sends the player straight back to the login screen.
 class LoginErrorStateView : public common::CloneableView<LoginErrorStateView> {
   public:
-    static constexpr std::string_view CONTINUE_CLICK = "continue_click";
+    static constexpr ioc::Key<> CONTINUE_CLICK{"continue_click"};
 
     LoginErrorStateView() = default;
     LoginErrorStateView(const LoginErrorStateView& other);

@@ -36,12 +36,14 @@ void LoginStateMediator::onRegister() {
     v.credentials = credentials;
 
     auto& on = v.viewDispatcher();
-    listen(on, LoginStateView::LOGIN, [this](const ioc::Event& e) { OnLogin(e); });
-    listen(on, LoginStateView::SOCIAL_EVENT, [this](const ioc::Event& e) { OnSocial(e); });
+    listen(on, LoginStateView::LOGIN, [this](const protocol::LoginItem& item) { OnLogin(item); });
+    listen(on, LoginStateView::SOCIAL_EVENT,
+           [this](protocol::SocialProviderCode provider) { OnSocial(provider); });
     listen(on, LoginStateView::FORGOT_PASSWORD_EVENT, [this] { OnForgetPassword(); });
     listen(on, LoginStateView::ACTIVATION_CODE_EVENT, [this] { OnActivationCode(); });
     listen(on, LoginStateView::REGISTER_EVENT, [this] { OnRegisterUser(); });
-    listen(on, LoginStateView::QUICK_MESSAGE, [this](const ioc::Event& e) { OnQuickMessage(e); });
+    listen(on, LoginStateView::QUICK_MESSAGE,
+           [this](const std::string& text) { OnQuickMessage(text); });
     listen(dispatcher(), common::LoginEvent::LOGIN_ERROR,
            [] { log::info("LoginStateMediator::LoginError"); });
     listen(dispatcher(), fsm::enumName(common::MainTrigger::action_state_change),
@@ -49,24 +51,16 @@ void LoginStateMediator::onRegister() {
     v.Init();
 }
 
-void LoginStateMediator::OnLogin(const ioc::Event& evt) {
-    const auto* item = evt.dataAs<protocol::LoginItem>();
-    if (item == nullptr) {
-        return;
-    }
-    LoginItem->UserName = item->UserName;
-    LoginItem->Password = item->Password;
-    LoginItem->AccessToken = item->AccessToken;
-    LoginItem->Provider = item->Provider;
+void LoginStateMediator::OnLogin(const protocol::LoginItem& item) {
+    LoginItem->UserName = item.UserName;
+    LoginItem->Password = item.Password;
+    LoginItem->AccessToken = item.AccessToken;
+    LoginItem->Provider = item.Provider;
     MSM->ActionFire(common::MainTrigger::action_login);
 }
 
-void LoginStateMediator::OnSocial(const ioc::Event& evt) {
-    const auto* provider = evt.dataAs<protocol::SocialProviderCode>();
-    if (provider == nullptr) {
-        return;
-    }
-    LoginItem->Provider = *provider;
+void LoginStateMediator::OnSocial(protocol::SocialProviderCode provider) {
+    LoginItem->Provider = provider;
     MSM->StateFire(common::MainTrigger::state_login_social);
 }
 
@@ -88,9 +82,8 @@ void LoginStateMediator::OnRegisterUser() {
     openRegistration("register");
 }
 
-void LoginStateMediator::OnQuickMessage(const ioc::Event& evt) {
-    dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,
-                          std::string(evt.text().value_or("")));
+void LoginStateMediator::OnQuickMessage(const std::string& text) {
+    dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE, text);
 }
 
 void LoginStateMediator::StateChange() {

@@ -18,12 +18,12 @@ class LoginStateMediator : public ioc::MediatorFor<LoginStateView> {
     void inject(ioc::Injector& injector);
     void onRegister() override;
 
-    void OnLogin(const ioc::Event& evt);
-    void OnSocial(const ioc::Event& evt);
+    void OnLogin(const protocol::LoginItem& item);
+    void OnSocial(protocol::SocialProviderCode provider);
     void OnForgetPassword();
     void OnActivationCode();
     void OnRegisterUser();
-    void OnQuickMessage(const ioc::Event& evt);
+    void OnQuickMessage(const std::string& text);
     void StateChange();
 
     std::shared_ptr<common::IMainStateMachine> MSM;

@@ -9,6 +9,7 @@
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/models/SoundModel.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/settings/ICredentialStore.h"
 #include "platform/settings/IKeyValueStore.h"
 #include "platform/signin/IPlatformSignIn.h"
@@ -27,12 +28,12 @@ namespace quorva::lobby {
 // server: it raises the login it built and its mediator fires the trigger.
 class LoginStateView : public common::CloneableView<LoginStateView> {
   public:
-    static constexpr std::string_view LOGIN = "Login";
-    static constexpr std::string_view SOCIAL_EVENT = "social_event";
-    static constexpr std::string_view FORGOT_PASSWORD_EVENT = "forget_password_event";
-    static constexpr std::string_view ACTIVATION_CODE_EVENT = "activation_code_event";
-    static constexpr std::string_view REGISTER_EVENT = "register_event";
-    static constexpr std::string_view QUICK_MESSAGE = "quick_message";
+    static constexpr ioc::Key<protocol::LoginItem> LOGIN{"Login"};
+    static constexpr ioc::Key<protocol::SocialProviderCode> SOCIAL_EVENT{"social_event"};
+    static constexpr ioc::Key<> FORGOT_PASSWORD_EVENT{"forget_password_event"};
+    static constexpr ioc::Key<> ACTIVATION_CODE_EVENT{"activation_code_event"};
+    static constexpr ioc::Key<> REGISTER_EVENT{"register_event"};
+    static constexpr ioc::Key<std::string> QUICK_MESSAGE{"quick_message"};
     static constexpr std::string_view AppleUserIdKey = "AppleUserId";
     static constexpr std::string_view REQUIRED_TEXT = "Username and Password are required!";
 

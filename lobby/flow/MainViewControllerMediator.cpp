@@ -86,7 +86,7 @@ void MainViewControllerMediator::onRegister() {
     listen(dispatcher(), fsm::enumName(common::MainTrigger::action_state_change),
            [this] { StateChange(); });
     listen(dispatcher(), common::FailureEvent::SHOW,
-           [this](const ioc::Event& e) { OnFailure(std::string(e.text().value_or(""))); });
+           [this](const std::string& reason) { OnFailure(reason); });
     view().Init();
 }
 
@@ -100,7 +100,7 @@ void MainViewControllerMediator::OnFailure(const std::string& reason) {
         return;
     }
     Failure->reason = reason;
-    dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInConnectFail());
+    dispatcher().dispatch(common::PrefabEvent::ADD_ITEM, FlowScreens::BuiltInConnectFail());
 }
 
 void MainViewControllerMediator::OnClickTest() {
@@ -119,10 +119,11 @@ void MainViewControllerMediator::StateChange() {
                 dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(step.name));
                 break;
             case Op::AddBuiltInWaiting:
-                dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInWaiting());
+                dispatcher().dispatch(common::PrefabEvent::ADD_ITEM, FlowScreens::BuiltInWaiting());
                 break;
             case Op::AddBuiltInConnectFail:
-                dispatcher().dispatch(common::PrefabEvent::ADD, FlowScreens::BuiltInConnectFail());
+                dispatcher().dispatch(common::PrefabEvent::ADD_ITEM,
+                                      FlowScreens::BuiltInConnectFail());
                 break;
             case Op::AddLoginFailure:
                 dispatcher().dispatch(

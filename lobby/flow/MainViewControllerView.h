@@ -6,6 +6,7 @@
 #include "common/context/MediatedView.h"
 #include "common/service/IQuorvaServerService.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 
@@ -15,7 +16,7 @@ namespace quorva::lobby {
 // flushes the frame's requests at its end and closes the connection when the application quits.
 class MainViewControllerView : public common::CloneableView<MainViewControllerView> {
   public:
-    static constexpr std::string_view CLICK_EVENT = "CLICK_EVENT";
+    static constexpr ioc::Key<> CLICK_EVENT{"CLICK_EVENT"};
 
     MainViewControllerView() = default;
     MainViewControllerView(const MainViewControllerView& other);

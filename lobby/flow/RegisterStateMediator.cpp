@@ -10,11 +10,10 @@ void RegisterStateMediator::inject(ioc::Injector& injector) {
 }
 
 void RegisterStateMediator::onRegister() {
-    listen(view().viewDispatcher(), RegisterStateView::REGISTER_EVENT, [](const ioc::Event& event) {
-        if (const auto* item = event.dataAs<protocol::RegisterItem>()) {
-            log::info("RegisterStateMediator:: " + item->UserName.value_or(""));
-        }
-    });
+    listen(view().viewDispatcher(), RegisterStateView::REGISTER_EVENT,
+           [](const protocol::RegisterItem& item) {
+               log::info("RegisterStateMediator:: " + item.UserName.value_or(""));
+           });
     view().Init();
 }
 

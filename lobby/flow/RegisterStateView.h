@@ -5,16 +5,18 @@
 
 #include "common/context/MediatedView.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "protocol/shared/AccountItems.h"
 
 namespace quorva::lobby {
 
 // A registration form that raises what was typed; registering is the registration module's.
 class RegisterStateView : public common::CloneableView<RegisterStateView> {
   public:
-    static constexpr std::string_view REGISTER_EVENT = "REGISTER_EVENT";
+    static constexpr ioc::Key<protocol::RegisterItem> REGISTER_EVENT{"REGISTER_EVENT"};
 
     RegisterStateView() = default;
     RegisterStateView(const RegisterStateView& other);

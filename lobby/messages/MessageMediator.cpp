@@ -1,20 +1,17 @@
 #include "lobby/messages/MessageMediator.h"
 
 #include "common/context/EventNames.h"
+#include "common/rooms/RoomEvent.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/UserItem.h"
 
 namespace quorva::lobby {
 
-namespace {
-constexpr std::string_view kForwardJoin = "room_forward_join";
-}  // namespace
-
 void MessageMediator::onRegister() {
     listen(view().viewDispatcher(), MessageView::CLICK_JOIN_ROOM_EVENT,
-           [this](const ioc::Event& e) { OnJoin(e); });
+           [this](const protocol::RoomItem& room) { OnJoin(room); });
     listen(dispatcher(), common::MessageEvent::MESSAGE,
-           [this](const ioc::Event& e) { OnErrorMessage(e); });
+           [this](const common::MessageItem& item) { OnErrorMessage(item); });
     view().soundModel = soundModel;
     view().Init();
 }
@@ -23,17 +20,13 @@ void MessageMediator::onRemove() {
     log::info("MessageMediator::OnRemove:: ");
 }
 
-void MessageMediator::OnErrorMessage(const ioc::Event& evt) {
-    if (const auto* item = evt.dataAs<common::MessageItem>()) {
-        view().UpdateMessage(*item);
-    }
+void MessageMediator::OnErrorMessage(const common::MessageItem& item) {
+    view().UpdateMessage(item);
 }
 
-void MessageMediator::OnJoin(const ioc::Event& evt) {
+void MessageMediator::OnJoin(const protocol::RoomItem& room) {
     log::info("MessageMediator:: Join Room");
-    if (const auto* room = evt.dataAs<protocol::RoomItem>()) {
-        dispatcher().dispatch(kForwardJoin, *room);
-    }
+    dispatcher().dispatch(common::RoomEvent::FORWARD_JOIN, room);
 }
 
 }  // namespace quorva::lobby

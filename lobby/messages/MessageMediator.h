@@ -15,8 +15,8 @@ class MessageMediator : public ioc::MediatorFor<MessageView> {
     void onRegister() override;
     void onRemove() override;
 
-    void OnErrorMessage(const ioc::Event& evt);
-    void OnJoin(const ioc::Event& evt);
+    void OnErrorMessage(const common::MessageItem& item);
+    void OnJoin(const protocol::RoomItem& room);
 
     std::shared_ptr<common::ISoundModel> soundModel;
 };

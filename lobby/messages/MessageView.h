@@ -7,8 +7,10 @@
 #include "common/context/MediatedView.h"
 #include "common/models/SoundModel.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "protocol/shared/UserItem.h"
 
 namespace quorva::lobby {
 
@@ -16,7 +18,7 @@ namespace quorva::lobby {
 // latest message replaces whatever the box shows.
 class MessageView : public common::CloneableView<MessageView> {
   public:
-    static constexpr std::string_view CLICK_JOIN_ROOM_EVENT = "CLICK_JOIN_ROOM_EVENT";
+    static constexpr ioc::Key<protocol::RoomItem> CLICK_JOIN_ROOM_EVENT{"CLICK_JOIN_ROOM_EVENT"};
 
     MessageView() = default;
     MessageView(const MessageView& other);

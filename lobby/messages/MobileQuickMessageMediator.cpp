@@ -9,22 +9,20 @@ namespace quorva::lobby {
 void MobileQuickMessageMediator::onRegister() {
     view().Init();
     listen(dispatcher(), common::MessageEvent::QUICK_MESSAGE,
-           [this](const ioc::Event& e) { QuickMessage(e); });
+           [this](const std::string& text) { QuickMessage(text); });
     listen(dispatcher(), common::MessageEvent::PUBLIC_MESSAGE,
-           [this](const ioc::Event& e) { PublicMessage(e); });
+           [this](const protocol::ChatItem& item) { PublicMessage(item); });
 }
 
-void MobileQuickMessageMediator::QuickMessage(const ioc::Event& evt) {
-    view().SpawnCenterMessage(std::string(evt.text().value_or("")));
+void MobileQuickMessageMediator::QuickMessage(const std::string& text) {
+    view().SpawnCenterMessage(text);
 }
 
-void MobileQuickMessageMediator::PublicMessage(const ioc::Event& evt) {
+void MobileQuickMessageMediator::PublicMessage(const protocol::ChatItem& item) {
     if (!settingModel->IsGlobalChat()) {
         return;
     }
-    if (const auto* item = evt.dataAs<protocol::ChatItem>()) {
-        view().SpawnTopMessage(*item);
-    }
+    view().SpawnTopMessage(item);
 }
 
 }  // namespace quorva::lobby

@@ -16,8 +16,8 @@ class MobileQuickMessageMediator : public ioc::MediatorFor<MobileQuickMessageVie
     void inject(ioc::Injector& injector) { settingModel = injector.get<common::ISettingModel>(); }
     void onRegister() override;
 
-    void QuickMessage(const ioc::Event& evt);
-    void PublicMessage(const ioc::Event& evt);
+    void QuickMessage(const std::string& text);
+    void PublicMessage(const protocol::ChatItem& item);
 
     std::shared_ptr<common::ISettingModel> settingModel;
 };

@@ -61,7 +61,7 @@ void MobileRoomListViewControllerMediator::ShowRoomList() {
         log::warning("MobileControllerMediator:: the view variant has no template " + screen);
         return;
     }
-    dispatcher().dispatch(common::PrefabEvent::ADD, *item);
+    dispatcher().dispatch(common::PrefabEvent::ADD_ITEM, *item);
 }
 
 }  // namespace quorva::lobby

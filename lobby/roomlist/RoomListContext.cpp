@@ -19,18 +19,6 @@
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::lobby {
-namespace {
-
-template <class E>
-std::int32_t key(E code) {
-    return static_cast<std::int32_t>(code);
-}
-std::string_view name(RoomListTrigger trigger) {
-    return fsm::enumName(trigger);
-}
-
-}  // namespace
-
 void RoomListContext::bindMediations() {
     BindRoomTypeMediators(mediationBinder());
 }
@@ -53,20 +41,20 @@ void RoomListContext::mapBindings() {
     using T = RoomListTrigger;
     using Op = protocol::RoomListOperationCode;
     auto& c = commandBinder();
-    c.bind<InitializeStateCommand>(name(T::state_initialize));
-    c.bind<GetGameListStateCommand>(name(T::state_get_game_list));
-    c.bind<GetGameListSuccessStateCommand>(name(T::state_get_game_list_success));
-    c.bind<GetRoomListStateCommand>(name(T::state_get_room_list));
-    c.bind<ShowRoomListStateCommand>(name(T::state_show_room_list));
-    c.bind<ReadyStateCommand>(name(T::state_ready));
-    c.bind<ErrorStateCommand>(name(T::state_error));
-    c.bind<JoinRoomCommand>(name(T::action_join_room));
+    c.bind<InitializeStateCommand>(ioc::keyOf(T::state_initialize));
+    c.bind<GetGameListStateCommand>(ioc::keyOf(T::state_get_game_list));
+    c.bind<GetGameListSuccessStateCommand>(ioc::keyOf(T::state_get_game_list_success));
+    c.bind<GetRoomListStateCommand>(ioc::keyOf(T::state_get_room_list));
+    c.bind<ShowRoomListStateCommand>(ioc::keyOf(T::state_show_room_list));
+    c.bind<ReadyStateCommand>(ioc::keyOf(T::state_ready));
+    c.bind<ErrorStateCommand>(ioc::keyOf(T::state_error));
+    c.bind<JoinRoomCommand>(ioc::keyOf(T::action_join_room));
     c.bind<RoomModuleStartCommand>(common::RoomEvent::ROOM_START);
     c.bind<RoomModuleStopCommand>(common::RoomEvent::ROOM_STOP);
-    c.bind<common::RoomJoinSmartHandler>(key(Op::RoomJoinSmart));
-    c.bind<RoomListHandler>(key(Op::RoomList));
-    c.bind<CreateRoomHandler>(key(Op::CreateRoom));
-    c.bind<GameListHandler>(key(protocol::ClientOperationCode::GameList));
+    c.bind<common::RoomJoinSmartHandler>(ioc::keyOf(Op::RoomJoinSmart));
+    c.bind<RoomListHandler>(ioc::keyOf(Op::RoomList));
+    c.bind<CreateRoomHandler>(ioc::keyOf(Op::CreateRoom));
+    c.bind<GameListHandler>(ioc::keyOf(protocol::ClientOperationCode::GameList));
     c.bindOnce<common::ModuleStartCommand>(common::QRContextEvent::START);
     c.bindOnce<common::ModuleLoadAssetSuccessStateCommand, RoomListStartCommand>(
         "module_state_load_asset_success");

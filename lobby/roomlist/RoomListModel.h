@@ -3,13 +3,14 @@
 #include <string_view>
 
 #include "common/crosscontext/IRoomListModel.h"
+#include "platform/ioc/EventKey.h"
 
 namespace quorva::lobby {
 
 // The rooms of the game last asked for; one per room-list context.
 class RoomListModel : public common::IRoomListModel {
   public:
-    static constexpr std::string_view UPDATE = "roomlist_update";
+    static constexpr ioc::Key<> UPDATE{"roomlist_update"};
 
     std::vector<std::int32_t> RoomLevel() const override;
     std::vector<protocol::RoomItem>& RoomList() override { return rooms_; }

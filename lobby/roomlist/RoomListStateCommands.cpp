@@ -43,7 +43,7 @@ void InitializeStateCommand::execute() {
 
 void GetGameListStateCommand::execute() {
     log::info("GetGameListStateCommand:: ");
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::ClientOperationCode::GameList));
+    dispatcher().dispatch(ioc::keyOf(protocol::ClientOperationCode::GameList));
 }
 
 void GetGameListSuccessStateCommand::execute() {
@@ -78,8 +78,7 @@ void GetRoomListStateCommand::execute() {
     }
     log::info("GetRoomListStateCommand:: " + text(game->id));
     dispatcher().dispatch(common::PrefabEvent::ADD, waiting());
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::RoomListOperationCode::RoomList),
-                          *game);
+    dispatcher().dispatch(ioc::keyOf(protocol::RoomListOperationCode::RoomList), *game);
 }
 
 void ShowRoomListStateCommand::execute() {

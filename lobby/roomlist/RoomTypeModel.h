@@ -5,6 +5,7 @@
 
 #include "lobby/roomlist/IRoomTypeModel.h"
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 
 namespace quorva::lobby {
@@ -13,7 +14,7 @@ namespace quorva::lobby {
 // the context's dispatcher.
 class RoomTypeModel : public IRoomTypeModel {
   public:
-    static constexpr std::string_view UPDATE = "room_type_update";
+    static constexpr ioc::Key<> UPDATE{"room_type_update"};
 
     void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }
 

@@ -9,27 +9,19 @@
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
-namespace {
-
-constexpr std::int32_t key(protocol::ClientOperationCode code) {
-    return static_cast<std::int32_t>(code);
-}
-
-}  // namespace
-
 void InstallChatRows(common::ClientSetup& setup) {
     using Op = protocol::ClientOperationCode;
     setup.bind(common::MainPoint::Handlers, "main/chat", [](common::ModuleContext& context) {
         auto& c = context.commandBinder();
-        c.bind<SubServerDisconnectedEventHandler>(key(Op::SubServerDisconnected));
-        c.bind<MessageEventHandler>(key(Op::Message));
-        c.bind<GlobalChatHandler>(key(Op::PublicChat));
+        c.bind<SubServerDisconnectedEventHandler>(ioc::keyOf(Op::SubServerDisconnected));
+        c.bind<MessageEventHandler>(ioc::keyOf(Op::Message));
+        c.bind<GlobalChatHandler>(ioc::keyOf(Op::PublicChat));
         c.bind<GlobalChatEventHandler>(GlobalChatEventHandler::CODE);
         c.bind<InviteGlobalEventHandler>(InviteGlobalEventHandler::CODE);
     });
     // The global chat reaches the player inside a room too.
     setup.bind(common::RoomPoint::Handlers, "main/chat", [](common::ModuleContext& context) {
-        context.commandBinder().bind<GlobalChatHandler>(key(Op::PublicChat));
+        context.commandBinder().bind<GlobalChatHandler>(ioc::keyOf(Op::PublicChat));
     });
 }
 

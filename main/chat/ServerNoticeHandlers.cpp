@@ -33,7 +33,7 @@ const net::Value* parameter(const protocol::IMessage& message, Key key) {
 }
 
 // The integer as it arrived, in its own width; none for any other value.
-std::any integerData(const net::Value& value) {
+std::optional<std::int64_t> integerData(const net::Value& value) {
     if (const auto* v = value.get<std::uint8_t>()) {
         return *v;
     }
@@ -46,7 +46,7 @@ std::any integerData(const net::Value& value) {
     if (const auto* v = value.get<std::int64_t>()) {
         return *v;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -146,15 +146,15 @@ void SubServerDisconnectedEventHandler::Execute() {
         return;
     }
     const net::Value* kind = parameter(*pushed, Key::DownServerType);
-    std::any data = kind ? integerData(*kind) : std::any();
-    if (!data.has_value()) {
+    const auto serverKind = kind ? integerData(*kind) : std::nullopt;
+    if (!serverKind) {
         log::error("SubServerDisconnectedEventHandler:: dropped an event without a server kind");
         return;
     }
     log::info("SubServerDisconnectedEventHandler:: " + kind->toText().value_or(std::string()));
     for (auto* context : contextModel->Contexts()) {
         log::info("SubServerDisconnectedEventHandler:: " + context->Id());
-        context->Dispatcher().dispatch(common::RoomEvent::REMOVE_BY_TYPE, data);
+        context->Dispatcher().dispatch(common::RoomEvent::REMOVE_BY_TYPE, *serverKind);
     }
 }
 

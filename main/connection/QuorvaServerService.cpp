@@ -60,10 +60,6 @@ std::string text(std::optional<std::int32_t> number) {
     return number ? std::to_string(*number) : std::string();
 }
 
-std::int32_t key(std::uint8_t code) {
-    return code;
-}
-
 bool isMainRoute(const std::optional<std::string>& id) {
     return !id || *id == kMainRouteId;
 }
@@ -206,7 +202,7 @@ void QuorvaServerService::onOperationResponse(const net::OperationResponse& repl
                          " Code:: " + std::to_string(reply.code));
         }
         if (dispatcher_) {
-            dispatcher_->dispatch(key(reply.code), response);
+            dispatcher_->dispatch(std::int32_t{reply.code}, response);
         }
         return;
     }
@@ -241,7 +237,7 @@ void QuorvaServerService::fowardResponse(const protocol::Response& response) {
         log::warning("---------fowardResponse: contextId::1 " + contextId +
                      " response.Code::" + code);
     }
-    target->Dispatcher().dispatch(key(response.Code()), response);
+    target->Dispatcher().dispatch(std::int32_t{response.Code()}, response);
 }
 
 void QuorvaServerService::loadContext(std::optional<std::int32_t> subCode,
@@ -276,7 +272,7 @@ void QuorvaServerService::onEvent(const net::EventData& data) {
                          " SubCode:: " + text(subCode));
         }
         if (dispatcher_) {
-            dispatcher_->dispatch(key(data.code), event);
+            dispatcher_->dispatch(std::int32_t{data.code}, event);
         }
         return;
     }
@@ -291,7 +287,7 @@ void QuorvaServerService::onEvent(const net::EventData& data) {
 void QuorvaServerService::fowardEvent(const protocol::Event& event) {
     const auto contextId = convertToContextId(*event.Parameters()).value_or("");
     if (auto* target = contextModel ? contextModel->Context(contextId) : nullptr) {
-        target->Dispatcher().dispatch(key(event.Code()), event);
+        target->Dispatcher().dispatch(std::int32_t{event.Code()}, event);
     }
 }
 

@@ -44,18 +44,6 @@
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::main {
-namespace {
-
-std::string_view key(common::MainTrigger trigger) {
-    return fsm::enumName(trigger);
-}
-
-std::int32_t key(protocol::ClientOperationCode code) {
-    return static_cast<std::int32_t>(code);
-}
-
-}  // namespace
-
 MainContext::MainContext(std::shared_ptr<ioc::ContextTree> tree, PlatformBinding platform)
     : common::ModuleContext(std::move(tree)), platform_(std::move(platform)) {
     SetCode(static_cast<std::uint8_t>(protocol::ServerTypeCode::Main));
@@ -119,8 +107,8 @@ void MainContext::bindHandlers() {
     // "reconnect"; the user requests' handlers with their commands.
     mapLoginFlow(commandBinder());
     mapUserRequests(commandBinder());
-    commandBinder().bind<ConnectHandler>(key(Op::Connected));
-    commandBinder().bind<LoadModuleListHandler>(key(Op::Config));
+    commandBinder().bind<ConnectHandler>(ioc::keyOf(Op::Connected));
+    commandBinder().bind<LoadModuleListHandler>(ioc::keyOf(Op::Config));
     mapUserLogRequest(commandBinder());
     bindPoint(common::MainPoint::Handlers);
 }
@@ -133,14 +121,14 @@ void MainContext::bindMediations() {
 void MainContext::bindTriggerCommands() {
     using T = common::MainTrigger;
     auto& c = commandBinder();
-    c.bind<InitializeStateCommand>(key(T::state_initialize));
-    c.bind<LoadConfigStateCommand>(key(T::state_load_config));
-    c.bind<LoadConfigSuccessStateCommand>(key(T::state_load_config_success));
-    c.bind<LoadAssetConfigStateCommand>(key(T::state_load_asset_config));
-    c.bind<LoadAssetConfigSuccessStateCommand>(key(T::state_load_asset_config_success));
-    c.bind<LoadAssetStateCommand>(key(T::state_load_asset));
-    c.bind<LoadAssetSuccessStateCommand>(key(T::state_load_asset_success));
-    c.bind<DisconnectHandler>(key(T::action_disconnect));
+    c.bind<InitializeStateCommand>(ioc::keyOf(T::state_initialize));
+    c.bind<LoadConfigStateCommand>(ioc::keyOf(T::state_load_config));
+    c.bind<LoadConfigSuccessStateCommand>(ioc::keyOf(T::state_load_config_success));
+    c.bind<LoadAssetConfigStateCommand>(ioc::keyOf(T::state_load_asset_config));
+    c.bind<LoadAssetConfigSuccessStateCommand>(ioc::keyOf(T::state_load_asset_config_success));
+    c.bind<LoadAssetStateCommand>(ioc::keyOf(T::state_load_asset));
+    c.bind<LoadAssetSuccessStateCommand>(ioc::keyOf(T::state_load_asset_success));
+    c.bind<DisconnectHandler>(ioc::keyOf(T::action_disconnect));
 }
 
 void MainContext::bindEventCommands() {

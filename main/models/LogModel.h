@@ -5,13 +5,14 @@
 
 #include "main/models/ILogModel.h"
 #include "platform/ioc/EventDispatcher.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 
 namespace quorva::main {
 
 class LogModel : public ILogModel {
   public:
-    static constexpr std::string_view LOG_LIST_UPDATE = "LOG_LIST_UPDATE";
+    static constexpr ioc::Key<std::vector<protocol::LogItem>> LOG_LIST_UPDATE{"LOG_LIST_UPDATE"};
 
     void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }
 

@@ -12,20 +12,16 @@ namespace {
 using T = common::MainTrigger;
 using Op = protocol::ClientOperationCode;
 
-std::int32_t code(Op op) {
-    return static_cast<std::int32_t>(op);
-}
-
 }  // namespace
 
 void mapUserRequests(ioc::CommandBinder& commands) {
-    commands.bind<UserProfileHandler>(code(Op::UserInfo));
-    commands.bind<KickUserHandler>(code(Op::KickUser));
-    commands.bind<UpdateUserProfileHandler>(code(Op::UpdateUserProfile));
-    commands.bind<UpdateUserPasswordHandler>(code(Op::UpdatePassword));
-    commands.bind<UserCoinHandler>(code(Op::UserCoin));
-    commands.bind<ReportUserHandler>(code(Op::Report));
-    commands.bind<InviteHandler>(code(Op::Invite));
+    commands.bind<UserProfileHandler>(ioc::keyOf(Op::UserInfo));
+    commands.bind<KickUserHandler>(ioc::keyOf(Op::KickUser));
+    commands.bind<UpdateUserProfileHandler>(ioc::keyOf(Op::UpdateUserProfile));
+    commands.bind<UpdateUserPasswordHandler>(ioc::keyOf(Op::UpdatePassword));
+    commands.bind<UserCoinHandler>(ioc::keyOf(Op::UserCoin));
+    commands.bind<ReportUserHandler>(ioc::keyOf(Op::Report));
+    commands.bind<InviteHandler>(ioc::keyOf(Op::Invite));
 
     commands.bind<ShowProfileCommand>(common::UserEvent::SHOW_USER_INFO);
     commands.bind<ShowUserCoinCommand>(common::UserEvent::SHOW_USER_COIN);
@@ -38,7 +34,7 @@ void mapUserRequests(ioc::CommandBinder& commands) {
 }
 
 void mapUserLogRequest(ioc::CommandBinder& commands) {
-    commands.bind<UserLogHandler>(code(Op::UserLogList));
+    commands.bind<UserLogHandler>(ioc::keyOf(Op::UserLogList));
 }
 
 void mapShowReport(ioc::CommandBinder& commands) {

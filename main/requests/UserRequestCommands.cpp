@@ -13,15 +13,11 @@ namespace {
 
 using protocol::ClientOperationCode;
 
-std::int32_t code(ClientOperationCode op) {
-    return static_cast<std::int32_t>(op);
-}
-
 // Passes the event's data on under `op` when it is a T.
 template <class T>
 void passOn(ioc::EventDispatcher& dispatcher, const ioc::Event& event, ClientOperationCode op) {
     if (const auto* item = event.dataAs<T>()) {
-        dispatcher.dispatch(code(op), *item);
+        dispatcher.dispatch(ioc::keyOf(op), *item);
     }
 }
 
@@ -77,7 +73,7 @@ void UpdateUserProfileCommand::execute() {
     log::info("UpdateUserProfileCommand " + item->Message.value_or("") + " " +
               std::to_string(static_cast<int>(item->GenderCode)) + " " +
               std::to_string(static_cast<int>(item->VisibleStatusCode)));
-    dispatcher().dispatch(code(ClientOperationCode::UpdateUserProfile), *item);
+    dispatcher().dispatch(ioc::keyOf(ClientOperationCode::UpdateUserProfile), *item);
 }
 
 void InviteGlobalCommand::execute() {
@@ -87,13 +83,13 @@ void InviteGlobalCommand::execute() {
 void GetUserProfileCommand::execute() {
     const std::string key(event().text().value_or(""));
     log::info("GetUserProfileCommand " + key);
-    dispatcher().dispatch(code(ClientOperationCode::UserInfo), key);
+    dispatcher().dispatch(ioc::keyOf(ClientOperationCode::UserInfo), key);
 }
 
 void GetUserCoinCommand::execute() {
     const std::string key(event().text().value_or(""));
     log::info("GetUserCoinCommand " + key);
-    dispatcher().dispatch(code(ClientOperationCode::UserCoin), key);
+    dispatcher().dispatch(ioc::keyOf(ClientOperationCode::UserCoin), key);
 }
 
 void UpdateUserPasswordCommand::execute() {

@@ -7,6 +7,7 @@
 #include "common/models/LobbyModels.h"
 #include "main/models/ReportModel.h"
 #include "platform/ioc/Command.h"
+#include "platform/ioc/EventKey.h"
 #include "platform/ioc/Injector.h"
 
 // Commands that pass the lobby's user requests on, to a handler's code or to
@@ -14,7 +15,7 @@
 namespace quorva::main {
 
 struct InviteEvent {
-    static constexpr std::string_view INVITE_JOIN_ROOM = "invite_join_room";
+    static constexpr ioc::Key<protocol::RoomItem> INVITE_JOIN_ROOM{"invite_join_room"};
 };
 
 // "show_user_info": a UserItem opens the other player's profile, a user key

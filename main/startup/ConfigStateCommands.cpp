@@ -111,7 +111,7 @@ void LoadConfigErrorCommand::execute() {
     screen.Url = std::string("ConnectFailPrefab");
     screen.ResourceBaseUrl = std::string("MobileView/Prefabs");
     screen.ParentLayerName = std::string("MainUILayer");
-    dispatcher().dispatch(common::PrefabEvent::ADD, screen);
+    dispatcher().dispatch(common::PrefabEvent::ADD_ITEM, screen);
     SM->StateFire(common::MainTrigger::state_disconnected);
 }
 

@@ -129,14 +129,6 @@ constexpr std::array<std::optional<T>, 28> kStateWork{
     std::nullopt,  // error
 };
 
-std::string_view nameOf(T trigger) {
-    return fsm::enumName(trigger);
-}
-
-ioc::EventKeyView code(protocol::ClientOperationCode op) {
-    return static_cast<std::int32_t>(op);
-}
-
 }  // namespace
 
 MainStateMachine::MainStateMachine() : MainStateMachine(common::MainStates::initialize) {}
@@ -226,7 +218,7 @@ void MainStateMachine::dispatch(ioc::EventKeyView key, std::any data) {
 
 void MainStateMachine::announce(common::MainStates entered, ioc::EventKeyView work, std::any data) {
     const auto mark = ++announcements_;
-    dispatch(nameOf(T::action_state_change), entered);
+    dispatch(ioc::keyOf(T::action_state_change), entered);
     // A listener may have fired the next trigger already; the nested
     // transition has then named its own work, and this state's must not run
     // a second time.
@@ -244,10 +236,10 @@ void MainStateMachine::stateChanged(const Transition& transition) {
     const auto work = kStateWork[static_cast<std::size_t>(entered)];
     if (!work) {
         ++announcements_;
-        dispatch(nameOf(T::action_state_change), entered);
+        dispatch(ioc::keyOf(T::action_state_change), entered);
         return;
     }
-    announce(entered, nameOf(*work), {});
+    announce(entered, ioc::keyOf(*work), {});
 }
 
 void MainStateMachine::ActionFire(common::MainTrigger trigger) {
@@ -287,7 +279,7 @@ void MainStateMachine::LoadRegisterUserModule(const std::string& defaultValue) {
 
 void MainStateMachine::OnLogin() {
     log::info("MainStateMachine:: OnLogin:: " + current());
-    dispatch(code(protocol::ClientOperationCode::Login));
+    dispatch(ioc::keyOf(protocol::ClientOperationCode::Login));
 }
 
 void MainStateMachine::OnLoadModule(const common::LoadModuleItem& item) {
@@ -304,47 +296,47 @@ void MainStateMachine::OnLoadDefaultModule() {
 void MainStateMachine::OnLoadRegisterUserModule(const std::string& defaultValue) {
     log::info("MainStateMachine:: OnLoadRegisterUserModule:: " + current() +
               " defaultValue:: " + defaultValue);
-    announce(common::MainStates::register_, nameOf(T::state_register), defaultValue);
+    announce(common::MainStates::register_, ioc::keyOf(T::state_register), defaultValue);
 }
 
 void MainStateMachine::OnUpdateUserName(const std::string& username) {
     log::info("MainStateMachine:: OnUpdateUserName:: " + current() + " username:: " + username);
-    dispatch(nameOf(T::state_update_username_waiting), username);
+    dispatch(ioc::keyOf(T::state_update_username_waiting), username);
 }
 
 void MainStateMachine::OnActionUserProfile(const std::string& userKey) {
     log::info("MainStateMachine:: OnActionUserProfile:: " + current());
-    dispatch(nameOf(T::action_user_info), userKey);
+    dispatch(ioc::keyOf(T::action_user_info), userKey);
 }
 
 void MainStateMachine::OnActionUserCoin(const std::string& userKey) {
     log::info("MainStateMachine:: OnActionUserCoin:: " + current());
-    dispatch(nameOf(T::action_user_coin), userKey);
+    dispatch(ioc::keyOf(T::action_user_coin), userKey);
 }
 
 void MainStateMachine::OnActionUpdatePassword(const protocol::PasswordItem& item) {
     log::info("MainStateMachine:: OnActionUpdatePassword:: " + current());
-    dispatch(nameOf(T::action_update_password), item);
+    dispatch(ioc::keyOf(T::action_update_password), item);
 }
 
 void MainStateMachine::OnUserLog() {
     log::info("MainStateMachine:: OnUserLog:: " + current());
-    dispatch(code(protocol::ClientOperationCode::UserLogList));
+    dispatch(ioc::keyOf(protocol::ClientOperationCode::UserLogList));
 }
 
 void MainStateMachine::OnActionDisconnect() {
     log::info("MainStateMachine:: OnActionDisconnect:: " + current());
-    dispatch(nameOf(T::action_disconnect));
+    dispatch(ioc::keyOf(T::action_disconnect));
 }
 
 void MainStateMachine::OnActionReconnect() {
     log::info("MainStateMachine:: OnActionReconnect:: " + current());
-    dispatch(nameOf(T::action_reconnect));
+    dispatch(ioc::keyOf(T::action_reconnect));
 }
 
 void MainStateMachine::OnActionRegisterModule() {
     log::info("MainStateMachine:: OnActionRegisterModule:: " + current());
-    dispatch(nameOf(T::event_register_module));
+    dispatch(ioc::keyOf(T::event_register_module));
 }
 
 }  // namespace quorva::main

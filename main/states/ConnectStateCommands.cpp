@@ -8,10 +8,6 @@ namespace quorva::main {
 
 namespace {
 
-std::int32_t code(protocol::ClientOperationCode op) {
-    return static_cast<std::int32_t>(op);
-}
-
 std::string flag(bool value) {
     return value ? "True" : "False";
 }
@@ -32,7 +28,7 @@ void ConnectStateCommand::execute() {
 
 void ConnectWaitingStateCommand::execute() {
     log::info("ConnectWaitingStateCommand");
-    dispatcher().dispatch(code(protocol::ClientOperationCode::Connected));
+    dispatcher().dispatch(ioc::keyOf(protocol::ClientOperationCode::Connected));
 }
 
 void ConnectSuccessStateCommand::execute() {
@@ -47,7 +43,7 @@ void ConnectErrorStateCommand::execute() {
 
 void LoadModuleListStateCommand::execute() {
     log::info("LoadModuleListStateCommand");
-    dispatcher().dispatch(code(protocol::ClientOperationCode::Config));
+    dispatcher().dispatch(ioc::keyOf(protocol::ClientOperationCode::Config));
 }
 
 }  // namespace quorva::main

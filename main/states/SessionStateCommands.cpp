@@ -14,7 +14,7 @@ void ReadyStateCommand::execute() {
 
 void LogoutStateCommand::execute() {
     log::info("LogoutStateCommand");
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::ClientOperationCode::Logout));
+    dispatcher().dispatch(ioc::keyOf(protocol::ClientOperationCode::Logout));
 }
 
 void LogoutSuccessStateCommand::inject(ioc::Injector& injector) {

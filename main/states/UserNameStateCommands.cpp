@@ -21,8 +21,7 @@ void UpdateUserNameStateCommand::execute() {
 void UpdateUserNameWaitingStateCommand::execute() {
     const std::string name(event().text().value_or(""));
     log::info("UpdateUserNameWaitingStateCommand : " + stateOf(*MSM) + " username:: " + name);
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::ClientOperationCode::UpdateUsername),
-                          name);
+    dispatcher().dispatch(ioc::keyOf(protocol::ClientOperationCode::UpdateUsername), name);
 }
 
 void UpdateUserNameSuccessStateCommand::inject(ioc::Injector& injector) {

@@ -30,6 +30,9 @@ std::optional<std::int64_t> Event::numberOf(const std::any& data) {
         read<std::uint32_t>(data, out) || read<std::uint64_t>(data, out) || read<long>(data, out) ||
         read<long long>(data, out) || read<unsigned long>(data, out) ||
         read<unsigned long long>(data, out);
+    if (const auto* optional = std::any_cast<std::optional<std::int64_t>>(&data)) {
+        out = *optional;
+    }
     return out;
 }
 

@@ -25,13 +25,17 @@ class Event {
     const T* dataAs() const {
         return std::any_cast<T>(data_);
     }
-    // The data as a number whatever integer type carried it; none for other
-    // data and for unsigned values beyond the signed 64-bit range.
+    // The data as a number whatever integer type carried it (or an optional
+    // 64-bit number holding one); none for other data and for unsigned values
+    // beyond the signed 64-bit range.
     std::optional<std::int64_t> number() const { return numberOf(*data_); }
-    // The data when it is text; none otherwise.
+    // The data when it is text (or an optional text holding one); none otherwise.
     std::optional<std::string_view> text() const {
         if (const auto* s = dataAs<std::string>()) {
             return std::string_view(*s);
+        }
+        if (const auto* s = dataAs<std::optional<std::string>>(); s != nullptr && *s) {
+            return std::string_view(**s);
         }
         return std::nullopt;
     }

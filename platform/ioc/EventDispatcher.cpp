@@ -56,6 +56,11 @@ void EventDispatcher::removeListener(ListenerId id) {
     keysById_.erase(found);
 }
 
+void EventDispatcher::skipped(EventKeyView key) {
+    log::warning("EventDispatcher listener of " + key.toString() +
+                 " skipped: the data is not of its key's type");
+}
+
 bool EventDispatcher::hasListener(EventKeyView key) const {
     return listeners_.contains(key);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/ioc/Event.h"
@@ -41,6 +45,26 @@ class EventDispatcher {
 
     ListenerId addListener(EventKeyView key, Listener listener);
     ListenerId addListener(EventKeyView key, PlainListener listener);
+    // A listener of a typed key takes its data, or nothing. A delivery whose
+    // data is not a T (a bare dispatch of the same name) skips it with a warning.
+    template <class T, class F>
+    requires(!std::is_void_v<T> && std::invocable<F&, const T&>) ListenerId
+        addListener(const Key<T>& key, F listener) {
+        return addListener(key.key(),
+                           Listener([listener = std::move(listener)](const Event& event) mutable {
+                               if (const T* data = event.dataAs<T>()) {
+                                   listener(*data);
+                               } else {
+                                   skipped(event.key());
+                               }
+                           }));
+    }
+    template <class T>
+    ListenerId addListener(const Key<T>& key, PlainListener listener) {
+        return addListener(key.key(), std::move(listener));
+    }
+    template <class T>
+    ListenerId addListener(const Key<T>& key, Listener listener) = delete;
     // Removing an unknown or removed id does nothing.
     void removeListener(ListenerId id);
     bool hasListener(EventKeyView key) const;
@@ -48,6 +72,23 @@ class EventDispatcher {
     void dispatch(EventKeyView key) { dispatch(key, std::any{}); }
     // Text given as a C string travels as std::string.
     void dispatch(EventKeyView key, std::any data);
+    // A typed key travels with data of its type only.
+    void dispatch(const Key<void>& key) { dispatch(key.key(), std::any{}); }
+    template <class T, class U>
+    requires std::convertible_to<U, T>
+    void dispatch(const Key<T>& key, U&& data) {
+        dispatch(key.key(), std::any(T(std::forward<U>(data))));
+    }
+    // A key whose data is optional may go without it (as an empty optional).
+    template <class T>
+    requires requires {
+        typename T::value_type;
+    } && std::same_as<T, std::optional<typename T::value_type>>
+    void dispatch(const Key<T>& key) { dispatch(key.key(), std::any(T{})); }
+    template <class T>
+    void dispatch(const Key<T>& key) = delete;
+    template <class T, class U>
+    requires(!std::convertible_to<U, T>) void dispatch(const Key<T>& key, U&& data) = delete;
 
     // Delivers here only, ignoring the bridge.
     void deliver(const Event& event);
@@ -66,6 +107,7 @@ class EventDispatcher {
     using SlotList = std::vector<std::shared_ptr<Slot>>;
 
     SlotList& writableList(EventKeyView key);
+    static void skipped(EventKeyView key);
 
     std::map<EventKey, std::shared_ptr<SlotList>, EventKeyLess> listeners_;
     std::map<ListenerId, EventKey> keysById_;

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+
+#include "platform/fsm/EnumNames.h"
 
 namespace quorva::ioc {
 
@@ -66,6 +69,41 @@ class EventKey {
   private:
     std::variant<std::int32_t, std::string> key_;
 };
+
+// An event key declared with the type of its data (void: none). The dispatcher
+// and the mediators accept its data and listeners of that type only, so a
+// dispatch or a listener of another type does not compile. It converts to a
+// bare key for binding and lookup.
+template <class T = void>
+class Key {
+  public:
+    using Data = T;
+
+    constexpr explicit Key(std::string_view name) : key_(name) {}
+    constexpr explicit Key(std::int32_t code) : key_(code) {}
+
+    constexpr EventKeyView key() const { return key_; }
+    constexpr operator EventKeyView() const { return key_; }
+    constexpr std::string_view name() const { return key_.name(); }
+
+    friend constexpr bool operator==(const Key&, const Key&) = default;
+
+  private:
+    EventKeyView key_;
+};
+
+// The event key of an enumeration member: a trigger (an enumeration with an
+// fsm::EnumNames table) by its name, a code (operation and event codes) by
+// its number.
+template <class E>
+requires std::is_enum_v<E>
+constexpr EventKeyView keyOf(E member) {
+    if constexpr (fsm::NamedEnum<E>) {
+        return EventKeyView(fsm::enumName(member));
+    } else {
+        return EventKeyView(static_cast<std::int32_t>(member));
+    }
+}
 
 // Orders owning and non-owning keys alike, so tables look keys up without
 // building an owning key.

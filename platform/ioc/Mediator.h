@@ -34,6 +34,19 @@ class Mediator {
         listened_.emplace_back(&on, id);
         return id;
     }
+    // A typed key's listener takes its data (or nothing); see EventDispatcher.
+    template <class T, class F>
+    ListenerId listen(EventDispatcher& on, const Key<T>& key, F listener) requires requires {
+        on.addListener(key, std::move(listener));
+    }
+    {
+        const ListenerId id = on.addListener(key, std::move(listener));
+        listened_.emplace_back(&on, id);
+        return id;
+    }
+    template <class T>
+    ListenerId listen(EventDispatcher& on, const Key<T>& key,
+                      EventDispatcher::Listener listener) = delete;
 
   private:
     friend class MediationBinder;

@@ -51,23 +51,14 @@ void InputChatMediator::onRegister() {
     listen(own, InputChatView::EMOJI_CLICKED,
            [this](const ioc::Event&) { dispatcher().dispatch(RoomChatEvent::SHOW_GIFT); });
     listen(own, InputChatView::BG_CLICK, [this](const ioc::Event&) { BackGroundClick(); });
-    listen(own, RoomChatEvent::ROOM_CHAT_MOVE_UP, [this](const ioc::Event& e) {
-        if (const auto* up = e.dataAs<bool>()) {
-            dispatcher().dispatch(RoomChatEvent::ROOM_CHAT_MOVE_UP, *up);
-        }
-    });
-    listen(dispatcher(), RoomChatEvent::APPEND_EMOTICON, [this](const ioc::Event& e) {
-        if (const auto* data = e.dataAs<RoomChatAppendEmoticonData>()) {
-            view().AppendEmoticon(*data);
-        } else if (e.hasData()) {
-            log::warning("InputChatMediator::AppendEmoticon ignored: unexpected data");
-        }
-    });
-    listen(dispatcher(), RoomChatEvent::TRIGGER_FREEZE,
-           [this](const ioc::Event&) { view().TriggerFreeze(); });
+    listen(own, RoomChatEvent::ROOM_CHAT_MOVE_UP,
+           [this](const bool& up) { dispatcher().dispatch(RoomChatEvent::ROOM_CHAT_MOVE_UP, up); });
+    listen(dispatcher(), RoomChatEvent::APPEND_EMOTICON,
+           [this](const RoomChatAppendEmoticonData& data) { view().AppendEmoticon(data); });
+    listen(dispatcher(), RoomChatEvent::TRIGGER_FREEZE, [this]() { view().TriggerFreeze(); });
     for (const auto key : {RoomUserListModel::ROOM_USER_ADD, RoomUserListModel::ROOM_USER_REMOVE,
                            RoomUserListModel::ROOM_USER_UPDATE}) {
-        listen(dispatcher(), key, [this](const ioc::Event&) { view().UpdateTittle(); });
+        listen(dispatcher(), key.key(), [this](const ioc::Event&) { view().UpdateTittle(); });
     }
 }
 
@@ -145,7 +136,7 @@ void InputChatMediator::BackGroundClick() {
             log::warning("InputChatMediator::BackGroundClick no screen " + std::string(name));
             continue;
         }
-        dispatcher().dispatch(PrefabEvent::REMOVE, *entry);
+        dispatcher().dispatch(PrefabEvent::REMOVE_ITEM, *entry);
     }
 }
 

@@ -43,11 +43,11 @@ void OutputChatMediator::onRegister() {
            [this](const ioc::Event& e) { OnJoinRoomView(e); });
     listen(own, OutputChatView::CLICK_SERVER_CLEAR_EVENT,
            [this](const ioc::Event&) { OnServerClearChat(); });
-    listen(dispatcher(), RoomChatEvent::RECEIVE_CHAT,
+    listen(dispatcher(), RoomChatEvent::RECEIVE_CHAT.key(),
            [this](const ioc::Event& e) { ReceiveChat(e); });
-    listen(dispatcher(), RoomChatEvent::TRIGGER_FREEZE,
+    listen(dispatcher(), RoomChatEvent::TRIGGER_FREEZE.key(),
            [this](const ioc::Event& e) { OnTriggerFreeze(e); });
-    listen(dispatcher(), RoomChatEvent::ROOM_CHAT_UPDATE_USER,
+    listen(dispatcher(), RoomChatEvent::ROOM_CHAT_UPDATE_USER.key(),
            [this](const ioc::Event& e) { UpdateUser(e); });
 }
 
@@ -59,10 +59,10 @@ void OutputChatMediator::ShowRoomUserInfo(const ioc::Event& evt) {
     const auto me = userModel ? userModel->UserItem() : nullptr;
     const std::string key = user->UserKey.value_or("");
     if (me && me->UserKey && *me->UserKey == key) {
-        dispatcher().dispatch(UserEvent::SHOW_USER_INFO);
+        dispatcher().dispatch(UserEvent::SHOW_USER_INFO.key());
         return;
     }
-    dispatcher().dispatch(UserEvent::SHOW_USER_INFO, key);
+    dispatcher().dispatch(UserEvent::SHOW_USER_INFO.key(), key);
 }
 
 void OutputChatMediator::OnJoinRoomView(const ioc::Event& evt) {

@@ -30,7 +30,7 @@ void DiceMoveCommand::execute() {
     if (user.MoveFrom() >= 1) {
         if (box != user.MoveFrom()) {
             user.MoveTo(box);
-            dispatcher().dispatch(static_cast<std::int32_t>(protocol::DiceOperationCode::Move));
+            dispatcher().dispatch(ioc::keyOf(protocol::DiceOperationCode::Move));
         }
         return;
     }

@@ -13,7 +13,7 @@ void DiceRoomJoinedStateCommand::execute() {
     log::info("DiceRoomJoinedStateCommand:: " + common::roomIdOf(roomItem));
     dispatcher().dispatch(common::PrefabEvent::ADD,
                           std::string(common::GameViewModel::WaitingPrefab));
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::DiceOperationCode::UserStatus));
+    dispatcher().dispatch(ioc::keyOf(protocol::DiceOperationCode::UserStatus));
 }
 
 }  // namespace quorva::games::dice

@@ -34,48 +34,39 @@
 #include "protocol/dice/DiceCodes.h"
 
 namespace quorva::games::dice {
-namespace {
-
-template <class E>
-std::int32_t key(E code) {
-    return static_cast<std::int32_t>(code);
-}
-
-}  // namespace
-
 void bindDiceHandlers(ioc::CommandBinder& binder) {
     using Op = protocol::DiceOperationCode;
     using Room = protocol::RoomOperationCode;
-    binder.bind<DiceBuyInHandler>(key(Room::RoomBuyIn));
-    binder.bind<DiceUserHandler>(key(Op::UserStatus));
-    binder.bind<DiceStatusHandler>(key(Op::Status));
-    binder.bind<DiceBetHandler>(key(Op::Bet));
-    binder.bind<DiceMoveHandler>(key(Op::Move));
-    binder.bind<DiceDealHandler>(key(Op::Deal));
-    binder.bind<DiceTourInitializeHandler>(key(Op::TourInitialize));
-    binder.bind<DiceTourStartHandler>(key(Op::TourStart));
-    binder.bind<DiceTourStopHandler>(key(Op::TourStop));
-    binder.bind<DiceTourResetHandler>(key(Op::TourReset));
-    binder.bind<DiceTourUserRegisterHandler>(key(Op::TourUserRegister));
-    binder.bind<DiceTourRegistrationEnableHandler>(key(Op::TourRegistrationEnable));
-    binder.bind<DiceTourRegistrationDisableHandler>(key(Op::TourRegistrationDisable));
-    binder.bind<DiceTourUserListHandler>(key(Op::TourUserList));
+    binder.bind<DiceBuyInHandler>(ioc::keyOf(Room::RoomBuyIn));
+    binder.bind<DiceUserHandler>(ioc::keyOf(Op::UserStatus));
+    binder.bind<DiceStatusHandler>(ioc::keyOf(Op::Status));
+    binder.bind<DiceBetHandler>(ioc::keyOf(Op::Bet));
+    binder.bind<DiceMoveHandler>(ioc::keyOf(Op::Move));
+    binder.bind<DiceDealHandler>(ioc::keyOf(Op::Deal));
+    binder.bind<DiceTourInitializeHandler>(ioc::keyOf(Op::TourInitialize));
+    binder.bind<DiceTourStartHandler>(ioc::keyOf(Op::TourStart));
+    binder.bind<DiceTourStopHandler>(ioc::keyOf(Op::TourStop));
+    binder.bind<DiceTourResetHandler>(ioc::keyOf(Op::TourReset));
+    binder.bind<DiceTourUserRegisterHandler>(ioc::keyOf(Op::TourUserRegister));
+    binder.bind<DiceTourRegistrationEnableHandler>(ioc::keyOf(Op::TourRegistrationEnable));
+    binder.bind<DiceTourRegistrationDisableHandler>(ioc::keyOf(Op::TourRegistrationDisable));
+    binder.bind<DiceTourUserListHandler>(ioc::keyOf(Op::TourUserList));
     using Ev = protocol::DiceEventCode;
-    binder.bind<DiceTourDataEventHandler>(key(Ev::TourDataUpdate));
-    binder.bind<DiceProgressiveEventHandler>(key(Ev::ProgressiveUpdate));
-    binder.bind<DiceDealerUpdateEventHandler>(key(Ev::DealerUpdate));
-    binder.bind<DiceCalculationEventHandler>(key(Ev::State_Calculate));
-    binder.bind<DiceDealEventHandler>(key(Ev::State_Deal));
-    binder.bind<DiceDraw1EventHandler>(key(Ev::State_Draw1));
-    binder.bind<DiceDraw2EventHandler>(key(Ev::State_Draw2));
-    binder.bind<DiceDraw3EventHandler>(key(Ev::State_Draw3));
-    binder.bind<DiceDrawDoneEventHandler>(key(Ev::State_Draw_Done));
-    binder.bind<DicePlayEventHandler>(key(Ev::State_Play));
-    binder.bind<DiceStopEventHandler>(key(Ev::State_Stop));
-    binder.bind<DiceWaitForDealerEventHandler>(key(Ev::State_Waiting_For_Dealer));
-    binder.bind<DiceBetEventHandler>(key(Ev::UserBet));
-    binder.bind<DiceMoveEventHandler>(key(Ev::UserMove));
-    binder.bind<DiceUserWinEventHandler>(key(Ev::UserWin));
+    binder.bind<DiceTourDataEventHandler>(ioc::keyOf(Ev::TourDataUpdate));
+    binder.bind<DiceProgressiveEventHandler>(ioc::keyOf(Ev::ProgressiveUpdate));
+    binder.bind<DiceDealerUpdateEventHandler>(ioc::keyOf(Ev::DealerUpdate));
+    binder.bind<DiceCalculationEventHandler>(ioc::keyOf(Ev::State_Calculate));
+    binder.bind<DiceDealEventHandler>(ioc::keyOf(Ev::State_Deal));
+    binder.bind<DiceDraw1EventHandler>(ioc::keyOf(Ev::State_Draw1));
+    binder.bind<DiceDraw2EventHandler>(ioc::keyOf(Ev::State_Draw2));
+    binder.bind<DiceDraw3EventHandler>(ioc::keyOf(Ev::State_Draw3));
+    binder.bind<DiceDrawDoneEventHandler>(ioc::keyOf(Ev::State_Draw_Done));
+    binder.bind<DicePlayEventHandler>(ioc::keyOf(Ev::State_Play));
+    binder.bind<DiceStopEventHandler>(ioc::keyOf(Ev::State_Stop));
+    binder.bind<DiceWaitForDealerEventHandler>(ioc::keyOf(Ev::State_Waiting_For_Dealer));
+    binder.bind<DiceBetEventHandler>(ioc::keyOf(Ev::UserBet));
+    binder.bind<DiceMoveEventHandler>(ioc::keyOf(Ev::UserMove));
+    binder.bind<DiceUserWinEventHandler>(ioc::keyOf(Ev::UserWin));
 }
 
 }  // namespace quorva::games::dice

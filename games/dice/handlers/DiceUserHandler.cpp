@@ -21,7 +21,7 @@ void DiceUserHandler::Execute() {
             return;
         }
         diceUserModel->DiceUserItem(*user);
-        dispatcher().dispatch(static_cast<std::int32_t>(protocol::DiceOperationCode::Status));
+        dispatcher().dispatch(ioc::keyOf(protocol::DiceOperationCode::Status));
         return;
     }
     if (serverEvent() != nullptr) {

@@ -15,7 +15,7 @@ void SlotRoomJoinedStateCommand::execute() {
     RoomJoinedStateCommand::execute();
     dispatcher().dispatch(common::PrefabEvent::ADD,
                           std::string(common::GameViewModel::WaitingPrefab));
-    dispatcher().dispatch(static_cast<std::int32_t>(protocol::SlotOperationCode::UserStatus));
+    dispatcher().dispatch(ioc::keyOf(protocol::SlotOperationCode::UserStatus));
 }
 
 }  // namespace quorva::games::slots

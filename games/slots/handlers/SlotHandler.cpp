@@ -75,7 +75,7 @@ void SlotHandler::leaveRoom(const std::string& serverText) const {
     dispatcher().dispatch(common::QRContextEvent::DESTROY);
 }
 
-void SlotHandler::refused(const protocol::Response& reply, std::string_view event,
+void SlotHandler::refused(const protocol::Response& reply, const ioc::Key<SlotRefusal>& event,
                           bool play) const {
     SlotRefusal refusal;
     refusal.Operation = reply.Code();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/rooms/RoomHandler.h"
+#include "games/slots/SlotEvent.h"
 #include "protocol/slots/SlotKeys.h"
 
 namespace quorva::games::slots {
@@ -64,7 +65,8 @@ class SlotHandler : public common::RoomHandler {
     // A refused play step (`play`): 10 opens the buy-in dialog, any other
     // code shows the text as a toast. Then, for a play or gamble step alike,
     // `event` goes out with the refusal.
-    void refused(const protocol::Response& reply, std::string_view event, bool play) const;
+    void refused(const protocol::Response& reply, const ioc::Key<SlotRefusal>& event,
+                 bool play) const;
 
     static constexpr std::string_view NOT_LOADED = "The machine could not be loaded.";
     static constexpr std::int16_t NO_CREDIT = 10;

@@ -112,8 +112,7 @@ void SlotStatusHandler::failed(const std::string& serverText) {
     if (!road->MachineId.empty()) {
         log::info("SlotStatusHandler:: machine " + road->MachineId +
                   " could not be loaded, back to the own machine");
-        dispatcher().dispatch(static_cast<std::int32_t>(protocol::SlotOperationCode::Status),
-                              std::string());
+        dispatcher().dispatch(ioc::keyOf(protocol::SlotOperationCode::Status), std::string());
         return;
     }
     leaveRoom(serverText);

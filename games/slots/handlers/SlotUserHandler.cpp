@@ -22,8 +22,7 @@ void SlotUserHandler::Execute() {
         log::info("SlotUserHandler:: " + playerText(user->UserName, user->UserKey) + " credit " +
                   std::to_string(user->Credit));
         SlotUserModel->UpdateItem(*user);
-        dispatcher().dispatch(static_cast<std::int32_t>(protocol::SlotOperationCode::Status),
-                              std::string());
+        dispatcher().dispatch(ioc::keyOf(protocol::SlotOperationCode::Status), std::string());
         return;
     }
     if (serverEvent() != nullptr) {

@@ -87,11 +87,11 @@ class QuorvaAssetServiceTest : public ::testing::Test {
         configModel->AssetBundleConfig(packConfig);
 
         object.addComponent<HostView>(dispatcher);
-        for (auto name : {LoadingEvent::CONFIG_COMPLETED, LoadingEvent::CONFIG_ERROR,
-                          LoadingEvent::ASSET_CONFIG_COMPLETED, LoadingEvent::ASSET_COMPLETED,
-                          LoadingEvent::PROGRESS}) {
+        for (auto name : {LoadingEvent::CONFIG_COMPLETED.key(), LoadingEvent::CONFIG_ERROR.key(),
+                          LoadingEvent::ASSET_CONFIG_COMPLETED.key(),
+                          LoadingEvent::ASSET_COMPLETED.key(), LoadingEvent::PROGRESS.key()}) {
             dispatcher->addListener(name, [this, name](const ioc::Event& e) {
-                std::string line(name);
+                std::string line(name.name());
                 if (const auto* text = e.dataAs<std::string>()) {
                     line += "=" + *text;
                 } else if (const auto* f = e.dataAs<float>()) {
@@ -108,9 +108,9 @@ class QuorvaAssetServiceTest : public ::testing::Test {
                 http,   cache,      platform, [] { return 1234u; }, resources};
     }
 
-    bool heardEvent(std::string_view name) const {
+    bool heardEvent(ioc::EventKeyView name) const {
         for (const auto& h : heard) {
-            if (h.rfind(name, 0) == 0) {
+            if (h.rfind(name.name(), 0) == 0) {
                 return true;
             }
         }
@@ -118,7 +118,7 @@ class QuorvaAssetServiceTest : public ::testing::Test {
     }
 
     // Frames of 50 ms of game time, until the event arrives.
-    bool runUntil(std::string_view name) {
+    bool runUntil(ioc::EventKeyView name) {
         return testing::pollUntil(*http, [&] {
             engine::runFrames(scene, clock, 0.05);
             return heardEvent(name);

@@ -83,9 +83,9 @@ struct Contexts {
         registry->ADD(id, view);
         return view;
     }
-    void listen(FakeContextView& view, std::string_view name) {
+    void listen(FakeContextView& view, ioc::EventKeyView name) {
         view.Dispatcher().addListener(name, [this, &view, name](const ioc::Event& e) {
-            std::string note = view.Id() + ":" + std::string(name);
+            std::string note = view.Id() + ":" + name.toString();
             if (auto text = e.text()) {
                 note += "=" + std::string(*text);
             }

@@ -39,7 +39,7 @@ TEST(ContextModel, ClearDestroysAllButTheMainContextAndKeepsEntries) {
 TEST(DispatchCommands, ReachTheNamedContextOrAll) {
     struct Row {
         const char* name;
-        std::string_view key;
+        ioc::EventKeyView key;
         std::any data;
         std::vector<std::string> heard;
         std::string logged;
@@ -92,9 +92,8 @@ TEST(DispatchCommands, TargetsChangeTheSendersObject) {
     struct Tally {
         int count = 0;
     };
-    for (const std::string_view key :
-         {QRContextEvent::DISPATCH_TO, QRContextEvent::DISPATCH_TO_ALL}) {
-        SCOPED_TRACE(key);
+    for (const auto& key : {QRContextEvent::DISPATCH_TO, QRContextEvent::DISPATCH_TO_ALL}) {
+        SCOPED_TRACE(std::string(key.name()));
         Contexts c;
         auto& sender = c.addModule("RoomListModule");
         c.addModule("FriendModule");

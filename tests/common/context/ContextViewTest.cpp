@@ -58,9 +58,8 @@ TEST(ContextDestroy, ContextKeepsReceivingUntilTheEndOfTheFrameThenLeavesOnce) {
     s.main.Context()->bridge().bind("ping");
     auto& room = s.addModule("r42", &s.mainObject);
     room.Dispatcher().addListener("ping", [&pings] { ++pings; });
-    s.main.Dispatcher().addListener(QRContextEvent::REMOVE, [&removed](const ioc::Event& e) {
-        removed.emplace_back(*e.text());
-    });
+    s.main.Dispatcher().addListener(
+        QRContextEvent::REMOVE, [&removed](const std::string& id) { removed.emplace_back(id); });
     LogLines log;
 
     room.Dispatcher().dispatch(QRContextEvent::DESTROY);

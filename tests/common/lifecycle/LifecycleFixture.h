@@ -72,15 +72,15 @@ struct Road : Screens {
         InstallModuleBindings(*s.setup);
         road = &heard;
         s.main.Context()->injector().bindCrossContextValue<IConfigModel>(config);
-        for (auto key : {PrefabEvent::ADD, PrefabEvent::REMOVE}) {
+        for (auto key : {PrefabEvent::ADD.key(), PrefabEvent::REMOVE.key()}) {
             note(s.main, key, "main:");
         }
     }
     ~Road() { road = nullptr; }
 
-    void note(ModuleContextView& view, std::string_view key, std::string prefix = {}) {
+    void note(ModuleContextView& view, ioc::EventKeyView key, std::string prefix = {}) {
         view.Dispatcher().addListener(key, [this, key, prefix](const ioc::Event& e) {
-            std::string line = prefix + std::string(key);
+            std::string line = prefix + key.toString();
             if (auto text = e.text()) {
                 line += "=" + std::string(*text);
             } else if (const auto* item = prefabItemOf(e)) {
@@ -101,8 +101,9 @@ struct Road : Screens {
             note(m, fsm::enumName(trigger));
         }
         for (auto key :
-             {LoadingEvent::ASSET_CONFIG_COMPLETED, LoadingEvent::ASSET_COMPLETED, PrefabEvent::ADD,
-              PrefabEvent::REMOVE, MessageEvent::QUICK_MESSAGE, QRContextEvent::START}) {
+             {LoadingEvent::ASSET_CONFIG_COMPLETED.key(), LoadingEvent::ASSET_COMPLETED.key(),
+              PrefabEvent::ADD.key(), PrefabEvent::REMOVE.key(), MessageEvent::QUICK_MESSAGE.key(),
+              QRContextEvent::START.key()}) {
             note(m, key);
         }
         return m;

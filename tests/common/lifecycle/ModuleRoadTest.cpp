@@ -53,8 +53,8 @@ TEST(ModuleRoad, WithoutAConfigurationItemNothingStarts) {
     FakeRoad r;
     r.config->ADDModuleConfigItem(moduleConfig(8, 1, {"A"}));  // another module's
     auto& m = r.friends();
-    m.Dispatcher().dispatch(QRContextEvent::START);
-    m.Dispatcher().dispatch(QRContextEvent::START);
+    m.Dispatcher().dispatch(QRContextEvent::START, protocol::ModuleItem{});
+    m.Dispatcher().dispatch(QRContextEvent::START, protocol::ModuleItem{});
     EXPECT_EQ(r.heard, (std::vector<std::string>{"context_start", "context_start"}));
     EXPECT_EQ(Road::machine(m).States().state(), ModuleStates::initialize);
     EXPECT_TRUE(FakeAssetService::calls.empty());
@@ -65,8 +65,9 @@ TEST(ModuleRoad, EachModuleHasItsOwnLifeCycleAndScreensButSharesTheRegistries) {
     r.config->ADDModuleConfigItem(moduleConfig(9, 1, {"A"}));
     auto& a = r.friends();
     auto& b = r.s.addModule<ModuleContextViewOf<RoadModule>>("ShopModule", &r.s.mainObject, 9);
-    a.Dispatcher().dispatch(QRContextEvent::START);
-    a.Dispatcher().dispatch(QRContextEvent::START);  // once: the life cycle starts a single time
+    a.Dispatcher().dispatch(QRContextEvent::START, protocol::ModuleItem{});
+    a.Dispatcher().dispatch(QRContextEvent::START,
+                            protocol::ModuleItem{});  // once: the life cycle starts a single time
     EXPECT_EQ(FakeAssetService::calls, (std::vector<std::string>{"views 1"}));
 
     auto& ia = a.Context()->injector();
@@ -85,7 +86,7 @@ TEST(ModuleRoad, OverlayComesAfterEnteringTheStateAndNeverOutlivesAnEarlyComplet
         r.config->ADDModuleConfigItem(moduleConfig(
             9, 1, atOnce ? std::vector<std::string>{} : std::vector<std::string>{"A"}));
         auto& m = r.friends();
-        m.Dispatcher().dispatch(QRContextEvent::START);
+        m.Dispatcher().dispatch(QRContextEvent::START, protocol::ModuleItem{});
         if (!atOnce) {
             EXPECT_EQ(r.heard,
                       (std::vector<std::string>{"module_state_load_asset_config",
@@ -130,7 +131,7 @@ TEST(ModuleRoad, BrokenActiveVariantEndsInTheErrorStateWithAMessage) {
             view->Prefabs = std::vector<protocol::PrefabItem>{screen("A", true)};
         }
         Road::views(m).ADD(view);
-        m.Dispatcher().dispatch(QRContextEvent::START);
+        m.Dispatcher().dispatch(QRContextEvent::START, protocol::ModuleItem{});
         r.heard.clear();
 
         m.Dispatcher().dispatch(LoadingEvent::ASSET_CONFIG_COMPLETED);

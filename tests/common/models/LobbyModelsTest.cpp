@@ -20,7 +20,7 @@ struct Models {
         injector->bindValue<ioc::EventDispatcher>(dispatcher);
         injector->bindValue<settings::IKeyValueStore>(settings);
     }
-    void listen(std::string_view key) {
+    void listen(ioc::EventKeyView key) {
         dispatcher->addListener(key, [this](const ioc::Event& e) { heard.push_back(e.data()); });
     }
 };

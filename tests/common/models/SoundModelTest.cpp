@@ -57,11 +57,11 @@ struct Sound {
         injector->bindValue<ioc::EventDispatcher>(dispatcher);
         injector->bindValue<settings::IKeyValueStore>(settings);
         injector->bindValue<IAssetBundleModel>(packs);
-        for (auto key :
-             {SoundModel::PLAY_SOUND, SoundModel::PLAY_SUB_SOUND, SoundModel::PLAY_LOOP_SOUND,
-              SoundModel::STOP_SUB_SOUND, SoundModel::STOP_LOOP_SOUND}) {
+        for (auto key : {SoundModel::PLAY_SOUND.key(), SoundModel::PLAY_SUB_SOUND.key(),
+                         SoundModel::PLAY_LOOP_SOUND.key(), SoundModel::STOP_SUB_SOUND.key(),
+                         SoundModel::STOP_LOOP_SOUND.key()}) {
             dispatcher->addListener(key, [this, key](const ioc::Event& e) {
-                std::string line(key);
+                std::string line(key.name());
                 if (const auto* item = e.dataAs<SoundItem>()) {
                     line += " " + item->name + "," + (item->isLoop ? "loop" : "once") + "," +
                             std::to_string(static_cast<int>(item->timeLoop)) +

@@ -35,7 +35,7 @@ TEST(RoomRemoveByType, EndsTheRoomOfThatKindWhateverTheIntegerWidth) {
         SCOPED_TRACE(row.name);
         Rooms t;
         auto& room = t.openRoom(roomItem("R1", 5));
-        room.Dispatcher().dispatch(RoomEvent::REMOVE_BY_TYPE, row.kind);
+        room.Dispatcher().dispatch(RoomEvent::REMOVE_BY_TYPE.key(), row.kind);
         t.s.frame();
         EXPECT_EQ(t.registered("R1"), !row.ends);
         EXPECT_EQ(t.server->count(65), row.ends ? 1 : 0);
@@ -169,7 +169,7 @@ TEST(RoomShowBuyIn, StoresCreditAndTheCardGameTypeAfterShowingTheScreen) {
         std::vector<std::string> dropped;
         {
             Logged logged;
-            room.Dispatcher().dispatch(RoomEvent::SHOW_BUYIN, row.credit);
+            room.Dispatcher().dispatch(RoomEvent::SHOW_BUYIN.key(), row.credit);
             for (const auto& [level, line] : logged.lines) {
                 if (line.find("buy-in credit") != std::string::npos) {
                     dropped.push_back(line);
@@ -213,9 +213,9 @@ TEST(RoomBuyInRequest, IsAnsweredAtOnceFromTheBankWithoutAServerMessage) {
     t.bank->bank = bank;
     auto& room = t.openRoom(roomItem("R1", 5));
     std::optional<std::int64_t> heardCoin;
-    room.Dispatcher().addListener(RoomEvent::BUYIN_REQUEST_SUCCESS, [&](const ioc::Event& e) {
-        heardCoin = e.dataAs<protocol::BankItem>()->Coin;
-    });
+    room.Dispatcher().addListener(
+        RoomEvent::BUYIN_REQUEST_SUCCESS,
+        [&](const std::optional<protocol::BankItem>& heard) { heardCoin = heard->Coin; });
     const std::size_t before = t.server->sent.size();
     room.Dispatcher().dispatch(
         static_cast<std::int32_t>(protocol::RoomOperationCode::RoomBuyInRequest));

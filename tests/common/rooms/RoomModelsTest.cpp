@@ -78,9 +78,8 @@ TEST(RoomUserListModel, KeysDecideWhatIsAddedReplacedAndRemoved) {
     std::vector<std::string> events;
     for (auto name : {RoomUserListModel::ROOM_USER_ADD, RoomUserListModel::ROOM_USER_UPDATE,
                       RoomUserListModel::ROOM_USER_REMOVE}) {
-        dispatcher->addListener(name, [&events, name](const ioc::Event& e) {
-            events.push_back(std::string(name) + ":" +
-                             e.dataAs<protocol::UserItem>()->UserName.value_or(""));
+        dispatcher->addListener(name, [&events, name](const protocol::UserItem& user) {
+            events.push_back(std::string(name.name()) + ":" + user.UserName.value_or(""));
         });
     }
     RoomUserListModel model;

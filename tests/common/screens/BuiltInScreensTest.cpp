@@ -24,7 +24,7 @@ TEST(BuiltInScreens, LoadingAndWaitingScreensBuildAndWork) {
         p.Name = name;
         p.Url = name;
         p.ResourceBaseUrl = "Prefabs";
-        m.Dispatcher().dispatch(PrefabEvent::ADD, p);
+        m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
         ASSERT_NE(Screens::prefabs(m).Prefab(name), nullptr) << name;
     }
     t.s.frame(20);

@@ -47,7 +47,7 @@ TEST(LoadingMediator, ShowsTheContextsProgressOnWhateverPartsTheScreenHas) {
         protocol::PrefabItem p;
         p.Name = "LoadingPrefab";
         p.Url = "Loading";
-        m.Dispatcher().dispatch(PrefabEvent::ADD, p);
+        m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
         t.s.frame();  // the view starts and is mediated
         auto* screen = Screens::prefabs(m).Prefab("LoadingPrefab");
         ASSERT_NE(screen, nullptr);

@@ -65,7 +65,7 @@ TEST(AddPrefab, FindsTheTemplateInResourcesThenInThePacks) {
         auto& m = t.module("FriendModule");
         LogLines log;
 
-        m.Dispatcher().dispatch(PrefabEvent::ADD, row.item);
+        m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, row.item);
 
         engine::GameObject* shown = Screens::prefabs(m).Prefab("A");
         EXPECT_EQ(t.packs->asked, row.asked) << row.name;
@@ -101,7 +101,7 @@ TEST(AddPrefab, ParentLayerIsTheFirstMatchOfADepthFirstWalk) {
         m.gameObject().createChild("Layer");
 
         auto p = item("P", "P", "", "", row.layer);
-        m.Dispatcher().dispatch(PrefabEvent::ADD, p);
+        m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
 
         auto* shown = Screens::prefabs(m).Prefab("P");
         ASSERT_NE(shown, nullptr) << row.layer;
@@ -121,9 +121,9 @@ TEST(AddPrefab, OneInstancePerNamePerContext) {
     auto& b = t.module("B");
     const auto p = item("P", "P");
 
-    a.Dispatcher().dispatch(PrefabEvent::ADD, p);
-    a.Dispatcher().dispatch(PrefabEvent::ADD, p);
-    b.Dispatcher().dispatch(PrefabEvent::ADD, p);
+    a.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
+    a.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
+    b.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
 
     EXPECT_EQ(a.gameObject().childCount(), 1u);
     EXPECT_EQ(b.gameObject().childCount(), 1u);
@@ -157,11 +157,11 @@ TEST(RemovePrefab, RemovesTheLiveScreenAndAllowsANewOneInTheSameFrame) {
     t.builtIn("P");
     auto& m = t.module("M");
     const auto p = item("P", "P");
-    m.Dispatcher().dispatch(PrefabEvent::ADD, p);
+    m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
     engine::Ref<engine::GameObject> first(Screens::prefabs(m).Prefab("P"));
 
-    m.Dispatcher().dispatch(PrefabEvent::REMOVE, p);
-    m.Dispatcher().dispatch(PrefabEvent::ADD, p);
+    m.Dispatcher().dispatch(PrefabEvent::REMOVE_ITEM, p);
+    m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, p);
     engine::Ref<engine::GameObject> second(Screens::prefabs(m).Prefab("P"));
 
     ASSERT_TRUE(first && second);
@@ -191,7 +191,7 @@ TEST(RemovePrefab, NamesWithoutAScreenOnlyLog) {
         Screens t;
         auto& m = t.module("M");
         LogLines log;
-        m.Dispatcher().dispatch(PrefabEvent::REMOVE, row.data);
+        m.Dispatcher().dispatch(PrefabEvent::REMOVE.key(), row.data);
         std::vector<std::string> lines(log.lines.begin() + 1, log.lines.end());
         EXPECT_EQ(log.lines.front(), "RemovePrefabCommand:: Context Name:: M") << row.name;
         EXPECT_EQ(lines, row.lines) << row.name;
@@ -205,8 +205,8 @@ TEST(AddPrefab, ScreenWhoseParentWentCountsAsAbsent) {
     t.resources->addTemplate("Frame", std::move(frame));
     t.builtIn("Game");
     auto& m = t.module("Room");
-    m.Dispatcher().dispatch(PrefabEvent::ADD, item("RoomFramePrefab", "Frame"));
-    m.Dispatcher().dispatch(PrefabEvent::ADD, item("GamePrefab", "Game", "", "", "GameLayer"));
+    m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("RoomFramePrefab", "Frame"));
+    m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("GamePrefab", "Game", "", "", "GameLayer"));
     engine::Ref<engine::GameObject> game(Screens::prefabs(m).Prefab("GamePrefab"));
     ASSERT_TRUE(game);
     ASSERT_EQ(game->parent()->name(), "GameLayer");
@@ -216,7 +216,7 @@ TEST(AddPrefab, ScreenWhoseParentWentCountsAsAbsent) {
     t.s.frame();
     EXPECT_EQ(game, nullptr);
 
-    m.Dispatcher().dispatch(PrefabEvent::ADD, item("GamePrefab", "Game", "", "", "GameLayer"));
+    m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("GamePrefab", "Game", "", "", "GameLayer"));
     ASSERT_NE(Screens::prefabs(m).Prefab("GamePrefab"), nullptr);
     EXPECT_EQ(Screens::prefabs(m).Prefab("GamePrefab")->parent(), &m.gameObject());
 }
@@ -226,8 +226,8 @@ TEST(PrefabModel, ClearDispatchesARemovalPerScreen) {
     t.builtIn("P");
     t.builtIn("Q");
     auto& m = t.module("M");
-    m.Dispatcher().dispatch(PrefabEvent::ADD, item("P", "P"));
-    m.Dispatcher().dispatch(PrefabEvent::ADD, item("Q", "Q"));
+    m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("P", "P"));
+    m.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("Q", "Q"));
 
     Screens::prefabs(m).CLEAR();
 

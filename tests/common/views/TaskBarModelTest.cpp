@@ -17,10 +17,8 @@ class TaskBarModelTest : public ::testing::Test {
     void SetUp() override {
         for (auto event :
              {TaskBarModel::EVENT_ADD, TaskBarModel::EVENT_REMOVE, TaskBarModel::EVENT_UPDATE}) {
-            dispatcher->addListener(event, [this, event](const ioc::Event& e) {
-                const auto* item = e.dataAs<TaskBarItem>();
-                heard.push_back(std::string(event) + " " +
-                                (item ? item->Id + "/" + item->Name : "?"));
+            dispatcher->addListener(event, [this, event](const TaskBarItem& item) {
+                heard.push_back(std::string(event.name()) + " " + item.Id + "/" + item.Name);
             });
         }
     }

@@ -100,9 +100,8 @@ TEST_F(SlotRoom, ActionEventsLeaveTheStateAlone) {
     net::ParameterTable w;
     w.set(122, js(jackpot));
     std::optional<wire::ProgressiveWinItem> passed;
-    room().Dispatcher().addListener(SlotEvent::PROGRESSIVE_WIN_EVENT, [&](const ioc::Event& e) {
-        passed = *e.dataAs<wire::ProgressiveWinItem>();
-    });
+    room().Dispatcher().addListener(SlotEvent::PROGRESSIVE_WIN_EVENT,
+                                    [&](const wire::ProgressiveWinItem& win) { passed = win; });
     push(179, w);
     push(180);
     EXPECT_EQ(events, (std::vector<std::string>{"slot_bonus_choose_update",

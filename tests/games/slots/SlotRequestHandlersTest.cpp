@@ -90,7 +90,7 @@ TEST_F(SlotRoom, ARefusedSpinOrStopOpensTheBuyInOnTenAndToastsOtherwise) {
         events.clear();
         SlotRefusal refusal;
         auto id = room().Dispatcher().addListener(
-            SlotEvent::SPIN_FAIL, [&](const ioc::Event& e) { refusal = *e.dataAs<SlotRefusal>(); });
+            SlotEvent::SPIN_FAIL, [&](const SlotRefusal& heard) { refusal = heard; });
         const auto before = models();
         answer(row.code, {}, row.rc, "No <b>spin</b>");
         EXPECT_EQ(events, row.heard);

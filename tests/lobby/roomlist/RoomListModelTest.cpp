@@ -77,7 +77,7 @@ TEST(RoomListModelRows, GetRoomItemIsExactAndFirst) {
 TEST(RoomTypeModelUpdates, EveryAdditionRaisesOneUpdate) {
     auto dispatcher = std::make_shared<ioc::EventDispatcher>();
     int updates = 0;
-    dispatcher->addListener(RoomTypeModel::UPDATE, [&](const ioc::Event&) { ++updates; });
+    dispatcher->addListener(RoomTypeModel::UPDATE, [&] { ++updates; });
     RoomTypeModel m;
     m.dispatcher = dispatcher;
     m.ADD(std::vector<protocol::GameItem>{});

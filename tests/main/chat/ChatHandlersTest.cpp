@@ -42,12 +42,10 @@ struct Lobby : Rooms {
         c.bind<MessageEventHandler>(53);
         c.bind<SubServerDisconnectedEventHandler>(42);
         auto& d = s.main.Dispatcher();
-        d.addListener(common::MessageEvent::MESSAGE, [this](const ioc::Event& e) {
-            boxes.push_back(*e.dataAs<common::MessageItem>());
-        });
-        d.addListener(common::MessageEvent::PUBLIC_MESSAGE, [this](const ioc::Event& e) {
-            publicLines.push_back(*e.dataAs<protocol::ChatItem>());
-        });
+        d.addListener(common::MessageEvent::MESSAGE,
+                      [this](const common::MessageItem& box) { boxes.push_back(box); });
+        d.addListener(common::MessageEvent::PUBLIC_MESSAGE,
+                      [this](const protocol::ChatItem& line) { publicLines.push_back(line); });
         note(s.main, "quick_message");
     }
     void globalLine(const protocol::ChatItem& item) {

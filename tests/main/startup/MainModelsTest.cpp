@@ -32,9 +32,9 @@ TEST(LogModel, ReplacingTheHistoryAnnouncesItAddingOneDoesNot) {
     LogModel model;
     model.dispatcher = std::make_shared<ioc::EventDispatcher>();
     std::vector<std::size_t> announced;
-    model.dispatcher->addListener(LogModel::LOG_LIST_UPDATE, [&](const ioc::Event& e) {
-        announced.push_back(e.dataAs<std::vector<protocol::LogItem>>()->size());
-    });
+    model.dispatcher->addListener(
+        LogModel::LOG_LIST_UPDATE,
+        [&](const std::vector<protocol::LogItem>& logs) { announced.push_back(logs.size()); });
     protocol::LogItem line;
     line.Coin = std::string("5");
     model.ADD(line);

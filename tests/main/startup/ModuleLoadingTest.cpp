@@ -241,7 +241,7 @@ TEST(ModuleLoading, RestartClearsEverythingButTheMainContext) {
     protocol::PrefabItem overlay;
     overlay.Name = std::string("Overlay");
     overlay.Url = std::string("Overlay");
-    l.main().dispatch(common::PrefabEvent::ADD, overlay);
+    l.main().dispatch(common::PrefabEvent::ADD_ITEM, overlay);
     auto& config = l.c.get<common::IConfigModel>();
     config.ADDModuleConfigItem(std::make_shared<common::ModuleConfigItem>());
     auto view = std::make_shared<protocol::ViewItem>();

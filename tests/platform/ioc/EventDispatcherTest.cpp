@@ -4,14 +4,95 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/fsm/EnumNames.h"
 #include "platform/log/Log.h"
 
 namespace quorva::ioc {
 namespace {
+
+struct Item {
+    int value;
+};
+
+constexpr Key<Item> kItem{"item"};
+constexpr Key<> kPing{"ping"};
+constexpr Key<std::optional<std::string>> kMaybeText{"maybe"};
+
+template <class K, class D>
+concept Dispatchable = requires(EventDispatcher& d, const K& key, D data) {
+    d.dispatch(key, data);
+};
+template <class K>
+concept DispatchableBare = requires(EventDispatcher& d, const K& key) {
+    d.dispatch(key);
+};
+template <class K, class F>
+concept Listenable = requires(EventDispatcher& d, const K& key, F f) {
+    d.addListener(key, f);
+};
+
+// A typed key takes its own data and listeners only; the rest does not compile.
+static_assert(Dispatchable<Key<Item>, Item>);
+static_assert(!Dispatchable<Key<Item>, int>);
+static_assert(!Dispatchable<Key<Item>, std::any>);
+static_assert(Dispatchable<Key<std::string>, const char*>);
+static_assert(!Dispatchable<Key<>, int>);
+static_assert(DispatchableBare<Key<>>);
+static_assert(!DispatchableBare<Key<Item>>);
+static_assert(DispatchableBare<Key<std::optional<std::string>>>);
+static_assert(Listenable<Key<Item>, void (*)(const Item&)>);
+static_assert(Listenable<Key<Item>, void (*)()>);
+static_assert(!Listenable<Key<Item>, void (*)(const std::string&)>);
+static_assert(!Listenable<Key<Item>, void (*)(const Event&)>);
+static_assert(!Listenable<Key<>, void (*)(const Event&)>);
+
+enum class Trigger { go, stop };
+enum class Code : std::uint8_t { Login = 30 };
+
+}  // namespace
+}  // namespace quorva::ioc
+
+template <>
+struct quorva::fsm::EnumNames<quorva::ioc::Trigger> {
+    static constexpr std::array<std::string_view, 2> value{"go", "stop"};
+};
+
+namespace quorva::ioc {
+namespace {
+
+TEST(TypedKey, ListenersTakeTheDataAndSkipOtherDataOfTheSameName) {
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    EventDispatcher d;
+    std::vector<std::string> heard;
+    d.addListener(kItem, [&](const Item& item) { heard.push_back(std::to_string(item.value)); });
+    d.addListener(kItem, [&] { heard.push_back("plain"); });
+    d.addListener(kMaybeText, [&](const std::optional<std::string>& text) {
+        heard.push_back(text.value_or("(none)"));
+    });
+    d.dispatch(kItem, Item{4});
+    d.dispatch(kItem.key(), std::string("not an item"));
+    d.dispatch(kMaybeText);
+    d.dispatch(kMaybeText, "text");
+    log::setSink({});
+    EXPECT_EQ(heard, (std::vector<std::string>{"4", "plain", "plain", "(none)", "text"}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "EventDispatcher listener of item skipped: the data is not of its key's type");
+}
+
+TEST(TypedKey, BindsAndComparesAsItsBareKey) {
+    EXPECT_EQ(EventKeyView(kItem), EventKeyView("item"));
+    EXPECT_EQ(EventKey(kPing).toString(), "ping");
+    EXPECT_EQ(Key<int>(38).key(), EventKeyView(38));
+    EXPECT_EQ(keyOf(Trigger::stop), EventKeyView("stop"));
+    EXPECT_EQ(keyOf(Code::Login), EventKeyView(30));
+}
 
 TEST(EventDispatcher, CodeAndNameKeysAreDistinct) {
     EventDispatcher d;

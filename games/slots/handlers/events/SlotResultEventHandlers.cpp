@@ -53,8 +53,7 @@ void SlotShowEventHandler::Execute() {
     // machine brings the player back.
     if (user && (!user->UserKey || user->UserKey->empty())) {
         log::info("SlotShowEventHandler:: no player key, asking for the status");
-        dispatcher().dispatch(static_cast<std::int32_t>(protocol::SlotOperationCode::Status),
-                              std::string());
+        dispatcher().dispatch(ioc::keyOf(protocol::SlotOperationCode::Status), std::string());
         return;
     }
     const auto machine = decode(SlotKeys::Machine);

@@ -191,8 +191,9 @@ TEST(RoomChatRoad, LinesStickersAndOtherPlayersInADiceRoom) {
     // Events with data of the wrong kind change nothing.
     auto* lines = ChatRoad::chat(room).getComponent<OutputChatView>()->mLoopListView.get();
     const int rows = lines->itemCount();
-    for (const auto key : {RoomChatEvent::RECEIVE_CHAT, RoomChatEvent::TRIGGER_FREEZE,
-                           RoomChatEvent::APPEND_EMOTICON, RoomChatEvent::ROOM_CHAT_UPDATE_USER}) {
+    for (const ioc::EventKeyView key :
+         {RoomChatEvent::RECEIVE_CHAT.key(), RoomChatEvent::TRIGGER_FREEZE.key(),
+          RoomChatEvent::APPEND_EMOTICON.key(), RoomChatEvent::ROOM_CHAT_UPDATE_USER.key()}) {
         room.Dispatcher().dispatch(key, std::string("not the data"));
     }
     EXPECT_EQ(lines->itemCount(), rows);
