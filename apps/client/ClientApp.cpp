@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -27,6 +29,7 @@
 #include "main/context/ApplicationFlags.h"
 #include "main/context/MainContextView.h"
 #include "main/models/MainViewModel.h"
+#include "platform/assets/AssetPack.h"
 #include "platform/assets/PackCache.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/RecordingDevice.h"
@@ -52,6 +55,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateLibrary.h"
+#include "platform/ui/Theme.h"
 #include "protocol/shared/AccountItems.h"
 
 namespace quorva::client {
@@ -67,6 +71,9 @@ constexpr auto kScreenshotSettle = std::chrono::seconds(1);
 constexpr auto kScreenshotCap = std::chrono::seconds(60);
 // The play must reach the lobby within this.
 constexpr auto kPlayCap = std::chrono::seconds(30);
+constexpr auto kFrame = std::chrono::milliseconds(16);
+// An idle window looks at the network and timers this often.
+constexpr auto kIdleFrame = std::chrono::milliseconds(50);
 // Each step of a play after the lobby must be done within this.
 constexpr auto kStepCap = std::chrono::seconds(30);
 
@@ -105,6 +112,8 @@ struct ClientApp::Media {
     std::unique_ptr<render::SceneRenderer> renderer;
     // The loaded packs' sprites, for templates and skeletons.
     std::shared_ptr<render::PackSprites> sprites;
+    // The art of the built-in screens, there before any pack is loaded.
+    std::shared_ptr<assets::AssetPack> builtinArt;
     ui::EventSystem* events = nullptr;
     bool window = false;
 
@@ -129,7 +138,27 @@ ClientApp::~ClientApp() {
     scene_.reset();  // the contexts go before what they were given
 }
 
+// The pack of the built-in screens' art, made by the build beside the sample packs.
+std::shared_ptr<assets::AssetPack> loadBuiltinArt() {
+    const std::filesystem::path path =
+        std::filesystem::path(QUORVA_CLIENT_PACK_DIR) / "builtin.qpak";
+    std::ifstream in(path, std::ios::binary);
+    assets::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    auto pack = in ? assets::AssetPack::load(std::move(bytes), &why) : nullptr;
+    if (!pack) {
+        log::warning("ClientApp:: no built-in art in " + path.string() + (why.empty() ? "" : ": ") +
+                     why);
+    }
+    return pack;
+}
+
 bool ClientApp::setUp(std::string& error) {
+    const std::filesystem::path content = QUORVA_CLIENT_CONTENT_DIR;
+    theme_ = ui::Theme::load((content / "theme" / "theme.json").string(), error);
+    if (!theme_) {
+        return false;
+    }
     if (options_.configHost.empty()) {
         if (!servers_.start(options_.scenario, error)) {
             return false;
@@ -177,6 +206,12 @@ bool ClientApp::setUp(std::string& error) {
             error = "no fonts to draw with";
             return false;
         }
+        // DejaVu, added first, stays the fallback for what the theme's fonts lack.
+        for (const ui::FontFile& f : theme_->fonts()) {
+            if (!media_->fonts->addFile(f.family, f.bold, false, f.path)) {
+                log::warning("ClientApp:: the theme's font " + f.path + " is missing");
+            }
+        }
         media_->measurer = std::make_unique<render::TtfTextMeasurer>(*media_->fonts);
         ui::setDefaultTextMeasurer(media_->measurer.get());
         media_->renderer =
@@ -218,21 +253,25 @@ bool ClientApp::setUp(std::string& error) {
 void ClientApp::bindPlatform(ioc::Injector& in) {
     in.bindCrossContextValue(setup_);
     const std::filesystem::path data = options_.dataDir;
-    auto resources = std::make_shared<engine::Resources>();
-    // The framework's loading screen and waiting overlay, then the lobby's own
-    // built-in screens (which win where both name one).
     const std::filesystem::path content = QUORVA_CLIENT_CONTENT_DIR;
-    lobby::PublishBuiltInScreens(*resources, content / "resources");
-    lobby::PublishBuiltInScreens(*resources, content / "builtin");
+    auto resources = std::make_shared<engine::Resources>();
     // Remote pictures: the built-in fallbacks, and one shared cache for the run.
     if (!common::LoadRemoteImage::PublishFallbacks(*resources, content / "resources" / "Images")) {
         log::warning("ClientApp:: the built-in fallback pictures are missing");
     }
     common::LoadRemoteImage::Use({http_, resources, {}, {}});
+    if (!media_->builtinArt) {
+        media_->builtinArt = loadBuiltinArt();
+    }
     media_->sprites = std::make_shared<render::PackSprites>([this] {
         const auto bundles =
             root_ ? root_->Context()->injector().tryGet<common::IAssetBundleModel>() : nullptr;
-        return bundles ? bundles->LoadedPacks() : std::vector<std::shared_ptr<assets::AssetPack>>{};
+        auto packs =
+            bundles ? bundles->LoadedPacks() : std::vector<std::shared_ptr<assets::AssetPack>>{};
+        if (media_->builtinArt) {
+            packs.push_back(media_->builtinArt);
+        }
+        return packs;
     });
     if (media_->surface) {
         media_->sprites->setScale(render::PackSprites::scaleFor(
@@ -241,10 +280,15 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     if (media_->renderer) {
         media_->renderer->setSpriteSource(media_->sprites.get());
     }
+    // The framework's loading screen and waiting overlay, then the lobby's own
+    // built-in screens (which win where both name one).
+    lobby::PublishBuiltInScreens(*resources, content / "resources", media_->sprites.get(), theme_);
+    lobby::PublishBuiltInScreens(*resources, content / "builtin", media_->sprites.get(), theme_);
     // Screens that show pack pictures by name at run time (chat stickers) ask here.
     in.bindCrossContextValue<ui::SpriteSource>(media_->sprites);
     auto templates = std::make_shared<ui::TemplateLibrary>(setup_->classes());
     templates->setSpriteSource(media_->sprites.get());
+    templates->setTheme(theme_);
     auto builder = [templates](engine::Scene& scene,
                                const std::string& text) -> engine::GameObject* {
         const auto doc = nlohmann::json::parse(text, nullptr, false);
@@ -449,16 +493,31 @@ int ClientApp::run() {
         if (media_->renderer && !media_->window) {
             media_->renderer->fitCanvases(*scene_);
         }
+        bool idle = false;
         if (media_->window) {
-            if (!render::pumpEvents(media_->events, media_->surface->height())) {
+            bool redraw = false;
+            if (!render::pumpEvents(media_->events, media_->surface->height(), &redraw)) {
                 break;
             }
             media_->renderer->fitCanvases(*scene_);
-            media_->renderer->render(*scene_);
-            media_->surface->present();
+            if (redraw || media_->renderer->changed(*scene_)) {
+                media_->renderer->render(*scene_);
+                media_->surface->present();
+            } else {
+                idle = true;  // the same picture: nothing to draw
+            }
         }
         code = watch();
-        std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
+        if (idle) {
+            // Until the next input, or the next look at the network and timers.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                frameStart + kIdleFrame - Clock::now());
+            if (left.count() > 0) {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+            }
+        } else {
+            std::this_thread::sleep_until(frameStart + kFrame);
+        }
     }
     scene_->quit();
     return code.value_or(0);

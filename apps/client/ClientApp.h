@@ -29,6 +29,9 @@ class MainContextView;
 namespace quorva::common {
 class ClientSetup;
 }
+namespace quorva::ui {
+class Theme;
+}
 
 namespace quorva::audio {
 class AudioDevice;
@@ -85,6 +88,7 @@ class ClientApp {
     std::unique_ptr<Media> media_;
     std::unique_ptr<ScriptedPlay> play_;
     std::shared_ptr<common::ClientSetup> setup_;
+    std::shared_ptr<const ui::Theme> theme_;
     std::vector<common::MainStates> entered_;
     std::vector<std::string> readyScreens_;
     bool watching_ = false;

@@ -41,7 +41,8 @@ void DisconnectedStateView::Init() {
         b->onClick.add([this] { OnLogoutClick(); });
     }
     if (auto* t = MessageText.get()) {
-        t->setText(ui::escapeRichText(LoginItem ? LoginItem->DebugMessage.value_or("") : ""));
+        const std::string why = LoginItem ? LoginItem->DebugMessage.value_or("") : "";
+        t->setText(ui::escapeRichText(why.empty() ? std::string(kNoReason) : why));
     }
     const bool remembered = playerPrefsService &&
                             playerPrefsService->HasKey(common::IPlayerPrefsService::LOGIN_ITEM_KEY);

@@ -19,6 +19,8 @@ class DisconnectedStateView : public common::CloneableView<DisconnectedStateView
   public:
     static constexpr ioc::Key<> RECONNECT_CLICK_EVENT{"RECONNECT_BUTTON_CLICKED"};
     static constexpr ioc::Key<> LOGOUT_CLICK_EVENT{"LOGOUT_BUTTON_CLICKED"};
+    // Shown when nothing says why the connection was lost.
+    static constexpr std::string_view kNoReason = "The connection to the game server was lost.";
 
     enum class Decision { Reconnect, Wait, WaitWithoutLogout };
     static Decision Decide(bool rememberedLogin, bool isAutoReconnect, int autoReconnectTry);

@@ -27,7 +27,9 @@ void InstallLobbyScreens(common::ClientSetup& setup) {
     });
 }
 
-void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder) {
+void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder,
+                           const ui::SpriteSource* sprites,
+                           std::shared_ptr<const ui::Theme> theme) {
     std::set<std::filesystem::path> folders;
     std::error_code ec;
     for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec)) {
@@ -36,7 +38,8 @@ void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::
         }
     }
     for (const auto& dir : folders) {
-        ui::TemplateLibrary library;
+        ui::TemplateLibrary library(ui::ClassRegistry::global(), sprites);
+        library.setTheme(theme);
         library.addFolder(dir);
         const std::string prefix = std::filesystem::relative(dir, folder).generic_string();
         library.publish(resources, prefix == "." ? "" : prefix + "/");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 namespace quorva::engine {
 class GameObject;
@@ -10,6 +11,10 @@ class Resources;
 namespace quorva::common {
 class ClientSetup;
 }
+namespace quorva::ui {
+class SpriteSource;
+class Theme;
+}  // namespace quorva::ui
 
 namespace quorva::lobby {
 
@@ -17,8 +22,11 @@ namespace quorva::lobby {
 // context's mediations.
 void InstallLobbyScreens(common::ClientSetup& setup);
 // The screens built into the client (the waiting overlay, the connection failure), from the
-// folder that holds them ("Prefabs/WaitingPrefab.json" becomes "Prefabs/WaitingPrefab").
-void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder);
+// folder that holds them ("Prefabs/WaitingPrefab.json" becomes "Prefabs/WaitingPrefab"), with
+// their sprites and theme names bound from these when given.
+void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder,
+                           const ui::SpriteSource* sprites = nullptr,
+                           std::shared_ptr<const ui::Theme> theme = nullptr);
 // The layers the main module's screens go under and the lobby's root view, on the main
 // context's object.
 void AddLobbyRoot(engine::GameObject& mainContextObject);

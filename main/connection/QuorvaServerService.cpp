@@ -27,6 +27,8 @@ constexpr const char* kMainRouteId = "1";
 struct StatusTrigger {
     StatusCode status;
     common::MainTrigger trigger;
+    // What the disconnected screen says when the server gave no text of its own.
+    const char* reason = nullptr;
 };
 
 // Statuses not listed fire nothing (warnings, send errors, failed
@@ -36,12 +38,18 @@ constexpr StatusTrigger kStatusTriggers[] = {
     {StatusCode::ReceiveFailed, common::MainTrigger::state_connect_fail},
     {StatusCode::Connected, common::MainTrigger::state_connect_success},
     {StatusCode::EncryptionEstablished, common::MainTrigger::state_connect_success},
-    {StatusCode::Disconnected, common::MainTrigger::state_disconnected},
-    {StatusCode::ConnectionException, common::MainTrigger::state_disconnected},
-    {StatusCode::TimedOut, common::MainTrigger::state_disconnected},
-    {StatusCode::DisconnectedByServer, common::MainTrigger::state_disconnected},
-    {StatusCode::DisconnectedByServerUserLimit, common::MainTrigger::state_disconnected},
-    {StatusCode::DisconnectedByServerLogic, common::MainTrigger::state_disconnected},
+    {StatusCode::Disconnected, common::MainTrigger::state_disconnected,
+     "The connection to the game server was closed."},
+    {StatusCode::ConnectionException, common::MainTrigger::state_disconnected,
+     "The connection to the game server broke off."},
+    {StatusCode::TimedOut, common::MainTrigger::state_disconnected,
+     "The game server stopped answering."},
+    {StatusCode::DisconnectedByServer, common::MainTrigger::state_disconnected,
+     "The game server ended the connection."},
+    {StatusCode::DisconnectedByServerUserLimit, common::MainTrigger::state_disconnected,
+     "The game server is full. Please try again later."},
+    {StatusCode::DisconnectedByServerLogic, common::MainTrigger::state_disconnected,
+     "The game server ended the session."},
 };
 
 constexpr std::array<ParameterKey, 4> kRoutingKeys{ParameterKey::ModuleName, ParameterKey::RoomId,
@@ -67,6 +75,7 @@ void QuorvaServerService::inject(ioc::Injector& injector) {
     if (!clock_) {
         clock_ = std::make_shared<engine::SteadyClock>();
     }
+    loginItem_ = injector.tryGet<protocol::LoginItem>();
     peerFactory_ = injector.tryGet<IServerPeerFactory>();
     if (!peerFactory_) {
         peerFactory_ = std::make_shared<ClientPeerFactory>();
@@ -150,6 +159,9 @@ void QuorvaServerService::onStatusChanged(net::StatusCode status) {
               std::string(net::statusName(status)) + "  ");
     for (const auto& row : kStatusTriggers) {
         if (row.status == status) {
+            if (row.reason && loginItem_ && loginItem_->DebugMessage.value_or("").empty()) {
+                loginItem_->DebugMessage = std::string(row.reason);
+            }
             if (mStateMachine) {
                 mStateMachine->StateFire(row.trigger);
             }

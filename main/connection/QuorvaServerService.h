@@ -12,6 +12,7 @@
 #include "main/connection/IServerPeer.h"
 #include "platform/engine/IClock.h"
 #include "platform/ioc/Injector.h"
+#include "protocol/shared/AccountItems.h"
 #include "protocol/shared/Event.h"
 #include "protocol/shared/Response.h"
 
@@ -63,6 +64,8 @@ class QuorvaServerService : public common::IQuorvaServerService, public net::Pee
     std::shared_ptr<ioc::EventDispatcher> dispatcher_;
     std::shared_ptr<engine::IClock> clock_;
     std::shared_ptr<IServerPeerFactory> peerFactory_;
+    // Given the reason of a loss of connection the server did not explain.
+    std::shared_ptr<protocol::LoginItem> loginItem_;
     std::shared_ptr<IServerPeer> peer_;
     std::int32_t msDeltaForServiceCalls = 500;
     std::int32_t msTimestampOfLastServiceCall = 0;  // 0: never

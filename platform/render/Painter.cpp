@@ -13,6 +13,7 @@ SDL_Color Painter::toColor(Tint t) {
 }
 
 void Painter::clear(Tint color) {
+    flush();
     const SDL_Color c = toColor(color);
     SDL_RenderSetClipRect(renderer(), nullptr);
     SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
@@ -50,11 +51,44 @@ void Painter::drawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> ve
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) {
         return;  // clipped away entirely
     }
-    SDL_RenderGeometry(renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    if (!batching_) {
+        ++calls_;
+        SDL_RenderGeometry(renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    if (texture != batchTexture_) {
+        flush();
+        batchTexture_ = texture;
+    }
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
+    for (const int i : indices) {
+        batchIndices_.push_back(base + i);
+    }
+}
+
+void Painter::setBatching(bool on) {
+    if (!on) {
+        flush();
+    }
+    batching_ = on;
+}
+
+void Painter::flush() {
+    if (batchIndices_.empty()) {
+        return;
+    }
+    ++calls_;
+    SDL_RenderGeometry(renderer(), batchTexture_, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
 }
 
 void Painter::pushClip(float x, float y, float width, float height) {
+    flush();
     SDL_Rect rect{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
                   static_cast<int>(std::ceil(x + width)) - static_cast<int>(std::floor(x)),
                   static_cast<int>(std::ceil(y + height)) - static_cast<int>(std::floor(y))};
@@ -70,6 +104,7 @@ void Painter::pushClip(float x, float y, float width, float height) {
 }
 
 void Painter::popClip() {
+    flush();
     if (!clips_.empty()) {
         clips_.pop_back();
     }

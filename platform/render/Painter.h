@@ -22,10 +22,14 @@ struct Tint {
 
 // Low-level drawing on a surface: triangles with an optional texture and
 // per-vertex tint, clipped to a stack of rectangles (each pushed rectangle
-// is cut by the ones below it).
+// is cut by the ones below it). While batching, triangles of one texture in a
+// row go to the renderer as one geometry call, sent when the texture or the
+// clip changes, on clear and on flush(); otherwise each call draws at once.
 class Painter {
   public:
     explicit Painter(Surface& surface) : surface_(surface) {}
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     Surface& surface() const { return surface_; }
     SDL_Renderer* renderer() const { return surface_.renderer(); }
@@ -42,6 +46,12 @@ class Painter {
     void pushClip(float x, float y, float width, float height);
     void popClip();
 
+    void setBatching(bool on);
+    // Sends the triangles batched so far.
+    void flush();
+    // Geometry calls sent to the renderer so far.
+    std::size_t geometryCalls() const { return calls_; }
+
     static SDL_Color toColor(Tint tint);
 
   private:
@@ -49,6 +59,11 @@ class Painter {
 
     Surface& surface_;
     std::vector<SDL_Rect> clips_;
+    bool batching_ = false;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::size_t calls_ = 0;
 };
 
 }  // namespace quorva::render

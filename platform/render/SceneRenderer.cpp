@@ -10,11 +10,13 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/FrameTexture.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 
@@ -171,7 +173,9 @@ Vec2 rayToEdge(Rect r, float radians) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(Surface& surface, FontLibrary& fonts)
-    : painter_(surface), fonts_(fonts) {}
+    : painter_(surface), fonts_(fonts) {
+    painter_.setBatching(true);
+}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, entry] : textures_) {
@@ -196,8 +200,16 @@ void SceneRenderer::fitCanvases(engine::Scene& scene) const {
     }
 }
 
+bool SceneRenderer::changed(const engine::Scene& scene) const {
+    bool moving = false;
+    const std::uint64_t now = frameFingerprint(scene, &moving);
+    return moving || drawn_ != now;
+}
+
 void SceneRenderer::render(const engine::Scene& scene, Tint background) {
+    drawn_ = frameFingerprint(scene);
     ++frame_;
+    caretText_ = nullptr;
     painter_.clear(background);
     std::vector<const ui::Canvas*> canvases;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
@@ -209,6 +221,7 @@ void SceneRenderer::render(const engine::Scene& scene, Tint background) {
     for (const auto* canvas : canvases) {
         drawTree(canvas->gameObject(), 1.0f);
     }
+    painter_.flush();
     evict();
 }
 
@@ -257,6 +270,9 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
             drawRawImage(object, *raw, alpha);
         } else if (const auto* text = dynamic_cast<const ui::Text*>(&c)) {
             drawText(object, *text, alpha);
+        } else if (const auto* field = dynamic_cast<const ui::InputField*>(&c)) {
+            // Its text is drawn with its children, the caret after it.
+            caretText_ = field->caretVisible() ? field->textComponent() : nullptr;
         } else if (const auto* skeleton = dynamic_cast<const anim::SkeletonGraphic*>(&c)) {
             drawSkeleton(object, *skeleton, alpha);
         } else if (const auto* particles = dynamic_cast<const anim::ParticleEffect*>(&c)) {
@@ -444,30 +460,47 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
     if (!rt) {
         return;
     }
+    const Rect r = rt->rect();
+    const bool caret = &text == caretText_;
+    const ui::FittedText fit = text.fitted({r.width, r.height});
     std::vector<ui::TextRun> runs;
-    if (text.richText()) {
+    if (fit.cut) {
+        runs.emplace_back().text = fit.text;
+    } else if (text.richText()) {
         runs = ui::parseRichText(text.text());
     } else {
         runs.emplace_back().text = text.text();
-    }
-    if (std::all_of(runs.begin(), runs.end(), [](const auto& r) { return r.text.empty(); })) {
-        return;
     }
     const float scale = std::fabs(object.lossyScale().x);
     if (scale <= 0) {
         return;
     }
-    // Lay out in surface pixels: every size scaled.
-    const auto pixels = [scale](int size) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    // Lay out in surface pixels: every size scaled (and shrunk alike when the text was fitted).
+    const float shrink =
+        static_cast<float>(fit.size) / static_cast<float>(std::max(1, text.fontSize()));
+    const auto pixels = [scale, shrink](int size) {
+        return std::max(1,
+                        static_cast<int>(std::lround(static_cast<float>(size) * scale * shrink)));
     };
     ui::TextStyle base = text.style();
     base.size = pixels(text.fontSize());
+    const FontMetrics metrics(fonts_);
+    if (std::all_of(runs.begin(), runs.end(), [](const auto& run) { return run.text.empty(); })) {
+        if (caret) {
+            // An empty field: the caret where the first line would begin.
+            TTF_Font* font = metrics.font(base);
+            const float height =
+                static_cast<float>(font ? TTF_FontHeight(font) : base.size) / scale;
+            const int align = static_cast<int>(text.alignment());
+            const float x = r.x + r.width * static_cast<float>(align % 3) / 2;
+            const float tops[] = {r.y + r.height, r.y + (r.height + height) / 2, r.y + height};
+            drawCaret(object, text, x, tops[align / 3], height, scale, alpha);
+        }
+        return;
+    }
     for (auto& run : runs) {
         run.size = run.size > 0 ? pixels(run.size) : 0;
     }
-    const FontMetrics metrics(fonts_);
-    const Rect r = rt->rect();
     const float wrap = text.wrap() ? r.width * scale : std::numeric_limits<float>::infinity();
     const ui::RunBlock block = ui::layoutRuns(runs, base, wrap, metrics);
     const int align = static_cast<int>(text.alignment());
@@ -517,8 +550,22 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
                               {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}},
                               tintOf(color, alpha));
         }
+        if (caret && &line == &block.lines.back()) {
+            drawCaret(object, text, left + lineWidth, lineTop, line.height / scale, scale, alpha);
+        }
         lineTop -= line.height / scale;
     }
+}
+
+void SceneRenderer::drawCaret(const GameObject& object, const ui::Text& text, float x, float top,
+                              float height, float scale, float alpha) {
+    constexpr float kCaretWidth = 2;
+    const float inset = height * 0.12F;
+    const float w = kCaretWidth / scale;
+    painter_.fillQuad({toSurface(object, {x, top - inset}), toSurface(object, {x + w, top - inset}),
+                       toSurface(object, {x + w, top - height + inset}),
+                       toSurface(object, {x, top - height + inset})},
+                      tintOf(text.color(), alpha));
 }
 
 void SceneRenderer::drawSkeleton(const GameObject& object, const anim::SkeletonGraphic& graphic,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ class SceneRenderer {
     // next frame lays them out for it.
     void fitCanvases(engine::Scene& scene) const;
     void render(const engine::Scene& scene, Tint background = {0, 0, 0, 1});
+    // Whether the scene would now draw another picture than the last render() drew (see
+    // frameFingerprint); an idle screen needs no drawing.
+    bool changed(const engine::Scene& scene) const;
+    // Geometry calls sent to the renderer so far (sprites of one texture in a row go in one).
+    std::size_t geometryCalls() const { return painter_.geometryCalls(); }
 
     Surface& surface() const { return painter_.surface(); }
     std::size_t cachedTextures() const { return textures_.size(); }
@@ -72,6 +78,8 @@ class SceneRenderer {
                     bool tiled, Tint tint);
     void drawRawImage(const engine::GameObject& object, const ui::RawImage& image, float alpha);
     void drawText(const engine::GameObject& object, const ui::Text& text, float alpha);
+    void drawCaret(const engine::GameObject& object, const ui::Text& text, float x, float top,
+                   float height, float scale, float alpha);
     void drawSkeleton(const engine::GameObject& object, const anim::SkeletonGraphic& graphic,
                       float alpha);
     void drawParticles(const engine::GameObject& object, const anim::ParticleEffect& effect,
@@ -86,9 +94,12 @@ class SceneRenderer {
     Painter painter_;
     FontLibrary& fonts_;
     const ui::SpriteSource* sprites_ = nullptr;
+    // The text of the focused input field while its caret shows.
+    const ui::Text* caretText_ = nullptr;
     std::map<const ui::Texture*, Uploaded> textures_;
     std::map<std::pair<TTF_Font*, std::string>, TextLineTexture> lines_;
     std::uint64_t frame_ = 0;
+    std::optional<std::uint64_t> drawn_;  // the fingerprint of the last picture drawn
 };
 
 }  // namespace quorva::render

@@ -68,10 +68,13 @@ bool feedEvent(const SDL_Event& event, ui::EventSystem* events, int surfaceHeigh
     return true;
 }
 
-bool pumpEvents(ui::EventSystem* events, int surfaceHeight) {
+bool pumpEvents(ui::EventSystem* events, int surfaceHeight, bool* redraw) {
     bool running = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (redraw != nullptr && event.type == SDL_WINDOWEVENT) {
+            *redraw = true;
+        }
         running = feedEvent(event, events, surfaceHeight) && running;
     }
     return running;

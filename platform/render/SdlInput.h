@@ -14,7 +14,8 @@ namespace quorva::render {
 // (y up). Returns false for a request to quit. `events` may be null.
 bool feedEvent(const SDL_Event& event, ui::EventSystem* events, int surfaceHeight);
 
-// Drains SDL's event queue through feedEvent; false once quitting was asked.
-bool pumpEvents(ui::EventSystem* events, int surfaceHeight);
+// Drains SDL's event queue through feedEvent; false once quitting was asked. `redraw` (when
+// given) is set when the window was shown, exposed or resized: its picture must be drawn again.
+bool pumpEvents(ui::EventSystem* events, int surfaceHeight, bool* redraw = nullptr);
 
 }  // namespace quorva::render

@@ -16,9 +16,11 @@
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/Scroller.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/WidgetLook.h"
 
 namespace quorva::ui {
 namespace {
@@ -74,6 +76,9 @@ constexpr Names<TextAlignment, 9> kAlignments{{{"upperLeft", TextAlignment::Uppe
                                                {"lowerLeft", TextAlignment::LowerLeft},
                                                {"lowerCenter", TextAlignment::LowerCenter},
                                                {"lowerRight", TextAlignment::LowerRight}}};
+constexpr Names<TextOverflow, 3> kOverflows{{{"overflow", TextOverflow::Overflow},
+                                             {"shrink", TextOverflow::Shrink},
+                                             {"ellipsis", TextOverflow::Ellipsis}}};
 constexpr Names<ContentType, 8> kContentTypes{{{"standard", ContentType::Standard},
                                                {"integer", ContentType::IntegerNumber},
                                                {"decimal", ContentType::DecimalNumber},
@@ -217,6 +222,27 @@ void registerBuiltinClasses(ClassRegistry& r) {
     graphic(raw);
 
     auto text = r.add<Text>("Text");
+    // First, so that the template's own values override the step of the type scale.
+    text.custom("textStyle", true, Need::Optional,
+                [](Text& c, const json& j, BindContext& ctx) -> std::string {
+                    if (ctx.theme == nullptr) {
+                        return {};  // no theme: the text keeps its own look
+                    }
+                    if (j.is_null()) {
+                        c.style().font = ctx.theme->bodyFont();
+                        return {};
+                    }
+                    const TextLook* look =
+                        j.is_string() ? ctx.theme->text(j.get<std::string>()) : nullptr;
+                    if (look == nullptr) {
+                        return "no text style " + j.dump() + " in the theme";
+                    }
+                    c.style().font = look->font;
+                    c.setFontSize(look->size);
+                    c.setFontStyle(look->style);
+                    c.setColor(look->color);
+                    return {};
+                });
     graphic(text);
     text.value<std::string>("text", [](Text& c, std::string v) { c.setText(std::move(v)); })
         .value<int>("fontSize", [](Text& c, int v) { c.setFontSize(v); })
@@ -227,7 +253,60 @@ void registerBuiltinClasses(ClassRegistry& r) {
         .custom("fontStyle", true, Need::Optional,
                 named<Text>(kFontStyles, [](Text& c, FontStyle s) { c.setFontStyle(s); }))
         .custom("alignment", true, Need::Optional,
-                named<Text>(kAlignments, [](Text& c, TextAlignment a) { c.setAlignment(a); }));
+                named<Text>(kAlignments, [](Text& c, TextAlignment a) { c.setAlignment(a); }))
+        .custom("overflow", true, Need::Optional,
+                named<Text>(kOverflows, [](Text& c, TextOverflow o) { c.setOverflow(o); }))
+        .value<int>("minFontSize", [](Text& c, int v) { c.setMinFontSize(v); });
+
+    r.add<WidgetLook>("WidgetLook")
+        .custom("style", true, Need::Required,
+                [](WidgetLook& c, const json& j, BindContext& ctx) -> std::string {
+                    if (j.is_null()) {
+                        return "required, not set";
+                    }
+                    if (ctx.theme == nullptr) {
+                        return {};  // no theme: the control keeps its own look
+                    }
+                    const WidgetStyle* style =
+                        j.is_string() ? ctx.theme->widget(j.get<std::string>()) : nullptr;
+                    if (style == nullptr) {
+                        return "no widget style " + j.dump() + " in the theme";
+                    }
+                    std::array<SpritePtr, kVisualStates> sprites;
+                    for (std::size_t i = 0; i < kVisualStates; ++i) {
+                        const std::string& name = style->states[i].sprite;
+                        if (name.empty()) {
+                            continue;
+                        }
+                        if (std::string e =
+                                detail::bindSprite(sprites[i], json("@sprite:" + name), ctx);
+                            !e.empty()) {
+                            return e;
+                        }
+                    }
+                    std::optional<TextLook> text;
+                    if (const TextLook* t = ctx.theme->text(style->text)) {
+                        text = *t;
+                    }
+                    c.setStyle(*style, std::move(sprites), std::move(text));
+                    return {};
+                })
+        .custom("graphic", false, Need::Optional,
+                refSetter<WidgetLook, Image>([](WidgetLook& c, Image* i) { c.setGraphic(i); }))
+        .custom("label", false, Need::Optional,
+                [](WidgetLook& c, const json& j, BindContext& ctx) -> std::string {
+                    if (!j.is_null()) {
+                        std::string e = refSetter<WidgetLook, Text>(
+                            [](WidgetLook& w, Text* t) { w.setLabel(t); })(c, j, ctx);
+                        if (!e.empty()) {
+                            return e;
+                        }
+                    } else if (Text* t = ctx.element.getComponentInChildren<Text>(true)) {
+                        c.setLabel(t);  // by default the first text below the control
+                    }
+                    c.refresh();
+                    return {};
+                });
 
     auto button = r.add<Button>("Button");
     selectable(button);

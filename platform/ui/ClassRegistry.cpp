@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/ui/TemplateLibrary.h"
+#include "platform/ui/Theme.h"
 
 namespace quorva::ui {
 
@@ -111,13 +112,19 @@ std::string bindSprite(SpritePtr& out, const nlohmann::json& given, BindContext&
     return out ? std::string() : "sprite '" + name + "' not found";
 }
 
-std::string bindColor(Color& out, const nlohmann::json& given) {
+std::string bindColor(Color& out, const nlohmann::json& given, const Theme* theme) {
     if (!given.is_string()) {
         return "expected a colour, not " + given.dump();
     }
     std::string_view s = given.get_ref<const std::string&>();
     if (s.rfind("@color:", 0) == 0) {
         s.remove_prefix(7);
+    }
+    if (theme != nullptr) {
+        if (const auto named = theme->color(s)) {
+            out = *named;
+            return {};
+        }
     }
     const auto c = parseColor(s);
     if (!c) {

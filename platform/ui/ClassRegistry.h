@@ -29,6 +29,7 @@ namespace quorva::ui {
 
 class ClassRegistry;
 class TemplateLibrary;
+class Theme;
 
 enum class Need { Required, Optional };
 
@@ -66,6 +67,8 @@ struct BindContext {
     TemplateLibrary* library;
     const SpriteSource* sprites;
     engine::GameObject& element;
+    // Where colour names, text styles and widget styles are looked up; none without a theme.
+    const Theme* theme = nullptr;
 };
 
 // Resolves an element path ("", ".", "..", "A/B") from an element; none when missing.
@@ -103,11 +106,12 @@ std::string bindComponent(engine::Component*& out, const nlohmann::json& given, 
                           const std::string& kind);
 std::string bindElement(engine::GameObject*& out, const nlohmann::json& given, BindContext& ctx);
 std::string bindSprite(SpritePtr& out, const nlohmann::json& given, BindContext& ctx);
-std::string bindColor(Color& out, const nlohmann::json& given);
+// A palette name of the theme, a named colour or #RRGGBB[AA], with or without "@color:".
+std::string bindColor(Color& out, const nlohmann::json& given, const Theme* theme = nullptr);
 std::string bindTemplate(TemplateHandle& out, const nlohmann::json& given, BindContext& ctx);
 engine::GameObject* fallbackElement(engine::GameObject& self, const Fallback& f);
 template <class T>
-bool readValue(const nlohmann::json& j, T& out) {
+bool readValue(const nlohmann::json& j, T& out, const Theme* theme = nullptr) {
     if constexpr (std::is_same_v<T, Vec2>) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
             return false;
@@ -115,7 +119,7 @@ bool readValue(const nlohmann::json& j, T& out) {
         out = {j[0].get<float>(), j[1].get<float>()};
         return true;
     } else if constexpr (std::is_same_v<T, Color>) {
-        return bindColor(out, j).empty();
+        return bindColor(out, j, theme).empty();
     } else {
         bool fits = false;
         if constexpr (std::is_same_v<T, bool>) {
@@ -211,8 +215,9 @@ class ClassBuilder {
     }
     ClassBuilder& color(std::string name, Color C::*member, Need need) {
         return custom(std::move(name), false, need,
-                      [member](C& c, const nlohmann::json& j, BindContext&) {
-                          return j.is_null() ? std::string() : detail::bindColor(c.*member, j);
+                      [member](C& c, const nlohmann::json& j, BindContext& ctx) {
+                          return j.is_null() ? std::string()
+                                             : detail::bindColor(c.*member, j, ctx.theme);
                       });
     }
     ClassBuilder& templateRef(std::string name, TemplateHandle C::*member, Need need) {
@@ -225,26 +230,34 @@ class ClassBuilder {
     // A plain value (bool, integer, float, string, Vec2, Color, list of strings) from "values".
     template <class T>
     ClassBuilder& value(std::string name, T C::*member, Need need = Need::Optional) {
-        return custom(
-            std::move(name), true, need, [member](C& c, const nlohmann::json& j, BindContext&) {
-                if (j.is_null()) {
-                    return std::string();
-                }
-                return detail::readValue(j, c.*member) ? std::string()
-                                                       : "wrong kind of value " + j.dump();
-            });
+        return custom(std::move(name), true, need,
+                      [member](C& c, const nlohmann::json& j, BindContext& ctx) {
+                          if (j.is_null()) {
+                              return std::string();
+                          }
+                          if constexpr (std::is_same_v<T, Color>) {
+                              return detail::bindColor(c.*member, j, ctx.theme);
+                          }
+                          return detail::readValue(j, c.*member, ctx.theme)
+                                     ? std::string()
+                                     : "wrong kind of value " + j.dump();
+                      });
     }
     // A plain value through a setter.
     template <class T>
     ClassBuilder& value(std::string name, std::function<void(C&, T)> set,
                         Need need = Need::Optional) {
         return custom(std::move(name), true, need,
-                      [set = std::move(set)](C& c, const nlohmann::json& j, BindContext&) {
+                      [set = std::move(set)](C& c, const nlohmann::json& j, BindContext& ctx) {
                           if (j.is_null()) {
                               return std::string();
                           }
                           T v{};
-                          if (!detail::readValue(j, v)) {
+                          if constexpr (std::is_same_v<T, Color>) {
+                              if (std::string e = detail::bindColor(v, j, ctx.theme); !e.empty()) {
+                                  return e;
+                              }
+                          } else if (!detail::readValue(j, v, ctx.theme)) {
                               return "wrong kind of value " + j.dump();
                           }
                           set(c, v);

@@ -39,6 +39,9 @@ class EventSystem final : public engine::Component {
     bool pointerUpThisFrame() const;
     // Where the last release happened.
     Vec2 releasePosition() const { return releasePosition_; }
+    // The element under the pointer, and the one a held press began on (none once released).
+    engine::GameObject* hovered() const { return hovered_.get(); }
+    engine::GameObject* pressedOn() const { return pressed_ ? pressHit_.get() : nullptr; }
 
     void keyDown(Key key);
     // Whether the key went down for the frame that is running.

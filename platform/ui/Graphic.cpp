@@ -67,3 +67,90 @@ AxisSizes Text::layoutSizes(Axis axis) const {
 }
 
 }  // namespace quorva::ui
+
+namespace quorva::ui {
+namespace {
+
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
+bool sameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.font == b.font && a.size == b.size && a.style == b.style &&
+           a.lineSpacing == b.lineSpacing;
+}
+
+// Byte offsets where the UTF-8 code points of a text begin, and its end.
+std::vector<std::size_t> codePointEnds(std::string_view s) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            ends.push_back(i);
+        }
+    }
+    ends.push_back(s.size());
+    return ends;
+}
+
+}  // namespace
+
+Vec2 Text::measureAt(int size, std::string_view plain, float wrapWidth) const {
+    TextStyle style = style_;
+    style.size = size;
+    if (plain.empty() && rich_) {
+        std::vector<TextRun> runs = parseRichText(text_);
+        if (runsChangeMetrics(runs, style_)) {
+            for (auto& run : runs) {
+                if (run.size > 0) {
+                    run.size = std::max(1, run.size * size / std::max(1, style_.size));
+                }
+            }
+            return measurer().measureRuns(runs, style, wrapWidth);
+        }
+    }
+    return measurer().measure(plain.empty() ? visibleText() : plain, style, wrapWidth);
+}
+
+FittedText Text::fitted(Vec2 box) const {
+    FittedText out{style_.size, false, {}};
+    if (overflow_ == TextOverflow::Overflow || text_.empty()) {
+        return out;
+    }
+    if (fit_ && fit_->text == text_ && sameStyle(fit_->style, style_) && fit_->box == box) {
+        return fit_->result;
+    }
+    const float wrapWidth = wrap_ ? box.x : kNoWrap;
+    const auto fits = [&](Vec2 size) {
+        constexpr float kSlack = 0.5F;
+        return size.x <= box.x + kSlack && size.y <= box.y + kSlack;
+    };
+    if (overflow_ == TextOverflow::Shrink) {
+        const int least = std::min(minSize_, style_.size);
+        while (out.size > least && !fits(measureAt(out.size, {}, wrapWidth))) {
+            --out.size;
+        }
+    }
+    if (!fits(measureAt(out.size, {}, wrapWidth))) {
+        // The longest head of the text that fits with the ellipsis after it.
+        const std::string plain = visibleText();
+        const auto ends = codePointEnds(plain);
+        std::size_t lo = 0, hi = ends.size() - 1;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi + 1) / 2;
+            const std::string head = plain.substr(0, ends[mid]) + std::string(kEllipsis);
+            if (fits(measureAt(out.size, head, wrapWidth))) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        std::string head = plain.substr(0, ends[lo]);
+        while (!head.empty() && head.back() == ' ') {
+            head.pop_back();
+        }
+        out.cut = true;
+        out.text = head + std::string(kEllipsis);
+    }
+    fit_ = FitMemo{text_, style_, box, out};
+    return out;
+}
+
+}  // namespace quorva::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -102,6 +103,17 @@ enum class TextAlignment {
     LowerRight,
 };
 
+// What a text does when it does not fit its rectangle: spill over, shrink its size (down to the
+// least size, then cut), or cut its end with an ellipsis.
+enum class TextOverflow { Overflow, Shrink, Ellipsis };
+
+// What a text draws once fitted: its size and, when it had to be cut, the cut plain text.
+struct FittedText {
+    int size = 0;
+    bool cut = false;
+    std::string text;
+};
+
 // A text label. With rich text on, the text is mark-up (see RichText.h); its preferred sizes
 // measure the visible text with the measurer (by default the process-wide one), run by run
 // when the mark-up changes sizes or weights.
@@ -124,6 +136,13 @@ class Text final : public Graphic {
     void setAlignment(TextAlignment a) { alignment_ = a; }
     bool wrap() const { return wrap_; }
     void setWrap(bool on) { wrap_ = on; }
+    TextOverflow overflow() const { return overflow_; }
+    void setOverflow(TextOverflow o) { overflow_ = o; }
+    int minFontSize() const { return minSize_; }
+    void setMinFontSize(int size) { minSize_ = size; }
+
+    // The size and text that fit a box of this size (local units), by the overflow mode.
+    FittedText fitted(Vec2 box) const;
 
     // What is drawn, without mark-up.
     std::string visibleText() const;
@@ -137,13 +156,23 @@ class Text final : public Graphic {
   private:
     const TextMeasurer& measurer() const;
     Vec2 measure(float wrapWidth) const;
+    Vec2 measureAt(int size, std::string_view plain, float wrapWidth) const;
 
     std::string text_;
     bool rich_ = true;
     TextStyle style_;
     TextAlignment alignment_ = TextAlignment::UpperLeft;
     bool wrap_ = true;
+    TextOverflow overflow_ = TextOverflow::Overflow;
+    int minSize_ = 10;
     const TextMeasurer* measurer_ = nullptr;
+    struct FitMemo {
+        std::string text;
+        TextStyle style;
+        Vec2 box;
+        FittedText result;
+    };
+    mutable std::optional<FitMemo> fit_;
 };
 
 }  // namespace quorva::ui

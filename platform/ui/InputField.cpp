@@ -1,7 +1,10 @@
 #include "platform/ui/InputField.h"
 
+#include <cmath>
+
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
@@ -28,6 +31,7 @@ InputField::InputField(const InputField& other)
 
 void InputField::listen() {
     entry_.valueChanged.add([this](const std::string& t) {
+        blink_ = 0;
         show();
         wiredValueChanged.invoke(t);
     });
@@ -70,7 +74,20 @@ void InputField::onPointerClick(const PointerEventData&) {
 }
 
 void InputField::onSelect() {
+    blink_ = 0;
     entry_.focus();
+}
+
+bool InputField::caretVisible() const {
+    return entry_.focused() && std::fmod(blink_, kBlinkPeriod) < kBlinkPeriod / 2;
+}
+
+void InputField::onUpdate() {
+    if (entry_.focused()) {
+        if (const engine::Scene* s = scene()) {
+            blink_ += s->clock().unscaledDeltaTime();
+        }
+    }
 }
 
 void InputField::onDeselect() {

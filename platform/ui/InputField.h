@@ -47,6 +47,11 @@ class InputField : public Selectable, public PointerClickHandler {
 
     // Selects the field through the event system and takes the caret.
     void activate();
+    // Whether the blinking caret shows now: while focused, on for the first half of each blink
+    // period, the period starting again on focus and on every change of the text.
+    bool caretVisible() const;
+    static constexpr float kBlinkPeriod = 1.0F;
+    void onUpdate() override;
     void onPointerClick(const PointerEventData& e) override;
     void onSelect() override;
     void onDeselect() override;
@@ -60,6 +65,7 @@ class InputField : public Selectable, public PointerClickHandler {
     engine::Ref<Text> text_;
     engine::Ref<engine::GameObject> placeholder_;
     bool hideMobileInput_ = false;
+    float blink_ = 0;
 };
 
 }  // namespace quorva::ui

@@ -98,8 +98,8 @@ engine::Component* nearest(engine::GameObject& from, const ClassInfo& info,
 }
 
 void bind(const Pending& p, ClassRegistry& registry, TemplateLibrary* library,
-          const SpriteSource* sprites) {
-    BindContext ctx{registry, library, sprites, p.component->gameObject()};
+          const SpriteSource* sprites, const Theme* theme) {
+    BindContext ctx{registry, library, sprites, p.component->gameObject(), theme};
     const nlohmann::json none;
     for (const bool values : {true, false}) {
         const nlohmann::json& given = values ? p.source->values : p.source->refs;
@@ -220,7 +220,7 @@ std::string TemplateLibrary::make(Entry& entry) {
     try {
         makeTree(entry.source.root, nullptr, root, entry.source.root.name, registry_, pending);
         for (const Pending& p : pending) {
-            bind(p, registry_, this, sprites_);
+            bind(p, registry_, this, sprites_, theme_.get());
         }
     } catch (const std::exception& e) {
         return "template '" + entry.source.name + "': " + e.what();

@@ -36,6 +36,8 @@ class TemplateLibrary {
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
     void setSpriteSource(const SpriteSource* sprites) { sprites_ = sprites; }
+    // The theme templates name colours, text styles and widget styles from.
+    void setTheme(std::shared_ptr<const Theme> theme) { theme_ = std::move(theme); }
 
     // Adds (or replaces) a template from its JSON text; returns the parse error or "".
     std::string add(std::string_view json);
@@ -68,6 +70,7 @@ class TemplateLibrary {
 
     ClassRegistry& registry_;
     const SpriteSource* sprites_;
+    std::shared_ptr<const Theme> theme_;
     std::map<std::string, Entry, std::less<>> entries_;
 };
 

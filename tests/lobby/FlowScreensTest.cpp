@@ -102,6 +102,18 @@ TEST(DisconnectedScreen, RestartRuleByRememberedLoginFlagAndTries) {
     }
 }
 
+TEST(DisconnectedScreen, WithoutAReasonItSaysTheConnectionWasLost) {
+    Lobby t(S::ready);
+    t.prefs->remembered = true;
+    t.addController();
+    t.frame();
+    t.fire(T::state_disconnected);
+    t.frame();
+    ASSERT_EQ(t.state(), S::disconnected);
+    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/DisconnectedPrefab/MessageText"),
+              DisconnectedStateView::kNoReason);
+}
+
 TEST(DisconnectedScreen, AtMostTwoAutomaticRestartsInARowThenTheButtons) {
     Lobby t(S::ready);
     t.prefs->remembered = true;
@@ -189,8 +201,10 @@ TEST(ConnectFailScreen, TextByStateAndContinueRestarts) {
         Lobby t(row.state);
         t.main->Dispatcher().dispatch("prefab_add", FlowScreens::BuiltInConnectFail());
         t.frame();
-        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"), row.text);
-        ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/ContinueButton"));
+        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
+                  row.text);
+        ASSERT_TRUE(
+            t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/Panel/ContinueButton"));
         EXPECT_EQ(t.state(), S::initialize);
     }
 }
@@ -220,9 +234,10 @@ TEST(ConnectFailScreen, AStatesScreenThatCannotBeMadeShowsWhyAndContinueRestarts
         t.frame(2);
         EXPECT_EQ(t.shown("ConnectPrefab"), nullptr);
         ASSERT_NE(t.shown("ConnectFailPrefab"), nullptr);
-        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"),
+        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
                   row.reason);
-        ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/ContinueButton"));
+        ASSERT_TRUE(
+            t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/Panel/ContinueButton"));
         EXPECT_EQ(t.state(), S::initialize);
     }
 }
@@ -236,7 +251,7 @@ TEST(ConnectFailScreen, AConfigurationFailureSaysSoThoughLaterScreensFailToo) {
                                   std::string("Could not load the configuration: refused"));
     t.fire(T::state_disconnected);  // its own screen cannot be made either
     t.frame(2);
-    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"),
+    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
               "Could not load the configuration: refused");
 }
 

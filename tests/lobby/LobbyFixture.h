@@ -15,6 +15,7 @@
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/screens/ScreenBindings.h"
+#include "common/screens/ScreenClasses.h"
 #include "common/screens/ScreenFactory.h"
 #include "common/service/IQuorvaServerService.h"
 #include "common/view_objects/ViewObjectClasses.h"
@@ -41,6 +42,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/ContentTheme.h"
 #include "tests/support/FakePrefs.h"
 #include "tests/support/RecordingServer.h"
 #include "tests/support/TestSetup.h"
@@ -150,7 +152,9 @@ struct Lobby {
     std::shared_ptr<common::ClientSetup> setup = ::quorva::testing::makeTestSetup();
 
     explicit Lobby(common::MainStates start = common::MainStates::initialize) {
+        packLibrary->setTheme(::quorva::testing::contentTheme(contentDir()));
         RegisterFlowClasses(setup->classes());
+        common::RegisterScreenClasses(setup->classes());
         RegisterMessageClasses(setup->classes());
         common::RegisterViewObjectClasses(setup->classes());
         RegisterShellClasses(setup->classes());
@@ -218,7 +222,8 @@ struct Lobby {
         return std::string(e.text().value_or("?"));
     }
     void publish(const char* folder, const char* prefix) {
-        ui::TemplateLibrary lib;
+        ui::TemplateLibrary lib(setup->classes());
+        lib.setTheme(::quorva::testing::contentTheme(contentDir()));
         lib.addFolder(contentDir() / folder);
         lib.publish(*resources, prefix);
     }

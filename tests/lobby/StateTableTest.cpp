@@ -111,7 +111,7 @@ TEST(StateTable, ScreensComeFromTheirSourcesAndRepeatedStatesAddNoSecondCopy) {
     auto* failure = t.shown("ConnectFailPrefab");
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->parent()->name(), "MainUILayer");
-    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/ErrorText"),
+    EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
               "Load Config Failed");
 
     // From the view description: the login screen, once, however often login is entered.

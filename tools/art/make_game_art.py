@@ -201,6 +201,68 @@ ICON_BODY = {
 }
 
 
+SLOT = 64
+
+
+def slot_tile(body):
+    return svg(SLOT, SLOT, "<rect x='1' y='1' width='62' height='62' rx='12' fill='#FFFDF5' "
+                           "stroke='#D8CBA8' stroke-width='2'/>" + body)
+
+
+SLOT_BODY = {
+    "cherry": "<path d='M32 14C30 24 24 32 20 40M32 14C36 24 40 30 44 38' fill='none' "
+              "stroke='#3D7A2A' stroke-width='3' stroke-linecap='round'/>"
+              "<path d='M32 14C38 10 46 12 48 16C42 18 36 17 32 14Z' fill='#5AAE3C'/>"
+              "<circle cx='20' cy='45' r='10' fill='#D0152B' stroke='#7A0A16' stroke-width='1.5'/>"
+              "<circle cx='44' cy='43' r='10' fill='#D0152B' stroke='#7A0A16' stroke-width='1.5'/>"
+              "<circle cx='17' cy='42' r='3' fill='#FFFFFF' fill-opacity='0.6'/>"
+              "<circle cx='41' cy='40' r='3' fill='#FFFFFF' fill-opacity='0.6'/>",
+    "lemon": "<ellipse cx='32' cy='34' rx='22' ry='16' fill='#F7D21E' stroke='#B8940A' stroke-width='2'/>"
+             "<circle cx='10' cy='34' r='3' fill='#F7D21E' stroke='#B8940A' stroke-width='1.5'/>"
+             "<circle cx='54' cy='34' r='3' fill='#F7D21E' stroke='#B8940A' stroke-width='1.5'/>"
+             "<ellipse cx='26' cy='28' rx='8' ry='4' fill='#FFFFFF' fill-opacity='0.5'/>",
+    "grape": "".join(f"<circle cx='{x}' cy='{y}' r='7' fill='#7B3FB5' stroke='#4A1F73' "
+                     "stroke-width='1.2'/>"
+                     for x, y in [(24, 26), (40, 26), (32, 26), (28, 36), (36, 36), (32, 46),
+                                  (20, 34), (44, 34)])
+             + "<path d='M32 20V10' stroke='#3D7A2A' stroke-width='3' stroke-linecap='round'/>",
+    "bell": "<path d='M32 10C20 10 18 22 18 32C18 40 14 44 12 46H52C50 44 46 40 46 32C46 22 44 10 32 10Z' "
+            "fill='#F5C518' stroke='#A67C00' stroke-width='2' stroke-linejoin='round'/>"
+            "<circle cx='32' cy='50' r='5' fill='#A67C00'/>"
+            "<path d='M24 18C22 22 22 28 22 32' stroke='#FFFFFF' stroke-opacity='0.6' stroke-width='3' "
+            "fill='none' stroke-linecap='round'/>",
+    "bar": "<rect x='8' y='22' width='48' height='20' rx='4' fill='#151515' stroke='#F5C518' "
+           "stroke-width='2'/>"
+           f"<text x='32' y='38' font-size='16' {FONT} fill='#F5C518' text-anchor='middle'>BAR</text>",
+    "seven": f"<text x='32' y='52' font-size='48' {FONT} fill='#D0152B' stroke='#7A0A16' "
+             "stroke-width='2' text-anchor='middle'>7</text>",
+    "diamond": "<path d='M20 14H44L56 26L32 54L8 26Z' fill='#3CC8E8' stroke='#1A7F9C' stroke-width='2' "
+               "stroke-linejoin='round'/><path d='M8 26H56M20 14L26 26L32 54L38 26L44 14' fill='none' "
+               "stroke='#1A7F9C' stroke-width='1.5'/>",
+    "star": f"<polygon points='{star_points(32, 34, 24, 10)}' fill='#F5C518' stroke='#A67C00' "
+            "stroke-width='2' stroke-linejoin='round'/>",
+    "wild": "<rect x='6' y='18' width='52' height='28' rx='8' fill='#2E7D32' stroke='#F5C518' "
+            "stroke-width='2.5'/>"
+            f"<text x='32' y='38' font-size='16' {FONT} fill='#FFFFFF' text-anchor='middle'>WILD</text>",
+}
+
+
+def lobby_background():
+    # A deep casino room: a warm glow in the middle, a floor of felt green below, soft lights.
+    lights = "".join(f"<circle cx='{x}' cy='{y}' r='{r}' fill='#FFE9A8' fill-opacity='{o}'/>"
+                     for x, y, r, o in [(60, 40, 26, 0.06), (260, 30, 18, 0.07), (170, 22, 12, 0.08),
+                                        (300, 90, 22, 0.05), (25, 110, 16, 0.05)])
+    return svg(320, 180, "<defs><radialGradient id='g' cx='0.5' cy='0.4' r='0.8'>"
+                         "<stop offset='0' stop-color='#3B2A6B'/><stop offset='0.55' "
+                         "stop-color='#1E1645'/><stop offset='1' stop-color='#0C0A22'/>"
+                         "</radialGradient><linearGradient id='f' x1='0' y1='0' x2='0' y2='1'>"
+                         "<stop offset='0' stop-color='#0F5226' stop-opacity='0'/>"
+                         "<stop offset='1' stop-color='#0F5226' stop-opacity='0.55'/>"
+                         "</linearGradient></defs>"
+                         "<rect width='320' height='180' fill='url(#g)'/>"
+                         "<rect y='110' width='320' height='70' fill='url(#f)'/>" + lights)
+
+
 def write(sheet, name, text):
     folder = os.path.join(ROOT, sheet)
     os.makedirs(folder, exist_ok=True)
@@ -231,6 +293,9 @@ def main():
         write("avatars", f"default_{i}", default_avatar(ground, figure))
     for name, body in ICON_BODY.items():
         write("icons", name, svg(48, 48, body))
+    for name, body in SLOT_BODY.items():
+        write("slots", name, slot_tile(body))
+    write("lobby", "background", lobby_background())
 
 
 if __name__ == "__main__":

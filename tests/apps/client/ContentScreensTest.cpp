@@ -12,6 +12,8 @@
 #include "apps/client/ClientBindings.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/TemplateLibrary.h"
+#include "platform/ui/Theme.h"
+#include "tests/support/ContentTheme.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,12 +33,19 @@ std::vector<std::filesystem::path> templateFolders() {
     return folders;
 }
 
-TEST(ContentScreens, EveryTemplateMakesWithTheClientsClasses) {
+std::shared_ptr<const ui::Theme> clientTheme() {
+    return ::quorva::testing::contentTheme(std::filesystem::path(QUORVA_SOURCE_DIR) / "content");
+}
+
+TEST(ContentScreens, EveryTemplateMakesWithTheClientsClassesAndTheme) {
     const auto setup = MakeClientSetup();
+    const auto theme = clientTheme();
+    ASSERT_TRUE(theme);
     std::size_t made = 0;
     for (const auto& folder : templateFolders()) {
         SCOPED_TRACE(folder.string());
         ui::TemplateLibrary library(setup->classes());
+        library.setTheme(theme);
         EXPECT_EQ(library.addFolder(folder), std::vector<std::string>{});
         EXPECT_FALSE(library.names().empty());
         EXPECT_EQ(library.buildAll(), std::vector<std::string>{});
@@ -75,6 +84,54 @@ std::set<std::string> namedByTemplates() {
         }
     }
     return named;
+}
+
+// Every colour a template gives (a "color" value or an "@color:" reference) names the theme's
+// palette, so that screens change their look in one place.
+void collectColours(const nlohmann::json& node, const std::string& path,
+                    std::vector<std::string>& out) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "color" && value.is_string()) {
+                out.push_back(path + ": " + value.get<std::string>());
+            } else {
+                collectColours(value, path, out);
+            }
+        }
+    } else if (node.is_array()) {
+        for (const auto& item : node) {
+            collectColours(item, path, out);
+        }
+    } else if (node.is_string() && node.get_ref<const std::string&>().rfind("@color:", 0) == 0) {
+        out.push_back(path + ": " + node.get<std::string>().substr(7));
+    }
+}
+
+TEST(ContentScreens, TemplatesTakeTheirColoursFromTheThemesPalette) {
+    const auto theme = clientTheme();
+    ASSERT_TRUE(theme);
+    std::vector<std::string> colours;
+    for (const auto& folder : templateFolders()) {
+        if (folder.parent_path().filename() == "demo") {
+            continue;  // the drawing layer's reference picture, made without a theme
+        }
+        std::error_code ec;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec)) {
+            if (e.path().extension() == ".json") {
+                std::ifstream in(e.path());
+                collectColours(nlohmann::json::parse(in, nullptr, false),
+                               e.path().filename().string(), colours);
+            }
+        }
+    }
+    EXPECT_FALSE(colours.empty());
+    std::vector<std::string> adHoc;
+    for (const auto& c : colours) {
+        if (!theme->color(c.substr(c.find(": ") + 2))) {
+            adHoc.push_back(c);
+        }
+    }
+    EXPECT_EQ(adHoc, std::vector<std::string>{});
 }
 
 // Classes the client registers that no shipped template names yet, with the reason.

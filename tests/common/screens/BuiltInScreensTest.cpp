@@ -6,6 +6,7 @@
 #include "common/screens/ScreenClasses.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/common/screens/ScreensFixture.h"
+#include "tests/support/ContentTheme.h"
 
 namespace quorva::common::testing {
 namespace {
@@ -14,6 +15,7 @@ TEST(BuiltInScreens, LoadingAndWaitingScreensBuildAndWork) {
     RegisterScreenClasses();
     Screens t;
     ui::TemplateLibrary library;
+    library.setTheme(::quorva::testing::contentTheme(QUORVA_CONTENT_DIR));
     EXPECT_TRUE(library.addFolder(std::string(QUORVA_CONTENT_DIR) + "/resources/Prefabs").empty());
     library.publish(*t.resources, "Prefabs/");
     auto& m = t.module("FriendModule");

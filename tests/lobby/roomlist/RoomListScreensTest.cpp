@@ -14,6 +14,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/lobby/roomlist/RoomListFixture.h"
+#include "tests/support/ContentTheme.h"
 
 namespace quorva::lobby::testing {
 namespace {
@@ -103,6 +104,8 @@ struct Tiles : RoomList {
 
     explicit Tiles(std::string_view templateName) {
         RegisterRoomTypeClasses(ui::ClassRegistry::global());
+        library.setTheme(
+            ::quorva::testing::contentTheme(std::filesystem::path(QUORVA_SOURCE_DIR) / "content"));
         s.main.Context()->injector().bindCrossContextValue<common::IConfigModel>(config);
         auto images = std::make_shared<common::ImageConfigItem>();
         images->BaseUrl = std::string("http://cfg/images");

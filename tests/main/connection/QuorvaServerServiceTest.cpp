@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 #include "protocol/shared/Request.h"
 #include "tests/main/connection/ConnectionFixture.h"
@@ -256,6 +257,26 @@ TEST(ServerStatus, StatusesBecomeTriggers) {
         EXPECT_EQ(c.machine->fired, expected) << net::statusName(status);
         EXPECT_TRUE(logged.contains("QuorvaServerService::OnStatusChanged:: status code:: " +
                                     std::string(net::statusName(status))));
+    }
+}
+
+// The disconnected screen always has a reason: the server's text, else what the status says.
+TEST(ServerStatus, ALostConnectionLeavesItsReasonUnlessTheServerGaveOne) {
+    using net::StatusCode;
+    const std::tuple<StatusCode, std::string, std::string> rows[] = {
+        {StatusCode::TimedOut, "", "The game server stopped answering."},
+        {StatusCode::DisconnectedByServerUserLimit, "",
+         "The game server is full. Please try again later."},
+        {StatusCode::Disconnected, "Banned for a day", "Banned for a day"},
+        {StatusCode::ConnectFailed, "", ""},
+    };
+    for (const auto& [status, before, after] : rows) {
+        Connection c;
+        auto login = std::make_shared<protocol::LoginItem>();
+        login->DebugMessage = before;
+        c.injector->bindValue(login);
+        c.make()->onStatusChanged(status);
+        EXPECT_EQ(login->DebugMessage.value_or(""), after) << net::statusName(status);
     }
 }
 

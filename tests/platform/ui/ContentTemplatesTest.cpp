@@ -8,16 +8,22 @@
 #include <unistd.h>
 
 #include "platform/ui/TemplateLibrary.h"
+#include "platform/ui/Theme.h"
 
 namespace quorva::ui {
 namespace {
 
-// Every template of every pack source in content/ parses and makes. Screen views register in
-// their own modules, so here a template may name a class this layer does not know; anything
-// else is template drift.
+// Every template of every pack source in content/ parses and makes with the client's theme.
+// Screen views register in their own modules, so here a template may name a class this layer
+// does not know; anything else is template drift.
 TEST(ContentTemplates, EveryPackTemplateMakes) {
-    const std::filesystem::path packs = std::filesystem::path(QUORVA_SOURCE_DIR) / "content/packs";
+    const std::filesystem::path content = std::filesystem::path(QUORVA_SOURCE_DIR) / "content";
+    const std::filesystem::path packs = content / "packs";
+    std::string why;
+    const auto theme = Theme::load((content / "theme/theme.json").string(), why);
+    ASSERT_TRUE(theme) << why;
     TemplateLibrary library;
+    library.setTheme(theme);
     std::vector<std::string> errors;
     std::error_code ec;
     for (const auto& pack : std::filesystem::directory_iterator(packs, ec)) {

@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/common/rooms/RoomsFixture.h"
+#include "tests/support/ContentTheme.h"
 #include "tools/devserver/game/GameServer.h"
 
 namespace quorva::common::testing {
@@ -68,6 +69,7 @@ struct ChatRoad {
         main::InstallChatRows(*t.s.setup);
         t.s.mainObject.addComponent<ui::Canvas>().setScreenSize({1280, 720});
         ui::TemplateLibrary library;
+        library.setTheme(::quorva::testing::contentTheme(QUORVA_SOURCE_DIR "/content"));
         const std::filesystem::path packs = QUORVA_SOURCE_DIR "/content/packs/common/templates";
         ASSERT_EQ(library.addFolder(packs), std::vector<std::string>{});
         library.publish(*t.resources, "Rooms/");

@@ -1,0 +1,149 @@
+// The client's screens drawn off screen at 1280x720 with the built packs, the theme and its
+// fonts, against their golden pictures (see tests/support/GoldenPicture.h; regenerate on
+// purpose with QUORVA_UPDATE_GOLDEN=1).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/client/ClientBindings.h"
+#include "common/context/ClientSetup.h"
+#include "platform/assets/AssetPack.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/PackSprites.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Surface.h"
+#include "platform/render/TtfTextMeasurer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateLibrary.h"
+#include "tests/support/ContentTheme.h"
+#include "tests/support/GoldenPicture.h"
+
+namespace quorva::client {
+namespace {
+
+const std::filesystem::path kSource = QUORVA_SOURCE_DIR;
+
+std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
+    const auto path = std::filesystem::path(QUORVA_PACK_DIR) / (name + ".qpak");
+    std::ifstream in(path, std::ios::binary);
+    assets::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    auto pack = assets::AssetPack::load(std::move(bytes), &why);
+    EXPECT_TRUE(pack) << path << ": " << why;
+    return pack;
+}
+
+// What the client draws with: the packs' sprites, the theme and its fonts, the real measurer.
+struct Stage {
+    std::unique_ptr<render::Surface> surface = render::OffscreenSurface::create(1280, 720);
+    std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
+    std::unique_ptr<render::TtfTextMeasurer> measurer;
+    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("main"), builtPack("common"),
+                                                          builtPack("builtin")};
+    render::PackSprites sprites{[this] { return packs; }};
+    std::shared_ptr<common::ClientSetup> setup = MakeClientSetup();
+    ui::TemplateLibrary library{setup->classes(), &sprites};
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    engine::GameObject& canvas = scene.createObject("Canvas");
+
+    Stage() {
+        fonts->addDefaultFonts();
+        const auto theme = ::quorva::testing::contentTheme(kSource / "content");
+        for (const ui::FontFile& f : theme->fonts()) {
+            fonts->addFile(f.family, f.bold, false, f.path);
+        }
+        measurer = std::make_unique<render::TtfTextMeasurer>(*fonts);
+        ui::setDefaultTextMeasurer(measurer.get());
+        library.setTheme(theme);
+        for (const char* folder :
+             {"content/packs/main/templates/MobileView/Prefabs", "content/builtin/MobileView"}) {
+            EXPECT_EQ(library.addFolder(kSource / folder), std::vector<std::string>{});
+        }
+        canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
+    }
+    ~Stage() { ui::setDefaultTextMeasurer(nullptr); }
+
+    image::Image shoot(const std::string& name,
+                       const std::function<void(engine::GameObject&)>& prepare) {
+        std::string error;
+        engine::GameObject* screen = library.instantiate(scene, name, &canvas, &error);
+        EXPECT_NE(screen, nullptr) << error;
+        if (screen != nullptr) {
+            prepare(*screen);
+        }
+        render::SceneRenderer renderer(*surface, *fonts);
+        renderer.fitCanvases(scene);
+        engine::runFrames(scene, clock, 1.0 / 60, 2);
+        renderer.render(scene);
+        return render::toImage(surface->readPixels());
+    }
+};
+
+void setText(engine::GameObject& root, const char* path, const char* text) {
+    engine::GameObject* at = &root;
+    std::string rest = path;
+    while (at != nullptr && !rest.empty()) {
+        const auto slash = rest.find('/');
+        at = at->findChild(rest.substr(0, slash));
+        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    }
+    ASSERT_NE(at, nullptr) << path;
+    at->getComponent<ui::Text>()->setText(text);
+}
+
+TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
+    struct Case {
+        const char* golden;
+        const char* screen;
+        std::function<void(engine::GameObject&)> prepare;
+    };
+    const Case cases[] = {
+        {"terms", "ConnectPrefab", [](engine::GameObject&) {}},
+        // On this platform the social and platform sign-ins are hidden.
+        {"login", "LoginPrefab",
+         [](engine::GameObject& s) {
+             for (const char* b : {"FaceBook", "GoogleLogin", "AppleLogin"}) {
+                 s.findChild("Form")->findChild(b)->setActive(false);
+             }
+             s.findChild("Cover")->setActive(false);
+         }},
+        {"login_error", "LoginErrorPrefab",
+         [](engine::GameObject& s) {
+             setText(s, "ErrorText", "Login failed: the password does not match this account.");
+         }},
+        {"message_box", "MessagePrefab",
+         [](engine::GameObject& s) {
+             setText(s, "Box/Panel/TitleText", "Daily bonus");
+             setText(s, "Box/Panel/MessageText", "Come back tomorrow for another gift.");
+             setText(s, "Box/Panel/Value/ValueText", "5,000");
+         }},
+        {"lobby_ready", "TopBarPrefab", [](engine::GameObject&) {}},
+        {"connect_fail", "ConnectFailPrefab",
+         [](engine::GameObject& s) {
+             setText(s, "Panel/ErrorText", "The configuration host did not answer.");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        Stage stage;
+        ASSERT_TRUE(stage.surface && stage.fonts);
+        const image::Image shot = stage.shoot(c.screen, c.prepare);
+        EXPECT_TRUE(::quorva::testing::matchesGolden(
+            shot, kSource / "tests/apps/client/golden" / (std::string(c.golden) + ".png")));
+    }
+}
+
+}  // namespace
+}  // namespace quorva::client
