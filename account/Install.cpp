@@ -1,0 +1,15 @@
+#include "account/Install.h"
+
+#include <memory>
+
+#include "account/register/RegisterContext.h"
+#include "common/context/ClientSetup.h"
+
+namespace quorva::account {
+
+void install(common::ClientSetup& setup) {
+    setup.addModule(RegisterContextView::SCRIPT_NAME,
+                    [] { return std::make_unique<RegisterContextView>(); });
+}
+
+}  // namespace quorva::account
