@@ -6,6 +6,7 @@
 #include "account/register/RegisterStateCommands.h"
 #include "account/register/RegisterStateMachine.h"
 #include "account/register/RegisterViewModel.h"
+#include "account/register/views/RegisterViewControllerMediator.h"
 #include "common/context/EventNames.h"
 #include "common/lifecycle/ModuleStartCommand.h"
 #include "common/lifecycle/ModuleStateCommands.h"
@@ -54,6 +55,8 @@ void RegisterContext::mapBindings() {
     c.bind<RegisterActivationCodeErrorStateCommand>(name(T::state_activation_code_error));
     c.bind<RegisterErrorStateCommand>(name(T::state_error));
     c.bind<RegisterStartRegisterCommand>(SHOW_REGISTER_EVENT);
+
+    mediationBinder().bind<RegisterViewController, RegisterViewControllerMediator>();
 
     c.bindOnce<common::ModuleStartCommand>(common::QRContextEvent::START);
     c.bindOnce<common::ModuleLoadAssetSuccessStateCommand, RegisterStartCommand>(

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "account/Install.h"
 #include "account/register/IRegisterStateMachine.h"
 #include "account/register/RegisterContext.h"
 #include "common/context/DataItems.h"
@@ -26,6 +27,8 @@ struct Register : Rooms {
     std::vector<std::string> events;
 
     explicit Register(std::any text = std::string("register")) {
+        account::install(*s.setup);
+        s.setup->classes().exportTo(*components);
         auto& v = s.addModule<RegisterContextView>("RegisterModule", &s.mainObject, 42);
         view = &v;
         auto item = std::make_shared<common::LoadModuleItem>();
@@ -34,12 +37,35 @@ struct Register : Rooms {
         item->ModuleCode = 42;
         item->DefaultData = std::move(text);
         v.Context()->injector().bindValue(item);
+        auto views = get<common::IViewModel>(v);
+        auto variant = std::make_shared<protocol::ViewItem>();
+        variant->Id = std::string("default");
+        variant->Name = std::string("default");
+        variant->Prefabs = std::vector<protocol::PrefabItem>{
+            screen("RegisterPrefab", "Register"),
+            screen("ForgetPasswordPrefab", "ForgetPassword"),
+            screen("ActivationCodePrefab", "ActivationCode"),
+            screen("WaitingPrefab", "Waiting"),
+        };
+        views->ADD(variant);
+        views->SetActiveViewItem("default");
+        for (const char* path :
+             {"Rooms/Register", "Rooms/ForgetPassword", "Rooms/ActivationCode"}) {
+            builtIn(path);
+        }
         for (std::size_t i = 0; i < fsm::EnumNames<T>::value.size(); ++i) {
             listen(fsm::EnumNames<T>::value[i]);
         }
         for (const char* name : {"view_add"}) {
             listen(name);
         }
+    }
+    // The module ends while the notes its listeners write are alive.
+    ~Register() {
+        if (s.registry->Context("RegisterModule") != nullptr) {
+            d().dispatch(common::QRContextEvent::DESTROY);
+        }
+        s.frame();
     }
     void listen(std::string_view name) {
         const std::string key(name);
@@ -57,6 +83,9 @@ struct Register : Rooms {
     ioc::EventDispatcher& d() { return view->Dispatcher(); }
     std::shared_ptr<IRegisterStateMachine> machine() { return get<IRegisterStateMachine>(*view); }
     S state() { return machine()->States().state(); }
+    // The module's assets loaded: the screen controller attaches and opens.
+    void start() { d().dispatch("module_state_load_asset_success"); }
+    bool shows(const std::string& name) { return Rooms::shows(*view, name); }
     // What the screen controller does once attached.
     void open() { machine()->StateFire(T::state_initialize); }
     int count(const std::string& entry) const {
