@@ -272,7 +272,11 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     in.bindCrossContextValue(resources);
     in.bindCrossContextValue<common::IScreenFactory>(
         std::make_shared<common::ScreenFactory>(resources, builder));
-    in.bindCrossContextValue(std::make_shared<engine::ComponentFactory>());
+    // What "view_add" makes: the registered view classes.
+    auto components = std::make_shared<engine::ComponentFactory>();
+    setup_->classes().exportTo(*components);
+    in.bindCrossContextValue(components);
+    in.bindCrossContextValue<ui::SpriteSource>(media_->sprites);
     in.bindCrossContextValue<settings::IKeyValueStore>(
         std::make_shared<settings::FileKeyValueStore>(data / "settings.json"));
     in.bindCrossContextValue<settings::ICredentialStore>(

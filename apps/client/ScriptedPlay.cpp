@@ -16,6 +16,10 @@ namespace quorva::client {
 const std::vector<Play>& ScriptedPlay::Plays() {
     static const std::vector<Play> plays{
         {"lobby", "the road to the lobby: accept the terms, guest login", {}},
+        {"roomlist",
+         "the game-type screen: tap Tien Len, its rooms arrive in two parts",
+         {Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2/Tile/Button"),
+          AwaitEvent("state_show_room_list"), AwaitGone("WaitingPrefab")}},
     };
     return plays;
 }

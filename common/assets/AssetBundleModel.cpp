@@ -96,8 +96,27 @@ std::optional<std::string> AssetBundleModel::loadPrefab(const std::string& asset
 
 SpritePtr AssetBundleModel::loadImage(const std::string& imageUrl) const {
     log::info("AssetBundleModel::loadImage::: imageUrl::" + imageUrl);
-    auto pack = FindBundleByAssetName(imageUrl);
-    return pack ? pack->sprite(imageUrl) : nullptr;
+    if (auto pack = FindBundleByAssetName(imageUrl)) {
+        return pack->sprite(imageUrl);
+    }
+    // Drawn art comes as slices of sprite sheets, named "<sheet>/<file>".
+    for (const auto& [key, item] : order_) {
+        const auto& pack = item->AssetBundle;
+        if (!pack || !pack->loaded()) {
+            continue;
+        }
+        for (const auto& name : pack->names()) {
+            if (pack->kindOf(name) != assets::AssetKind::Sprite) {
+                continue;
+            }
+            for (auto& slice : pack->sprites(name)) {
+                if (slice->name == imageUrl) {
+                    return slice;
+                }
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::vector<SpritePtr>> AssetBundleModel::loadAllImages(

@@ -20,6 +20,7 @@ class AssetBundleModel : public IAssetBundleModel {
     // Drops the entry; the pack stays loaded.
     void REMOVE(const std::string& key) override;
     std::optional<std::string> loadPrefab(const std::string& assetName) const override;
+    // A sprite by name, or else the first sprite-sheet slice of that name.
     SpritePtr loadImage(const std::string& imageUrl) const override;
     std::optional<std::vector<SpritePtr>> loadAllImages(const std::string& imageUrl) const override;
     // Logs what it finds and gives the empty text in every case.

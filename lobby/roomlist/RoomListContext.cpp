@@ -15,6 +15,7 @@
 #include "lobby/roomlist/RoomListStateMachine.h"
 #include "lobby/roomlist/RoomListViewModel.h"
 #include "lobby/roomlist/RoomTypeModel.h"
+#include "lobby/roomlist/RoomTypeScreens.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::lobby {
@@ -30,7 +31,9 @@ std::string_view name(RoomListTrigger trigger) {
 
 }  // namespace
 
-void RoomListContext::bindMediations() {}
+void RoomListContext::bindMediations() {
+    BindRoomTypeMediators(mediationBinder());
+}
 
 void RoomListContext::mapBindings() {
     ModuleContext::mapBindings();

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "lobby/roomlist/RoomListContext.h"
+#include "lobby/roomlist/RoomTypeScreens.h"
 
 namespace quorva::lobby {
 
 void InstallRoomList(common::ClientSetup& setup) {
+    RegisterRoomTypeClasses(setup.classes());
     setup.addModule(RoomListContextView::SCRIPT_NAME,
                     [] { return std::make_unique<RoomListContextView>(); });
 }

@@ -5,6 +5,7 @@
 #include "common/context/ModuleContext.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace quorva::main {
 namespace {
@@ -74,6 +75,12 @@ void LoadContextCommand::loadContext(protocol::ModuleItem& entry,
     }
     engine::Scene& scene = *main->scene();
     engine::GameObject& object = scene.createObject(id);
+    // The module's screens lay out against the whole of its layer.
+    ui::Anchoring full;
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    object.addComponent<ui::RectTransform>().setAnchoring(full);
     object.addComponent(std::move(component));
     object.setLocalScale(engine::Vector3::one());
 

@@ -41,9 +41,19 @@ void setParentKeepingAnchors(engine::GameObject& object, engine::GameObject* par
         object.setParent(parent, false);
         return;
     }
-    const Anchoring anchoring = rect->anchoring();
+    // Read every anchored position where it was made: below the root, positions depend on the
+    // root's size, which changes with the parent.
+    std::vector<RectTransform*> tree;
+    collect(object, tree);
+    std::vector<Vec2> kept;
+    kept.reserve(tree.size());
+    for (const RectTransform* r : tree) {
+        kept.push_back(r->anchoredPosition());
+    }
     object.setParent(parent, false);
-    rect->setAnchoring(anchoring);
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->setAnchoredPosition(kept[i]);
+    }
 }
 
 Vec2 RectTransform::parentSize() const {

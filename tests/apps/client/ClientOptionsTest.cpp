@@ -49,6 +49,8 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     EXPECT_EQ(ClientOptions::Parse({"--play", "--verbose"}, error)->playName, "lobby");
     EXPECT_TRUE(ClientOptions::Parse({"--play", "--verbose"}, error)->verbose);
     EXPECT_EQ(ClientOptions::Parse({"--headless"}, error)->playName, "lobby");
+    EXPECT_EQ(ClientOptions::Parse({"--headless", "--play", "roomlist"}, error)->playName,
+              "roomlist");
 }
 
 // Each option has its line of description, and the README's option list is

@@ -10,7 +10,12 @@
 
 #include "apps/client/ClientApp.h"
 #include "apps/client/ClientOptions.h"
+#include "common/crosscontext/IPlayerPrefsService.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+#include "platform/settings/EncryptedFileCredentialStore.h"
 #include "platform/settings/MemoryKeyVault.h"
+#include "protocol/shared/AccountItems.h"
 #include "tests/support/Poll.h"
 
 namespace quorva::client {
@@ -116,6 +121,81 @@ TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {
         EXPECT_NE(err.find(row.reason), std::string::npos) << err;
         EXPECT_TRUE(app.ScreensAtReady().empty());
     }
+}
+
+// The log lines of one run, in order.
+struct RunLog {
+    std::vector<std::string> lines;
+    RunLog() {
+        log::setSink([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~RunLog() { log::setSink({}); }
+    int count(std::string_view part) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
+            return l.find(part) != std::string::npos;
+        }));
+    }
+    // Where the first line holding part is; lines.size() when none does.
+    std::size_t at(std::string_view part) const {
+        const auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
+            return l.find(part) != std::string::npos;
+        });
+        return static_cast<std::size_t>(it - lines.begin());
+    }
+};
+
+// The room-list play against the local servers: the module loads with the
+// lobby, its tiles show the scenario's games, a tap asks once for the rooms,
+// both parts arrive and the controller names the room screen of its table.
+TEST(ClientRoad, TheRoomListPlayTapsAGameAndGetsItsRoomsInTwoParts) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "roomlist", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+
+    // Each tile with its picture and name, in the scenario's order.
+    const char* tiles[] = {
+        "game/tienlen index::0 name:: Tien Len", "game/texas index::1 name:: Texas Hold'em",
+        "game/dice index::2 name:: Dice", "game/videochat index::3 name:: Video Chat"};
+    for (const char* tile : tiles) {
+        EXPECT_GE(log.count(std::string("iconUrl:: ") + tile), 1) << tile;
+    }
+    EXPECT_EQ(log.count("Request Code::47 "), 1);
+    EXPECT_EQ(log.count("Request Code::66 "), 1);
+    const auto tapped = log.at("MobileRoomTypeMediator2 :: cellClick");
+    const auto sent = log.at("Request Code::66 ");
+    const auto first = log.at("RoomListHandler:: tl-101");
+    const auto last = log.at("RoomListHandler:: tl-301");
+    const auto chosen = log.at("MobileControllerMediator:: room screen RoomListPrefab_Ex");
+    EXPECT_LT(tapped, sent);
+    EXPECT_LT(sent, first);
+    EXPECT_LT(first, last);
+    EXPECT_LT(last, chosen);
+    EXPECT_LT(chosen, log.lines.size());
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// A login remembered with its room goes back into that room once the module
+// has the game list.
+TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {
+    TempDir dir;
+    {
+        protocol::LoginItem remembered;
+        remembered.Provider = protocol::SocialProviderCode::QuorvaGuest;
+        remembered.DefaultRoom = std::string("tl-201");
+        remembered.GameType = std::string("5");
+        // Kept with its key in the key file; the client moves it into its vault.
+        settings::EncryptedFileCredentialStore store(dir.path() / "data" / "credentials");
+        ASSERT_TRUE(
+            store.write(common::IPlayerPrefsService::LOGIN_ITEM_KEY, json::write(remembered)));
+    }
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto listed = log.at("GameListHandler:: [");
+    const auto joined = log.at("RoomState JoinRoomCommand::tl-201");
+    EXPECT_LT(listed, joined);
+    EXPECT_LT(joined, log.lines.size());
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ std::set<std::string> namedByTemplates() {
 const std::map<std::string, std::string> kWithoutTemplate{
     {"Assets.Quorva.Common.Views.ModuleView", "made in code on a module context's object"},
     {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
+    {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {

@@ -46,6 +46,8 @@ class AssetBundleModelTest : public ::testing::Test {
         assets::PackWriter b;
         b.add("icon", AssetKind::Sprite, png(4, 4));
         b.add("dealer", AssetKind::Skeleton, Bytes{2}, "json");
+        b.add("sheets/game@1x", AssetKind::Sprite, png(4, 4), {},
+              {{"game/dice", {0, 0, 2, 2}, {}, {}}, {"game/chat", {2, 0, 2, 2}, {}, {}}});
         model.ADD("https://cdn/Android/a7", item("a", a));
         model.ADD("https://cdn/Android/b7", item("b", b));
     }
@@ -66,6 +68,14 @@ TEST_F(AssetBundleModelTest, FirstRegisteredPackServesAName) {
     EXPECT_TRUE(model.ContainsKey("https://cdn/Android/a7"));
     EXPECT_FALSE(model.ContainsKey("https://cdn/Android/a"));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AssetBundleModelTest, ASpriteSheetSliceIsServedByItsName) {
+    const auto chat = model.loadImage("game/chat");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->rect.x, 2);
+    EXPECT_EQ(chat->texture->width, 4);
+    EXPECT_EQ(model.loadImage("game/none"), nullptr);
 }
 
 TEST_F(AssetBundleModelTest, WrongKindOrNoPackGivesNone) {

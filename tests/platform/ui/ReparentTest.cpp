@@ -49,5 +49,44 @@ TEST(Reparent, AnchorsApplyUnderTheNewParent) {
     }
 }
 
+// The elements of a screen whose size follows its parent keep their anchors too: a title at the
+// top of a screen stretched below a bar sits at the top of that screen once it is placed.
+TEST(Reparent, TheScreensElementsFollowItsSizeUnderTheNewParent) {
+    testing::UiScene ui;
+    engine::GameObject& layer = ui.canvas.createChild("Layer");
+    Anchoring full;
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    RectTransform::of(layer).setAnchoring(full);
+
+    engine::GameObject& screen = ui.scene.createObject("Screen");
+    Anchoring belowBar = full;
+    belowBar.sizeDelta = {0, -96};
+    belowBar.anchoredPosition = {0, -48};
+    RectTransform::of(screen).setAnchoring(belowBar);
+    engine::GameObject& title = screen.createChild("Title");
+    Anchoring top;
+    top.anchorMin = {0, 1};
+    top.anchorMax = {1, 1};
+    top.pivot = {0.5f, 1};
+    top.anchoredPosition = {0, -12};
+    top.sizeDelta = {0, 56};
+    RectTransform::of(title).setAnchoring(top);
+    engine::GameObject& badge = title.createChild("Badge");
+    Anchoring corner;
+    corner.anchorMin = corner.anchorMax = {1, 0};
+    corner.pivot = {1, 0};
+    corner.sizeDelta = {40, 20};
+    RectTransform::of(badge).setAnchoring(corner);
+
+    setParentKeepingAnchors(screen, &layer);
+
+    EXPECT_EQ(RectTransform::of(screen).screenCenter(), (Vec2{400, 252}));
+    EXPECT_EQ(RectTransform::of(title).size(), (Vec2{800, 56}));
+    EXPECT_EQ(RectTransform::of(title).screenCenter(), (Vec2{400, 464}));  // 600 - 96 - 12 - 28
+    EXPECT_EQ(RectTransform::of(badge).screenCenter(), (Vec2{780, 446}));
+}
+
 }  // namespace
 }  // namespace quorva::ui
