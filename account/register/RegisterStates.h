@@ -6,26 +6,42 @@
 #include "platform/fsm/EnumNames.h"
 
 // X(name) lists, each declaring an enumeration and its name table at once.
-#define QUORVA_REGISTER_STATES(X)                                                          \
-    X(initialize)                                                                          \
-    X(ready)                                                                               \
-    X(register_)                                                                           \
-    X(register_waiting)                                                                    \
-    X(register_success) X(register_error) X(forget_password) X(forget_password_waiting)    \
-        X(forget_password_success) X(forget_password_error) X(activation_code)             \
-            X(activation_code_waiting) X(activation_code_success) X(activation_code_error) \
-                X(error)
+// clang-format off
+#define QUORVA_REGISTER_STATES(X) \
+    X(initialize)                 \
+    X(ready)                      \
+    X(register_)                  \
+    X(register_waiting)           \
+    X(register_success)           \
+    X(register_error)             \
+    X(forget_password)            \
+    X(forget_password_waiting)    \
+    X(forget_password_success)    \
+    X(forget_password_error)      \
+    X(activation_code)            \
+    X(activation_code_waiting)    \
+    X(activation_code_success)    \
+    X(activation_code_error)      \
+    X(error)
 
-#define QUORVA_REGISTER_TRIGGERS(X)                                               \
-    X(state_initialize)                                                           \
-    X(state_ready)                                                                \
-    X(state_register)                                                             \
-    X(state_register_waiting)                                                     \
-    X(state_register_success) X(state_register_error) X(state_forget_password)    \
-        X(state_forget_password_waiting) X(state_forget_password_success)         \
-            X(state_forget_password_error) X(state_activation_code)               \
-                X(state_activation_code_waiting) X(state_activation_code_success) \
-                    X(state_activation_code_error) X(state_error) X(action_state_change)
+#define QUORVA_REGISTER_TRIGGERS(X)  \
+    X(state_initialize)              \
+    X(state_ready)                   \
+    X(state_register)                \
+    X(state_register_waiting)        \
+    X(state_register_success)        \
+    X(state_register_error)          \
+    X(state_forget_password)         \
+    X(state_forget_password_waiting) \
+    X(state_forget_password_success) \
+    X(state_forget_password_error)   \
+    X(state_activation_code)         \
+    X(state_activation_code_waiting) \
+    X(state_activation_code_success) \
+    X(state_activation_code_error)   \
+    X(state_error)                   \
+    X(action_state_change)
+// clang-format on
 
 #define QUORVA_REGISTER_ENUMERATOR(name) name,
 #define QUORVA_REGISTER_NAME(name) std::string_view(#name),
