@@ -82,6 +82,8 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"Assets.Quorva.Common.Views.ModuleView", "made in code on a module context's object"},
     {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
     {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
+    {"Assets.Quorva.RegisterModule.Views.DefaultView.RegisterViewController",
+     "made by the registration module's start (\"view_add\")"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
