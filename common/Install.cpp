@@ -2,6 +2,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/lifecycle/ModuleBindings.h"
+#include "common/room_views/chat/ChatInstall.h"
 #include "common/rooms/RoomBindings.h"
 #include "common/screens/ScreenClasses.h"
 
@@ -11,6 +12,7 @@ void install(ClientSetup& setup) {
     InstallModuleBindings(setup);
     RegisterScreenClasses(setup.classes());
     InstallRoomBindings(setup);
+    InstallRoomChat(setup);
 }
 
 }  // namespace quorva::common

@@ -240,6 +240,8 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     if (media_->renderer) {
         media_->renderer->setSpriteSource(media_->sprites.get());
     }
+    // Screens that show pack pictures by name at run time (chat stickers) ask here.
+    in.bindCrossContextValue<ui::SpriteSource>(media_->sprites);
     auto templates = std::make_shared<ui::TemplateLibrary>(setup_->classes());
     templates->setSpriteSource(media_->sprites.get());
     auto builder = [templates](engine::Scene& scene,

@@ -41,8 +41,9 @@ void setParentKeepingAnchors(engine::GameObject& object, engine::GameObject* par
         object.setParent(parent, false);
         return;
     }
-    // Read every anchored position where it was made: below the root, positions depend on the
-    // root's size, which changes with the parent.
+    // Every element below keeps its anchored position too: those read against
+    // the old parent's rectangle before the move, set against the new one after
+    // it, parents first.
     std::vector<RectTransform*> tree;
     collect(object, tree);
     std::vector<Vec2> kept;

@@ -253,8 +253,25 @@ engine::GameObject* TemplateLibrary::instantiate(engine::Scene& scene, std::stri
         return nullptr;
     }
     engine::GameObject& copy = scene.instantiate(*built.prototype, parent);
-    // The prototype's root had no parent rectangle: place it in the real one.
+    // The prototype's root had no parent rectangle: place it in the real one, and every element
+    // below at the anchored position it has in the prototype.
+    std::vector<const engine::GameObject*> from;
+    std::vector<engine::GameObject*> to;
+    const auto walk = [](auto& self, auto* object, auto& out) -> void {
+        out.push_back(object);
+        for (std::size_t i = 0; i < object->childCount(); ++i) {
+            self(self, object->child(i), out);
+        }
+    };
+    walk(walk, built.prototype, from);
+    walk(walk, &copy, to);
     RectTransform::of(copy).setAnchoring(entries_.find(name)->second.source.root.rect);
+    for (std::size_t i = 1; i < from.size() && i < to.size(); ++i) {
+        const auto* source = from[i]->getComponent<RectTransform>();
+        if (auto* target = to[i]->getComponent<RectTransform>(); source != nullptr && target) {
+            target->setAnchoredPosition(source->anchoredPosition());
+        }
+    }
     return &copy;
 }
 

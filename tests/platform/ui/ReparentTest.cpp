@@ -88,5 +88,37 @@ TEST(Reparent, TheScreensElementsFollowItsSizeUnderTheNewParent) {
     EXPECT_EQ(RectTransform::of(badge).screenCenter(), (Vec2{780, 446}));
 }
 
+// A side panel made outside any rectangle, with a title at its top and a bar at its bottom:
+// once placed, its parts follow the panel's new height.
+TEST(Reparent, ElementsBelowKeepTheirAnchorsInTheNewRectangle) {
+    testing::UiScene ui;
+    engine::GameObject& panel = ui.scene.createObject("Panel");
+    Anchoring side;
+    side.anchorMin = {1, 0};
+    side.anchorMax = {1, 1};
+    side.pivot = {1, 0.5f};
+    side.sizeDelta = {200, 0};
+    RectTransform::of(panel).setAnchoring(side);
+    const auto part = [&](const char* name, float y, float pivotY, Vec2 offset) -> RectTransform& {
+        Anchoring a;
+        a.anchorMin = {0, y};
+        a.anchorMax = {1, y};
+        a.pivot = {0.5f, pivotY};
+        a.sizeDelta = {0, 40};
+        a.anchoredPosition = offset;
+        RectTransform& r = RectTransform::of(panel.createChild(name));
+        r.setAnchoring(a);
+        return r;
+    };
+    RectTransform& title = part("Title", 1, 1, {0, 0});
+    RectTransform& bar = part("Bar", 0, 0, {0, 10});
+
+    setParentKeepingAnchors(panel, &ui.canvas);
+
+    EXPECT_EQ(title.screenCenter(), (Vec2{700, 580}));
+    EXPECT_EQ(bar.screenCenter(), (Vec2{700, 30}));
+    EXPECT_EQ(bar.anchoredPosition(), (Vec2{0, 10}));
+}
+
 }  // namespace
 }  // namespace quorva::ui

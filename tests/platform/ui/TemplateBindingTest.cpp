@@ -226,5 +226,24 @@ TEST(TemplateLibrary, PublishesBuiltTemplatesAsBuiltinResources) {
     EXPECT_EQ(resources.findTemplate("Prefabs/Broken"), nullptr);
 }
 
+// A side panel stretched to the screen's height: its title sits at the top and its bar at the
+// bottom of the screen, not where they were in the parentless prototype.
+TEST(TemplateLibrary, InstancesPlaceTheirElementsInTheRealRectangle) {
+    TemplateLibrary library;
+    ASSERT_EQ(library.add(R"({"template": "SidePrefab", "root": {"name": "Side",
+        "rect": {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [200, 0]},
+        "children": [
+          {"name": "Title", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                     "size": [0, 40]}},
+          {"name": "Bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                   "position": [0, 10], "size": [0, 40]}}]}})"),
+              "");
+    UiScene ui;
+    engine::GameObject* side = library.instantiate(ui.scene, "SidePrefab", &ui.canvas);
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(RectTransform::of(*side->findChild("Title")).screenCenter(), (Vec2{700, 580}));
+    EXPECT_EQ(RectTransform::of(*side->findChild("Bar")).screenCenter(), (Vec2{700, 30}));
+}
+
 }  // namespace
 }  // namespace quorva::ui

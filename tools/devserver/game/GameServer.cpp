@@ -71,7 +71,7 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
 }
 
 void GameServer::onClientDisconnected(net::ClientId client) {
-    std::erase_if(due_, [client](const Due& d) { return d.client == client; });
+    std::erase_if(due_, [client](const Due& d) { return d.client == client && !d.broadcast; });
 }
 
 void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& plans,
@@ -81,8 +81,8 @@ void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& pl
         net::OperationResponse event;
         event.code = plan.code;
         *event.parameters = build(plan.parameters, request);
-        due_.push_back(
-            {now + std::chrono::milliseconds(plan.delayMs), client, false, std::move(event)});
+        due_.push_back({now + std::chrono::milliseconds(plan.delayMs), client, false,
+                        plan.broadcast, std::move(event)});
     }
     sendDue();
 }
@@ -98,7 +98,7 @@ void GameServer::scheduleParts(net::ClientId client, std::uint8_t code,
         response.returnCode = part.returnCode;
         response.debugMessage = part.debugMessage;
         *response.parameters = build(part.parameters, request);
-        due_.push_back({at, client, true, std::move(response)});
+        due_.push_back({at, client, true, false, std::move(response)});
     }
 }
 
@@ -109,7 +109,11 @@ void GameServer::sendDue() {
                      [](const Due& a, const Due& b) { return a.at < b.at; });
     auto end = std::find_if(due_.begin(), due_.end(), [now](const Due& d) { return d.at > now; });
     for (auto it = due_.begin(); it != end; ++it) {
-        if (!it->reply) {
+        if (!it->reply && it->broadcast) {
+            for (const net::ClientId to : host_->clients()) {
+                host_->sendEvent(to, {it->message.code, it->message.parameters});
+            }
+        } else if (!it->reply) {
             host_->sendEvent(it->client, {it->message.code, it->message.parameters});
         } else if (!host_->sendResponse(it->client, it->message)) {
             log::warning("GameServer: a part of reply " + std::to_string(it->message.code) +

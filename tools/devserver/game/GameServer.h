@@ -50,6 +50,7 @@ class GameServer : private net::ServerListener {
         Clock::time_point at;
         net::ClientId client;
         bool reply = false;
+        bool broadcast = false;  // an event to every connected client
         net::OperationResponse message;
     };
 

@@ -163,6 +163,11 @@ std::vector<EventPlan> events(const json& j) {
         plan.code = integer<std::uint8_t>(e.at("event"), "event");
         plan.delayMs = integer<std::uint32_t>(e.value("delayMs", json(0)), "delayMs");
         plan.parameters = parameters(e.value("parameters", json()));
+        const json broadcast = e.value("broadcast", json(false));
+        if (!broadcast.is_boolean()) {
+            bad("broadcast needs true or false");
+        }
+        plan.broadcast = broadcast.get<bool>();
         plans.push_back(std::move(plan));
     }
     return plans;

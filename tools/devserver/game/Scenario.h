@@ -25,6 +25,8 @@ struct EventPlan {
     std::uint8_t code = 0;
     std::uint32_t delayMs = 0;
     ParameterSpecs parameters;
+    // To every connected client instead of the requester.
+    bool broadcast = false;
 };
 
 // A further reply of the same operation, sent delayMs after the one before.

@@ -150,6 +150,43 @@ TEST_F(LocalGameServer, PushesEventsAndDisconnectsOnDemand) {
     EXPECT_EQ(client.statuses[1], StatusCode::DisconnectedByServer);
 }
 
+TEST(LocalGameServerBroadcast, ABroadcastEventReachesEveryConnectedClient) {
+    std::string error;
+    auto scenario = Scenario::parse(R"({"operations": {"76": {"returnCode": 0,
+        "events": [{"event": 89, "broadcast": true, "parameters": {"73": {"request": 73}}},
+                   {"event": 53, "parameters": {"46": "to the sender"}}]}}})",
+                                    error);
+    ASSERT_TRUE(scenario) << error;
+    auto server = GameServer::start(std::move(*scenario), {}, error);
+    ASSERT_TRUE(server) << error;
+    Client sender;
+    Client other;
+    ClientPeer senderPeer(sender);
+    ClientPeer otherPeer(other);
+    const auto pumpUntil = [&](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            senderPeer.service();
+            otherPeer.service();
+            server->service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    ASSERT_TRUE(senderPeer.connect(server->address(), "QuorvaGame"));
+    ASSERT_TRUE(otherPeer.connect(server->address(), "QuorvaGame"));
+    ASSERT_TRUE(pumpUntil([&] { return !sender.statuses.empty() && !other.statuses.empty(); }));
+    senderPeer.sendOperationRequest(76, {{73, Value(R"({"Text":"hi"})")}});
+    ASSERT_TRUE(pumpUntil([&] { return sender.events.size() == 2 && other.events.size() == 1; }));
+    EXPECT_EQ(other.events[0].code, 89);
+    EXPECT_EQ(other.events[0].parameters->text(73), R"({"Text":"hi"})");
+    EXPECT_EQ(sender.events[0], other.events[0]);
+    EXPECT_EQ(sender.events[1].code, 53);
+    int turns = 0;
+    pumpUntil([&] { return ++turns > 50; });  // nothing more arrives
+    EXPECT_EQ(other.events.size(), 1U);
+}
+
 TEST(LocalGameServerStart, FailsWithoutAKeyOrOnATakenPort) {
     std::string error;
     GameServerOptions noKey;

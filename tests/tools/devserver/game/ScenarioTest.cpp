@@ -137,6 +137,7 @@ TEST(Scenario, RefusesBadFiles) {
         {R"({"operations": {"1": {"disconnect": "now"}}})",
          "disconnect is one of server, userLimit, logic"},
         {R"({"onConnect": [{"delayMs": 5}]})", nullptr},
+        {R"({"onConnect": [{"event": 1, "broadcast": 1}]})", "broadcast needs true or false"},
         {R"({"operations": {"1": {"parts": {"46": "1"}}}})", "parts is a list of replies"},
         {R"({"operations": {"1": {"parts": [{"delayMs": -1}]}}})", "delayMs out of range"},
         {R"({"operations": {"1": {"cases": [{"returnCode": 1}]}}})",

@@ -1,0 +1,35 @@
+#include "common/room_views/chat/RoomChatCheckPointer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ClassRegistry.h"
+
+namespace quorva::common {
+
+RoomChatCheckPointer::RoomChatCheckPointer(const RoomChatCheckPointer& other)
+    : engine::Component(other), ListTransforms(other.ListTransforms) {}
+
+std::unique_ptr<engine::Component> RoomChatCheckPointer::clone() const {
+    return std::make_unique<RoomChatCheckPointer>(*this);
+}
+
+void RoomChatCheckPointer::remapReferences(const engine::CloneMap& map) {
+    ui::ClassRegistry::global().remapFields(*this, map);
+}
+
+void RoomChatCheckPointer::showAll(bool on) {
+    for (const auto& object : ListTransforms) {
+        if (auto* o = object.get()) {
+            o->setActive(on);
+        }
+    }
+}
+
+void RoomChatCheckPointer::onPointerEnter(const ui::PointerEventData&) {
+    showAll(true);
+}
+
+void RoomChatCheckPointer::onPointerExit(const ui::PointerEventData&) {
+    showAll(false);
+}
+
+}  // namespace quorva::common

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace quorva::common {
+
+// Shows its objects while the pointer is over its area.
+class RoomChatCheckPointer : public engine::Component,
+                             public ui::PointerEnterHandler,
+                             public ui::PointerExitHandler {
+  public:
+    RoomChatCheckPointer() = default;
+    RoomChatCheckPointer(const RoomChatCheckPointer& other);
+    std::unique_ptr<engine::Component> clone() const override;
+    void remapReferences(const engine::CloneMap& map) override;
+
+    void onPointerEnter(const ui::PointerEventData& e) override;
+    void onPointerExit(const ui::PointerEventData& e) override;
+
+    std::vector<engine::Ref<engine::GameObject>> ListTransforms;
+
+  private:
+    void showAll(bool on);
+};
+
+}  // namespace quorva::common

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Signal.h"
+
+namespace quorva::common {
+
+// Watches the scroll area on its element: after the area's own drag
+// handling, a drag whose pointer is below where the press began calls
+// CallOnDrag when set.
+class ScrollRectEx_2 : public engine::Cloneable<ScrollRectEx_2> {
+  public:
+    ScrollRectEx_2() = default;
+    ScrollRectEx_2(const ScrollRectEx_2& other) : engine::Cloneable<ScrollRectEx_2>(other) {}
+
+    void onStart() override;
+    void onDestroy() override;
+
+    std::function<void()> CallOnDrag;
+
+  private:
+    ui::Signal<>::Id listener_ = 0;
+};
+
+}  // namespace quorva::common
