@@ -1,5 +1,6 @@
 #include "apps/client/ClientBindings.h"
 
+#include "account/Install.h"
 #include "common/Install.h"
 #include "games/dice/Install.h"
 #include "games/slots/Install.h"
@@ -15,6 +16,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     lobby::install(*setup);
     games::dice::install(*setup);
     games::slots::install(*setup);
+    account::install(*setup);
     return setup;
 }
 

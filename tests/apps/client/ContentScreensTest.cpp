@@ -145,6 +145,8 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"CreateRoomView",
      "the desktop create-room shell; its template comes with the desktop variant"},
     {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
+    {"Assets.Quorva.RegisterModule.Views.DefaultView.RegisterViewController",
+     "made by the registration module's start (\"view_add\")"},
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
     {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},
     {"RoomChatItemView", "a gift holder for the gift panels, which have no templates yet"},
