@@ -19,6 +19,7 @@
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/UiDriver.h"
 #include "tests/lobby/roomlist/RoomListFixture.h"
+#include "tests/support/ContentTheme.h"
 
 namespace quorva::lobby::testing {
 
@@ -64,6 +65,8 @@ struct RoomScreens : RoomList {
 
     RoomScreens() {
         RegisterRoomListScreenClasses(ui::ClassRegistry::global());
+        library->setTheme(
+            ::quorva::testing::contentTheme(std::filesystem::path(QUORVA_SOURCE_DIR) / "content"));
         s.mainObject.addComponent<ui::RectTransform>();
         s.mainObject.addComponent<ui::Canvas>().setScreenSize({1280, 720});
         ui::Anchoring full;
