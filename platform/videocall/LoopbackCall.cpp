@@ -16,13 +16,11 @@ LoopbackCall::~LoopbackCall() {
 }
 
 CallHandlerId LoopbackCall::addEventHandler(CallEventHandler handler) {
-    const CallHandlerId id = nextHandler_++;
-    handlers_.emplace_back(id, std::move(handler));
-    return id;
+    return handlers_.add(std::move(handler));
 }
 
 void LoopbackCall::removeEventHandler(CallHandlerId id) {
-    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+    handlers_.remove(id);
 }
 
 void LoopbackCall::configure(const MediaConfig& config) {
@@ -57,23 +55,7 @@ void LoopbackCall::update() {
         return;
     }
     sendFrames();
-    std::deque<CallEvent> due;
-    due.swap(queue_);
-    for (const CallEvent& event : due) {
-        const auto handlers = handlers_;
-        for (const auto& entry : handlers) {
-            const CallHandlerId id = entry.first;
-            const CallEventHandler& handler = entry.second;
-            const bool present = std::any_of(handlers_.begin(), handlers_.end(),
-                                             [id](const auto& entry) { return entry.first == id; });
-            if (present && handler) {
-                handler(*this, event);
-            }
-            if (disposed_) {
-                return;
-            }
-        }
-    }
+    handlers_.deliver(*this, queue_, disposed_);
 }
 
 void LoopbackCall::setVolume(double volume, ConnectionId connection) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/videocall/CallHandlers.h"
 #include "platform/videocall/ICall.h"
 
 namespace quorva::videocall {
@@ -64,8 +65,7 @@ class LoopbackCall final : public ICall {
     bool mute_ = false;
     std::string address_;
     std::deque<CallEvent> queue_;
-    std::vector<std::pair<CallHandlerId, CallEventHandler>> handlers_;
-    CallHandlerId nextHandler_ = 1;
+    CallHandlers handlers_;
     std::map<ConnectionId, Link> links_;
     ConnectionId nextConnection_ = 0;
     std::uint32_t counter_ = 0;

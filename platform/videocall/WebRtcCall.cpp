@@ -185,13 +185,11 @@ WebRtcCall::~WebRtcCall() {
 }
 
 CallHandlerId WebRtcCall::addEventHandler(CallEventHandler handler) {
-    const CallHandlerId id = nextHandler_++;
-    handlers_.emplace_back(id, std::move(handler));
-    return id;
+    return handlers_.add(std::move(handler));
 }
 
 void WebRtcCall::removeEventHandler(CallHandlerId id) {
-    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+    handlers_.remove(id);
 }
 
 void WebRtcCall::post(std::function<void()> task) {
@@ -816,23 +814,7 @@ void WebRtcCall::update() {
 }
 
 void WebRtcCall::deliver() {
-    std::deque<CallEvent> due;
-    due.swap(events_);
-    for (const CallEvent& event : due) {
-        const auto handlers = handlers_;
-        for (const auto& entry : handlers) {
-            const CallHandlerId id = entry.first;
-            const CallEventHandler& handler = entry.second;
-            const bool present = std::any_of(handlers_.begin(), handlers_.end(),
-                                             [id](const auto& entry) { return entry.first == id; });
-            if (present && handler) {
-                handler(*this, event);
-            }
-            if (disposed_) {
-                return;
-            }
-        }
-    }
+    handlers_.deliver(*this, events_, disposed_);
 }
 
 WebRtcCall::Peer* WebRtcCall::peerOf(ConnectionId connection) const {

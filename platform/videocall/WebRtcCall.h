@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/videocall/CallHandlers.h"
 #include "platform/videocall/ICall.h"
 #include "platform/videocall/SignalingClient.h"
 #include "platform/videocall/WebRtcCallFactory.h"
@@ -113,8 +114,7 @@ class WebRtcCall final : public ICall {
     std::map<int, PeerLink*> links_;  // peers a streaming thread may attach to
 
     std::deque<CallEvent> events_;
-    std::vector<std::pair<CallHandlerId, CallEventHandler>> handlers_;
-    CallHandlerId nextHandler_ = 1;
+    CallHandlers handlers_;
 };
 
 }  // namespace quorva::videocall
