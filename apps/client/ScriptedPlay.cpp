@@ -61,6 +61,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           AwaitGone("WaitingPrefab"), Click("RegisterPrefab", "Panel/RegisterButton"),
           AwaitEvent("state_register_success"), AwaitGone("WaitingPrefab")},
          common::MainStates::login},
+        {"forget-password",
+         "from the login screen: an address the server refuses, then one it accepts",
+         {Click(F::LoginPrefab, "Form/ForgetPasswordButton"), Await("ForgetPasswordPrefab"),
+          Type("ForgetPasswordPrefab", "Panel/Email", "nobody@example.org"),
+          Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
+          AwaitEvent("state_forget_password_error"), AwaitGone("WaitingPrefab"),
+          Type("ForgetPasswordPrefab", "Panel/Email", ".uk"),
+          Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
+          AwaitEvent("state_forget_password_success"), AwaitGone("WaitingPrefab")},
+         common::MainStates::login},
     };
     return plays;
 }
