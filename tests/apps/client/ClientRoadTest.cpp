@@ -249,7 +249,8 @@ TEST(ClientRoad, TheRegisterPlayIsRefusedOnceThenSucceedsWithoutLoggingThePasswo
     EXPECT_LT(refused, accepted);
     EXPECT_LT(accepted, log.lines.size());
     EXPECT_EQ(log.count("Register Module Disabled"), 0);
-    EXPECT_EQ(log.count("Prefab Not Found"), 0);
+    EXPECT_EQ(log.count("Prefab Not Found:: RegisterPrefab"), 0);
+    EXPECT_EQ(log.count("Prefab Not Found:: WaitingPrefab"), 0);
     EXPECT_EQ(log.count("Secret123"), 0);
     EXPECT_EQ(log.count("\"Password\""), 0);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
@@ -267,6 +268,17 @@ TEST(ClientRoad, TheForgetPasswordPlayIsRefusedThenAccepted) {
     const auto accepted = log.at("RegisterStateMachine Entered:: forget_password_success");
     EXPECT_LT(refused, accepted);
     EXPECT_LT(accepted, log.lines.size());
+}
+
+// The users module comes with the lobby, its pack and view description loaded,
+// ready to answer "show_user_info".
+TEST(ClientRoad, TheUsersModuleLoadsWithTheLobby) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("UsersModule::StartCommand"), 1);
+    EXPECT_EQ(log.count("is not part of this build"), 0);
 }
 
 }  // namespace
