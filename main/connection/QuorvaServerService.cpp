@@ -221,8 +221,8 @@ void QuorvaServerService::onOperationResponse(const net::OperationResponse& repl
     }
     const bool keepsItsReply =
         *contextId == kMainModule ||
-        (std::find(std::begin(kKeepsReturnCodeFour), std::end(kKeepsReturnCodeFour),
-                   *contextId) != std::end(kKeepsReturnCodeFour) &&
+        (std::find(std::begin(kKeepsReturnCodeFour), std::end(kKeepsReturnCodeFour), *contextId) !=
+             std::end(kKeepsReturnCodeFour) &&
          contextModel && contextModel->Context(*contextId) != nullptr);
     if (reply.returnCode == kReturnCodeToRoomList && !keepsItsReply) {
         parameters.set(static_cast<std::uint8_t>(ParameterKey::ModuleName),

@@ -22,7 +22,7 @@ class RegisterStateCommand final : public ioc::Command {
     std::shared_ptr<common::IModuleModel> moduleModel;
     std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<ModuleComponentTable> components;  // none: every module is made
-    std::shared_ptr<common::IContextModel> contexts;    // none: nothing is open
+    std::shared_ptr<common::IContextModel> contexts;   // none: nothing is open
 };
 
 // "event_register_view": logs only.

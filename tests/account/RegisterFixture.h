@@ -28,7 +28,6 @@ using net::Value;
 using S = RegisterStates;
 using T = RegisterTrigger;
 
-
 // Main with its shared services and a registration context opened with
 // `text`, not yet started; `events` notes the module's events in order. The
 // forms are the pack's own templates, laid out on a 1280 x 720 canvas.

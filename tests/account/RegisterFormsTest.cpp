@@ -98,9 +98,8 @@ TEST(RegisterForm, ValidInputRaisesOneItemWithTheDeviceAndNoConfirmation) {
         auto& f = t.form();
         std::vector<protocol::RegisterItem> raised;
         f.viewDispatcher().addListener(
-            RegisterView::CLICK_REGISTER_EVENT.key(), [&](const ioc::Event& e) {
-                raised.push_back(*e.dataAs<protocol::RegisterItem>());
-            });
+            RegisterView::CLICK_REGISTER_EVENT.key(),
+            [&](const ioc::Event& e) { raised.push_back(*e.dataAs<protocol::RegisterItem>()); });
         f.UsernameText->setText("new_player1");
         f.EmailText->setText(email);
         f.PasswordInputField->setText("Secret123");
@@ -272,10 +271,9 @@ TEST(RegisterForms, AWaitWithoutAnswerEndsAfterTwentySeconds) {
     auto errorOf = [](const char* screen) {
         return [screen](Register& t) -> std::string {
             auto* object = Register::prefabs(*t.view).Prefab(screen);
-            return object != nullptr ? object->findDescendant("ErrorText")
-                                           ->getComponent<ui::Text>()
-                                           ->text()
-                                     : std::string("<no form>");
+            return object != nullptr
+                       ? object->findDescendant("ErrorText")->getComponent<ui::Text>()->text()
+                       : std::string("<no form>");
         };
     };
     const Row rows[] = {

@@ -82,8 +82,8 @@ TEST(ShowUserInfo, ATextKeyOpensOnePopUpAndAsksForThatUser) {
          [](UsersModule& t) { t.show(std::optional<std::string>("u-mira")); }, true},
         {"a user item", [](UsersModule& t) { t.show(common::testing::user("u-mira", "Mira")); },
          false},
-        {"no key (the own profile)",
-         [](UsersModule& t) { t.show(std::optional<std::string>()); }, false},
+        {"no key (the own profile)", [](UsersModule& t) { t.show(std::optional<std::string>()); },
+         false},
         {"an empty key", [](UsersModule& t) { t.show(std::string()); }, false},
         {"nothing", [](UsersModule& t) { t.show(); }, false},
     };
@@ -205,7 +205,8 @@ TEST(UsersStateMachine, PermitsItsRowsAndIgnoresTheRest) {
         machine->Dispatcher = d;
         std::vector<std::string> heard;
         for (const auto& name : fsm::EnumNames<Tr>::value) {
-            d->addListener(std::string(name), [&heard, n = std::string(name)] { heard.push_back(n); });
+            d->addListener(std::string(name),
+                           [&heard, n = std::string(name)] { heard.push_back(n); });
         }
         for (const Tr trigger : row.fired) {
             machine->StateFire(trigger);

@@ -28,7 +28,8 @@ void RegisterActivationCodeMediator::onRegister() {
     auto& on = v.viewDispatcher();
     listen(on, RegisterActivationCodeView::CLICK_RESEND_ACTIVATION_CODE_EVENT,
            [this](const std::string& email) { SM->ActivationCodeWaiting(email); });
-    listen(on, RegisterActivationCodeView::CLICK_CLOSE_EVENT, [this] { form::closeModule(dispatcher(), MSM); });
+    listen(on, RegisterActivationCodeView::CLICK_CLOSE_EVENT,
+           [this] { form::closeModule(dispatcher(), MSM); });
     listen(dispatcher(), fsm::enumName(RegisterTrigger::state_activation_code_error),
            [this](const ioc::Event& e) { view().ErrorMessage(shown(e)); });
     listen(dispatcher(), fsm::enumName(RegisterTrigger::state_activation_code_success),

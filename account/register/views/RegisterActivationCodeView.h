@@ -18,7 +18,8 @@ namespace quorva::account {
 // sends. The outcome shows on its success panel, a refusal in ErrorText.
 class RegisterActivationCodeView : public common::CloneableView<RegisterActivationCodeView> {
   public:
-    static constexpr ioc::Key<std::string> CLICK_RESEND_ACTIVATION_CODE_EVENT{"CLICK_RESEND_ACTIVATION_CODE_EVENT"};
+    static constexpr ioc::Key<std::string> CLICK_RESEND_ACTIVATION_CODE_EVENT{
+        "CLICK_RESEND_ACTIVATION_CODE_EVENT"};
     static constexpr ioc::Key<> CLICK_CLOSE_EVENT{"CLICK_CLOSE_EVENT"};
 
     void Init();
@@ -30,8 +31,8 @@ class RegisterActivationCodeView : public common::CloneableView<RegisterActivati
     void onUpdate() override;
     void remapReferences(const engine::CloneMap& map) override;
 
-    engine::Ref<ui::Button> CloseButton;    // optional
-    engine::Ref<ui::Button> CloseButton_2;  // optional
+    engine::Ref<ui::Button> CloseButton;                 // optional
+    engine::Ref<ui::Button> CloseButton_2;               // optional
     engine::Ref<ui::Button> ResendActivationCodeButton;  // optional
     engine::Ref<ui::InputField> EmailText;
     engine::Ref<ui::Text> ErrorText;

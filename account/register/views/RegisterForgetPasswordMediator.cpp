@@ -28,7 +28,8 @@ void RegisterForgetPasswordMediator::onRegister() {
     auto& on = v.viewDispatcher();
     listen(on, RegisterForgetPasswordView::CLICK_SEND_PASSWORD_EVENT,
            [this](const std::string& email) { SM->ForgetPasswordWaiting(email); });
-    listen(on, RegisterForgetPasswordView::CLICK_CLOSE_EVENT, [this] { form::closeModule(dispatcher(), MSM); });
+    listen(on, RegisterForgetPasswordView::CLICK_CLOSE_EVENT,
+           [this] { form::closeModule(dispatcher(), MSM); });
     listen(dispatcher(), fsm::enumName(RegisterTrigger::state_forget_password_error),
            [this](const ioc::Event& e) { view().ErrorMessage(shown(e)); });
     listen(dispatcher(), fsm::enumName(RegisterTrigger::state_forget_password_success),

@@ -30,8 +30,8 @@ class RegisterForgetPasswordView : public common::CloneableView<RegisterForgetPa
     void onUpdate() override;
     void remapReferences(const engine::CloneMap& map) override;
 
-    engine::Ref<ui::Button> CloseButton;    // optional
-    engine::Ref<ui::Button> CloseButton_2;  // optional
+    engine::Ref<ui::Button> CloseButton;               // optional
+    engine::Ref<ui::Button> CloseButton_2;             // optional
     engine::Ref<ui::Button> SendForgetPasswordButton;  // optional
     engine::Ref<ui::InputField> EmailText;
     engine::Ref<ui::Text> ErrorText;

@@ -10,8 +10,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 
 namespace quorva::account {
 

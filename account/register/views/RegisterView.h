@@ -22,8 +22,7 @@ namespace quorva::account {
 // built. Return sends; Tab moves to the control below the selected one.
 class RegisterView : public common::CloneableView<RegisterView> {
   public:
-    static constexpr ioc::Key<protocol::RegisterItem> CLICK_REGISTER_EVENT{
-        "CLICK_REGISTER_EVENT"};
+    static constexpr ioc::Key<protocol::RegisterItem> CLICK_REGISTER_EVENT{"CLICK_REGISTER_EVENT"};
     static constexpr ioc::Key<> CLICK_RESEND_ACTIVATION_CODE_EVENT{
         "CLICK_RESEND_ACTIVATION_CODE_EVENT"};
     static constexpr ioc::Key<> CLICK_CLOSE_EVENT{"CLICK_CLOSE_EVENT"};
