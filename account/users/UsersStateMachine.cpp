@@ -1,9 +1,5 @@
 #include "account/users/UsersStateMachine.h"
 
-#include <initializer_list>
-#include <optional>
-#include <utility>
-
 #include "platform/log/Log.h"
 
 namespace quorva::account {
@@ -12,57 +8,39 @@ namespace {
 using S = UsersStates;
 using T = UsersTrigger;
 
-// One row per state: the triggers it permits and where each leads, and the
-// trigger name its entry announces.
-struct Row {
+// The trigger name each state's entry announces; ready and waiting announce none.
+struct Announce {
     S state;
-    std::initializer_list<std::pair<T, S>> permits;
-    std::optional<T> announces;
+    T trigger;
 };
-
-const Row kRows[] = {
-    {S::initialize,
-     {{T::state_initialize, S::initialize}, {T::state_asset_loading, S::asset_loading}},
-     T::state_initialize},
-    {S::asset_loading, {{T::state_asset_loaded, S::asset_loaded}}, T::state_asset_loading},
-    {S::asset_loaded, {{T::state_ready, S::ready}}, T::state_asset_loaded},
-    {S::ready, {{T::state_waiting, S::waiting}}, std::nullopt},
-    {S::waiting, {{T::state_error, S::error}, {T::state_show, S::show}}, std::nullopt},
-    {S::show,
-     {{T::state_status, S::asset_loaded},
-      {T::state_ndie, S::ndie},
-      {T::state_achievement, S::achievement}},
-     T::state_show},
-    {S::error, {}, T::state_error},
+constexpr Announce kAnnounces[] = {
+    {S::initialize, T::state_initialize},
+    {S::asset_loading, T::state_asset_loading},
+    {S::asset_loaded, T::state_asset_loaded},
+    {S::show, T::state_show},
+    {S::error, T::state_error},
 };
-
-const Row* rowOf(S state) {
-    for (const auto& row : kRows) {
-        if (row.state == state) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
 UsersStateMachine::UsersStateMachine() : states_(std::make_shared<UsersMachine>(S::initialize)) {
-    auto& m = *states_;
-    for (const auto& row : kRows) {
-        auto c = m.configure(row.state);
-        for (const auto& [trigger, next] : row.permits) {
-            c.permit(trigger, next);
-        }
-        const S state = row.state;
-        auto entry = [this, state](const UsersMachine::TransitionType&) { Entered(state); };
-        if (state == S::initialize) {
-            c.onEntryFrom(T::state_initialize, entry);
-        } else {
-            c.onEntry(entry);
-        }
-    }
-    m.onUnhandledTrigger([](S, T) {});
+    using Row = fsm::Row<UsersStateMachine, S, T>;
+    using U = UsersStateMachine;
+    // ndie and achievement have no entry action.
+    static const Row kRows[] = {
+        {S::initialize, T::state_initialize, S::initialize, &U::Entered},
+        {S::initialize, T::state_asset_loading, S::asset_loading, &U::Entered},
+        {S::asset_loading, T::state_asset_loaded, S::asset_loaded, &U::Entered},
+        {S::asset_loaded, T::state_ready, S::ready, &U::Entered},
+        {S::ready, T::state_waiting, S::waiting, &U::Entered},
+        {S::waiting, T::state_error, S::error, &U::Entered},
+        {S::waiting, T::state_show, S::show, &U::Entered},
+        {S::show, T::state_status, S::asset_loaded, &U::Entered},
+        {S::show, T::state_ndie, S::ndie},
+        {S::show, T::state_achievement, S::achievement},
+    };
+    states_->addRows(kRows, *this);
+    states_->onUnhandledTrigger([](S, T) {});
 }
 
 void UsersStateMachine::StateFire(UsersTrigger trigger) {
@@ -80,11 +58,12 @@ void UsersStateMachine::ShowAchievement(const std::string& userKey) {
     }
 }
 
-void UsersStateMachine::Entered(UsersStates state) {
-    log::info("UsersStateMachine Entered:: " + fsm::describe(state));
-    const Row* row = rowOf(state);
-    if (Dispatcher && row != nullptr && row->announces) {
-        Dispatcher->dispatch(fsm::enumName(*row->announces));
+void UsersStateMachine::Entered(const fsm::Transition<UsersStates, UsersTrigger>& transition) {
+    log::info("UsersStateMachine Entered:: " + fsm::describe(transition.destination));
+    for (const auto& announce : kAnnounces) {
+        if (announce.state == transition.destination && Dispatcher) {
+            Dispatcher->dispatch(fsm::enumName(announce.trigger));
+        }
     }
 }
 

@@ -30,7 +30,7 @@ class UsersStateMachine : public IUsersStateMachine {
     std::shared_ptr<ioc::EventDispatcher> Dispatcher;
 
   private:
-    void Entered(UsersStates state);
+    void Entered(const fsm::Transition<UsersStates, UsersTrigger>& transition);
 
     std::shared_ptr<UsersMachine> states_;
     fsm::TriggerWithParameter<UsersTrigger, std::string> _showUserInfoTrigger{

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "platform/fsm/EnumNames.h"
 
-// X(name) lists, each declaring an enumeration and its name table at once.
 // clang-format off
 #define QUORVA_USERS_STATES(X) \
     X(initialize)              \
@@ -32,32 +28,7 @@
     X(action_show_user_info)
 // clang-format on
 
-#define QUORVA_USERS_ENUMERATOR(name) name,
-#define QUORVA_USERS_NAME(name) std::string_view(#name),
-#define QUORVA_USERS_COUNT(name) +1
-
-namespace quorva::account {
-
-// The users module's flow (built, never started).
-enum class UsersStates { QUORVA_USERS_STATES(QUORVA_USERS_ENUMERATOR) };
-
-// A trigger's name is also its event key on the users context.
-enum class UsersTrigger { QUORVA_USERS_TRIGGERS(QUORVA_USERS_ENUMERATOR) };
-
-}  // namespace quorva::account
-
-namespace quorva::fsm {
-
-template <>
-struct EnumNames<account::UsersStates> {
-    static constexpr std::array<std::string_view, 0 QUORVA_USERS_STATES(QUORVA_USERS_COUNT)> value{
-        QUORVA_USERS_STATES(QUORVA_USERS_NAME)};
-};
-
-template <>
-struct EnumNames<account::UsersTrigger> {
-    static constexpr std::array<std::string_view, 0 QUORVA_USERS_TRIGGERS(QUORVA_USERS_COUNT)>
-        value{QUORVA_USERS_TRIGGERS(QUORVA_USERS_NAME)};
-};
-
-}  // namespace quorva::fsm
+// The users module's flow (built, never started); a trigger's name is also
+// its event key on the users context.
+QUORVA_FSM_ENUM(quorva::account, UsersStates, QUORVA_USERS_STATES)
+QUORVA_FSM_ENUM(quorva::account, UsersTrigger, QUORVA_USERS_TRIGGERS)
