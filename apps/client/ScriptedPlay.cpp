@@ -35,6 +35,24 @@ std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
     return steps;
 }
 
+// Dice's full list, its private room with that key, the steps after Join,
+// then the rest.
+std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<PlayStep> then,
+                                          std::vector<PlayStep> rest) {
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps{
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[2]"),
+        Await(G::RoomJoinPrefab),
+        Type(G::RoomJoinPrefab, "Panel/KeyField", key),
+        Click(G::RoomJoinPrefab, "Panel/BtnJoin")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
+}
+
 }  // namespace
 
 const std::vector<Play>& ScriptedPlay::Plays() {
@@ -75,6 +93,21 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomListPrefab_Ex", "Panel/RoomListObject/SortBar/BtnLimit")}},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
          EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab)})},
+        {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
+         EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab),
+                        Click(G::BuyInPrefab, "Panel/BtnPlus"),
+                        Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+                        Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
+                        Await("RoomTypeListPrefab")})},
+        {"room-key",
+         "Dice's private room: a wrong key (message box, room closed), then the right key",
+         JoinPrivateDiceRoom(
+             "wrong-key",
+             {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")},
+             JoinPrivateDiceRoom(
+                 "rollers7",
+                 {Await(G::GamePrefab), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab)},
+                 {}))},
         {"room-chat", "a line, the sticker panel and a sticker in a dice room's chat",
          // The room's guest comes and goes a few seconds in: the chat's
          // one-second gap between lines has passed each time.

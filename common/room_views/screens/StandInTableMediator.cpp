@@ -31,8 +31,12 @@ void StandInTableMediator::onRegister() {
 
 void StandInTableMediator::refresh() {
     const auto& bank = bankModel ? bankModel->BankItem() : std::nullopt;
-    view().Show(roomItem ? roomItem->Name.value_or("") : std::string(), bank ? bank->Coin : 0,
-                credit ? credit->Credit() : 0);
+    const std::string name = roomItem ? roomItem->Name.value_or("") : std::string();
+    const std::int64_t coin = bank ? bank->Coin : 0;
+    const std::int64_t atTable = credit ? credit->Credit() : 0;
+    log::info("StandInTableMediator:: " + name + " bank " + std::to_string(coin) + " credit " +
+              std::to_string(atTable));
+    view().Show(name, coin, atTable);
 }
 
 void StandInTableMediator::addScreen(std::string_view name) {
