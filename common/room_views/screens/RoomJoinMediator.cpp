@@ -20,7 +20,7 @@ std::string RoomJoinMediator::state() const {
 
 void RoomJoinMediator::onRegister() {
     const std::string id = RoomItem ? RoomItem->RoomID.value_or("") : std::string();
-    log::info("RoomJoinMediator OnRegister" + id + " " +
+    log::info("RoomJoinMediator OnRegister " + id + " " +
               (RoomItem && RoomItem->IsActive ? "True" : "False"));
     log::info("RoomJoinMediator:: room " + id + " private " +
               (RoomItem && RoomItem->IsPrivate ? "true" : "false") + " state " + state());

@@ -2,6 +2,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
+#include "common/room_views/screens/RoomErrorMediator.h"
 #include "common/room_views/screens/RoomJoinMediator.h"
 #include "common/room_views/screens/RoomMobileBuyInMediator.h"
 #include "common/room_views/screens/RoomMobileLeaveMediator.h"
@@ -39,6 +40,11 @@ void registerDialogs(ui::ClassRegistry& r) {
         .ref("BtnJoin", &JV::BtnJoin, Need::Required)
         .ref("BtnCancel", &JV::BtnCancel, Need::Required)
         .ref("roomKeyText", &JV::roomKeyText, Need::Optional);
+    using EV = RoomErrorView;
+    r.add<EV>("RoomErrorView")
+        .ref("ErrorText", &EV::ErrorText, Need::Required)
+        .ref("BtnOk", &EV::BtnOk, Need::Required)
+        .ref("BtnBG", &EV::BtnBG, Need::Required);
     using LV = RoomMobileLeaveView;
     r.add<LV>("RoomMobileLeaveView")
         .ref("BtnX", &LV::BtnX, Need::Optional)
@@ -67,6 +73,7 @@ void InstallRoomScreens(ClientSetup& setup) {
         auto& m = context.mediationBinder();
         m.bind<RoomMobileBuyInView, RoomMobileBuyInMediator>();
         m.bind<RoomJoinView, RoomJoinMediator>();
+        m.bind<RoomErrorView, RoomErrorMediator>();
         m.bind<RoomMobileLeaveView, RoomMobileLeaveMediator>();
         m.bind<StandInTableView, StandInTableMediator>();
     });

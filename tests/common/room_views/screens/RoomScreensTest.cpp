@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/room_views/screens/RoomErrorView.h"
 #include "common/room_views/screens/RoomJoinView.h"
 #include "common/room_views/screens/RoomMobileBuyInView.h"
 #include "common/room_views/screens/RoomMobileLeaveView.h"
@@ -234,6 +235,28 @@ TEST(RoomJoinView, RefusedKeysStayInTheDialogAndPublicRoomsLeaveOnAnError) {
     EXPECT_FALSE(view.NeedsKey());
     view.showErrorMessage("Full");
     EXPECT_EQ(cancels, 1);
+}
+
+TEST(RoomErrorView, OpensWithTheErrorSoundAndClosesWithTheClick) {
+    UiScene s;
+    auto& root = UiScene::box(s.canvas, "Error", {0, 0, 600, 300}, false);
+    auto& view = root.addComponent<RoomErrorView>();
+    view.ErrorText = part<ui::Text>(s, root, "Text");
+    view.BtnOk = part<ui::Button>(s, root, "Ok");
+    view.BtnBG = part<ui::Button>(s, root, "Bg");
+    auto sound = std::make_shared<CountingSound>();
+    view.roomSoundModel = sound;
+    int closes = 0;
+    view.viewDispatcher().addListener(RoomErrorView::CLICK_CLOSE, [&] { ++closes; });
+    view.Init();
+    view.ShowErrorMessage("Table <b>closed</b>");
+    EXPECT_EQ(view.ErrorText.get()->text().find("<b>"), std::string::npos);
+    view.ShowErrorMessage("");
+    EXPECT_EQ(view.ErrorText.get()->text(), "");
+    view.OnClickClose();
+    EXPECT_EQ(closes, 1);
+    const std::vector<std::string> played = {"bao_loi", "bao_loi", "click"};
+    EXPECT_EQ(sound->played, played);
 }
 
 TEST(RoomMobileLeaveView, TitleWithTheDescriptionOnASecondLineAndTheLockOfPrivateRooms) {
