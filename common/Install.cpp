@@ -3,6 +3,7 @@
 #include "common/context/ClientSetup.h"
 #include "common/lifecycle/ModuleBindings.h"
 #include "common/room_views/chat/ChatInstall.h"
+#include "common/room_views/screens/RoomScreensInstall.h"
 #include "common/rooms/RoomBindings.h"
 #include "common/screens/ScreenClasses.h"
 #include "common/view_objects/ViewObjectClasses.h"
@@ -15,6 +16,7 @@ void install(ClientSetup& setup) {
     RegisterViewObjectClasses(setup.classes());
     InstallRoomBindings(setup);
     InstallRoomChat(setup);
+    InstallRoomScreens(setup);
 }
 
 }  // namespace quorva::common

@@ -7,6 +7,7 @@
 #include "common/context/ModuleContext.h"
 #include "common/crosscontext/ILogModel.h"
 #include "common/screens/IPrefabModel.h"
+#include "common/views/ViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiDriver.h"
@@ -15,8 +16,48 @@ namespace quorva::client {
 
 // The plays, one row each: name, the line --help shows, the steps after the
 // lobby. The first row is the default play.
+namespace {
+
+// Dice's full list, its first room (public), then the given steps once the
+// stand-in table and the title bar are up.
+std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps{
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
+        Await(G::GamePrefab),
+        Await(G::MobileRoomLeave),
+        Await(G::ChatPrefab),
+        AwaitGone(G::WaitingPrefab)};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+// Dice's full list, its private room with that key, the steps after Join,
+// then the rest.
+std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<PlayStep> then,
+                                          std::vector<PlayStep> rest) {
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps{
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[2]"),
+        Await(G::RoomJoinPrefab),
+        Type(G::RoomJoinPrefab, "Panel/KeyField", key),
+        Click(G::RoomJoinPrefab, "Panel/BtnJoin")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
+}
+
+}  // namespace
+
 const std::vector<Play>& ScriptedPlay::Plays() {
     using F = main::MainViewModel;
+    using G = common::GameViewModel;
     static const std::vector<Play> plays{
         {"lobby", "the road to the lobby: accept the terms, guest login", {}},
         {"lobby-shell",
@@ -71,6 +112,33 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
           AwaitEvent("state_forget_password_success"), AwaitGone("WaitingPrefab")},
          common::MainStates::login},
+        {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
+         EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab)})},
+        {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
+         EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab),
+                        Click(G::BuyInPrefab, "Panel/BtnPlus"),
+                        Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+                        Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
+                        Await("RoomTypeListPrefab")})},
+        {"room-key",
+         "Dice's private room: a wrong key (message box, room closed), then the right key",
+         JoinPrivateDiceRoom(
+             "wrong-key",
+             {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")},
+             JoinPrivateDiceRoom(
+                 "rollers7",
+                 {Await(G::GamePrefab), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab)},
+                 {}))},
+        {"room-chat", "a line, the sticker panel and a sticker in a dice room's chat",
+         // The room's guest comes and goes a few seconds in: the chat's
+         // one-second gap between lines has passed each time.
+         EnterDiceRoom(
+             {Type(G::ChatPrefab, "InputBar/InputFieldText", "Good evening, table"),
+              AwaitEvent("room_user_add"), Click(G::ChatPrefab, "InputBar/BtnSend"),
+              AwaitEvent("room_receive_chat"), Click(G::ChatPrefab, "InputBar/BtnEmoticon"),
+              AwaitEvent("room_user_remove"),
+              Click(G::ChatPrefab, "IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker1"),
+              AwaitEvent("room_receive_chat")})},
     };
     return plays;
 }

@@ -70,7 +70,7 @@ void RoomJoinHandler::refused(const protocol::Response& reply) {
     context().commandBinder().unbind(RoomEvent::REMOVE);
     dispatcher().dispatch(QRContextEvent::DESTROY);
     log::info("RoomJoinHandler::Error : " + message);
-    dispatcher().dispatch("error_message", message);
+    dispatcher().dispatch(RoomEvent::ERROR_MESSAGE, message);
 }
 
 void RoomJoinHandler::joined(const protocol::RoomItem& room) {

@@ -31,6 +31,8 @@ struct RoomEvent {
     static constexpr ioc::Key<protocol::RoomItem> ROOM_UPDATE{"ROOM_UPDATE"};
     static constexpr ioc::Key<std::string> ERROR{"error"};
     static constexpr ioc::Key<std::string> SHOW_ERROR{"show_error"};
+    // The server's text of a refused join, for the join dialog.
+    static constexpr ioc::Key<std::string> ERROR_MESSAGE{"error_message"};
     static constexpr ioc::Key<protocol::PlayGiftItem> PLAY_GIFT{"play_gift"};
     static constexpr ioc::Key<protocol::RoomItem> INVITE_JOIN_ROOM{"invite_join_room"};
     static constexpr ioc::Key<> ROOM_START{"ROOM_START"};

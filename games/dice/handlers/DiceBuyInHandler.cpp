@@ -23,6 +23,9 @@ void DiceBuyInHandler::Execute() {
         const auto credit = value(*reply, DiceKeys::Credit, kName);
         const auto bank = credit ? value(*reply, DiceKeys::Bank, kName) : std::nullopt;
         if (!bank) {
+            // The bank stays as it was; the dialog's cover goes and the player is told.
+            dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE, std::string(UNREADABLE));
+            dispatcher().dispatch(common::RoomEvent::BUYIN_FAIL);
             return;
         }
         diceUserModel->UpdateCredit(*credit);

@@ -13,6 +13,8 @@ namespace quorva::games::dice {
 // server's text and dispatches "buyin_fail".
 class DiceBuyInHandler : public DiceHandler {
   public:
+    static constexpr std::string_view UNREADABLE = "The buy-in answer could not be read.";
+
     void inject(ioc::Injector& injector) {
         DiceHandler::inject(injector);
         diceUserModel = injector.get<IDiceUserModel>();

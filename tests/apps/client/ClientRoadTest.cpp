@@ -212,6 +212,96 @@ TEST(ClientRoad, TheRoomsPlayShowsTilesThenTheDiceListSortedByPlayers) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// Runs a room play against the local servers with the log kept; no line of it
+// may hold a room key the scenario knows or the play types.
+struct RoomPlay {
+    explicit RoomPlay(const char* play) {
+        ClientApp app(optionsFor(dir, {"--play", play, "--verbose"}), scriptedVault);
+        rc = app.run();
+        for (const char* key : {"rollers7", "wrong-key"}) {
+            EXPECT_EQ(log.count(key), 0) << key;
+        }
+        EXPECT_EQ(log.count("Prefab Not Found:: Room"), 0);
+        EXPECT_EQ(log.count("Prefab Not Found:: BuyIn"), 0);
+        EXPECT_EQ(log.count("Prefab Not Found:: Mobile"), 0);
+        EXPECT_EQ(log.count("TemplateLibrary::instantiate"), 0);
+        EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+    }
+    TempDir dir;
+    RunLog log;
+    int rc = -1;
+};
+
+// Dice's full list, a public room joined without a dialog, the stand-in table
+// with the title bar, and the buy-in dialog asking for the bank on opening.
+TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
+    RoomPlay play("room-entry");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto tapped = log.at("JoinRoom:dice-1a");
+    const auto status = log.at("Request Code::70 ");
+    const auto join = log.at("Request Code::64 ");
+    const auto user = log.at("Request Code::104 ");
+    const auto table = log.at("StandInTableMediator:: Lucky Seven bank 1250000 credit 0");
+    const auto dialog = log.at("RoomBuyInMediator_2::OnRegister");
+    EXPECT_LT(tapped, status);
+    EXPECT_LT(status, join);
+    EXPECT_LT(join, user);
+    EXPECT_LT(user, table);
+    EXPECT_LT(table, dialog);
+    EXPECT_LT(dialog, log.lines.size());
+    // Joined at once: no key was asked for.
+    EXPECT_EQ(log.count("RoomJoinMediator OnJoinClick::"), 0);
+    EXPECT_EQ(log.count("RoomJoinMediator onJoinClick::in"), 1);
+    EXPECT_EQ(log.count("the active view has no MobileRoomBottom"), 1);
+    EXPECT_EQ(log.count("Request Code::71 "), 0);
+}
+
+// Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
+// server's credit shows on the table, and Leave ends in the game tiles.
+TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
+    RoomPlay play("room-buyin");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto buy = log.at("RoomBuyInMediator onBuyIn:: 30000");
+    const auto sent = log.at("Request Code::71 ");
+    const auto shown = log.at("StandInTableMediator:: Lucky Seven bank 1224500 credit 25500");
+    const auto leave = log.at("Request Code::65 ");
+    const auto stop = log.at("RoomModuleStopCommand");
+    EXPECT_LT(buy, sent);
+    EXPECT_LT(sent, shown);
+    EXPECT_LT(shown, leave);
+    EXPECT_LT(leave, stop);
+    EXPECT_LT(stop, log.lines.size());
+}
+
+// The private room: a wrong key is refused by the server (message box, the
+// room closes without a leave), the right one seats the player; the typed keys
+// and the room's own key never reach the log.
+TEST(ClientRoad, TheRoomKeyPlayIsRefusedAWrongKeyThenJoinsWithTheRightOne) {
+    RoomPlay play("room-key");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto refused = log.at("RoomJoinHandler::Error : Wrong room key.");
+    const auto again = log.at("RoomJoinMediator OnRegister");
+    const auto joined = log.at("RoomState RoomJoinedStateCommand:: dice-1b");
+    EXPECT_LT(refused, joined);
+    EXPECT_LT(again, refused);
+    EXPECT_LT(joined, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::64 "), 2);
+    // The refused room went without a leave; the seated one leaves as the client ends.
+    EXPECT_GT(log.at("Request Code::65 "), joined);
+}
+
+// The room chat in a dice room: a line, the sticker panel, a sticker; both go
+// out as room lines and come back from the server.
+TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
+    RoomPlay play("room-chat");
+    ASSERT_EQ(play.rc, 0);
+    EXPECT_EQ(play.log.count("Request Code::76 "), 2);
+    EXPECT_GE(play.log.count("Good evening, table"), 1);
+}
+
 // A login remembered with its room goes back into that room once the module
 // has the game list.
 TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
-#include "main/connection/IServerPeer.h"
-#include "main/connection/QuorvaServerService.h"
 #include "tests/common/rooms/RoomsFixture.h"
-#include "tools/devserver/game/GameServer.h"
+#include "tests/support/LoopbackRoad.h"
 
 namespace quorva::common::testing {
 namespace {
@@ -45,50 +41,15 @@ std::string scenario(const Answers& a) {
            R"("65": {"returnCode": 0, "parameters": {"64": {"request": 64}}}}})";
 }
 
-// Rooms against the local game server over loopback UDP. The connection's
-// pump runs on its own hand-driven clock; the scene advances a frame per turn.
+// Rooms against the local game server over loopback UDP.
 struct Road {
     explicit Road(const Answers& answers) { start(answers); }
     void start(const Answers& answers) {
-        std::string error;
-        auto parsed = devserver::Scenario::parse(scenario(answers), error);
-        ASSERT_TRUE(parsed) << error;
-        server = devserver::GameServer::start(std::move(*parsed), {}, error);
-        ASSERT_TRUE(server) << error;
-        auto& in = t.s.main.Context()->injector();
-        net::PeerSettings settings;
-        settings.timeoutMs = 500;
-        in.bindValue<main::IServerPeerFactory>(std::make_shared<main::ClientPeerFactory>(settings));
-        clock->setTickBase(1000);
-        in.bindValue<engine::IClock>(clock);
-        connection = in.make<main::QuorvaServerService>();
-        t.server->next = connection;
-        connection->ConnectToServer(server->address(), "QuorvaGame");
-        ASSERT_TRUE(pumpUntil([&] { return !t.machine->fired.empty(); }));
+        ASSERT_TRUE(link.connect(t, scenario(answers)));
         ASSERT_EQ(t.machine->fired, std::vector{common::MainTrigger::state_connect_success});
     }
-    bool pumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            clock->advance(0.501);
-            connection->Update();
-            server->service();
-            t.s.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    bool serverGot(std::uint8_t code) const {
-        for (const auto& r : server->requests()) {
-            if (r.request.code == code) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool pumpUntil(const std::function<bool()>& done) { return link.pumpUntil(done); }
+    bool serverGot(std::uint8_t code) const { return link.received(code) != nullptr; }
     void join(ModuleContextView& room, const std::string& key = {}) {
         RoomJoinItem item{"R1", 5, key};
         room.Dispatcher().dispatch(static_cast<std::int32_t>(protocol::RoomOperationCode::RoomJoin),
@@ -99,9 +60,7 @@ struct Road {
     }
 
     Rooms t;
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::unique_ptr<devserver::GameServer> server;
-    std::shared_ptr<main::QuorvaServerService> connection;
+    ::quorva::testing::LoopbackRoad link;
 };
 
 TEST(RoomRoad, PublicAndPrivateRoomsAreJoinedWithTheirKey) {

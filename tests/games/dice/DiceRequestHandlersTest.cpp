@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/dice/handlers/DiceBuyInHandler.h"
 #include "games/dice/models/IDiceMessageModel.h"
 #include "games/dice/models/IDiceSettingModel.h"
 #include "games/dice/models/IDiceUserModel.h"
@@ -158,6 +159,24 @@ TEST(DiceRequests, BuyInSetsTheCreditBeforeTheBankAndHidesTheDialog) {
     const std::vector<std::string> told = {"D1:main_message", "D1:buyin_fail"};
     EXPECT_EQ(t.heard, told);
     EXPECT_EQ(user->DiceUserItem()->Credit, 300);
+
+    // Accepted but unreadable: the bank and credit stay, the player is told
+    // and the dialog's cover goes.
+    for (const char* bank : {"", R"({"Coin": "many"})"}) {
+        SCOPED_TRACE(bank);
+        t.heard.clear();
+        net::ParameterTable odd;
+        odd.set(72, net::Value(std::int64_t{900}));
+        if (*bank != '\0') {
+            odd.set(71, net::Value(std::string(bank)));
+        }
+        t.answer(71, odd);
+        EXPECT_EQ(user->DiceUserItem()->Credit, 300);
+        EXPECT_EQ(t.bank->bank->Coin, 10);
+        const std::vector<std::string> unread = {
+            "D1:quick_message=" + std::string(DiceBuyInHandler::UNREADABLE), "D1:buyin_fail"};
+        EXPECT_EQ(t.heard, unread);
+    }
 }
 
 TEST(DiceRequests, RequestDataOfTheWrongTypeSendsNothing) {

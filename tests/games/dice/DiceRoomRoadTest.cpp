@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "games/dice/models/IDiceItemModel.h"
 #include "games/dice/models/IDiceStateModel.h"
 #include "games/dice/models/IDiceUserModel.h"
 #include "games/dice/models/IDiceWinModel.h"
-#include "main/connection/IServerPeer.h"
-#include "main/connection/QuorvaServerService.h"
 #include "protocol/dice/DiceKeys.h"
 #include "tests/games/dice/DiceRoomFixture.h"
-#include "tools/devserver/game/GameServer.h"
+#include "tests/support/LoopbackRoad.h"
 
 namespace quorva::games::dice {
 namespace {
@@ -65,58 +61,20 @@ std::string scenario() {
 }
 
 struct Road {
-    Road() {
-        std::string error;
-        auto parsed = devserver::Scenario::parse(scenario(), error);
-        EXPECT_TRUE(parsed) << error;
-        if (!parsed) {
-            return;
-        }
-        server = devserver::GameServer::start(std::move(*parsed), {}, error);
-        EXPECT_TRUE(server) << error;
-        auto& in = t.s.main.Context()->injector();
-        net::PeerSettings settings;
-        settings.timeoutMs = 500;
-        in.bindValue<main::IServerPeerFactory>(std::make_shared<main::ClientPeerFactory>(settings));
-        clock->setTickBase(1000);
-        in.bindValue<engine::IClock>(clock);
-        connection = in.make<main::QuorvaServerService>();
-        t.server->next = connection;
-        connection->ConnectToServer(server->address(), "QuorvaGame");
-        EXPECT_TRUE(pumpUntil([&] { return !t.machine->fired.empty(); }));
-    }
-    bool pumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            clock->advance(0.501);
-            connection->Update();
-            server->service();
-            t.s.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    Road() { connected = link.connect(t, scenario()); }
+    bool pumpUntil(const std::function<bool()>& done) { return link.pumpUntil(done); }
     const devserver::ReceivedRequest* received(std::uint8_t code) const {
-        for (const auto& r : server->requests()) {
-            if (r.request.code == code) {
-                return &r;
-            }
-        }
-        return nullptr;
+        return link.received(code);
     }
 
     DiceRoom t;
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::unique_ptr<devserver::GameServer> server;
-    std::shared_ptr<main::QuorvaServerService> connection;
+    ::quorva::testing::LoopbackRoad link;
+    bool connected = false;
 };
 
 TEST(DiceRoomRoad, JoinsTheTableFollowsOneGameAndSendsABet) {
     Road road;
-    ASSERT_TRUE(road.server);
+    ASSERT_TRUE(road.connected);
     auto& t = road.t;
     auto& room = t.room;
     std::vector<std::int32_t> states;

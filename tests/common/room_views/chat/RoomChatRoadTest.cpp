@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "common/config/ConfigModel.h"
 #include "common/room_views/chat/ChatInstall.h"
@@ -11,14 +9,12 @@
 #include "common/room_views/chat/MobileChatOutPutCellVO.h"
 #include "common/room_views/chat/OutputChatView.h"
 #include "main/chat/ChatRows.h"
-#include "main/connection/IServerPeer.h"
-#include "main/connection/QuorvaServerService.h"
 #include "platform/net/ClientPeer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/common/rooms/RoomsFixture.h"
 #include "tests/support/ContentTheme.h"
-#include "tools/devserver/game/GameServer.h"
+#include "tests/support/LoopbackRoad.h"
 
 namespace quorva::common::testing {
 namespace {
@@ -58,11 +54,9 @@ struct Peer : net::PeerListener {
 
 struct ChatRoad {
     Rooms t;
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::unique_ptr<devserver::GameServer> server;
-    std::shared_ptr<main::QuorvaServerService> connection;
     Peer peer;
     std::unique_ptr<net::ClientPeer> peerLink;
+    ::quorva::testing::LoopbackRoad link;
 
     void start() {
         InstallRoomChat(*t.s.setup);
@@ -80,39 +74,13 @@ struct ChatRoad {
         bank.Gem = 3;
         t.bank->bank = bank;
 
-        std::string error;
-        auto parsed = devserver::Scenario::parse(kScenario, error);
-        ASSERT_TRUE(parsed) << error;
-        server = devserver::GameServer::start(std::move(*parsed), {}, error);
-        ASSERT_TRUE(server) << error;
-        auto& in = t.s.main.Context()->injector();
-        net::PeerSettings settings;
-        settings.timeoutMs = 500;
-        in.bindValue<main::IServerPeerFactory>(std::make_shared<main::ClientPeerFactory>(settings));
-        clock->setTickBase(1000);
-        in.bindValue<engine::IClock>(clock);
-        connection = in.make<main::QuorvaServerService>();
-        t.server->next = connection;
-        connection->ConnectToServer(server->address(), "QuorvaGame");
+        ASSERT_TRUE(link.start(kScenario));
         peerLink = std::make_unique<net::ClientPeer>(peer);
-        ASSERT_TRUE(peerLink->connect(server->address(), "QuorvaGame"));
-        ASSERT_TRUE(pumpUntil([&] { return !t.machine->fired.empty() && peer.connected; }));
+        ASSERT_TRUE(peerLink->connect(link.server->address(), "QuorvaGame"));
+        link.alsoPump = [this] { peerLink->service(); };
+        ASSERT_TRUE(link.connect(t, [this] { return peer.connected; }));
     }
-    bool pumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            clock->advance(0.501);
-            connection->Update();
-            peerLink->service();
-            server->service();
-            t.s.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool pumpUntil(const std::function<bool()>& done) { return link.pumpUntil(done); }
     ModuleContextView& joinedRoom() {
         auto& room = t.makeRoom(roomItem("R1", 4));
         Rooms::get<IViewModel>(room)->PrefabItem("ChatPrefab")->Url = std::string("ChatPrefab");
@@ -175,7 +143,7 @@ TEST(RoomChatRoad, LinesStickersAndOtherPlayersInADiceRoom) {
     road.t.s.frame(60);
     field->setText("hello <b>all</b>");
     send->onClick();
-    ASSERT_TRUE(road.pumpUntil([&] { return road.server->requests().size() >= 4; }));
+    ASSERT_TRUE(road.pumpUntil([&] { return road.link.server->requests().size() >= 4; }));
     // Without gems a public line is refused and stays in the field.
     road.t.s.frame(60);
     road.t.bank->bank->Gem = 0;
@@ -228,12 +196,12 @@ TEST(RoomChatRoad, LinesStickersAndOtherPlayersInADiceRoom) {
         return Rooms::get<IRoomChatModel>(room)->ChatMsgList().size() >= 6 &&
                road.peer.events.size() >= 4;
     })) << Rooms::get<IRoomChatModel>(room)->ChatMsgList().size()
-        << " lines, " << road.peer.events.size() << " events, " << road.server->requests().size()
-        << " requests";
+        << " lines, " << road.peer.events.size() << " events, "
+        << road.link.server->requests().size() << " requests";
     road.t.s.frame(30);
 
     std::vector<protocol::ChatItem> sent;
-    for (const auto& r : road.server->requests()) {
+    for (const auto& r : road.link.server->requests()) {
         if (r.request.code == 76 || r.request.code == 38) {
             if (auto line = ChatRoad::sentLine(r.request)) {
                 sent.push_back(*line);
