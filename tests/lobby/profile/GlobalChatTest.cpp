@@ -143,6 +143,19 @@ TEST(GlobalChat, TheStickerPickerHasRowsOfSevenAndHidesCellsPastTheLastKey) {
     EXPECT_EQ(t.view->ListKeySticker.back(), "09");
 }
 
+// A row template with fewer than seven buttons shows the positions it has.
+TEST(GlobalChat, AShortStickerRowTemplateShowsOnlyItsOwnButtons) {
+    Chat t;
+    auto* model = t.driver.find(Profiles::path(kChat, "Panel/IconPanel/GridStickerPrefab"));
+    ASSERT_NE(model, nullptr);
+    model->getComponent<common::GridChatStickerVO>()->ListSticker.resize(3);
+    EXPECT_TRUE(t.click(kChat, "Panel/InputBar/BtnEmoticon"));
+    t.frame();
+    ASSERT_TRUE(t.click(kChat, "Panel/IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker2"));
+    ASSERT_EQ(t.lines.size(), 1u);
+    EXPECT_TRUE(t.lines[0].GiftID == "02" || t.lines[0].GiftID == "09") << *t.lines[0].GiftID;
+}
+
 TEST(GlobalChat, LinesByKindAvatarsOpenProfilesAndAJoinLinkClosesTheChat) {
     Chat t;
     auto room = lineFrom("u-mira", "Mira", "come");
