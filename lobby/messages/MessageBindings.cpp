@@ -1,5 +1,6 @@
 #include "lobby/messages/MessageBindings.h"
 
+#include "common/room_views/chat/ChatInstall.h"
 #include "lobby/messages/ErrorMessageItem.h"
 #include "lobby/messages/GlobalChatMediator.h"
 #include "lobby/messages/MessageMediator.h"
@@ -15,6 +16,8 @@ void RegisterMessageClasses(ui::ClassRegistry& r) {
     if (r.find("MessageView") != nullptr) {
         return;
     }
+    // Global chat's rows and sticker cells.
+    common::RegisterChatClasses(r);
     using EI = ErrorMessageItem;
     r.add<EI>("ErrorMessageItem")
         .ref("cGroup", &EI::cGroup, Need::Required, ui::Fallback::self())
