@@ -8,6 +8,7 @@
 #include "lobby/flow/FlowBindings.h"
 #include "lobby/flow/MainViewControllerView.h"
 #include "lobby/messages/MessageBindings.h"
+#include "lobby/profile/ProfileBindings.h"
 #include "lobby/shell/ShellBindings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -20,10 +21,12 @@ void InstallLobbyScreens(common::ClientSetup& setup) {
     RegisterFlowClasses(setup.classes());
     RegisterMessageClasses(setup.classes());
     RegisterShellClasses(setup.classes());
+    RegisterProfileClasses(setup.classes());
     setup.bind(common::MainPoint::Mediations, "lobby", [](common::ModuleContext& context) {
         BindFlowMediators(context.mediationBinder());
         BindMessageMediators(context.mediationBinder());
         BindShellMediators(context.mediationBinder());
+        BindProfileMediators(context.mediationBinder());
     });
 }
 

@@ -66,13 +66,6 @@ void GlobalChatEventHandler::Execute() {
         log::info("GlobalChatEventHandler:: dropped outside the ready state");
         return;
     }
-    std::shared_ptr<common::IFriendListModel> friends;
-    try {
-        friends = injector().get<common::IFriendListModel>();
-    } catch (const ioc::InjectionError& error) {
-        log::info(std::string("GlobalChatEventHandler:: no friend list: ") + error.what());
-        return;
-    }
     const auto* pushed = serverEvent();
     if (pushed == nullptr) {
         return;
@@ -92,8 +85,12 @@ void GlobalChatEventHandler::Execute() {
         return;
     }
     if (line->Type == protocol::ChatTypeCode::Private && line->SenderUserItem &&
-        line->SenderUserItem->UserKey && friends->IsBlockedByMe(*line->SenderUserItem->UserKey)) {
-        return;
+        line->SenderUserItem->UserKey) {
+        // Without the friends module loaded nobody is blocked.
+        const auto friends = injector().tryGet<common::IFriendListModel>();
+        if (friends && friends->IsBlockedByMe(*line->SenderUserItem->UserKey)) {
+            return;
+        }
     }
     if (line->RoomItem) {
         log::info("GlobalChatEventHandler:: room " + line->RoomItem->Name.value_or(std::string()));

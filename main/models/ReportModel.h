@@ -2,18 +2,11 @@
 
 #include <memory>
 
-#include "protocol/shared/UserItem.h"
+#include "common/crosscontext/IReportModel.h"
 
 namespace quorva::main {
 
-// The player the next report is about.
-class IReportModel {
-  public:
-    virtual ~IReportModel() = default;
-
-    virtual std::shared_ptr<protocol::UserItem> Target() const = 0;
-    virtual void Target(std::shared_ptr<protocol::UserItem> target) = 0;
-};
+using common::IReportModel;
 
 class ReportModel : public IReportModel {
   public:

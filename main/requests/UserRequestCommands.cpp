@@ -26,6 +26,7 @@ void passOn(ioc::EventDispatcher& dispatcher, const ioc::Event& event, ClientOpe
 void ShowProfileCommand::inject(ioc::Injector& injector) {
     profileModel = injector.get<common::IProfileModel>();
     MSM = injector.get<common::IMainStateMachine>();
+    mainUserModel = injector.tryGet<common::IMainUserModel>();
 }
 
 void ShowProfileCommand::execute() {
@@ -36,7 +37,7 @@ void ShowProfileCommand::execute() {
         return;
     }
     const auto key = event().text();
-    if (!key || key->empty()) {
+    if (!key || key->empty() || (mainUserModel && mainUserModel->IsMe(std::string(*key)))) {
         dispatcher().dispatch(common::PrefabEvent::ADD, std::string(MainViewModel::UserInfoPrefab));
         return;
     }

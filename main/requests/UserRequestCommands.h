@@ -19,7 +19,8 @@ struct InviteEvent {
 };
 
 // "show_user_info": a UserItem opens the other player's profile, a user key
-// asks the server for it (in ready only), anything else opens the own one.
+// asks the server for it (in ready only), the signed-in player's own key and
+// anything else open the own one.
 class ShowProfileCommand final : public ioc::Command {
   public:
     void inject(ioc::Injector& injector);
@@ -27,6 +28,7 @@ class ShowProfileCommand final : public ioc::Command {
 
     std::shared_ptr<common::IProfileModel> profileModel;
     std::shared_ptr<common::IMainStateMachine> MSM;
+    std::shared_ptr<common::IMainUserModel> mainUserModel;
 };
 
 // "show_user_coin" with a user key: GetUserCoin through the state machine.

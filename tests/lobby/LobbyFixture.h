@@ -24,6 +24,7 @@
 #include "lobby/flow/MainViewControllerView.h"
 #include "lobby/messages/ErrorMessageItem.h"
 #include "lobby/messages/MessageBindings.h"
+#include "lobby/profile/ProfileBindings.h"
 #include "lobby/shell/ShellBindings.h"
 #include "main/models/SettingModel.h"
 #include "main/settings/PlayerPrefsService.h"
@@ -158,6 +159,7 @@ struct Lobby {
         RegisterMessageClasses(setup->classes());
         common::RegisterViewObjectClasses(setup->classes());
         RegisterShellClasses(setup->classes());
+        RegisterProfileClasses(setup->classes());
         common::InstallScreenBindings(*setup);
         publish("builtin/Prefabs", "Prefabs/");
         publish("builtin/MobileView/Prefabs", "MobileView/Prefabs/");

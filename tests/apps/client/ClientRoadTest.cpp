@@ -302,6 +302,50 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
     EXPECT_GE(play.log.count("Good evening, table"), 1);
 }
 
+// The profiles play: the own profile saves status and avatar (67), the top
+// bar follows the returned user, and a global chat line goes out (38) and
+// comes back from the server with another player's answer (212).
+TEST(ClientRoad, TheProfilesPlaySavesTheProfileAndChatsInTheLobby) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "profiles", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto saved = log.at("UpdateUserProfileCommand Playing cards every evening 3 2");
+    const auto replied = log.at("UpdateUserProfileHandler::Execute reply  0");
+    const auto followed = log.at("TopBarView::UpdateUser");
+    const auto opened = log.at("GlobalChatMediator::OnRegister");
+    const auto sent = log.at("Request Code::38 ");
+    EXPECT_LT(saved, replied) << "female (3) and away (2) go with the chosen avatar";
+    EXPECT_LT(replied, opened);
+    EXPECT_LT(opened, sent);
+    EXPECT_LT(sent, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::67 "), 1);
+    EXPECT_GE(log.count("TopBarView::UpdateUser"), 2) << followed;
+    EXPECT_GE(log.count("GlobalChatView::LoopListViewItem2::noroomItem"), 2);
+    EXPECT_EQ(log.count("Prefab Not Found:: UserInfoPrefab"), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The report play: a sticker goes out, a line's sender opens as another
+// player's profile (34), and the report (76) is confirmed only by the reply.
+TEST(ClientRoad, TheReportPlayOpensASendersProfileAndReportsThePlayer) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "report", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto fetched = log.at("Request Code::34 ");
+    const auto shown = log.at("PrefabModel:: ADD OtherProfilePrefab");
+    const auto reported =
+        log.at("ReportUserHandler::Execute request Report player Mira - Cheating");
+    const auto replied = log.at("ReportUserHandler::Execute reply  0");
+    const auto done = log.at("play report done");
+    EXPECT_LT(fetched, shown);
+    EXPECT_LT(shown, reported);
+    EXPECT_LT(reported, replied);
+    EXPECT_LT(replied, done) << "the play waits for the thank-you, which follows the reply";
+    EXPECT_EQ(log.count("Request Code::38 "), 1);
+}
+
 // A login remembered with its room goes back into that room once the module
 // has the game list.
 TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {

@@ -139,8 +139,11 @@ TEST(GlobalChatEvent, LinesAreTakenOnlyWhenReadyAndPrivateOnesFromBlockedSenders
          protocol::ChatTypeCode::Public, true},
         {"private from a blocked sender", common::MainStates::ready, true,
          protocol::ChatTypeCode::Private, false},
-        {"friends module not loaded", common::MainStates::ready, false,
-         protocol::ChatTypeCode::Public, false},
+        // Without the friends module nobody is blocked; the lobby chat still works.
+        {"public, friends module not loaded", common::MainStates::ready, false,
+         protocol::ChatTypeCode::Public, true},
+        {"private, friends module not loaded", common::MainStates::ready, false,
+         protocol::ChatTypeCode::Private, true},
         {"while logging in", common::MainStates::login_waiting, true,
          protocol::ChatTypeCode::Public, false},
     };

@@ -204,10 +204,16 @@ TEST(UserRequests, ShowUserInfoOpensTheRightProfile) {
          std::string("uk-2"),
          {kWaitingAdd, "show_user_info=uk-2"},
          {34}},
+        {"the signed-in player's key",
+         std::string("uk-me"),
+         {"prefab_add=UserInfoPrefab", "show_user_info=uk-me"},
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Lobby t;
+        t.flow.context->injector().get<common::IMainUserModel>()->UserItem(
+            std::make_shared<protocol::UserItem>(me));
         t.dispatch("show_user_info", row.data);
         EXPECT_EQ(t.flow.heard, row.heard);
         EXPECT_EQ(t.flow.sentCodes(), row.sent);
