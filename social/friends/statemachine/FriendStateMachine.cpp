@@ -1,0 +1,242 @@
+#include "social/friends/statemachine/FriendStateMachine.h"
+
+#include <set>
+#include <utility>
+
+#include "common/context/EventNames.h"
+#include "platform/log/Log.h"
+
+namespace quorva::social {
+namespace {
+
+using S = FriendStates;
+using T = FriendTrigger;
+
+// How entering a state by a trigger announces itself.
+enum class Entry { A, B };
+
+struct Row {
+    S from;
+    T trigger;
+    S to;
+    Entry entry;
+};
+
+// clang-format off
+const Row kRows[] = {
+    {S::initialize, T::state_initialize, S::initialize, Entry::A},
+    {S::initialize, T::state_ready, S::ready, Entry::A},
+    {S::ready, T::state_get_friend_list, S::get_friend_list, Entry::A},
+    {S::ready, T::state_get_message_list, S::get_chat_message, Entry::B},
+    {S::ready, T::state_search_user, S::search_user, Entry::B},
+    {S::ready, T::state_send_friend_request, S::send_friend_request, Entry::B},
+    {S::ready, T::state_accept_friend_request, S::accept_friend_request, Entry::B},
+    {S::ready, T::state_deny_friend_request, S::deny_friend_request, Entry::B},
+    {S::ready, T::state_un_friend, S::un_friend, Entry::B},
+    {S::ready, T::state_block_friend, S::block_friend, Entry::B},
+    {S::ready, T::state_un_block_friend, S::un_block_friend, Entry::B},
+    {S::ready, T::state_deny_all_friend_request, S::deny_all_friend_request, Entry::A},
+    {S::get_friend_list, T::state_ready, S::ready, Entry::A},
+    {S::get_friend_list, T::state_error, S::error, Entry::B},
+    {S::search_user, T::state_error, S::error, Entry::B},
+    {S::search_user, T::state_search_user_success, S::search_user_success, Entry::B},
+    {S::search_user_success, T::state_ready, S::ready, Entry::A},
+    {S::get_chat_message, T::state_error, S::error, Entry::B},
+    {S::get_chat_message, T::state_get_message_list_success, S::get_chat_message_success, Entry::B},
+    {S::get_chat_message_success, T::state_ready, S::ready, Entry::A},
+    {S::send_friend_request, T::state_error, S::error, Entry::B},
+    {S::send_friend_request, T::state_send_friend_request_success, S::send_friend_request_success, Entry::B},
+    {S::send_friend_request_success, T::state_ready, S::ready, Entry::A},
+    {S::accept_friend_request, T::state_error, S::error, Entry::B},
+    {S::accept_friend_request, T::state_accept_friend_request_success, S::accept_friend_request_success, Entry::B},
+    {S::accept_friend_request_success, T::state_ready, S::ready, Entry::A},
+    {S::deny_friend_request, T::state_error, S::error, Entry::B},
+    {S::deny_friend_request, T::state_deny_friend_request_success, S::deny_friend_request_success, Entry::B},
+    {S::deny_friend_request_success, T::state_ready, S::ready, Entry::A},
+    {S::deny_all_friend_request, T::state_error, S::error, Entry::B},
+    {S::deny_all_friend_request, T::state_deny_all_friend_request_success, S::deny_all_friend_request_success, Entry::A},
+    {S::deny_all_friend_request_success, T::state_ready, S::ready, Entry::A},
+    {S::un_friend, T::state_error, S::error, Entry::B},
+    {S::un_friend, T::state_un_friend_success, S::un_friend_success, Entry::B},
+    {S::un_friend_success, T::state_ready, S::ready, Entry::A},
+    {S::block_friend, T::state_error, S::error, Entry::B},
+    {S::block_friend, T::state_block_friend_success, S::block_friend_success, Entry::B},
+    {S::block_friend_success, T::state_ready, S::ready, Entry::A},
+    {S::un_block_friend, T::state_error, S::error, Entry::B},
+    {S::un_block_friend, T::state_un_block_friend_success, S::un_block_friend_success, Entry::B},
+    {S::un_block_friend_success, T::state_ready, S::ready, Entry::A},
+    {S::error, T::state_ready, S::ready, Entry::A},
+};
+// clang-format on
+
+// The states that wait for a server reply.
+constexpr S kWaiting[] = {
+    S::initialize,    S::get_friend_list,     S::search_user,           S::get_chat_message,
+    S::send_friend_request, S::accept_friend_request, S::deny_friend_request,
+    S::deny_all_friend_request, S::un_friend,  S::block_friend,          S::un_block_friend,
+};
+
+bool waits(S state) {
+    for (const S s : kWaiting) {
+        if (s == state) {
+            return true;
+        }
+    }
+    return false;
+}
+
+T triggerOf(S state) {
+    return static_cast<T>(static_cast<int>(state));
+}
+
+}  // namespace
+
+FriendStateMachine::FriendStateMachine() : states_(std::make_shared<FriendMachine>(S::initialize)) {
+    auto& m = *states_;
+    std::set<std::pair<S, T>> announced;
+    for (const auto& row : kRows) {
+        m.configure(row.from).permit(row.trigger, row.to);
+        if (!announced.insert({row.to, row.trigger}).second) {
+            continue;
+        }
+        const S to = row.to;
+        if (row.entry == Entry::A) {
+            m.configure(to).onEntryFrom(row.trigger, [this, to](const FriendMachine::TransitionType&) {
+                entered(to, nullptr);
+            });
+            continue;
+        }
+        const auto [it, _] = with_.emplace(row.trigger, With(row.trigger));
+        m.configure(to).onEntryFrom(
+            it->second, [this, to](const Carried& carried, const FriendMachine::TransitionType&) {
+                entered(to, &carried.value);
+            });
+    }
+    m.onUnhandledTrigger([](S state, T trigger) {
+        log::info("FriendStateMachine dropped " + fsm::describe(trigger) + " in " +
+                  fsm::describe(state));
+    });
+}
+
+void FriendStateMachine::StateFire(FriendTrigger trigger) {
+    log::info("StateFire:: " + fsm::describe(trigger) + " CurrentState:: " +
+              fsm::describe(states_->state()));
+    states_->fire(trigger);
+}
+
+void FriendStateMachine::fireWith(std::string_view operation, T trigger, std::any value) {
+    log::info("FriendStateMachine " + std::string(operation) + " CurrentState:: " +
+              fsm::describe(states_->state()));
+    const auto it = with_.find(trigger);
+    if (it == with_.end()) {
+        states_->fire(trigger);
+        return;
+    }
+    states_->fire(it->second, Carried{std::move(value)});
+}
+
+void FriendStateMachine::SearchUser(const protocol::SearchItem& searchItem) {
+    fireWith("SearchUser", T::state_search_user, searchItem);
+}
+void FriendStateMachine::SearchUserSuccess(const protocol::SearchItem& searchItem) {
+    fireWith("SearchUserSuccess", T::state_search_user_success, searchItem);
+}
+void FriendStateMachine::GetChatMessage(const protocol::ChatListItem& chatListItem) {
+    fireWith("GetChatMessage", T::state_get_message_list, chatListItem);
+}
+void FriendStateMachine::GetChatMessageSuccess(const std::string& jsonString) {
+    fireWith("GetChatMessageSuccess", T::state_get_message_list_success, jsonString);
+}
+void FriendStateMachine::SendFriendRequest(const std::string& recipient_guid) {
+    fireWith("SendFriendRequest", T::state_send_friend_request, recipient_guid);
+}
+void FriendStateMachine::SendFriendRequestSuccess(const protocol::FriendItem& friendItem) {
+    fireWith("SendFriendRequestSuccess", T::state_send_friend_request_success, friendItem);
+}
+void FriendStateMachine::AcceptFriendRequest(const std::string& recipient_guid) {
+    fireWith("AcceptFriendRequest", T::state_accept_friend_request, recipient_guid);
+}
+void FriendStateMachine::AcceptFriendRequestSuccess(const protocol::FriendItem& friendItem) {
+    fireWith("AcceptFriendRequestSuccess", T::state_accept_friend_request_success, friendItem);
+}
+void FriendStateMachine::DenyFriendRequest(const std::string& recipient_guid) {
+    fireWith("DenyFriendRequest", T::state_deny_friend_request, recipient_guid);
+}
+void FriendStateMachine::DenyFriendRequestSuccess(const protocol::FriendItem& friendItem) {
+    fireWith("DenyFriendRequestSuccess", T::state_deny_friend_request_success, friendItem);
+}
+void FriendStateMachine::DenyAllFriendRequest() {
+    log::info("FriendStateMachine DenyAllFriendRequest CurrentState:: " +
+              fsm::describe(states_->state()));
+}
+void FriendStateMachine::DenyAllFriendRequestSuccess() {
+    log::info("FriendStateMachine DenyAllFriendRequestSuccess CurrentState:: " +
+              fsm::describe(states_->state()));
+}
+void FriendStateMachine::UnFriend(const std::string& recipient_guid) {
+    fireWith("UnFriend", T::state_un_friend, recipient_guid);
+}
+void FriendStateMachine::UnFriendSuccess(const protocol::FriendItem& friendItem) {
+    fireWith("UnFriendSuccess", T::state_un_friend_success, friendItem);
+}
+void FriendStateMachine::BlockFriend(const std::string& recipient_guid) {
+    fireWith("BlockFriend", T::state_block_friend, recipient_guid);
+}
+void FriendStateMachine::BlockFriendSuccess(const protocol::FriendItem& friendItem) {
+    fireWith("BlockFriendSuccess", T::state_block_friend_success, friendItem);
+}
+void FriendStateMachine::UnBlockFriend(const std::string& recipient_guid) {
+    fireWith("UnBlockFriend", T::state_un_block_friend, recipient_guid);
+}
+void FriendStateMachine::UnBlockFriendSuccess(const protocol::FriendItem& friendItem) {
+    fireWith("UnBlockFriendSuccess", T::state_un_block_friend_success, friendItem);
+}
+void FriendStateMachine::Error(const common::MessageItem& errorItem) {
+    fireWith("Error", T::state_error, errorItem);
+}
+
+void FriendStateMachine::entered(FriendStates state, const std::any* value) {
+    enteredAt_.reset();
+    awaiting_ = waits(state);
+    log::info("FriendStateMachine StateChanged:: " + fsm::describe(state));
+    if (!Dispatcher) {
+        return;
+    }
+    Dispatcher->dispatch(STATE_CHANGE, state);
+    const auto name = ioc::keyOf(triggerOf(state));
+    if (value == nullptr) {
+        Dispatcher->dispatch(name);
+    } else {
+        Dispatcher->dispatch(name, *value);
+    }
+}
+
+void FriendStateMachine::Tick(double now) {
+    const S state = states_->state();
+    if (!awaiting_) {
+        return;
+    }
+    if (!enteredAt_) {
+        enteredAt_ = now;
+        return;
+    }
+    if (now - *enteredAt_ < REPLY_TIMEOUT) {
+        return;
+    }
+    enteredAt_.reset();
+    awaiting_ = false;
+    log::warning("FriendStateMachine:: no reply in " + fsm::describe(state));
+    if (states_->canFire(T::state_error)) {
+        common::MessageItem item;
+        item.Message = std::string(NO_ANSWER);
+        Error(item);
+        return;
+    }
+    if (Dispatcher) {
+        Dispatcher->dispatch(common::MessageEvent::QUICK_MESSAGE,
+                             "<color=red>" + std::string(NO_ANSWER) + "</color>");
+    }
+    StateFire(T::state_ready);
+}
+
+}  // namespace quorva::social
