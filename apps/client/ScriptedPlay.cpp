@@ -50,6 +50,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
           Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab_Ex", "Panel/RoomListObject/SortBar/BtnLimit")}},
+        {"friends-core",
+         "the friends module's list and the server's friend events, nothing drawn",
+         {AwaitEvent("UPDATE_FRIEND_ITEM")}},
     };
     return plays;
 }

@@ -82,8 +82,8 @@ class FriendItemSuper {
         if (now_) {
             return now_();
         }
-        return json::DateTime(std::chrono::time_point_cast<json::DateTime::Ticks>(
-            std::chrono::system_clock::now()));
+        return json::DateTime(
+            std::chrono::time_point_cast<json::DateTime::Ticks>(std::chrono::system_clock::now()));
     }
     void LastUpdate(const json::DateTime& at) {
         if (FriendItem) {

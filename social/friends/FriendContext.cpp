@@ -86,8 +86,7 @@ void FriendContext::mapBindings() {
     c.bind<SearchUserStateCommand>(ioc::keyOf(T::state_search_user));
     c.bind<SearchUserSuccessStateCommand>(ioc::keyOf(T::state_search_user_success));
     c.bind<FriendGetChatMessageStateCommand>(ioc::keyOf(T::state_get_message_list));
-    c.bind<FriendGetChatMessageSuccessStateCommand>(
-        ioc::keyOf(T::state_get_message_list_success));
+    c.bind<FriendGetChatMessageSuccessStateCommand>(ioc::keyOf(T::state_get_message_list_success));
     c.bind<ReadyStateCommand>(ioc::keyOf(T::state_ready));
     c.bind<FriendGetListStateCommand>(ioc::keyOf(T::state_get_friend_list));
     c.bind<SendFriendRequestStateCommand>(ioc::keyOf(T::state_send_friend_request));

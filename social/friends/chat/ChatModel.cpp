@@ -26,8 +26,8 @@ void ChatModel::AddRangeChats(const protocol::ChatListResultItem& data) {
     auto chat = GetChatByUserKey(otherKeyOf(data.ChatItemList->front()));
     chat->Paging = data.PagingItem.value_or(protocol::PagingItem{});
     // The lines themselves are private: only their counts are logged.
-    log::info("ChatModel::AddRangeChats:: held " + std::to_string(chat->Chats.size()) +
-              " page " + std::to_string(data.ChatItemList->size()));
+    log::info("ChatModel::AddRangeChats:: held " + std::to_string(chat->Chats.size()) + " page " +
+              std::to_string(data.ChatItemList->size()));
     const ChatItemComparer same;
     std::vector<protocol::ChatItem> merged;
     merged.reserve(chat->Chats.size() + data.ChatItemList->size());

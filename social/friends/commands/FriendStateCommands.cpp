@@ -38,13 +38,10 @@ template class FriendRequestStateCommand<protocol::ClientOperationCode::AcceptFr
                                          std::string>;
 template class FriendRequestStateCommand<protocol::ClientOperationCode::DenyFriendRequest,
                                          std::string>;
-template class FriendRequestStateCommand<protocol::ClientOperationCode::DenyAllFriendRequest,
-                                         void>;
+template class FriendRequestStateCommand<protocol::ClientOperationCode::DenyAllFriendRequest, void>;
 template class FriendRequestStateCommand<protocol::ClientOperationCode::UnFriend, std::string>;
-template class FriendRequestStateCommand<protocol::ClientOperationCode::BlockFriend,
-                                         std::string>;
-template class FriendRequestStateCommand<protocol::ClientOperationCode::UnBlockFriend,
-                                         std::string>;
+template class FriendRequestStateCommand<protocol::ClientOperationCode::BlockFriend, std::string>;
+template class FriendRequestStateCommand<protocol::ClientOperationCode::UnBlockFriend, std::string>;
 
 void FriendSuccessStateCommand::execute() {
     logLine(name());
@@ -118,8 +115,7 @@ void FriendGetChatMessageSuccessStateCommand::execute() {
     auto page = text ? json::decode<protocol::ChatListResultItem>(*text, &error) : std::nullopt;
     FSM->StateFire(T::state_ready);
     if (!page || !FriendRequest::pagingFits(page->PagingItem)) {
-        log::error("FriendGetChatMessageSuccessStateCommand:: dropped an unreadable page " +
-                   error);
+        log::error("FriendGetChatMessageSuccessStateCommand:: dropped an unreadable page " + error);
         return;
     }
     if (!page->ChatItemList || page->ChatItemList->empty()) {

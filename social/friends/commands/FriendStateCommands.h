@@ -61,8 +61,8 @@ class UnFriendStateCommand
 class BlockFriendStateCommand
     : public FriendRequestStateCommand<protocol::ClientOperationCode::BlockFriend, std::string> {};
 class UnBlockFriendStateCommand
-    : public FriendRequestStateCommand<protocol::ClientOperationCode::UnBlockFriend,
-                                       std::string> {};
+    : public FriendRequestStateCommand<protocol::ClientOperationCode::UnBlockFriend, std::string> {
+};
 
 // A success command: applies the returned FriendItem to the list, then
 // returns to `ready`.

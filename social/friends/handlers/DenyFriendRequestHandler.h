@@ -4,7 +4,8 @@
 
 namespace quorva::social {
 
-// 57: denies the request of the user under 31. The reply's FriendItem (35) is the pair as it now stands.
+// 57: denies the request of the user under 31. The reply's FriendItem (35) is the pair as it now
+// stands.
 class DenyFriendRequestHandler : public FriendshipHandler {
   protected:
     protocol::ClientOperationCode code() const override {

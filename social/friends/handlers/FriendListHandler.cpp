@@ -59,8 +59,7 @@ void FriendListHandler::apply(const std::vector<protocol::FriendItem>& list,
 void FriendListHandler::Execute() {
     const auto waiting = std::string(common::GameViewModel::WaitingPrefab);
     if (const auto* reply = response()) {
-        log::info("FriendListHandler response ReturnCode:: " +
-                  std::to_string(reply->ReturnCode()));
+        log::info("FriendListHandler response ReturnCode:: " + std::to_string(reply->ReturnCode()));
         const std::string me = FriendRequest::myKey(MainUserModel);
         if (reply->ReturnCode() != protocol::RETURN_OK) {
             dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,

@@ -8,9 +8,9 @@
 
 #include "common/context/DataItems.h"
 #include "common/models/IMainUserModel.h"
+#include "protocol/shared/AccountItems.h"
 #include "protocol/shared/RequestBuilder.h"
 #include "protocol/shared/Response.h"
-#include "protocol/shared/AccountItems.h"
 #include "protocol/shared/UserItem.h"
 
 namespace quorva::social {

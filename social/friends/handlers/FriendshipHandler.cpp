@@ -19,8 +19,8 @@ common::MessageItem message(std::string_view text) {
 
 void FriendshipHandler::Execute() {
     if (const auto* reply = response()) {
-        log::info(std::string(name()) + " response ReturnCode:: " +
-                  std::to_string(reply->ReturnCode()));
+        log::info(std::string(name()) +
+                  " response ReturnCode:: " + std::to_string(reply->ReturnCode()));
         if (reply->ReturnCode() != protocol::RETURN_OK) {
             SM->Error(message(FriendRequest::debugText(*reply)));
             return;

@@ -26,8 +26,10 @@ void PrivateChatEventHandler::Execute() {
     const std::string about = line->Id.value_or(std::string()) + " length " +
                               std::to_string(line->Text.value_or(std::string()).size());
     if (!FriendRequest::pairsMe(from, to, me)) {
-        log::error("PrivateChatEventHandler:: dropped a line not between the player and another "
-                   "user " + about);
+        log::error(
+            "PrivateChatEventHandler:: dropped a line not between the player and another "
+            "user " +
+            about);
         return;
     }
     if (line->SenderUserItem && line->SenderUserItem->UserKey != line->FromUserKey) {

@@ -4,7 +4,8 @@
 
 namespace quorva::social {
 
-// 56: a friend request to the user under 31. The reply's FriendItem (35) is the pair as it now stands.
+// 56: a friend request to the user under 31. The reply's FriendItem (35) is the pair as it now
+// stands.
 class SendFriendRequestHandler : public FriendshipHandler {
   protected:
     protocol::ClientOperationCode code() const override {

@@ -4,7 +4,8 @@
 
 namespace quorva::social {
 
-// 61: ends the friendship with, or cancels the request to, the user under 31. The reply's FriendItem (35) is the pair as it now stands.
+// 61: ends the friendship with, or cancels the request to, the user under 31. The reply's
+// FriendItem (35) is the pair as it now stands.
 class UnFriendHandler : public FriendshipHandler {
   protected:
     protocol::ClientOperationCode code() const override {

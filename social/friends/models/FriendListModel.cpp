@@ -124,8 +124,8 @@ bool FriendListModel::IsBlockedByMe(const std::string& otherUserKey) const {
 
 void FriendListModel::removeWithStatus(const std::string& sender_guid,
                                        const std::string& recipient_guid, S status) {
-    for (const auto& [a, b] : {std::pair{sender_guid, recipient_guid},
-                               std::pair{recipient_guid, sender_guid}}) {
+    for (const auto& [a, b] :
+         {std::pair{sender_guid, recipient_guid}, std::pair{recipient_guid, sender_guid}}) {
         const auto entry = GetFriend(a, b);
         if (entry && entry->Status() == status) {
             RemoveFriend(senderKey(*entry->FriendItem), recipientKey(*entry->FriendItem));
@@ -146,9 +146,8 @@ void FriendListModel::RemovePendingFriend(const std::string& sender_guid,
 // After a deny-all: the requests the player received go; those sent stay.
 void FriendListModel::RemoveAllPendingFriend() {
     const auto before = friends_.size();
-    std::erase_if(friends_, [](const common::FriendEntry& entry) {
-        return entry->IsWaitingForMeToAccept();
-    });
+    std::erase_if(friends_,
+                  [](const common::FriendEntry& entry) { return entry->IsWaitingForMeToAccept(); });
     if (friends_.size() != before) {
         Dispatcher->dispatch(UPDATE);
     }

@@ -43,8 +43,7 @@ class FriendListModel : public common::IFriendListModel {
     void RemoveFriend(const protocol::FriendItem& friendItem) override;
     void UpdateFriend(const protocol::FriendItem& friendItem) override;
     void UpdateFrienData(const protocol::FriendItem& friendItem) override;
-    bool IsFriend(const std::string& sender_guid,
-                  const std::string& recipient_guid) const override;
+    bool IsFriend(const std::string& sender_guid, const std::string& recipient_guid) const override;
     bool IsAcceptedFriend(const std::string& sender_guid,
                           const std::string& recipient_guid) const override;
     bool IsBlockedByMe(const std::string& otherUserKey) const override;

@@ -14,9 +14,15 @@ std::string FriendNotificationModel::keyOf(const protocol::FriendItem& data) con
 void FriendNotificationModel::AddNoti(const protocol::FriendItem& data, NotiState state) {
     if (shown_) {
         switch (state) {
-            case NotiState::Friend: Dispatcher->dispatch(TAB_FRIEND_NOTI_EVENT); break;
-            case NotiState::Pending: Dispatcher->dispatch(TAB_PENDING_NOTI_EVENT); break;
-            case NotiState::Block: Dispatcher->dispatch(TAB_BLOCK_NOTI_EVENT); break;
+            case NotiState::Friend:
+                Dispatcher->dispatch(TAB_FRIEND_NOTI_EVENT);
+                break;
+            case NotiState::Pending:
+                Dispatcher->dispatch(TAB_PENDING_NOTI_EVENT);
+                break;
+            case NotiState::Block:
+                Dispatcher->dispatch(TAB_BLOCK_NOTI_EVENT);
+                break;
         }
         return;
     }

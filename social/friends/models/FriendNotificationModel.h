@@ -30,7 +30,9 @@ class FriendNotificationModel : public IFriendNotificationModel {
     }
 
     std::vector<FriendItemNoti>& NotiFriends() override { return notiFriends_; }
-    void NotiFriends(std::vector<FriendItemNoti> items) override { notiFriends_ = std::move(items); }
+    void NotiFriends(std::vector<FriendItemNoti> items) override {
+        notiFriends_ = std::move(items);
+    }
     void AddNoti(const protocol::FriendItem& data, NotiState state) override;
     void AddChatNoti(const protocol::ChatItem& data) override;
     void RemoveNoti(const protocol::FriendItem& data, NotiState state) override;

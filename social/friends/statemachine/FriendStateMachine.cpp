@@ -71,9 +71,10 @@ const Row kRows[] = {
 
 // The states that wait for a server reply.
 constexpr S kWaiting[] = {
-    S::initialize,    S::get_friend_list,     S::search_user,           S::get_chat_message,
-    S::send_friend_request, S::accept_friend_request, S::deny_friend_request,
-    S::deny_all_friend_request, S::un_friend,  S::block_friend,          S::un_block_friend,
+    S::initialize,          S::get_friend_list,         S::search_user,
+    S::get_chat_message,    S::send_friend_request,     S::accept_friend_request,
+    S::deny_friend_request, S::deny_all_friend_request, S::un_friend,
+    S::block_friend,        S::un_block_friend,
 };
 
 bool waits(S state) {
@@ -101,9 +102,9 @@ FriendStateMachine::FriendStateMachine() : states_(std::make_shared<FriendMachin
         }
         const S to = row.to;
         if (row.entry == Entry::A) {
-            m.configure(to).onEntryFrom(row.trigger, [this, to](const FriendMachine::TransitionType&) {
-                entered(to, nullptr);
-            });
+            m.configure(to).onEntryFrom(
+                row.trigger,
+                [this, to](const FriendMachine::TransitionType&) { entered(to, nullptr); });
             continue;
         }
         const auto [it, _] = with_.emplace(row.trigger, With(row.trigger));
@@ -119,14 +120,14 @@ FriendStateMachine::FriendStateMachine() : states_(std::make_shared<FriendMachin
 }
 
 void FriendStateMachine::StateFire(FriendTrigger trigger) {
-    log::info("StateFire:: " + fsm::describe(trigger) + " CurrentState:: " +
-              fsm::describe(states_->state()));
+    log::info("StateFire:: " + fsm::describe(trigger) +
+              " CurrentState:: " + fsm::describe(states_->state()));
     states_->fire(trigger);
 }
 
 void FriendStateMachine::fireWith(std::string_view operation, T trigger, std::any value) {
-    log::info("FriendStateMachine " + std::string(operation) + " CurrentState:: " +
-              fsm::describe(states_->state()));
+    log::info("FriendStateMachine " + std::string(operation) +
+              " CurrentState:: " + fsm::describe(states_->state()));
     const auto it = with_.find(trigger);
     if (it == with_.end()) {
         states_->fire(trigger);
