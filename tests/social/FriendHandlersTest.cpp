@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "main/chat/ChatRows.h"
+#include "social/friends/FriendEvent.h"
+#include "social/friends/models/IForwardUserModel.h"
 #include "tests/social/FriendsFixture.h"
 
 namespace quorva::social::testing {
@@ -370,6 +373,25 @@ TEST(FriendCommands, SearchPagesAndHistoryPagesLandInTheirModels) {
     t.d().dispatch(62, reply(62, {{35, Value("not json")}}));
     EXPECT_EQ(t.state(), S::ready);
     EXPECT_EQ(conversation->Chats.size(), 2U);
+}
+
+TEST(FriendContext, SharesTheListBridgesTheForwardAndSendsPublicLinesThroughMain) {
+    Friends t(main::InstallChatRows);
+    t.ready(Friends::standard());
+    auto mainList = t.s.main.Context()->injector().get<common::IFriendListModel>();
+    EXPECT_EQ(mainList, t.list());
+    EXPECT_TRUE(mainList->IsBlockedByMe("x"));
+
+    t.s.main.Dispatcher().dispatch(FriendEvent::FORWARD_FRIEND_INFO, user("q", "Q"));
+    EXPECT_EQ(t.count("prefab_add=FriendPrefab"), 1);
+    EXPECT_EQ(t.count("prefab_add=SearchUserDetailPrefab"), 1);
+    EXPECT_EQ(t.model<IForwardUserModel>()->UserItem()->UserKey, "q");
+    t.d().dispatch(FriendEvent::FORWARD_FRIEND_INFO.key(), std::string("not a user"));
+    EXPECT_FALSE(t.model<IForwardUserModel>()->UserItem());
+
+    t.d().dispatch(38, chat("g1", "me", "", "hi all"));
+    ASSERT_EQ(t.server->count(38), 1);
+    EXPECT_EQ(t.server->last(38)->text(42), "MainModule");
 }
 
 }  // namespace

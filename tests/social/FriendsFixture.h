@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,11 @@ struct Friends : Rooms {
     common::ModuleContextView* view = nullptr;
     std::vector<std::string> events;
 
-    Friends() {
+    // `before` adds what other subsystems bind into the friends context.
+    explicit Friends(const std::function<void(common::ClientSetup&)>& before = {}) {
+        if (before) {
+            before(*s.setup);
+        }
         social::install(*s.setup);
         auto& v = s.addModule<FriendContextView>("FriendModule", &s.mainObject, 35);
         view = &v;

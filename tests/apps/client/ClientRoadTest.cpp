@@ -260,7 +260,8 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
     EXPECT_LT(accepted, log.lines.size());
     EXPECT_EQ(log.count("PrivateChatEventHandler:: m-lena-1 length 15"), 1);
     EXPECT_GE(log.count("FriendListModel::IsBlockedByMe:: u-rex"), 1);
-    for (const char* secret : {"Are you coming?", "Let me in"}) {
+    for (const char* secret :
+         {"Are you coming?", "Let me in", "See you tonight", "Join my table", "Where are you?"}) {
         EXPECT_EQ(log.count(secret), 0) << secret;
     }
 }
