@@ -179,6 +179,16 @@ TEST(FriendMachine, EveryStateAndTriggerIsPermittedOrDroppedAsTheTableSays) {
     }
 }
 
+TEST(FriendMachine, ADataTriggerFiredBareStillReachesItsCommandAndNeverStrands) {
+    Friends t;
+    t.ready(Friends::standard());
+    t.sm()->StateFire(T::state_block_friend);
+    EXPECT_EQ(t.server->count(59), 0) << "no key, nothing sent";
+    EXPECT_EQ(t.state(), S::ready);
+    EXPECT_EQ(t.count("quick_message=<color=red>The server's answer could not be read.</color>"),
+              1);
+}
+
 TEST(FriendMachine, DenyAllOperationsHaveNoEffect) {
     Bare b;
     b.m.StateFire(T::state_ready);

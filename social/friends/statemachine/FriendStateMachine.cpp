@@ -122,6 +122,12 @@ FriendStateMachine::FriendStateMachine() : states_(std::make_shared<FriendMachin
 void FriendStateMachine::StateFire(FriendTrigger trigger) {
     log::info("StateFire:: " + fsm::describe(trigger) +
               " CurrentState:: " + fsm::describe(states_->state()));
+    // A data-carrying trigger fired bare still announces its state, without data.
+    const auto it = with_.find(trigger);
+    if (it != with_.end()) {
+        states_->fire(it->second, Carried{});
+        return;
+    }
     states_->fire(trigger);
 }
 
