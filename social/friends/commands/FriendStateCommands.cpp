@@ -22,7 +22,7 @@ void FriendRequestStateCommand<Code, Data>::execute() {
     if constexpr (std::is_void_v<Data>) {
         dispatcher().dispatch(ioc::keyOf(Code));
     } else {
-        const auto* data = event().dataAs<Data>();
+        const auto* data = this->event().template dataAs<Data>();
         dispatcher().dispatch(ioc::keyOf(Code), data ? std::any(*data) : std::any());
     }
 }
