@@ -1,6 +1,5 @@
 #include "social/friends/statemachine/FriendStateMachine.h"
 
-#include <set>
 #include <utility>
 
 #include "common/context/EventNames.h"
@@ -11,63 +10,6 @@ namespace {
 
 using S = FriendStates;
 using T = FriendTrigger;
-
-// How entering a state by a trigger announces itself.
-enum class Entry { A, B };
-
-struct Row {
-    S from;
-    T trigger;
-    S to;
-    Entry entry;
-};
-
-// clang-format off
-const Row kRows[] = {
-    {S::initialize, T::state_initialize, S::initialize, Entry::A},
-    {S::initialize, T::state_ready, S::ready, Entry::A},
-    {S::ready, T::state_get_friend_list, S::get_friend_list, Entry::A},
-    {S::ready, T::state_get_message_list, S::get_chat_message, Entry::B},
-    {S::ready, T::state_search_user, S::search_user, Entry::B},
-    {S::ready, T::state_send_friend_request, S::send_friend_request, Entry::B},
-    {S::ready, T::state_accept_friend_request, S::accept_friend_request, Entry::B},
-    {S::ready, T::state_deny_friend_request, S::deny_friend_request, Entry::B},
-    {S::ready, T::state_un_friend, S::un_friend, Entry::B},
-    {S::ready, T::state_block_friend, S::block_friend, Entry::B},
-    {S::ready, T::state_un_block_friend, S::un_block_friend, Entry::B},
-    {S::ready, T::state_deny_all_friend_request, S::deny_all_friend_request, Entry::A},
-    {S::get_friend_list, T::state_ready, S::ready, Entry::A},
-    {S::get_friend_list, T::state_error, S::error, Entry::B},
-    {S::search_user, T::state_error, S::error, Entry::B},
-    {S::search_user, T::state_search_user_success, S::search_user_success, Entry::B},
-    {S::search_user_success, T::state_ready, S::ready, Entry::A},
-    {S::get_chat_message, T::state_error, S::error, Entry::B},
-    {S::get_chat_message, T::state_get_message_list_success, S::get_chat_message_success, Entry::B},
-    {S::get_chat_message_success, T::state_ready, S::ready, Entry::A},
-    {S::send_friend_request, T::state_error, S::error, Entry::B},
-    {S::send_friend_request, T::state_send_friend_request_success, S::send_friend_request_success, Entry::B},
-    {S::send_friend_request_success, T::state_ready, S::ready, Entry::A},
-    {S::accept_friend_request, T::state_error, S::error, Entry::B},
-    {S::accept_friend_request, T::state_accept_friend_request_success, S::accept_friend_request_success, Entry::B},
-    {S::accept_friend_request_success, T::state_ready, S::ready, Entry::A},
-    {S::deny_friend_request, T::state_error, S::error, Entry::B},
-    {S::deny_friend_request, T::state_deny_friend_request_success, S::deny_friend_request_success, Entry::B},
-    {S::deny_friend_request_success, T::state_ready, S::ready, Entry::A},
-    {S::deny_all_friend_request, T::state_error, S::error, Entry::B},
-    {S::deny_all_friend_request, T::state_deny_all_friend_request_success, S::deny_all_friend_request_success, Entry::A},
-    {S::deny_all_friend_request_success, T::state_ready, S::ready, Entry::A},
-    {S::un_friend, T::state_error, S::error, Entry::B},
-    {S::un_friend, T::state_un_friend_success, S::un_friend_success, Entry::B},
-    {S::un_friend_success, T::state_ready, S::ready, Entry::A},
-    {S::block_friend, T::state_error, S::error, Entry::B},
-    {S::block_friend, T::state_block_friend_success, S::block_friend_success, Entry::B},
-    {S::block_friend_success, T::state_ready, S::ready, Entry::A},
-    {S::un_block_friend, T::state_error, S::error, Entry::B},
-    {S::un_block_friend, T::state_un_block_friend_success, S::un_block_friend_success, Entry::B},
-    {S::un_block_friend_success, T::state_ready, S::ready, Entry::A},
-    {S::error, T::state_ready, S::ready, Entry::A},
-};
-// clang-format on
 
 // The states that wait for a server reply.
 constexpr S kWaiting[] = {
@@ -86,34 +28,72 @@ bool waits(S state) {
     return false;
 }
 
-T triggerOf(S state) {
-    return static_cast<T>(static_cast<int>(state));
-}
-
 }  // namespace
 
 FriendStateMachine::FriendStateMachine() : states_(std::make_shared<FriendMachine>(S::initialize)) {
-    auto& m = *states_;
-    std::set<std::pair<S, T>> announced;
-    for (const auto& row : kRows) {
-        m.configure(row.from).permit(row.trigger, row.to);
-        if (!announced.insert({row.to, row.trigger}).second) {
-            continue;
-        }
-        const S to = row.to;
-        if (row.entry == Entry::A) {
-            m.configure(to).onEntryFrom(
-                row.trigger,
-                [this, to](const FriendMachine::TransitionType&) { entered(to, nullptr); });
-            continue;
-        }
-        const auto [it, _] = with_.emplace(row.trigger, With(row.trigger));
-        m.configure(to).onEntryFrom(
-            it->second, [this, to](const Carried& carried, const FriendMachine::TransitionType&) {
-                entered(to, &carried.value);
-            });
+    using Row = fsm::Row<FriendStateMachine, S, T>;
+    using R = FriendStateMachine;
+    constexpr auto A = &R::StateChanged;
+    constexpr auto B = &R::Entered;
+    // clang-format off
+    static const Row kRows[] = {
+        {S::initialize, T::state_initialize, S::initialize, A},
+        {S::initialize, T::state_ready, S::ready, A},
+        {S::ready, T::state_get_friend_list, S::get_friend_list, A},
+        {S::ready, T::state_get_message_list, S::get_chat_message, B},
+        {S::ready, T::state_search_user, S::search_user, B},
+        {S::ready, T::state_send_friend_request, S::send_friend_request, B},
+        {S::ready, T::state_accept_friend_request, S::accept_friend_request, B},
+        {S::ready, T::state_deny_friend_request, S::deny_friend_request, B},
+        {S::ready, T::state_un_friend, S::un_friend, B},
+        {S::ready, T::state_block_friend, S::block_friend, B},
+        {S::ready, T::state_un_block_friend, S::un_block_friend, B},
+        {S::ready, T::state_deny_all_friend_request, S::deny_all_friend_request, A},
+        {S::get_friend_list, T::state_ready, S::ready, A},
+        {S::get_friend_list, T::state_error, S::error, B},
+        {S::search_user, T::state_error, S::error, B},
+        {S::search_user, T::state_search_user_success, S::search_user_success, B},
+        {S::search_user_success, T::state_ready, S::ready, A},
+        {S::get_chat_message, T::state_error, S::error, B},
+        {S::get_chat_message, T::state_get_message_list_success, S::get_chat_message_success, B},
+        {S::get_chat_message_success, T::state_ready, S::ready, A},
+        {S::send_friend_request, T::state_error, S::error, B},
+        {S::send_friend_request, T::state_send_friend_request_success, S::send_friend_request_success, B},
+        {S::send_friend_request_success, T::state_ready, S::ready, A},
+        {S::accept_friend_request, T::state_error, S::error, B},
+        {S::accept_friend_request, T::state_accept_friend_request_success, S::accept_friend_request_success, B},
+        {S::accept_friend_request_success, T::state_ready, S::ready, A},
+        {S::deny_friend_request, T::state_error, S::error, B},
+        {S::deny_friend_request, T::state_deny_friend_request_success, S::deny_friend_request_success, B},
+        {S::deny_friend_request_success, T::state_ready, S::ready, A},
+        {S::deny_all_friend_request, T::state_error, S::error, B},
+        {S::deny_all_friend_request, T::state_deny_all_friend_request_success, S::deny_all_friend_request_success, A},
+        {S::deny_all_friend_request_success, T::state_ready, S::ready, A},
+        {S::un_friend, T::state_error, S::error, B},
+        {S::un_friend, T::state_un_friend_success, S::un_friend_success, B},
+        {S::un_friend_success, T::state_ready, S::ready, A},
+        {S::block_friend, T::state_error, S::error, B},
+        {S::block_friend, T::state_block_friend_success, S::block_friend_success, B},
+        {S::block_friend_success, T::state_ready, S::ready, A},
+        {S::un_block_friend, T::state_error, S::error, B},
+        {S::un_block_friend, T::state_un_block_friend_success, S::un_block_friend_success, B},
+        {S::un_block_friend_success, T::state_ready, S::ready, A},
+        {S::error, T::state_ready, S::ready, A},
+    };
+    // clang-format on
+    states_->addRows(kRows, *this);
+    // The triggers that carry a parameter: those of the form-B rows.
+    for (const T t :
+         {T::state_search_user, T::state_search_user_success, T::state_get_message_list,
+          T::state_get_message_list_success, T::state_send_friend_request,
+          T::state_send_friend_request_success, T::state_deny_friend_request,
+          T::state_deny_friend_request_success, T::state_accept_friend_request,
+          T::state_accept_friend_request_success, T::state_block_friend,
+          T::state_block_friend_success, T::state_un_block_friend, T::state_un_block_friend_success,
+          T::state_un_friend, T::state_un_friend_success, T::state_error}) {
+        with_.emplace(t, With(t));
     }
-    m.onUnhandledTrigger([](S state, T trigger) {
+    states_->onUnhandledTrigger([](S state, T trigger) {
         log::info("FriendStateMachine dropped " + fsm::describe(trigger) + " in " +
                   fsm::describe(state));
     });
@@ -202,15 +182,24 @@ void FriendStateMachine::Error(const common::MessageItem& errorItem) {
     fireWith("Error", T::state_error, errorItem);
 }
 
-void FriendStateMachine::entered(FriendStates state, const std::any* value) {
+void FriendStateMachine::StateChanged(const Transition& transition) {
+    announce(transition, nullptr);
+}
+
+void FriendStateMachine::Entered(const Carried& carried, const Transition& transition) {
+    announce(transition, &carried.value);
+}
+
+void FriendStateMachine::announce(const Transition& transition, const std::any* value) {
     enteredAt_.reset();
-    awaiting_ = waits(state);
-    log::info("FriendStateMachine StateChanged:: " + fsm::describe(state));
+    awaiting_ = waits(transition.destination);
+    log::info("FriendStateMachine StateChanged:: " + fsm::describe(transition.destination));
     if (!Dispatcher) {
         return;
     }
-    Dispatcher->dispatch(STATE_CHANGE, state);
-    const auto name = ioc::keyOf(triggerOf(state));
+    Dispatcher->dispatch(STATE_CHANGE, transition.destination);
+    // Each state is entered by the trigger named like it.
+    const auto name = ioc::keyOf(transition.trigger);
     if (value == nullptr) {
         Dispatcher->dispatch(name);
     } else {

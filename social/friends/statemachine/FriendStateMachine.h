@@ -67,8 +67,14 @@ class FriendStateMachine : public IFriendStateMachine {
     };
     using With = fsm::TriggerWithParameter<T, Carried>;
 
+    using Transition = FriendMachine::TransitionType;
+
     void fireWith(std::string_view operation, T trigger, std::any value);
-    void entered(FriendStates state, const std::any* value);
+    // Form A: the state, then the trigger's name without data.
+    void StateChanged(const Transition& transition);
+    // Form B: the state, then the trigger's name with its parameter.
+    void Entered(const Carried& carried, const Transition& transition);
+    void announce(const Transition& transition, const std::any* value);
 
     std::shared_ptr<FriendMachine> states_;
     // One parameter-carrying trigger per data-carrying trigger.

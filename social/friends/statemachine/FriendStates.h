@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "platform/fsm/EnumNames.h"
 
 // X(name) lists, each declaring an enumeration and its name table at once.
@@ -57,33 +54,8 @@
     X(action_state_change_friend)
 // clang-format on
 
-#define QUORVA_FRIEND_ENUMERATOR(name) name,
-#define QUORVA_FRIEND_NAME(name) std::string_view(#name),
-#define QUORVA_FRIEND_COUNT(name) +1
-
-namespace quorva::social {
-
-// The friends module's states, numbered like their triggers.
-enum class FriendStates { QUORVA_FRIEND_STATES(QUORVA_FRIEND_ENUMERATOR) };
-
-// One trigger per state, numbered like it, then action_state_change_friend
-// (22, no state). A trigger's name is its event key on the friends context.
-enum class FriendTrigger { QUORVA_FRIEND_TRIGGERS(QUORVA_FRIEND_ENUMERATOR) };
-
-}  // namespace quorva::social
-
-namespace quorva::fsm {
-
-template <>
-struct EnumNames<social::FriendStates> {
-    static constexpr std::array<std::string_view, 0 QUORVA_FRIEND_STATES(QUORVA_FRIEND_COUNT)>
-        value{QUORVA_FRIEND_STATES(QUORVA_FRIEND_NAME)};
-};
-
-template <>
-struct EnumNames<social::FriendTrigger> {
-    static constexpr std::array<std::string_view, 0 QUORVA_FRIEND_TRIGGERS(QUORVA_FRIEND_COUNT)>
-        value{QUORVA_FRIEND_TRIGGERS(QUORVA_FRIEND_NAME)};
-};
-
-}  // namespace quorva::fsm
+// The friends module's states, numbered like their triggers; one trigger per
+// state, then action_state_change_friend (22, no state). A trigger's name is
+// its event key on the friends context.
+QUORVA_FSM_ENUM(quorva::social, FriendStates, QUORVA_FRIEND_STATES)
+QUORVA_FSM_ENUM(quorva::social, FriendTrigger, QUORVA_FRIEND_TRIGGERS)
