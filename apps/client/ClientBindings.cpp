@@ -6,6 +6,7 @@
 #include "games/slots/Install.h"
 #include "lobby/Install.h"
 #include "main/Install.h"
+#include "social/Install.h"
 
 namespace quorva::client {
 
@@ -17,6 +18,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     games::dice::install(*setup);
     games::slots::install(*setup);
     account::install(*setup);
+    social::install(*setup);
     return setup;
 }
 

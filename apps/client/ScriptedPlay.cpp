@@ -178,6 +178,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               AwaitEvent("room_user_remove"),
               Click(G::ChatPrefab, "IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker1"),
               AwaitEvent("room_receive_chat")})},
+        {"friends-core",
+         "the friends module's list and the server's friend events, nothing drawn",
+         {AwaitEvent("UPDATE_FRIEND_ITEM")}},
     };
     return plays;
 }

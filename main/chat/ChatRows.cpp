@@ -2,6 +2,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
+#include "common/crosscontext/FriendPoint.h"
 #include "common/crosscontext/MainPoint.h"
 #include "common/rooms/RoomModuleContext.h"
 #include "main/chat/GlobalChatHandler.h"
@@ -21,6 +22,10 @@ void InstallChatRows(common::ClientSetup& setup) {
     });
     // The global chat reaches the player inside a room too.
     setup.bind(common::RoomPoint::Handlers, "main/chat", [](common::ModuleContext& context) {
+        context.commandBinder().bind<GlobalChatHandler>(ioc::keyOf(Op::PublicChat));
+    });
+    // The private chat window sends its public lines through it.
+    setup.bind(common::FriendPoint::Handlers, "main/chat", [](common::ModuleContext& context) {
         context.commandBinder().bind<GlobalChatHandler>(ioc::keyOf(Op::PublicChat));
     });
 }

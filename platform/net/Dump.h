@@ -15,8 +15,9 @@ struct Redaction {
     std::set<std::uint8_t> secretKeys{65};
     std::vector<std::string> secretWords{
         "pass", "token", "receipt", "credential", "secret", "deviceuniqueidentifier", "roomkey"};
-    // Member names that are secret only when they match whole ("Key" of a room).
-    std::vector<std::string> secretNames{"key"};
+    // Member names that are secret only when they match whole ("Key" of a room;
+    // a chat line's "Text" and a friendship's "LastMessage", which are private).
+    std::vector<std::string> secretNames{"key", "text", "lastmessage"};
 
     static const Redaction& standard();
 };

@@ -117,6 +117,22 @@ QUORVA_CODE_TABLE(RoomListOperationCode, std::int32_t, QUORVA_ROOM_LIST_OPERATIO
     X(RoomUpdate, 91)
 QUORVA_CODE_TABLE(RoomEventCode, std::int32_t, QUORVA_ROOM_EVENT_CODE)
 
+// Events the lobby server pushes to the modules and the main context.
+#define QUORVA_LOBBY_EVENT_CODE(X) \
+    X(PrivateChat, 202)            \
+    X(SendFriendRequest, 203)      \
+    X(DenyFriendRequest, 204)      \
+    X(AcceptFriendRequest, 205)    \
+    X(UnFriend, 206)               \
+    X(BlockFriend, 207)            \
+    X(UnBlockFriend, 208)          \
+    X(Transfer, 209)               \
+    X(UpdateFriend, 210)           \
+    X(PlayGift, 211)               \
+    X(GlobalChat, 212)             \
+    X(InviteGlobal, 213)
+QUORVA_CODE_TABLE(LobbyEventCode, std::int32_t, QUORVA_LOBBY_EVENT_CODE)
+
 // A reply's return code when the request succeeded; any other is a refusal.
 inline constexpr std::int16_t RETURN_OK = 0;
 

@@ -413,6 +413,36 @@ TEST(ClientRoad, TheUsersModuleLoadsWithTheLobby) {
     ASSERT_EQ(app.run(), 0);
     EXPECT_EQ(log.count("UsersModule::StartCommand"), 1);
     EXPECT_EQ(log.count("is not part of this build"), 0);
+
+// The friends module against the local servers: it loads with the lobby, the
+// list arrives and the machine rests in ready; the server's timed events
+// change the list, the forged one and the blocked user's line are dropped,
+// and no private text reaches the log.
+TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friends-core", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+
+    const auto held = log.at(
+        "FriendListHandler:: list held: 3 friends, 1 received, 1 sent, 1 blocked, 0 blocked by "
+        "others, 1 denied");
+    const auto resting = log.at("FriendStateMachine StateChanged:: ready");
+    EXPECT_LT(held, resting);
+    EXPECT_LT(resting, log.lines.size());
+    const auto received = log.at("SendFriendRequestEventHandler:: Nova");
+    const auto forged = log.at("SendFriendRequestEventHandler:: dropped a friendship of other");
+    const auto accepted = log.at("AcceptFriendRequestEventHandler:: ");
+    EXPECT_LT(resting, received);
+    EXPECT_LT(received, forged);
+    EXPECT_LT(forged, accepted);
+    EXPECT_LT(accepted, log.lines.size());
+    EXPECT_EQ(log.count("PrivateChatEventHandler:: m-lena-1 length 15"), 1);
+    EXPECT_GE(log.count("FriendListModel::IsBlockedByMe:: u-rex"), 1);
+    for (const char* secret :
+         {"Are you coming?", "Let me in", "See you tonight", "Join my table", "Where are you?"}) {
+        EXPECT_EQ(log.count(secret), 0) << secret;
+    }
 }
 
 }  // namespace

@@ -60,12 +60,34 @@ class FakeBank : public common::IBankModel {
     void CLEAR() override { bank.reset(); }
 };
 
+// Answers IsBlockedByMe from a list; holds no entries.
 class FakeFriends : public common::IFriendListModel {
   public:
     std::vector<std::string> blocked;
     bool IsBlockedByMe(const std::string& key) const override {
         return std::find(blocked.begin(), blocked.end(), key) != blocked.end();
     }
+    const std::vector<common::FriendEntry>& Friends() const override { return none_; }
+    void Friends(std::vector<common::FriendEntry>) override {}
+    common::FriendEntry GetFriend(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    common::FriendEntry GetFriend_2(const std::string&) const override { return nullptr; }
+    void AddFriends(const std::vector<protocol::FriendItem>&) override {}
+    void AddFriend(const protocol::FriendItem&) override {}
+    void RemoveFriend(const protocol::FriendItem&) override {}
+    void UpdateFriend(const protocol::FriendItem&) override {}
+    void UpdateFrienData(const protocol::FriendItem&) override {}
+    bool IsFriend(const std::string&, const std::string&) const override { return false; }
+    bool IsAcceptedFriend(const std::string&, const std::string&) const override { return false; }
+    void RemoveAcceptedFriend(const std::string&, const std::string&) override {}
+    void RemovePendingFriend(const std::string&, const std::string&) override {}
+    void RemoveAllPendingFriend() override {}
+    void UpdateLastMessage(const protocol::ChatItem&) override {}
+    void Clear() override {}
+
+  private:
+    std::vector<common::FriendEntry> none_;
 };
 
 // A game room with nothing of its own.

@@ -70,5 +70,19 @@ TEST(Dump, ALargeTableIsCutAtTheCapWithoutItsSecrets) {
     EXPECT_EQ(toText(small), "{1=(String)\"short\"}") << "small dumps are not cut";
 }
 
+TEST(Dump, PrivateChatTextsAreMaskedAndTheirIdsShown) {
+    ParameterTable table{
+        {35, Value(R"({"ChatItemList":[{"Id":"h1","Text":"meet at nine","FromUserKey":"u1"}],)"
+                   R"("Friends":[{"Id":"f1","LastMessage":"see you","UserMessage":"hi all"}]})")},
+    };
+    const auto text = toText(table);
+    for (const char* hidden : {"meet at nine", "see you"}) {
+        EXPECT_EQ(text.find(hidden), std::string::npos) << hidden << " in " << text;
+    }
+    for (const char* shown : {"\"h1\"", "\"f1\"", "u1", "hi all"}) {
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " missing from " << text;
+    }
+}
+
 }  // namespace
 }  // namespace quorva::net

@@ -1,0 +1,15 @@
+#include "social/Install.h"
+
+#include <memory>
+
+#include "common/context/ClientSetup.h"
+#include "social/friends/FriendContextView.h"
+
+namespace quorva::social {
+
+void install(common::ClientSetup& setup) {
+    setup.addModule(FriendContextView::SCRIPT_NAME,
+                    [] { return std::make_unique<FriendContextView>(); });
+}
+
+}  // namespace quorva::social
