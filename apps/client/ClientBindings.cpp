@@ -2,6 +2,7 @@
 
 #include "account/Install.h"
 #include "common/Install.h"
+#include "economy/Install.h"
 #include "games/dice/Install.h"
 #include "games/slots/Install.h"
 #include "lobby/Install.h"
@@ -17,6 +18,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     games::dice::install(*setup);
     games::slots::install(*setup);
     account::install(*setup);
+    economy::install(*setup);
     return setup;
 }
 
