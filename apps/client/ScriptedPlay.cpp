@@ -50,6 +50,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
           Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab_Ex", "Panel/RoomListObject/SortBar/BtnLimit")}},
+        {"bank",
+         "the bank module asks for the bank; another player's gift arrives as a message",
+         {AwaitEvent("state_show"), AwaitEvent("main_message")}},
     };
     return plays;
 }
