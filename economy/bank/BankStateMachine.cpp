@@ -16,51 +16,24 @@ namespace {
 using S = BankStates;
 using T = BankTrigger;
 
-// One row per permitted transition.
-struct Row {
-    S from;
-    T trigger;
-    S to;
-};
-
-constexpr Row kRows[] = {
-    {S::initialize, T::state_initialize, S::initialize},
-    {S::initialize, T::state_status, S::status},
-    {S::status, T::state_waiting, S::waiting},
-    {S::transfer, T::state_waiting, S::waiting},
-    {S::waiting, T::state_error, S::error},
-    {S::waiting, T::state_show, S::show},
-    {S::show, T::state_status, S::status},
-    {S::show, T::state_transfer, S::transfer},
-    {S::error, T::state_show, S::show},
-};
-
 }  // namespace
 
 BankStateMachine::BankStateMachine() : states_(std::make_shared<BankMachine>(S::initialize)) {
     log::info("BankStateMachine");
-    auto& m = *states_;
-    for (const auto& row : kRows) {
-        m.configure(row.from).permit(row.trigger, row.to);
-    }
-    auto entered = [this](const BankMachine::TransitionType& t) { stateChanged(t.destination); };
-    m.configure(S::initialize).onEntryFrom(T::state_initialize, entered);
-    for (S s : {S::status, S::show, S::error}) {
-        m.configure(s).onEntry(entered);
-    }
-    m.configure(S::transfer)
-        .onEntryFrom(_transferTrigger, [this](const protocol::TransferItem& item,
-                                              const BankMachine::TransitionType&) {
-            stateChanged(S::transfer);
-            if (dispatcher) {
-                dispatcher->dispatch(fsm::enumName(T::state_transfer), item);
-            }
-        });
-    m.configure(S::waiting).onEntry([this](const BankMachine::TransitionType& t) {
-        stateChanged(S::waiting);
-        startWaiting(t.source);
-    });
-    m.onUnhandledTrigger([](S, T) {});
+    using Row = fsm::Row<BankStateMachine, S, T>;
+    static const Row kRows[] = {
+        {S::initialize, T::state_initialize, S::initialize, &BankStateMachine::stateChanged},
+        {S::initialize, T::state_status, S::status, &BankStateMachine::stateChanged},
+        {S::status, T::state_waiting, S::waiting, &BankStateMachine::startWaiting},
+        {S::transfer, T::state_waiting, S::waiting, &BankStateMachine::startWaiting},
+        {S::waiting, T::state_error, S::error, &BankStateMachine::stateChanged},
+        {S::waiting, T::state_show, S::show, &BankStateMachine::stateChanged},
+        {S::show, T::state_status, S::status, &BankStateMachine::stateChanged},
+        {S::show, T::state_transfer, S::transfer, &BankStateMachine::onTransfer},
+        {S::error, T::state_show, S::show, &BankStateMachine::stateChanged},
+    };
+    states_->addRows(kRows, *this);
+    states_->onUnhandledTrigger([](S, T) {});
 }
 
 void BankStateMachine::inject(ioc::Injector& injector) {
@@ -86,24 +59,36 @@ std::optional<BankStates> BankStateMachine::WaitingFor() const {
     return waitingFor_;
 }
 
-void BankStateMachine::stateChanged(BankStates state) {
-    log::info("BankStateMachine:: stateChanged CurrentState::" + fsm::describe(state) + " ");
-    if (state != S::waiting) {
-        timeout_.stop();
+void BankStateMachine::stateChanged(const Transition& transition) {
+    log::info("BankStateMachine:: stateChanged CurrentState::" +
+              fsm::describe(transition.destination) + " ");
+    timeout_.stop();
+    if (dispatcher) {
+        dispatcher->dispatch(fsm::enumName(transition.trigger));
     }
-    if (!dispatcher || state == S::waiting || state == S::transfer) {
-        return;
-    }
-    dispatcher->dispatch(fsm::enumName(static_cast<T>(static_cast<int>(state))));
 }
 
-void BankStateMachine::startWaiting(BankStates from) {
-    waitingFor_ = from;
+void BankStateMachine::onTransfer(const protocol::TransferItem& item,
+                                  const Transition& transition) {
+    log::info("BankStateMachine:: stateChanged CurrentState::" +
+              fsm::describe(transition.destination) + " ");
+    timeout_.stop();
+    if (dispatcher) {
+        dispatcher->dispatch(fsm::enumName(T::state_transfer), item);
+    }
+}
+
+// Entering waiting dispatches nothing; it starts the reply timer.
+void BankStateMachine::startWaiting(const Transition& transition) {
+    log::info("BankStateMachine:: stateChanged CurrentState::" +
+              fsm::describe(transition.destination) + " ");
+    waitingFor_ = transition.source;
     timeout_.stop();
     auto* host = contextView ? dynamic_cast<engine::Component*>(contextView->owner.get()) : nullptr;
     if (host == nullptr) {
         return;
     }
+    const BankStates from = transition.source;
     timeout_ = host->invoke([this, from] { noAnswer(from); }, REPLY_TIMEOUT_SECONDS);
 }
 

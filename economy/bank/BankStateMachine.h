@@ -11,11 +11,10 @@
 namespace quorva::economy {
 
 // The bank machine: entering a state dispatches the name of the trigger
-// numbered like it (nothing for waiting; transfer passes its TransferItem
-// on). Unpermitted triggers are ignored without a trace. A request that
-// gets no answer within REPLY_TIMEOUT_SECONDS takes the error road; after
-// a transfer it also removes the waiting overlay and says so in the
-// message box. The timer runs on the context's component.
+// that led in (nothing for waiting; transfer passes its TransferItem on). Unpermitted triggers are
+// ignored without a trace. A request that gets no answer within REPLY_TIMEOUT_SECONDS takes the
+// error road; after a transfer it also removes the waiting overlay and says so in the message box.
+// The timer runs on the context's component.
 class BankStateMachine : public IBankStateMachine {
   public:
     static constexpr float REPLY_TIMEOUT_SECONDS = 15.0f;
@@ -38,8 +37,11 @@ class BankStateMachine : public IBankStateMachine {
     std::shared_ptr<common::ContextViewObject> contextView;
 
   private:
-    void stateChanged(BankStates state);
-    void startWaiting(BankStates from);
+    using Transition = BankMachine::TransitionType;
+
+    void stateChanged(const Transition& transition);
+    void onTransfer(const protocol::TransferItem& item, const Transition& transition);
+    void startWaiting(const Transition& transition);
     void noAnswer(BankStates from);
 
     std::shared_ptr<BankMachine> states_;

@@ -1,41 +1,28 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::economy {
+// The bank's life cycle. A trigger's name is the event key of the command
+// doing the work of the state it leads into.
+// clang-format off
+#define QUORVA_BANK_STATES(X) \
+    X(initialize)             \
+    X(asset_loading)          \
+    X(status)                 \
+    X(show)                   \
+    X(transfer)               \
+    X(waiting)                \
+    X(error)
 
-enum class BankStates { initialize, asset_loading, status, show, transfer, waiting, error };
+#define QUORVA_BANK_TRIGGERS(X) \
+    X(state_initialize)         \
+    X(state_asset_loading)      \
+    X(state_status)             \
+    X(state_show)               \
+    X(state_transfer)           \
+    X(state_waiting)            \
+    X(state_error)
+// clang-format on
 
-// A trigger's name is the event key of the command doing the work of the
-// state with the same number.
-enum class BankTrigger {
-    state_initialize,
-    state_asset_loading,
-    state_status,
-    state_show,
-    state_transfer,
-    state_waiting,
-    state_error,
-};
-
-}  // namespace quorva::economy
-
-namespace quorva::fsm {
-
-template <>
-struct EnumNames<economy::BankStates> {
-    static constexpr std::array<std::string_view, 7> value{
-        "initialize", "asset_loading", "status", "show", "transfer", "waiting", "error"};
-};
-
-template <>
-struct EnumNames<economy::BankTrigger> {
-    static constexpr std::array<std::string_view, 7> value{
-        "state_initialize", "state_asset_loading", "state_status", "state_show",
-        "state_transfer",   "state_waiting",       "state_error"};
-};
-
-}  // namespace quorva::fsm
+QUORVA_FSM_ENUM(quorva::economy, BankStates, QUORVA_BANK_STATES)
+QUORVA_FSM_ENUM(quorva::economy, BankTrigger, QUORVA_BANK_TRIGGERS)
