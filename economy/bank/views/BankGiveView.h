@@ -9,6 +9,7 @@
 #include "common/models/IMainUserModel.h"
 #include "common/models/SoundModel.h"
 #include "economy/bank/IBankGiveModel.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
@@ -36,10 +37,6 @@ class BankGiveView : public common::CloneableView<BankGiveView> {
 
     static constexpr std::string_view BANK_EVENT_GIVE = "BANK_EVENT_GIVE";
     static constexpr std::string_view BANK_EVENT_GIVE_CLOSE = "BANK_EVENT_GIVE_CLOSE";
-
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
 
     void Init();
     void InitCoinSlider();
@@ -85,7 +82,7 @@ class BankGiveView : public common::CloneableView<BankGiveView> {
     const protocol::BankItem& bank() const;
     bool inRange(std::int64_t amount) const;
 
-    std::shared_ptr<tween::Tweener> tweener_;
+    engine::NotCopied<std::shared_ptr<tween::Tweener>> tweener_;
 };
 
 }  // namespace quorva::economy

@@ -8,6 +8,7 @@
 
 #include "common/context/MediatedView.h"
 #include "common/models/IMainUserModel.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Button.h"
@@ -44,10 +45,6 @@ class BankView : public common::CloneableView<BankView> {
     // Gems counted in money, and coins + game coins + that, saturating.
     static std::int64_t SavingOf(std::int64_t gems);
     static std::int64_t TotalOf(const protocol::BankItem& bank);
-
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
 
     void init();
     void BankUpdate();
@@ -98,7 +95,7 @@ class BankView : public common::CloneableView<BankView> {
   private:
     static void alpha(engine::GameObject* object, float a);
 
-    engine::RoutineHandle avatarLoad_;
+    engine::NotCopied<engine::RoutineHandle> avatarLoad_;
 };
 
 }  // namespace quorva::economy
