@@ -2,6 +2,7 @@
 
 #include "account/Install.h"
 #include "common/Install.h"
+#include "economy/Install.h"
 #include "games/dice/Install.h"
 #include "games/slots/Install.h"
 #include "lobby/Install.h"
@@ -19,6 +20,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     games::slots::install(*setup);
     account::install(*setup);
     social::install(*setup);
+    economy::install(*setup);
     return setup;
 }
 

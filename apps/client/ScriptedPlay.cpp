@@ -181,6 +181,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"friends-core",
          "the friends module's list and the server's friend events, nothing drawn",
          {AwaitEvent("UPDATE_FRIEND_ITEM")}},
+        {"bank",
+         "the bank module asks for the bank; another player's gift arrives as a message",
+         {AwaitEvent("state_show"), AwaitEvent("main_message")}},
     };
     return plays;
 }

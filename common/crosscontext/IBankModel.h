@@ -8,7 +8,8 @@
 
 namespace quorva::common {
 
-// The player's coins and gems, shared by every context.
+// The player's coins and gems, shared by every context. One instance holds
+// one item for the whole run; updates change it in place.
 class IBankModel {
   public:
     // Data: the held BankItem.
@@ -16,8 +17,10 @@ class IBankModel {
 
     virtual ~IBankModel() = default;
 
-    // The held item; none before the bank is known.
+    // The held item; always present (empty before the bank is known).
     virtual const std::optional<protocol::BankItem>& BankItem() const = 0;
+    // Replaces the held item, without an event.
+    virtual void BankItem(const protocol::BankItem& bankItem) = 0;
     // Copies the item's balances into the held item and dispatches
     // "bank_update"; none is ignored.
     virtual void UpdateItem(const std::optional<protocol::BankItem>& bankItem) = 0;

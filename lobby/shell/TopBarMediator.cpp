@@ -62,8 +62,7 @@ void TopBarMediator::onRegister() {
     listen(dispatcher(), common::MainUserModel::MAIN_USER_UPDATE,
            [this](const common::UserItemPtr&) { view().UpdateUser(); });
     v.init();
-    // Until the bank module asks the server for the bank after the lobby opens, the bank
-    // filled at sign-in is the first update the bar sees.
+    // The bank as the bar opens; the bank module's status reply follows as "bank_update".
     if (v.bankItem) {
         v.UpdateBank();
     }

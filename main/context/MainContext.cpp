@@ -20,7 +20,6 @@
 #include "main/connection/DisconnectHandler.h"
 #include "main/connection/QuorvaServerService.h"
 #include "main/context/StartCommand.h"
-#include "main/models/BankModel.h"
 #include "main/models/LogModel.h"
 #include "main/models/MainViewModel.h"
 #include "main/models/ReportModel.h"
@@ -88,7 +87,6 @@ void MainContext::bindInjections() {
     in.bindCrossContextSingleton<common::IMainStateMachine, MainStateMachine>();
     in.bindSingleton<common::IViewModel, MainViewModel>();
     in.bindSingleton<common::ILogModel, LogModel>();
-    in.bindCrossContextSingleton<common::IBankModel, BankModel>();
     in.bindCrossContextSingleton<common::IConfigModel, common::ConfigModel>();
     in.bindCrossContextValue(std::make_shared<protocol::LoginItem>());
     in.bindCrossContextSingleton<common::ISoundModel, common::SoundModel>();
@@ -101,6 +99,7 @@ void MainContext::bindInjections() {
     const auto setup = in.tryGet<common::ClientSetup>();
     in.bindValue(std::make_shared<ModuleComponentTable>(ModuleComponentTable::Default(
         setup ? setup->modules() : ModuleComponentTable::Installed{})));
+    bindPoint(common::MainPoint::SharedModels);
 }
 
 void MainContext::bindHandlers() {

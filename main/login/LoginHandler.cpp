@@ -49,7 +49,6 @@ void LoginHandler::inject(ioc::Injector& injector) {
     ServiceHandler::inject(injector);
     sm = injector.get<common::IMainStateMachine>();
     mainUser = injector.get<common::IMainUserModel>();
-    bankModel = injector.tryGet<common::IBankModel>();
     LoginItem = injector.get<protocol::LoginItem>();
     SocialService = injector.get<ISocialLoginService>();
 }
@@ -106,11 +105,6 @@ void LoginHandler::reply(const protocol::Response& response) {
     LoginItem->IsAutoReconnect = true;
     auto item = std::make_shared<protocol::UserItem>(std::move(*user));
     mainUser->UserItem(item);
-    // Until the bank module asks the server for the bank, the signed-in
-    // user's bank fills it.
-    if (bankModel) {
-        bankModel->UpdateItem(item->BankItem);
-    }
     const auto coins = item->BankItem ? std::to_string(item->BankItem->Coin) : std::string("0");
     log::info("LoginHandler::Execute " + textOf(item->UserName) + " isLogin " +
               (item->isLogin ? "True" : "False") + " coins " + coins);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "common/crosscontext/IBankModel.h"
 #include "common/crosscontext/IMainStateMachine.h"
 #include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
@@ -21,7 +20,6 @@ class LoginHandler final : public common::ServiceHandler {
 
     std::shared_ptr<common::IMainStateMachine> sm;
     std::shared_ptr<common::IMainUserModel> mainUser;
-    std::shared_ptr<common::IBankModel> bankModel;  // none: the bank is not filled
     std::shared_ptr<protocol::LoginItem> LoginItem;
     std::shared_ptr<ISocialLoginService> SocialService;
 

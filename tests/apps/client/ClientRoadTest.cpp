@@ -346,6 +346,29 @@ TEST(ClientRoad, TheReportPlayOpensASendersProfileAndReportsThePlayer) {
     EXPECT_EQ(log.count("Request Code::38 "), 1);
 }
 
+// The bank play: the bank module loads with the lobby and its status reply,
+// not the login's bank, fills the top bar; the gift from another player
+// arrives as a message and raises the coins, the gift addressed to someone
+// else changes nothing.
+TEST(ClientRoad, TheBankPlayFillsTheTopBarAndTakesOnlyTheGiftForThePlayer) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "bank", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("Request Code::36 "), 1);
+    const auto status = log.at("TopBarMediator bankUpdate:: 4200000000 ");
+    const auto gift = log.at("TopBarMediator bankUpdate:: 4201500000 ");
+    const auto forged = log.at("TransferEventHandler:: dropped, the recipient is another user");
+    EXPECT_LT(status, gift);
+    EXPECT_LT(gift, forged);
+    EXPECT_LT(forged, log.lines.size());
+    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 1250000 "), 0)
+        << "the login no longer fills it";
+    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 99999999999 "), 0);
+    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 2);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 // A login remembered with its room goes back into that room once the module
 // has the game list.
 TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {

@@ -50,7 +50,7 @@ struct Stage {
     std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
     std::unique_ptr<render::TtfTextMeasurer> measurer;
     std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("main"), builtPack("common"),
-                                                          builtPack("builtin")};
+                                                          builtPack("builtin"), builtPack("bank")};
     render::PackSprites sprites{[this] { return packs; }};
     std::shared_ptr<common::ClientSetup> setup = MakeClientSetup();
     ui::TemplateLibrary library{setup->classes(), &sprites};
@@ -68,7 +68,9 @@ struct Stage {
         ui::setDefaultTextMeasurer(measurer.get());
         library.setTheme(theme);
         for (const char* folder :
-             {"content/packs/main/templates/MobileView/Prefabs", "content/builtin/MobileView"}) {
+             {"content/packs/main/templates/MobileView/Prefabs", "content/builtin/MobileView",
+              "content/packs/bank/templates/MobileView/Prefabs",
+              "content/packs/bank/templates/BrowserView/Prefabs"}) {
             EXPECT_EQ(library.addFolder(kSource / folder), std::vector<std::string>{});
         }
         canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
@@ -133,6 +135,23 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
         {"connect_fail", "ConnectFailPrefab",
          [](engine::GameObject& s) {
              setText(s, "Panel/ErrorText", "The configuration host did not answer.");
+         }},
+        {"bank_give", "BankGivePrefab",
+         [](engine::GameObject& s) {
+             setText(s, "Panel/TxtTittle", "Give to Mira");
+             setText(s, "Panel/TxtValue", "275");
+             for (const char* d : {"TxtCoinDetail", "TxtGemDetail"}) {
+                 s.findChild("Panel")->findChild(d)->setActive(false);
+             }
+         }},
+        {"bank_screen", "BankPrefab",
+         [](engine::GameObject& s) {
+             setText(s, "Panel/TxtUserName", "guest-local");
+             setText(s, "Panel/Cash/TxtCash", "4,201,500,000");
+             setText(s, "Panel/Saving/TxtSaving", "600,000,000");
+             setText(s, "Panel/TxtMoney", "4,801,500,000");
+             setText(s, "Panel/ResetVip/Text", "Reset 1mil (600)");
+             s.findChild("Panel")->findChild("Cover")->setActive(false);
          }},
     };
     for (const Case& c : cases) {

@@ -210,7 +210,7 @@ TEST(RoomBuyInRequest, IsAnsweredAtOnceFromTheBankWithoutAServerMessage) {
     Rooms t;
     protocol::BankItem bank;
     bank.Coin = 1200;
-    t.bank->bank = bank;
+    t.bank->BankItem(bank);
     auto& room = t.openRoom(roomItem("R1", 5));
     std::optional<std::int64_t> heardCoin;
     room.Dispatcher().addListener(

@@ -21,6 +21,7 @@
 #include "common/rooms/RoomStateMachine.h"
 #include "common/rooms/RoomUserListModel.h"
 #include "common/service/IQuorvaServerService.h"
+#include "economy/bank/BankModel.h"
 #include "main/modules/ModuleModel.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/Event.h"
@@ -39,25 +40,20 @@ using FakeMainMachine = ::quorva::testing::FakeMainMachine;
 
 using FakePrefs = ::quorva::testing::FakePrefs;
 
-class FakeBank : public common::IBankModel {
+// The real bank, counting its announced updates.
+class FakeBank : public economy::BankModel {
   public:
-    std::optional<protocol::BankItem> bank;
     int updates = 0;
-    const std::optional<protocol::BankItem>& BankItem() const override { return bank; }
     void UpdateItem(const std::optional<protocol::BankItem>& item) override {
         if (item) {
             ++updates;
-            bank = item;
         }
+        BankModel::UpdateItem(item);
     }
     void UpdateCredit(std::int64_t credit) override {
         ++updates;
-        if (!bank) {
-            bank.emplace();
-        }
-        bank->Coin = credit;
+        BankModel::UpdateCredit(credit);
     }
-    void CLEAR() override { bank.reset(); }
 };
 
 // Answers IsBlockedByMe from a list; holds no entries.

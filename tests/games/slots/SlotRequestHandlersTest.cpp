@@ -156,8 +156,7 @@ TEST_F(SlotRoom, ABuyInSetsTheCreditFromTheReplyAndARefusalFreesTheDialog) {
 
     answer(71, buyInReply(net::Value(2400.0)));
     EXPECT_EQ(get<ISlotUserModel>()->SlotUserItem()->Credit, 2400);
-    ASSERT_TRUE(t.bank->bank);
-    EXPECT_EQ(t.bank->bank->Coin, 7);
+    EXPECT_EQ(t.bank->BankItem()->Coin, 7);
     EXPECT_EQ(events, (std::vector<std::string>{"user_update_credit", "hide_buyin"}));
 
     events.clear();

@@ -7,8 +7,8 @@
 #include "common/models/MainUserModel.h"
 #include "common/models/SoundModel.h"
 #include "common/view_objects/ViewObjectClasses.h"
+#include "economy/bank/BankModel.h"
 #include "lobby/shell/ShellBindings.h"
-#include "main/models/BankModel.h"
 #include "main/models/LogModel.h"
 #include "platform/audio/RecordingDevice.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -27,7 +27,7 @@ class PacksWithSounds : public PackTemplates {
 // sound and log model over the fixture's device settings, and the recording audio device.
 struct Shell : Lobby {
     std::shared_ptr<audio::RecordingDevice> device = std::make_shared<audio::RecordingDevice>();
-    std::shared_ptr<main::BankModel> bank = std::make_shared<main::BankModel>();
+    std::shared_ptr<economy::BankModel> bank = std::make_shared<economy::BankModel>();
     std::shared_ptr<common::MainUserModel> user = std::make_shared<common::MainUserModel>();
     std::shared_ptr<common::SoundModel> sound = std::make_shared<common::SoundModel>();
     std::shared_ptr<main::LogModel> logs = std::make_shared<main::LogModel>();

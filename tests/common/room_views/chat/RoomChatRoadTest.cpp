@@ -72,7 +72,7 @@ struct ChatRoad {
         t.s.main.Context()->injector().bindCrossContextValue<IConfigModel>(config);
         protocol::BankItem bank;
         bank.Gem = 3;
-        t.bank->bank = bank;
+        t.bank->BankItem(bank);
 
         ASSERT_TRUE(link.start(kScenario));
         peerLink = std::make_unique<net::ClientPeer>(peer);
@@ -146,12 +146,15 @@ TEST(RoomChatRoad, LinesStickersAndOtherPlayersInADiceRoom) {
     ASSERT_TRUE(road.pumpUntil([&] { return road.link.server->requests().size() >= 4; }));
     // Without gems a public line is refused and stays in the field.
     road.t.s.frame(60);
-    road.t.bank->bank->Gem = 0;
+    protocol::BankItem noGems;
+    road.t.bank->BankItem(noGems);
     field->setText("!everyone");
     send->onClick();
     EXPECT_TRUE(road.t.heardEntry("R1:quick_message=Gem Players Only."));
     EXPECT_EQ(field->text(), "!everyone");
-    road.t.bank->bank->Gem = 3;
+    protocol::BankItem gems;
+    gems.Gem = 3;
+    road.t.bank->BankItem(gems);
     road.t.s.frame(60);
     field->setText("  !everyone");
     send->onClick();

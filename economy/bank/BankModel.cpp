@@ -1,6 +1,6 @@
-#include "main/models/BankModel.h"
+#include "economy/bank/BankModel.h"
 
-namespace quorva::main {
+namespace quorva::economy {
 
 void BankModel::announce() {
     if (dispatcher) {
@@ -12,33 +12,31 @@ void BankModel::UpdateItem(const std::optional<protocol::BankItem>& bankItem) {
     if (!bankItem) {
         return;
     }
-    auto& held = bankItem_ ? *bankItem_ : bankItem_.emplace();
+    auto& held = *bankItem_;
+    held.Guid = bankItem->Guid;
     held.UserName = bankItem->UserName;
     held.Coin = bankItem->Coin;
     held.GameCoin = bankItem->GameCoin;
     held.Gem = bankItem->Gem;
-    held.Achievement = bankItem->Achievement;
     held.XP = bankItem->XP;
     held.Level = bankItem->Level;
-    held.Guid = bankItem->Guid;
     held.BonusAt = bankItem->BonusAt;
+    held.Achievement = bankItem->Achievement;
     announce();
 }
 
 void BankModel::UpdateCredit(std::int64_t credit) {
-    auto& held = bankItem_ ? *bankItem_ : bankItem_.emplace();
-    held.Coin = credit;
+    bankItem_->Coin = credit;
     announce();
 }
 
 void BankModel::CLEAR() {
-    if (!bankItem_) {
-        return;
-    }
-    bankItem_->UserName.reset();
-    bankItem_->UserKey.reset();
-    bankItem_->Gem = 0;
-    bankItem_->Coin = 0;
+    auto& held = *bankItem_;
+    held.UserKey = std::string();
+    held.UserName = std::string();
+    held.Guid = std::string();
+    held.Gem = 0;
+    held.Coin = 0;
 }
 
-}  // namespace quorva::main
+}  // namespace quorva::economy

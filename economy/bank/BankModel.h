@@ -7,17 +7,21 @@
 #include "platform/ioc/EventDispatcher.h"
 #include "platform/ioc/Injector.h"
 
-namespace quorva::main {
+namespace quorva::economy {
 
-// The one bank item of the application, updated in place: an update copies
-// the balances, the names, the achievement and the bonus time, and keeps the
-// held user key, web coins and bonus game. Announces "bank_update" on the
-// main context's dispatcher, whose bridge passes it to every context.
+// The one bank item of the run, made empty at construction and changed in
+// place: an update copies the balances, the names, the achievement and the
+// bonus time, and keeps the held user key, web coins and bonus game. Announces
+// "bank_update" with the held item; the main context's bridge passes it to
+// every context. Only the setter replaces the item.
 class BankModel : public common::IBankModel {
   public:
+    static constexpr std::string_view UPDATE = BANK_UPDATE;
+
     void inject(ioc::Injector& injector) { dispatcher = injector.get<ioc::EventDispatcher>(); }
 
     const std::optional<protocol::BankItem>& BankItem() const override { return bankItem_; }
+    void BankItem(const protocol::BankItem& bankItem) override { *bankItem_ = bankItem; }
     void UpdateItem(const std::optional<protocol::BankItem>& bankItem) override;
     void UpdateCredit(std::int64_t credit) override;
     void CLEAR() override;
@@ -27,7 +31,7 @@ class BankModel : public common::IBankModel {
   private:
     void announce();
 
-    std::optional<protocol::BankItem> bankItem_;
+    std::optional<protocol::BankItem> bankItem_{protocol::BankItem{}};
 };
 
-}  // namespace quorva::main
+}  // namespace quorva::economy
