@@ -50,6 +50,18 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
           Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab_Ex", "Panel/RoomListObject/SortBar/BtnLimit")}},
+        {"browser-lobby",
+         "with --platform browser: the browser lobby's Tien Len tile opens the desktop room list",
+         {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
+          Await("RoomListPrefab"), AwaitGone("WaitingPrefab")}},
+        {"browser-join",
+         "with --platform browser: a Tien Len room of the desktop room list joined",
+         {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
+          Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab", "Panel/Scroll/Content/RoomRow[0]"),
+          AwaitEvent("room_forward_join"), AwaitGone("RoomListPrefab")}},
     };
     return plays;
 }

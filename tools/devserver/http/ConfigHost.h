@@ -26,6 +26,9 @@ struct ConfigHostOptions {
     // Written into the configuration in place of ${GAME_HOST} and ${GAME_PORT}.
     std::string gameHost = "127.0.0.1";
     int gamePort = 0;
+    // Configuration names answered from another file ("ConfigProduction" ->
+    // "ConfigBrowser" serves the browser sample for the browser platform).
+    std::map<std::string, std::string> configFiles;
     // 0 picks a free port.
     int port = 0;
     // host:port of the signalling relay, written in place of ${SIGNAL_HOST}.
