@@ -9,7 +9,7 @@
 
 namespace quorva::account {
 
-// Each state is entered by the trigger numbered like it, and its entry runs
+// Each state is entered by the trigger named like it, and its entry runs
 // only for that trigger: "action_state_change" with the state, then the
 // trigger's name (with the carried value for the nine waiting, success and
 // error triggers; nothing more for forget_password and activation_code). A
@@ -41,11 +41,12 @@ class RegisterStateMachine : public IRegisterStateMachine {
     template <class Arg>
     using With = fsm::TriggerWithParameter<T, Arg>;
 
-    void StateChanged(RegisterStates state);
+    using Transition = RegisterMachine::TransitionType;
+
+    void StateChanged(const Transition& transition);
+    void StateShown(const Transition& transition);
     template <class Arg>
-    void Entered(RegisterStates state, const Arg& value);
-    template <class Arg>
-    void configureWith(RegisterStates state, const With<Arg>& trigger);
+    void Entered(const Arg& value, const Transition& transition);
 
     std::shared_ptr<RegisterMachine> states_;
     With<protocol::RegisterItem> _registerTrigger{T::state_register_waiting};

@@ -5,7 +5,6 @@
 
 #include "platform/fsm/EnumNames.h"
 
-// X(name) lists, each declaring an enumeration and its name table at once.
 // clang-format off
 #define QUORVA_REGISTER_STATES(X) \
     X(initialize)                 \
@@ -43,46 +42,8 @@
     X(action_state_change)
 // clang-format on
 
-#define QUORVA_REGISTER_ENUMERATOR(name) name,
-#define QUORVA_REGISTER_NAME(name) std::string_view(#name),
-#define QUORVA_REGISTER_COUNT(name) +1
-
-namespace quorva::account {
-
-// The registration flow; `register_` is written "register" (a keyword).
-enum class RegisterStates { QUORVA_REGISTER_STATES(QUORVA_REGISTER_ENUMERATOR) };
-
-// One trigger per state, numbered like it, then action_state_change. A
-// trigger's name is its event key on the registration context.
-enum class RegisterTrigger { QUORVA_REGISTER_TRIGGERS(QUORVA_REGISTER_ENUMERATOR) };
-
-namespace detail {
-constexpr std::string_view bare(std::string_view name) {
-    return name.ends_with('_') ? name.substr(0, name.size() - 1) : name;
-}
-}  // namespace detail
-
-}  // namespace quorva::account
-
-namespace quorva::fsm {
-
-template <>
-struct EnumNames<account::RegisterStates> {
-    static constexpr std::array<std::string_view, 0 QUORVA_REGISTER_STATES(QUORVA_REGISTER_COUNT)>
-        raw{QUORVA_REGISTER_STATES(QUORVA_REGISTER_NAME)};
-    static constexpr auto value = [] {
-        auto names = raw;
-        for (auto& n : names) {
-            n = account::detail::bare(n);
-        }
-        return names;
-    }();
-};
-
-template <>
-struct EnumNames<account::RegisterTrigger> {
-    static constexpr std::array<std::string_view, 0 QUORVA_REGISTER_TRIGGERS(QUORVA_REGISTER_COUNT)>
-        value{QUORVA_REGISTER_TRIGGERS(QUORVA_REGISTER_NAME)};
-};
-
-}  // namespace quorva::fsm
+// The registration flow; `register_` is named "register". One trigger per
+// state, then action_state_change. A trigger's name is its event key on the
+// registration context.
+QUORVA_FSM_ENUM(quorva::account, RegisterStates, QUORVA_REGISTER_STATES)
+QUORVA_FSM_ENUM(quorva::account, RegisterTrigger, QUORVA_REGISTER_TRIGGERS)

@@ -5,72 +5,37 @@
 
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::common {
+// States of the application's life cycle; `register_` is named "register".
+// clang-format off
+#define QUORVA_MAIN_STATES(X)    \
+    X(initialize)                \
+    X(load_config)               \
+    X(load_config_success)       \
+    X(load_config_fail)          \
+    X(load_asset_config)         \
+    X(load_asset_config_success) \
+    X(load_asset)                \
+    X(load_asset_success)        \
+    X(connect)                   \
+    X(connect_waiting)           \
+    X(connect_success)           \
+    X(connect_fail)              \
+    X(load_module_list)          \
+    X(login)                     \
+    X(login_social)              \
+    X(login_waiting)             \
+    X(login_success)             \
+    X(login_error)               \
+    X(register_)                 \
+    X(update_username)           \
+    X(update_username_waiting)   \
+    X(update_username_success)   \
+    X(update_username_fail)      \
+    X(ready)                     \
+    X(logout)                    \
+    X(logout_success)            \
+    X(disconnected)              \
+    X(error)
+// clang-format on
 
-// States of the application's life cycle.
-enum class MainStates {
-    initialize,
-    load_config,
-    load_config_success,
-    load_config_fail,
-    load_asset_config,
-    load_asset_config_success,
-    load_asset,
-    load_asset_success,
-    connect,
-    connect_waiting,
-    connect_success,
-    connect_fail,
-    load_module_list,
-    login,
-    login_social,
-    login_waiting,
-    login_success,
-    login_error,
-    register_,  // "register"
-    update_username,
-    update_username_waiting,
-    update_username_success,
-    update_username_fail,
-    ready,
-    logout,
-    logout_success,
-    disconnected,
-    error,
-};
-
-}  // namespace quorva::common
-
-template <>
-struct quorva::fsm::EnumNames<quorva::common::MainStates> {
-    static constexpr std::array<std::string_view, 28> value{
-        "initialize",
-        "load_config",
-        "load_config_success",
-        "load_config_fail",
-        "load_asset_config",
-        "load_asset_config_success",
-        "load_asset",
-        "load_asset_success",
-        "connect",
-        "connect_waiting",
-        "connect_success",
-        "connect_fail",
-        "load_module_list",
-        "login",
-        "login_social",
-        "login_waiting",
-        "login_success",
-        "login_error",
-        "register",
-        "update_username",
-        "update_username_waiting",
-        "update_username_success",
-        "update_username_fail",
-        "ready",
-        "logout",
-        "logout_success",
-        "disconnected",
-        "error",
-    };
-};
+QUORVA_FSM_ENUM(quorva::common, MainStates, QUORVA_MAIN_STATES)

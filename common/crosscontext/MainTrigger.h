@@ -5,105 +5,54 @@
 
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::common {
-
 // Triggers of the application's life cycle. A trigger's name is the event key
 // the machine dispatches for it ("state_login").
-enum class MainTrigger {
-    state_initialize,
-    state_load_config,
-    state_load_config_success,
-    state_load_config_fail,
-    state_load_asset_config,
-    state_load_asset_config_success,
-    state_load_asset,
-    state_load_asset_success,
-    state_connect,
-    state_connect_waiting,
-    state_connect_success,
-    state_connect_fail,
-    state_login,
-    state_login_social,
-    state_login_waiting,
-    state_login_success,
-    state_login_error,
-    state_register,
-    state_update_username,
-    state_update_username_waiting,
-    state_update_username_success,
-    state_update_username_fail,
-    state_load_module_list,
-    state_ready,
-    state_logout,
-    state_logout_success,
-    state_disconnected,
-    state_error,
-    action_disconnect,
-    action_login,
-    action_logout,
-    action_state_change,
-    action_reconnect,
-    action_load_default_context,
-    action_load_context,
-    action_update_profile,
-    action_user_log,
-    action_user_info,
-    action_user_coin,
-    action_update_password,
-    event_register_view,
-    event_register_module,
-    event_load_config_completed,
-    event_load_asset_bundle,
-};
+// clang-format off
+#define QUORVA_MAIN_TRIGGERS(X)        \
+    X(state_initialize)                \
+    X(state_load_config)               \
+    X(state_load_config_success)       \
+    X(state_load_config_fail)          \
+    X(state_load_asset_config)         \
+    X(state_load_asset_config_success) \
+    X(state_load_asset)                \
+    X(state_load_asset_success)        \
+    X(state_connect)                   \
+    X(state_connect_waiting)           \
+    X(state_connect_success)           \
+    X(state_connect_fail)              \
+    X(state_login)                     \
+    X(state_login_social)              \
+    X(state_login_waiting)             \
+    X(state_login_success)             \
+    X(state_login_error)               \
+    X(state_register)                  \
+    X(state_update_username)           \
+    X(state_update_username_waiting)   \
+    X(state_update_username_success)   \
+    X(state_update_username_fail)      \
+    X(state_load_module_list)          \
+    X(state_ready)                     \
+    X(state_logout)                    \
+    X(state_logout_success)            \
+    X(state_disconnected)              \
+    X(state_error)                     \
+    X(action_disconnect)               \
+    X(action_login)                    \
+    X(action_logout)                   \
+    X(action_state_change)             \
+    X(action_reconnect)                \
+    X(action_load_default_context)     \
+    X(action_load_context)             \
+    X(action_update_profile)           \
+    X(action_user_log)                 \
+    X(action_user_info)                \
+    X(action_user_coin)                \
+    X(action_update_password)          \
+    X(event_register_view)             \
+    X(event_register_module)           \
+    X(event_load_config_completed)     \
+    X(event_load_asset_bundle)
+// clang-format on
 
-}  // namespace quorva::common
-
-template <>
-struct quorva::fsm::EnumNames<quorva::common::MainTrigger> {
-    static constexpr std::array<std::string_view, 44> value{
-        "state_initialize",
-        "state_load_config",
-        "state_load_config_success",
-        "state_load_config_fail",
-        "state_load_asset_config",
-        "state_load_asset_config_success",
-        "state_load_asset",
-        "state_load_asset_success",
-        "state_connect",
-        "state_connect_waiting",
-        "state_connect_success",
-        "state_connect_fail",
-        "state_login",
-        "state_login_social",
-        "state_login_waiting",
-        "state_login_success",
-        "state_login_error",
-        "state_register",
-        "state_update_username",
-        "state_update_username_waiting",
-        "state_update_username_success",
-        "state_update_username_fail",
-        "state_load_module_list",
-        "state_ready",
-        "state_logout",
-        "state_logout_success",
-        "state_disconnected",
-        "state_error",
-        "action_disconnect",
-        "action_login",
-        "action_logout",
-        "action_state_change",
-        "action_reconnect",
-        "action_load_default_context",
-        "action_load_context",
-        "action_update_profile",
-        "action_user_log",
-        "action_user_info",
-        "action_user_coin",
-        "action_update_password",
-        "event_register_view",
-        "event_register_module",
-        "event_load_config_completed",
-        "event_load_asset_bundle",
-    };
-};
+QUORVA_FSM_ENUM(quorva::common, MainTrigger, QUORVA_MAIN_TRIGGERS)

@@ -17,23 +17,23 @@ std::string name(S state) {
 }  // namespace
 
 ModuleStateMachine::ModuleStateMachine() : states_(std::make_shared<ModuleMachine>(S::initialize)) {
-    auto entered = [this](const ModuleMachine::TransitionType& t) { stateChanged(t.destination); };
-    states_->configure(S::initialize)
-        .permitReentry(T::module_state_initialize)
-        .onEntryFrom(T::module_state_initialize, entered)
-        .permit(T::module_state_load_asset_config, S::load_asset_config);
-    states_->configure(S::load_asset_config)
-        .onEntry(entered)
-        .permit(T::module_state_load_asset_config_success, S::load_asset_config_success);
-    states_->configure(S::load_asset_config_success)
-        .onEntry(entered)
-        .permit(T::module_state_load_asset, S::load_asset);
-    states_->configure(S::load_asset)
-        .onEntry(entered)
-        .permit(T::module_state_load_asset_success, S::load_asset_success)
-        .permit(T::module_state_error, S::module_error);
-    states_->configure(S::load_asset_success).onEntry(entered);
-    states_->configure(S::module_error).onEntry(entered);
+    using Row = fsm::Row<ModuleStateMachine, S, T>;
+    // Entering a state dispatches the name of the trigger that led in, so
+    // its command does the state's work; module_error dispatches nothing.
+    static const Row kRows[] = {
+        {S::initialize, T::module_state_initialize, S::initialize,
+         &ModuleStateMachine::stateChanged},
+        {S::initialize, T::module_state_load_asset_config, S::load_asset_config,
+         &ModuleStateMachine::stateChanged},
+        {S::load_asset_config, T::module_state_load_asset_config_success,
+         S::load_asset_config_success, &ModuleStateMachine::stateChanged},
+        {S::load_asset_config_success, T::module_state_load_asset, S::load_asset,
+         &ModuleStateMachine::stateChanged},
+        {S::load_asset, T::module_state_load_asset_success, S::load_asset_success,
+         &ModuleStateMachine::stateChanged},
+        {S::load_asset, T::module_state_error, S::module_error, &ModuleStateMachine::failed},
+    };
+    states_->addRows(kRows, *this);
     states_->onUnhandledTrigger(
         [](S state, T) { log::warning("ModuleStateMachine:: Error " + name(state)); });
     log::info("ModuleStateMachine:: " + name(states_->state()));
@@ -45,12 +45,15 @@ void ModuleStateMachine::StateFire(ModuleTrigger trigger) {
     states_->fire(trigger);
 }
 
-void ModuleStateMachine::stateChanged(ModuleStates state) {
-    log::info("ModuleStateMachine:: stateChanged " + name(state) + " ");
-    if (state == S::module_error || !dispatcher) {
-        return;
+void ModuleStateMachine::stateChanged(const Transition& transition) {
+    log::info("ModuleStateMachine:: stateChanged " + name(transition.destination) + " ");
+    if (dispatcher) {
+        dispatcher->dispatch(fsm::enumName(transition.trigger));
     }
-    dispatcher->dispatch(fsm::enumName(static_cast<ModuleTrigger>(state)));
+}
+
+void ModuleStateMachine::failed(const Transition& transition) {
+    log::info("ModuleStateMachine:: stateChanged " + name(transition.destination) + " ");
 }
 
 }  // namespace quorva::common

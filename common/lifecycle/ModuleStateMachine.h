@@ -8,9 +8,9 @@
 
 namespace quorva::common {
 
-// Entering state n (0 to 4) dispatches the name of trigger n on the context's
-// dispatcher, so the command bound to it does the state's work inside the
-// StateFire that entered the state. module_error dispatches nothing; it is
+// Entering a state (but module_error) dispatches the name of the trigger that
+// led in on the context's dispatcher, so the command bound to it does the
+// state's work inside the StateFire that entered the state. module_error dispatches nothing; it is
 // reached only from load_asset, when the active view variant is unusable.
 class ModuleStateMachine : public IModuleStateMachine {
   public:
@@ -25,7 +25,10 @@ class ModuleStateMachine : public IModuleStateMachine {
     std::shared_ptr<ioc::EventDispatcher> dispatcher;
 
   private:
-    void stateChanged(ModuleStates state);
+    using Transition = ModuleMachine::TransitionType;
+
+    void stateChanged(const Transition& transition);
+    void failed(const Transition& transition);
 
     std::shared_ptr<ModuleMachine> states_;
 };

@@ -5,46 +5,24 @@
 
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::common {
+// A module's loading life cycle. A trigger's name is its event key.
+// clang-format off
+#define QUORVA_MODULE_STATES(X)  \
+    X(initialize)                \
+    X(load_asset_config)         \
+    X(load_asset_config_success) \
+    X(load_asset)                \
+    X(load_asset_success)        \
+    X(module_error)
 
-enum class ModuleStates {
-    initialize,
-    load_asset_config,
-    load_asset_config_success,
-    load_asset,
-    load_asset_success,
-    module_error,
-};
+#define QUORVA_MODULE_TRIGGERS(X)             \
+    X(module_state_initialize)                \
+    X(module_state_load_asset_config)         \
+    X(module_state_load_asset_config_success) \
+    X(module_state_load_asset)                \
+    X(module_state_load_asset_success)        \
+    X(module_state_error)
+// clang-format on
 
-// A trigger's name is its event key; trigger n leads to state n.
-enum class ModuleTrigger {
-    module_state_initialize,
-    module_state_load_asset_config,
-    module_state_load_asset_config_success,
-    module_state_load_asset,
-    module_state_load_asset_success,
-    module_state_error,
-};
-
-}  // namespace quorva::common
-
-namespace quorva::fsm {
-
-template <>
-struct EnumNames<common::ModuleStates> {
-    static constexpr std::array<std::string_view, 6> value{
-        "initialize", "load_asset_config",  "load_asset_config_success",
-        "load_asset", "load_asset_success", "module_error"};
-};
-
-template <>
-struct EnumNames<common::ModuleTrigger> {
-    static constexpr std::array<std::string_view, 6> value{"module_state_initialize",
-                                                           "module_state_load_asset_config",
-                                                           "module_state_load_asset_config_success",
-                                                           "module_state_load_asset",
-                                                           "module_state_load_asset_success",
-                                                           "module_state_error"};
-};
-
-}  // namespace quorva::fsm
+QUORVA_FSM_ENUM(quorva::common, ModuleStates, QUORVA_MODULE_STATES)
+QUORVA_FSM_ENUM(quorva::common, ModuleTrigger, QUORVA_MODULE_TRIGGERS)

@@ -26,7 +26,7 @@ class IRoomStateMachine {
 };
 
 // Entering a state dispatches, without data, the name of the trigger that
-// leads into it, so the command bound to that name does the state's work;
+// led into it, so the command bound to that name does the state's work;
 // the chat re-entries of room_joined dispatch the chat codes instead. A
 // trigger the state does not take is logged as a warning and ignored.
 class RoomStateMachine : public IRoomStateMachine {
@@ -44,8 +44,12 @@ class RoomStateMachine : public IRoomStateMachine {
     std::shared_ptr<ioc::EventDispatcher> dispatcher;
 
   private:
-    void stateChanged(RoomStates state);
-    void onChat(const protocol::ChatItem& item, bool isPublic);
+    using Transition = RoomMachine::TransitionType;
+
+    void entered(const Transition& transition);
+    void onChat(const protocol::ChatItem& item);
+    void onChatPublic(const protocol::ChatItem& item);
+    void chat(const protocol::ChatItem& item, bool isPublic);
 
     std::shared_ptr<RoomMachine> states_;
     fsm::TriggerWithParameter<RoomTrigger, protocol::ChatItem> _chatTrigger{

@@ -5,55 +5,32 @@
 
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::common {
+// The life cycle of one room context. A trigger's name is its event key.
+// clang-format off
+#define QUORVA_ROOM_STATES(X) \
+    X(room_initialize)        \
+    X(room_status)            \
+    X(room_status_success)    \
+    X(room_error)             \
+    X(room_waiting)           \
+    X(room_join)              \
+    X(room_joining)           \
+    X(room_joined)            \
+    X(room_leave)
 
-enum class RoomStates {
-    room_initialize,
-    room_status,
-    room_status_success,
-    room_error,
-    room_waiting,
-    room_join,
-    room_joining,
-    room_joined,
-    room_leave,
-};
+#define QUORVA_ROOM_TRIGGERS(X)  \
+    X(room_state_initialize)     \
+    X(room_state_status)         \
+    X(room_state_status_success) \
+    X(room_state_waiting)        \
+    X(room_state_error)          \
+    X(room_state_join)           \
+    X(room_state_joining)        \
+    X(room_state_joined)         \
+    X(room_state_leave)          \
+    X(action_chat)               \
+    X(action_chat_public)
+// clang-format on
 
-// A trigger's name is its event key. The error and waiting triggers are
-// numbered the other way round from the states they lead to: trigger 3
-// enters state 4 and trigger 4 enters state 3.
-enum class RoomTrigger {
-    room_state_initialize,
-    room_state_status,
-    room_state_status_success,
-    room_state_waiting,
-    room_state_error,
-    room_state_join,
-    room_state_joining,
-    room_state_joined,
-    room_state_leave,
-    action_chat,
-    action_chat_public,
-};
-
-}  // namespace quorva::common
-
-namespace quorva::fsm {
-
-template <>
-struct EnumNames<common::RoomStates> {
-    static constexpr std::array<std::string_view, 9> value{
-        "room_initialize", "room_status",  "room_status_success", "room_error", "room_waiting",
-        "room_join",       "room_joining", "room_joined",         "room_leave"};
-};
-
-template <>
-struct EnumNames<common::RoomTrigger> {
-    static constexpr std::array<std::string_view, 11> value{
-        "room_state_initialize", "room_state_status", "room_state_status_success",
-        "room_state_waiting",    "room_state_error",  "room_state_join",
-        "room_state_joining",    "room_state_joined", "room_state_leave",
-        "action_chat",           "action_chat_public"};
-};
-
-}  // namespace quorva::fsm
+QUORVA_FSM_ENUM(quorva::common, RoomStates, QUORVA_ROOM_STATES)
+QUORVA_FSM_ENUM(quorva::common, RoomTrigger, QUORVA_ROOM_TRIGGERS)

@@ -14,54 +14,35 @@ std::string text(const json::Text& value) {
     return value ? *value : std::string();
 }
 
-// One row per state: what it permits, where each trigger leads.
-struct Row {
-    S state;
-    std::initializer_list<std::pair<T, S>> permits;
-};
-
-const Row kRows[] = {
-    {S::initialize,
-     {{T::state_initialize, S::initialize}, {T::state_get_game_list, S::get_game_list}}},
-    {S::get_game_list, {{T::state_get_game_list_success, S::get_game_list_success}}},
-    {S::get_game_list_success, {{T::state_ready, S::room_list_ready}}},
-    {S::get_room_list,
-     {{T::state_error, S::room_list_error}, {T::state_show_room_list, S::show_room_list}}},
-    {S::show_room_list, {{T::state_ready, S::room_list_ready}}},
-    {S::room_list_ready,
-     {{T::action_join_room, S::room_list_ready}, {T::state_get_room_list, S::get_room_list}}},
-    {S::room_list_error, {{T::state_ready, S::room_list_ready}}},
-};
-
 }  // namespace
 
 RoomListStateMachine::RoomListStateMachine()
     : states_(std::make_shared<RoomListMachine>(S::initialize)) {
-    auto& m = *states_;
-    for (const auto& row : kRows) {
-        auto c = m.configure(row.state);
-        for (const auto& [trigger, next] : row.permits) {
-            c.permit(trigger, next);
-        }
-    }
-    auto entered = [this](const RoomListMachine::TransitionType& t) {
-        StateChanged(t.destination);
+    using Row = fsm::Row<RoomListStateMachine, S, T>;
+    // `StateChanged` announces the state, then dispatches the name of the
+    // trigger that led in; a game's room list and a join pass their item on.
+    static const Row kRows[] = {
+        {S::initialize, T::state_initialize, S::initialize, &RoomListStateMachine::StateChanged},
+        {S::initialize, T::state_get_game_list, S::get_game_list,
+         &RoomListStateMachine::StateChanged},
+        {S::get_game_list, T::state_get_game_list_success, S::get_game_list_success,
+         &RoomListStateMachine::StateChanged},
+        {S::get_game_list_success, T::state_ready, S::room_list_ready,
+         &RoomListStateMachine::StateChanged},
+        {S::get_room_list, T::state_error, S::room_list_error, &RoomListStateMachine::StateChanged},
+        {S::get_room_list, T::state_show_room_list, S::show_room_list,
+         &RoomListStateMachine::StateChanged},
+        {S::show_room_list, T::state_ready, S::room_list_ready,
+         &RoomListStateMachine::StateChanged},
+        {S::room_list_ready, T::action_join_room, S::room_list_ready,
+         &RoomListStateMachine::OnJoin},
+        {S::room_list_ready, T::state_get_room_list, S::get_room_list,
+         &RoomListStateMachine::OnGetRoomList},
+        {S::room_list_error, T::state_ready, S::room_list_ready,
+         &RoomListStateMachine::StateChanged},
     };
-    m.configure(S::initialize).onEntryFrom(T::state_initialize, entered);
-    m.configure(S::get_game_list).onEntry(entered);
-    m.configure(S::get_game_list_success).onEntry(entered);
-    m.configure(S::get_room_list)
-        .onEntryFrom(_getRoomListTrigger,
-                     [this](const protocol::GameItem& game,
-                            const RoomListMachine::TransitionType&) { OnGetRoomList(game); });
-    m.configure(S::show_room_list).onEntry(entered);
-    m.configure(S::room_list_ready)
-        .onEntryFrom(T::state_ready, entered)
-        .onEntryFrom(_joinTrigger,
-                     [this](const protocol::RoomItem& room,
-                            const RoomListMachine::TransitionType&) { OnJoin(room); });
-    m.configure(S::room_list_error).onEntry(entered);
-    m.onUnhandledTrigger([](S, T) {});
+    states_->addRows(kRows, *this);
+    states_->onUnhandledTrigger([](S, T) {});
 }
 
 void RoomListStateMachine::StateFire(RoomListTrigger trigger) {
@@ -81,13 +62,13 @@ void RoomListStateMachine::JoinRoom(const protocol::RoomItem& roomItem) {
     states_->fire(_joinTrigger, roomItem);
 }
 
-void RoomListStateMachine::StateChanged(RoomListStates state) {
-    log::info("RoomListStateMachine:: stateChanged " + fsm::describe(state));
+void RoomListStateMachine::StateChanged(const Transition& transition) {
+    log::info("RoomListStateMachine:: stateChanged " + fsm::describe(transition.destination));
     if (!dispatcher) {
         return;
     }
     dispatcher->dispatch(fsm::enumName(T::action_state_change_room_list), states_->state());
-    dispatcher->dispatch(fsm::enumName(static_cast<T>(static_cast<int>(state))));
+    dispatcher->dispatch(fsm::enumName(transition.trigger));
 }
 
 void RoomListStateMachine::OnGetRoomList(const protocol::GameItem& roomTypeItem) {

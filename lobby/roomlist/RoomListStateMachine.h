@@ -9,7 +9,7 @@
 namespace quorva::lobby {
 
 // Entering a state dispatches "action_state_change_room_list" with the state,
-// then the name of the trigger numbered like the state (get_room_list passes
+// then the name of the trigger that led in (get_room_list passes
 // the carried game along; a join re-entry dispatches "action_join_room"
 // with the room instead). A trigger the state does not take is ignored
 // without a trace.
@@ -28,7 +28,9 @@ class RoomListStateMachine : public IRoomListStateMachine {
     std::shared_ptr<ioc::EventDispatcher> dispatcher;
 
   private:
-    void StateChanged(RoomListStates state);
+    using Transition = RoomListMachine::TransitionType;
+
+    void StateChanged(const Transition& transition);
     void OnGetRoomList(const protocol::GameItem& roomTypeItem);
     void OnJoin(const protocol::RoomItem& roomItem);
 

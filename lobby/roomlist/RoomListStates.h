@@ -5,49 +5,28 @@
 
 #include "platform/fsm/EnumNames.h"
 
-namespace quorva::lobby {
+// The room list's life cycle. A trigger's name is its event key.
+// clang-format off
+#define QUORVA_ROOM_LIST_STATES(X) \
+    X(initialize)                  \
+    X(get_game_list)               \
+    X(get_game_list_success)       \
+    X(get_room_list)               \
+    X(show_room_list)              \
+    X(room_list_ready)             \
+    X(room_list_error)
 
-enum class RoomListStates {
-    initialize,
-    get_game_list,
-    get_game_list_success,
-    get_room_list,
-    show_room_list,
-    room_list_ready,
-    room_list_error,
-};
+#define QUORVA_ROOM_LIST_TRIGGERS(X) \
+    X(state_initialize)              \
+    X(state_get_game_list)           \
+    X(state_get_game_list_success)   \
+    X(state_get_room_list)           \
+    X(state_show_room_list)          \
+    X(state_ready)                   \
+    X(state_error)                   \
+    X(action_state_change_room_list) \
+    X(action_join_room)
+// clang-format on
 
-// A trigger's name is its event key; the first seven share their numbers
-// with the states they lead into.
-enum class RoomListTrigger {
-    state_initialize,
-    state_get_game_list,
-    state_get_game_list_success,
-    state_get_room_list,
-    state_show_room_list,
-    state_ready,
-    state_error,
-    action_state_change_room_list,
-    action_join_room,
-};
-
-}  // namespace quorva::lobby
-
-namespace quorva::fsm {
-
-template <>
-struct EnumNames<lobby::RoomListStates> {
-    static constexpr std::array<std::string_view, 7> value{
-        "initialize",     "get_game_list",   "get_game_list_success", "get_room_list",
-        "show_room_list", "room_list_ready", "room_list_error"};
-};
-
-template <>
-struct EnumNames<lobby::RoomListTrigger> {
-    static constexpr std::array<std::string_view, 9> value{
-        "state_initialize",    "state_get_game_list",           "state_get_game_list_success",
-        "state_get_room_list", "state_show_room_list",          "state_ready",
-        "state_error",         "action_state_change_room_list", "action_join_room"};
-};
-
-}  // namespace quorva::fsm
+QUORVA_FSM_ENUM(quorva::lobby, RoomListStates, QUORVA_ROOM_LIST_STATES)
+QUORVA_FSM_ENUM(quorva::lobby, RoomListTrigger, QUORVA_ROOM_LIST_TRIGGERS)

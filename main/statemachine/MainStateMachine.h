@@ -42,7 +42,9 @@ class MainStateMachine : public common::IMainStateMachine {
     using Transition = common::MainMachine::TransitionType;
 
     void configure();
+    void logEntry(common::MainStates entered) const;
     void stateChanged(const Transition& transition);
+    void stateWaits(const Transition& transition);
     // Announces `entered`, then dispatches `work` with `data`, unless a
     // transition nested in the announcement has left the state or announced
     // a state of its own.
@@ -60,8 +62,6 @@ class MainStateMachine : public common::IMainStateMachine {
     void OnActionUpdatePassword(const protocol::PasswordItem& item);
     void OnUserLog();
     void OnActionDisconnect();
-    void OnActionReconnect();
-    void OnActionRegisterModule();
 
     common::MainMachine _states;
     fsm::TriggerWithParameter<common::MainTrigger, common::LoadModuleItem> _loadModuleTrigger{

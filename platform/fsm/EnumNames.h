@@ -9,13 +9,17 @@
 namespace quorva::fsm {
 
 // Name table of an enumeration whose members run 0, 1, 2, ... without gaps.
-// Specialise it next to the enumeration:
-//
-//   template <> struct EnumNames<RoomTrigger> {
-//       static constexpr std::array<std::string_view, 2> value{"room_state_initialize", ...};
-//   };
+// Declare the enumeration and its table at once with QUORVA_FSM_ENUM below.
 template <class E>
 struct EnumNames;
+
+namespace detail {
+// A member's name without the trailing underscore that lets a keyword be a
+// member (`register_` is "register").
+constexpr std::string_view bare(std::string_view name) {
+    return name.ends_with('_') ? name.substr(0, name.size() - 1) : name;
+}
+}  // namespace detail
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
@@ -38,3 +42,21 @@ constexpr std::string_view enumName(E e) {
 }
 
 }  // namespace quorva::fsm
+
+#define QUORVA_FSM_ENUMERATOR(name) name,
+#define QUORVA_FSM_NAME(name) ::quorva::fsm::detail::bare(#name),
+
+// QUORVA_FSM_ENUM(Space, Name, LIST): declares `enum class Space::Name` from
+// LIST(X), a list of X(member), together with its name table, so that no
+// name is written twice. Use it at global scope:
+//
+//   #define QUORVA_ROOM_TRIGGERS(X) X(room_state_initialize) X(room_state_status)
+//   QUORVA_FSM_ENUM(quorva::common, RoomTrigger, QUORVA_ROOM_TRIGGERS)
+#define QUORVA_FSM_ENUM(Space, Name, LIST)                        \
+    namespace Space {                                             \
+    enum class Name { LIST(QUORVA_FSM_ENUMERATOR) };              \
+    }                                                             \
+    template <>                                                   \
+    struct quorva::fsm::EnumNames<Space::Name> {                  \
+        static constexpr std::array value{LIST(QUORVA_FSM_NAME)}; \
+    };

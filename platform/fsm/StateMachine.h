@@ -48,6 +48,64 @@ class TriggerWithParameter {
     Trigger trigger_;
 };
 
+// What a row of a machine's table runs after it has set the state: a member
+// function of the machine's owner taking nothing, the transition, the
+// trigger's argument, or the argument and the transition. An action that takes
+// an argument is skipped with a warning when its trigger was fired without an
+// argument of that type.
+template <class Owner, class State, class Trigger>
+class Action {
+  public:
+    using TransitionType = Transition<State, Trigger>;
+    using Run = std::function<void(Owner&, const TransitionType&, const std::any*)>;
+
+    Action() = default;
+    Action(void (Owner::*f)())
+        : run_([f](Owner& owner, const TransitionType&, const std::any*) { (owner.*f)(); }) {}
+    Action(void (Owner::*f)(const TransitionType&))
+        : run_([f](Owner& owner, const TransitionType& t, const std::any*) { (owner.*f)(t); }) {}
+    template <class Arg>
+    Action(void (Owner::*f)(const Arg&))
+        : run_(typed<Arg>(
+              [f](Owner& owner, const Arg& arg, const TransitionType&) { (owner.*f)(arg); })) {}
+    template <class Arg>
+    Action(void (Owner::*f)(const Arg&, const TransitionType&))
+        : run_(typed<Arg>([f](Owner& owner, const Arg& arg, const TransitionType& t) {
+              (owner.*f)(arg, t);
+          })) {}
+
+    explicit operator bool() const { return static_cast<bool>(run_); }
+    const Run& run() const { return run_; }
+
+  private:
+    template <class Arg, class F>
+    static Run typed(F action) {
+        return [action](Owner& owner, const TransitionType& t, const std::any* arg) {
+            const Arg* value = arg != nullptr ? std::any_cast<Arg>(arg) : nullptr;
+            if (value == nullptr) {
+                log::warning("StateMachine entry by " + describe(t.trigger) +
+                             " skipped: the trigger carries no argument of its type");
+                return;
+            }
+            action(owner, *value, t);
+        };
+    }
+
+    Run run_;
+};
+
+// One row of a machine's table: in state `from`, `trigger` leads to `to`,
+// and `action` (if any) runs once the state is set. A row whose `to` is its
+// `from` is a re-entry. A machine written as one table of rows reads as its
+// own documentation.
+template <class Owner, class State, class Trigger>
+struct Row {
+    State from;
+    Trigger trigger;
+    State to;
+    Action<Owner, State, Trigger> action{};
+};
+
 // A synchronous state machine over two enumerations.
 //
 // Firing a trigger the current state permits sets the state first, then runs
@@ -112,7 +170,7 @@ class StateMachine {
         StateConfiguration& addEntry(
             std::optional<Trigger> trigger,
             std::function<void(const TransitionType&, const std::any*)> run) {
-            data().entries.push_back(Entry{trigger, std::move(run)});
+            data().entries.push_back(Entry{trigger, std::nullopt, std::move(run)});
             return *this;
         }
 
@@ -124,6 +182,24 @@ class StateMachine {
     explicit StateMachine(State initial) : state_(initial) {}
 
     StateConfiguration configure(State state) { return StateConfiguration(*this, state); }
+
+    // Adds a table of rows whose actions run on `owner`: each row permits its
+    // trigger and runs its action only on that transition (from that source,
+    // by that trigger), after the entry actions registered before it.
+    template <class Rows, class Owner>
+    void addRows(const Rows& rows, Owner& owner) {
+        for (const Row<Owner, State, Trigger>& row : rows) {
+            auto& data = states_[row.from];
+            data.permits[row.trigger] = row.to;
+            if (row.action) {
+                states_[row.to].entries.push_back(Entry{
+                    row.trigger, row.from,
+                    [run = row.action.run(), &owner](const TransitionType& t, const std::any* arg) {
+                        run(owner, t, arg);
+                    }});
+            }
+        }
+    }
 
     State state() const { return state_; }
     bool isInState(State state) const { return state_ == state; }
@@ -146,6 +222,7 @@ class StateMachine {
   private:
     struct Entry {
         std::optional<Trigger> trigger;
+        std::optional<State> source;  // a row's action runs only from its row's source
         std::function<void(const TransitionType&, const std::any*)> run;
     };
     struct StateData {
@@ -181,7 +258,8 @@ class StateMachine {
         // Copied so that actions may configure the machine while it runs them.
         std::vector<std::function<void(const TransitionType&, const std::any*)>> actions;
         for (const auto& entry : states_[*destination].entries) {
-            if (!entry.trigger || *entry.trigger == trigger) {
+            if ((!entry.trigger || *entry.trigger == trigger) &&
+                (!entry.source || *entry.source == transition.source)) {
                 actions.push_back(entry.run);
             }
         }

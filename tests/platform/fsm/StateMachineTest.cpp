@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#define DOOR_STATES(X) X(closed) X(open) X(locked) X(new_)
+#define DOOR_TRIGGERS(X) X(door_open) X(door_close) X(door_lock) X(door_knock)
+QUORVA_FSM_ENUM(quorva::fsm::rows, Door, DOOR_STATES)
+QUORVA_FSM_ENUM(quorva::fsm::rows, Knock, DOOR_TRIGGERS)
+
 namespace quorva::fsm {
 
 enum class Phase { idle, loading, ready };
@@ -177,6 +182,74 @@ TEST(EnumNames, NamesMembersAndDescribesTheRest) {
     EXPECT_EQ(describe(Phase::ready), "ready");
     EXPECT_EQ(describe(static_cast<Phase>(7)), "7");
     EXPECT_EQ(describe(Unnamed::b), "1");
+}
+
+// A door written as one table: closing from open and from locked lead to the
+// same state with different actions; a knock re-enters open with a visitor.
+struct DoorOwner {
+    using D = rows::Door;
+    using K = rows::Knock;
+    using Row = fsm::Row<DoorOwner, D, K>;
+
+    StateMachine<D, K> machine{D::new_};
+    std::vector<std::string> effects;
+
+    DoorOwner() {
+        static const Row kRows[] = {
+            {D::new_, K::door_close, D::closed},
+            {D::closed, K::door_open, D::open, &DoorOwner::opened},
+            {D::open, K::door_close, D::closed, &DoorOwner::closedFrom},
+            {D::locked, K::door_close, D::closed, &DoorOwner::unlocked},
+            {D::closed, K::door_lock, D::locked},
+            {D::open, K::door_knock, D::open, &DoorOwner::visitor},
+        };
+        machine.addRows(kRows, *this);
+        machine.onUnhandledTrigger([this](D s, K t) {
+            effects.push_back("unhandled " + describe(t) + " in " + describe(s));
+        });
+    }
+
+    void opened() { effects.push_back("opened"); }
+    void closedFrom(const StateMachine<D, K>::TransitionType& t) {
+        effects.push_back("closed from " + describe(t.source) + (t.isReentry() ? " again" : ""));
+    }
+    void unlocked() { effects.push_back("unlocked"); }
+    void visitor(const std::string& who, const StateMachine<D, K>::TransitionType& t) {
+        effects.push_back(who + " knocks at " + describe(t.destination));
+    }
+};
+
+TEST(StateMachineRows, EachRowRunsItsOwnActionOnlyOnItsOwnTransition) {
+    using D = rows::Door;
+    using K = rows::Knock;
+    const TriggerWithParameter<K, std::string> knock(K::door_knock);
+    std::vector<std::string> warnings;
+    log::setSink([&](log::Level, std::string_view line) { warnings.emplace_back(line); });
+    DoorOwner door;
+    door.machine.fire(K::door_close);  // a row without an action only moves
+    door.machine.fire(K::door_open);
+    door.machine.fire(knock, "ann");
+    door.machine.fire(K::door_knock);  // no visitor: the typed action is skipped
+    door.machine.fire(K::door_close);
+    door.machine.fire(K::door_lock);
+    door.machine.fire(K::door_open);
+    door.machine.fire(K::door_close);
+    log::setSink({});
+
+    const std::vector<std::string> expected{"opened", "ann knocks at open", "closed from open",
+                                            "unhandled door_open in locked", "unlocked"};
+    EXPECT_EQ(door.effects, expected);
+    EXPECT_EQ(door.machine.state(), D::closed);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("door_knock"), std::string::npos);
+}
+
+TEST(EnumNames, OneListDeclaresTheMembersAndTheirNames) {
+    EXPECT_EQ(enumName(rows::Door::closed), "closed");
+    EXPECT_EQ(enumName(rows::Door::new_), "new");  // a keyword-like member loses its underscore
+    EXPECT_EQ(enumName(rows::Knock::door_knock), "door_knock");
+    EXPECT_EQ(EnumNames<rows::Knock>::value.size(), 4u);
+    EXPECT_EQ(static_cast<int>(rows::Door::locked), 2);
 }
 
 }  // namespace
