@@ -26,9 +26,6 @@ struct ConfigHostOptions {
     // Written into the configuration in place of ${GAME_HOST} and ${GAME_PORT}.
     std::string gameHost = "127.0.0.1";
     int gamePort = 0;
-    // Configuration names answered from another file ("ConfigProduction" ->
-    // "ConfigBrowser" serves the browser sample for the browser platform).
-    std::map<std::string, std::string> configFiles;
     // 0 picks a free port.
     int port = 0;
     // host:port of the signalling relay, written in place of ${SIGNAL_HOST}.
@@ -38,6 +35,9 @@ struct ConfigHostOptions {
     std::string turnUrl;
     std::string turnSecret;
     std::chrono::seconds turnLifetime{3600};
+    // Configuration names answered from another file ("ConfigProduction" ->
+    // "ConfigBrowser" serves the browser sample for the browser platform).
+    std::map<std::string, std::string> configFiles;
 };
 
 // How a path is made to fail. Trickle sends a long body a few bytes at a
