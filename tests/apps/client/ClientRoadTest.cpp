@@ -10,6 +10,7 @@
 
 #include "apps/client/ClientApp.h"
 #include "apps/client/ClientOptions.h"
+#include "common/config/RuntimePlatform.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -244,7 +245,10 @@ TEST(ClientRoad, TheBrowserPlatformReachesTheDesktopRoomListAndJoinsARoom) {
         RunLog log;
         ClientApp app(optionsFor(dir, {"--play", play, "--platform", "browser", "--verbose"}),
                       scriptedVault);
-        ASSERT_EQ(app.run(), 0) << play;
+        const int exit = app.run();
+        // The choice is the process's: the tests after this one run as the build's own.
+        common::setCurrentPlatform(common::buildPlatform());
+        ASSERT_EQ(exit, 0) << play;
         EXPECT_EQ(log.count("ViewModel:: ADD id:1 name: MainWeb"), 1) << play;
         EXPECT_EQ(log.count("ViewModel:: ADD id:1 name: RoomListDesktop"), 1) << play;
         for (const char* screen :
