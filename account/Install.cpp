@@ -3,20 +3,20 @@
 #include <memory>
 
 #include "account/register/RegisterContext.h"
-#include "account/register/RegisterStateCommands.h"
-#include "account/register/views/RegisterViewController.h"
+#include "account/register/views/RegisterScreens.h"
+#include "account/users/UsersContext.h"
+#include "account/users/views/UsersScreens.h"
 #include "common/context/ClientSetup.h"
-#include "platform/ui/ClassRegistry.h"
 
 namespace quorva::account {
 
 void install(common::ClientSetup& setup) {
-    auto& classes = setup.classes();
-    if (classes.find(RegisterStartCommand::CONTROLLER_SCRIPT) == nullptr) {
-        classes.add<RegisterViewController>(RegisterStartCommand::CONTROLLER_SCRIPT);
-    }
+    RegisterScreens::AddClasses(setup.classes());
+    UsersScreens::AddClasses(setup.classes());
     setup.addModule(RegisterContextView::SCRIPT_NAME,
                     [] { return std::make_unique<RegisterContextView>(); });
+    setup.addModule(UsersContextView::SCRIPT_NAME,
+                    [] { return std::make_unique<UsersContextView>(); });
 }
 
 }  // namespace quorva::account

@@ -6,7 +6,7 @@
 #include "account/register/RegisterStateCommands.h"
 #include "account/register/RegisterStateMachine.h"
 #include "account/register/RegisterViewModel.h"
-#include "account/register/views/RegisterViewControllerMediator.h"
+#include "account/register/views/RegisterScreens.h"
 #include "common/context/EventNames.h"
 #include "common/lifecycle/ModuleStartCommand.h"
 #include "common/lifecycle/ModuleStateCommands.h"
@@ -56,7 +56,7 @@ void RegisterContext::mapBindings() {
     c.bind<RegisterErrorStateCommand>(name(T::state_error));
     c.bind<RegisterStartRegisterCommand>(SHOW_REGISTER_EVENT);
 
-    mediationBinder().bind<RegisterViewController, RegisterViewControllerMediator>();
+    RegisterScreens::BindMediators(mediationBinder());
 
     c.bindOnce<common::ModuleStartCommand>(common::QRContextEvent::START);
     c.bindOnce<common::ModuleLoadAssetSuccessStateCommand, RegisterStartCommand>(

@@ -434,7 +434,7 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
     if ((failed && held >= kSettle) || refused_) {
         return finish(1, "quorva_client: " + failureText());
     }
-    if (!lobbyReached_ && state == common::MainStates::ready && held >= kScreenshotSettle) {
+    if (!lobbyReached_ && state == play_->play().start && held >= kScreenshotSettle) {
         lobbyReached_ = true;
         const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
         using F = main::MainViewModel;
@@ -446,7 +446,7 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
                 readyScreens_.emplace_back(name);
             }
         }
-        std::printf("lobby reached\n");
+        std::printf(state == common::MainStates::ready ? "lobby reached\n" : "start reached\n");
         std::fflush(stdout);
     }
     if (!lobbyReached_) {

@@ -62,6 +62,27 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab", "Panel/Scroll/Content/RoomRow[0]"),
           AwaitEvent("room_forward_join"), AwaitGone("RoomListPrefab")}},
+        {"register",
+         "from the login screen: a refused user name, then a valid one, the success panel",
+         {Click(F::LoginPrefab, "Form/RegisterButton"), Await("RegisterPrefab"),
+          Type("RegisterPrefab", "Panel/Username", "newplayer"),
+          Type("RegisterPrefab", "Panel/Email", "newplayer@example.org"),
+          Type("RegisterPrefab", "Panel/Password", "Secret123"),
+          Type("RegisterPrefab", "Panel/ConfirmPassword", "Secret123"),
+          Click("RegisterPrefab", "Panel/RegisterButton"), AwaitEvent("state_register_error"),
+          AwaitGone("WaitingPrefab"), Click("RegisterPrefab", "Panel/RegisterButton"),
+          AwaitEvent("state_register_success"), AwaitGone("WaitingPrefab")},
+         common::MainStates::login},
+        {"forget-password",
+         "from the login screen: an address the server refuses, then one it accepts",
+         {Click(F::LoginPrefab, "Form/ForgetPasswordButton"), Await("ForgetPasswordPrefab"),
+          Type("ForgetPasswordPrefab", "Panel/Email", "nobody@example.org"),
+          Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
+          AwaitEvent("state_forget_password_error"), AwaitGone("WaitingPrefab"),
+          Type("ForgetPasswordPrefab", "Panel/Email", ".uk"),
+          Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
+          AwaitEvent("state_forget_password_success"), AwaitGone("WaitingPrefab")},
+         common::MainStates::login},
     };
     return plays;
 }
@@ -134,7 +155,7 @@ void ScriptedPlay::act(common::MainStates state) {
         roadDone_ = false;
     }
     pending_.clear();
-    if (roadDone_) {
+    if (roadDone_ || state == play_.start) {
         return;
     }
     for (const auto& step : Road()) {

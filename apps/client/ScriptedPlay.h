@@ -63,12 +63,14 @@ constexpr PlayStep Open(std::string_view screen) {
     return {PlayStep::Act::Open, screen, {}, {}};
 }
 
-// A named play: the road to the lobby, then its steps in order; the
-// screenshot is taken once the last step is done and the screen has settled.
+// A named play: the road to the lobby (or to `start` on the way), then its
+// steps in order; the screenshot is taken once the last step is done and the
+// screen has settled.
 struct Play {
     std::string_view name;
     std::string_view summary;  // one line for --help
     std::vector<PlayStep> steps;
+    common::MainStates start = common::MainStates::ready;  // where the steps begin
 };
 
 // Plays the road to the lobby as a player would (in each state of the road it

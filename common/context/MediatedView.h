@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/View.h"
+#include "platform/ui/ClassRegistry.h"
 
 namespace quorva::common {
 
@@ -35,12 +36,18 @@ class MediatedView : public engine::Component, public ioc::View {
     engine::Ref<ModuleContextView> mediatedBy_;
 };
 
-// Base of a copyable view class Derived, for screen templates.
+// Base of a copyable view class Derived, for screen templates. A copy is the
+// view's own defaulted copy; the references its class declares are then
+// pointed into the copied tree here, so no view copies or remaps by hand
+// (members a copy must not take over are engine::NotCopied).
 template <class Derived>
 class CloneableView : public MediatedView {
   public:
     std::unique_ptr<engine::Component> clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        return engine::cloneByCopy(static_cast<const Derived&>(*this));
+    }
+    void remapReferences(const engine::CloneMap& map) override {
+        ui::ClassRegistry::global().remapFields(*this, map);
     }
 
   protected:

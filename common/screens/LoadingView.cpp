@@ -4,12 +4,6 @@
 
 namespace quorva::common {
 
-LoadingView::LoadingView(const LoadingView& other)
-    : CloneableView<LoadingView>(other),
-      indicator(other.indicator),
-      LoadingText(other.LoadingText),
-      PercentText(other.PercentText) {}
-
 void LoadingView::remapReferences(const engine::CloneMap& map) {
     indicator = map.map(indicator);
     LoadingText = map.map(LoadingText);

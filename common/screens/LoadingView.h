@@ -5,6 +5,7 @@
 
 #include "common/context/MediatedView.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Graphic.h"
@@ -19,7 +20,6 @@ class LoadingView : public CloneableView<LoadingView> {
     static constexpr std::string_view CLICK_EVENT = "CLICK_EVENT";
 
     LoadingView() = default;
-    LoadingView(const LoadingView& other);
 
     // Restarts the dots routine and shows progress 0.
     void Init();
@@ -29,6 +29,7 @@ class LoadingView : public CloneableView<LoadingView> {
 
     static std::string FormatPercent(float value);
 
+    // By hand: screens made in code (not from a registered class) remap too.
     void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::ProgressIndicator> indicator;
@@ -38,7 +39,7 @@ class LoadingView : public CloneableView<LoadingView> {
   private:
     engine::Routine dots();
 
-    engine::RoutineHandle dotsRoutine_;
+    engine::NotCopied<engine::RoutineHandle> dotsRoutine_;
 };
 
 }  // namespace quorva::common

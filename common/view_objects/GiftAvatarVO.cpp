@@ -6,12 +6,6 @@
 
 namespace quorva::common {
 
-GiftAvatarVO::GiftAvatarVO(const GiftAvatarVO& other)
-    : ui::View<GiftAvatarVO>(other),
-      ImgGift(other.ImgGift),
-      PanelInfo(other.PanelInfo),
-      mText(other.mText) {}
-
 void GiftAvatarVO::onCreate() {
     if (auto* panel = PanelInfo.get()) {
         panel->setActive(false);

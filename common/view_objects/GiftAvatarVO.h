@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/ClassRegistry.h"
@@ -20,7 +21,6 @@ class GiftAvatarVO final : public ui::View<GiftAvatarVO>,
   public:
     GiftAvatarVO() = default;
     // A copy takes the references, not the load under way.
-    GiftAvatarVO(const GiftAvatarVO& other);
 
     void onCreate() override;
     void SetData(const std::string& baseUrl, const protocol::PlayGiftItem& data);
@@ -31,7 +31,7 @@ class GiftAvatarVO final : public ui::View<GiftAvatarVO>,
     engine::Ref<ui::Image> ImgGift;
     engine::Ref<engine::GameObject> PanelInfo;
     engine::Ref<ui::Text> mText;
-    engine::RoutineHandle _cor;
+    engine::NotCopied<engine::RoutineHandle> _cor;
 };
 
 }  // namespace quorva::common

@@ -5,12 +5,6 @@
 
 namespace quorva::common {
 
-SubPlayerVO::SubPlayerVO(const SubPlayerVO& other)
-    : ui::View<SubPlayerVO>(other),
-      ImgAvatar(other.ImgAvatar),
-      BorderVO(other.BorderVO),
-      TxtUserName(other.TxtUserName) {}
-
 void SubPlayerVO::SetData(const std::string& avatarKey, const std::string& name) {
     if (auto* text = TxtUserName.get()) {
         text->setText(ui::escapeRichText(name));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/view_objects/AvatarBorderVO.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/ClassRegistry.h"
@@ -17,7 +18,6 @@ class SubPlayerVO final : public ui::View<SubPlayerVO> {
   public:
     SubPlayerVO() = default;
     // A copy takes the references, not the load under way.
-    SubPlayerVO(const SubPlayerVO& other);
 
     void SetData(const std::string& avatarKey, const std::string& name);
 
@@ -26,7 +26,7 @@ class SubPlayerVO final : public ui::View<SubPlayerVO> {
     engine::Ref<ui::Text> TxtUserName;
 
   private:
-    engine::RoutineHandle load_;
+    engine::NotCopied<engine::RoutineHandle> load_;
 };
 
 }  // namespace quorva::common

@@ -5,15 +5,6 @@
 
 namespace quorva::lobby {
 
-ConnectFailStateView::ConnectFailStateView(const ConnectFailStateView& other)
-    : common::CloneableView<ConnectFailStateView>(other),
-      ErrorText(other.ErrorText),
-      ContinueButton(other.ContinueButton) {}
-
-void ConnectFailStateView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void ConnectFailStateView::Init() {
     if (auto* b = ContinueButton.get()) {
         b->onClick.add([this] { viewDispatcher().dispatch(CONTINUE_CLICK); });

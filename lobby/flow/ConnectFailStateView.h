@@ -18,11 +18,9 @@ class ConnectFailStateView : public common::CloneableView<ConnectFailStateView> 
     static constexpr std::string_view DEFAULT_TEXT = "Connect to Server Failed.";
 
     ConnectFailStateView() = default;
-    ConnectFailStateView(const ConnectFailStateView& other);
 
     void Init();
     void ShowErrorMessage(const std::string& errorMessage);
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::Text> ErrorText;
     engine::Ref<ui::Button> ContinueButton;  // optional

@@ -6,15 +6,6 @@
 
 namespace quorva::lobby {
 
-ConnectStateView::ConnectStateView(const ConnectStateView& other)
-    : common::CloneableView<ConnectStateView>(other),
-      ConnectButton(other.ConnectButton),
-      TermButton(other.TermButton) {}
-
-void ConnectStateView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void ConnectStateView::init() {
     if (settings && settings->contains(kTermKey)) {
         gameObject().setActive(false);

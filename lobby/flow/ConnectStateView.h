@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/context/MediatedView.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/EventKey.h"
 #include "platform/settings/IKeyValueStore.h"
@@ -20,17 +21,15 @@ class ConnectStateView : public common::CloneableView<ConnectStateView> {
     static constexpr ioc::Key<> CLICK_TERM_EVENT{"CLICK_TERM_EVENT"};
 
     ConnectStateView() = default;
-    ConnectStateView(const ConnectStateView& other);
 
     void init();
     void OnContinueClick();
     void OnTermClick();
 
-    void remapReferences(const engine::CloneMap& map) override;
-
     engine::Ref<ui::Button> ConnectButton;
     engine::Ref<ui::Button> TermButton;
-    std::shared_ptr<settings::IKeyValueStore> settings;  // handed over by the mediator
+    engine::NotCopied<std::shared_ptr<settings::IKeyValueStore>>
+        settings;  // handed over by the mediator
 };
 
 }  // namespace quorva::lobby

@@ -4,10 +4,6 @@
 
 namespace quorva::lobby {
 
-void ConnectingStateView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void ConnectingStateView::init() {
     if (auto* b = ConnectButton.get()) {
         b->onClick.add([this] { viewDispatcher().dispatch(CLICK_EVENT); });

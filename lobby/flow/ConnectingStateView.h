@@ -16,11 +16,8 @@ class ConnectingStateView : public common::CloneableView<ConnectingStateView> {
     static constexpr ioc::Key<> CLICK_EVENT{"CLICK_EVENT"};
 
     ConnectingStateView() = default;
-    ConnectingStateView(const ConnectingStateView& other)
-        : common::CloneableView<ConnectingStateView>(other), ConnectButton(other.ConnectButton) {}
 
     void init();
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::Button> ConnectButton;
 };

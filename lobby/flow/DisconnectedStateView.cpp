@@ -23,16 +23,6 @@ DisconnectedStateView::Decision DisconnectedStateView::Decide(bool rememberedLog
     return triesLeft ? Decision::Reconnect : Decision::WaitWithoutLogout;
 }
 
-DisconnectedStateView::DisconnectedStateView(const DisconnectedStateView& other)
-    : common::CloneableView<DisconnectedStateView>(other),
-      ReconnectButton(other.ReconnectButton),
-      LogoutButton(other.LogoutButton),
-      MessageText(other.MessageText) {}
-
-void DisconnectedStateView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void DisconnectedStateView::Init() {
     if (auto* b = ReconnectButton.get()) {
         b->onClick.add([this] { OnReConnectClick(); });

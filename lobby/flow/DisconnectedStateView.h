@@ -5,6 +5,7 @@
 
 #include "common/context/MediatedView.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
@@ -26,18 +27,17 @@ class DisconnectedStateView : public common::CloneableView<DisconnectedStateView
     static Decision Decide(bool rememberedLogin, bool isAutoReconnect, int autoReconnectTry);
 
     DisconnectedStateView() = default;
-    DisconnectedStateView(const DisconnectedStateView& other);
 
     void Init();
     void OnReConnectClick();
     void OnLogoutClick();
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::Button> ReconnectButton;  // optional
     engine::Ref<ui::Button> LogoutButton;     // optional
     engine::Ref<ui::Text> MessageText;
-    std::shared_ptr<common::IPlayerPrefsService> playerPrefsService;  // handed over
-    std::shared_ptr<protocol::LoginItem> LoginItem;                   // handed over
+    engine::NotCopied<std::shared_ptr<common::IPlayerPrefsService>>
+        playerPrefsService;                                             // handed over
+    engine::NotCopied<std::shared_ptr<protocol::LoginItem>> LoginItem;  // handed over
 };
 
 }  // namespace quorva::lobby

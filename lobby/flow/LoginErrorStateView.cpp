@@ -5,15 +5,6 @@
 
 namespace quorva::lobby {
 
-LoginErrorStateView::LoginErrorStateView(const LoginErrorStateView& other)
-    : common::CloneableView<LoginErrorStateView>(other),
-      ErrorText(other.ErrorText),
-      ContinueButton(other.ContinueButton) {}
-
-void LoginErrorStateView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void LoginErrorStateView::Init() {
     if (auto* b = ContinueButton.get()) {
         b->onClick.add([this] { viewDispatcher().dispatch(CONTINUE_CLICK); });

@@ -17,11 +17,9 @@ class LoginErrorStateView : public common::CloneableView<LoginErrorStateView> {
     static constexpr ioc::Key<> CONTINUE_CLICK{"continue_click"};
 
     LoginErrorStateView() = default;
-    LoginErrorStateView(const LoginErrorStateView& other);
 
     void Init();
     void ShowErrorMessage(const std::string& errorMessage);
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::Text> ErrorText;
     engine::Ref<ui::Button> ContinueButton;  // optional

@@ -45,25 +45,6 @@ std::string providerName(Provider provider) {
 
 }  // namespace
 
-LoginStateView::LoginStateView(const LoginStateView& other)
-    : common::CloneableView<LoginStateView>(other),
-      Username(other.Username),
-      Password(other.Password),
-      LoginButton(other.LoginButton),
-      FaceBook(other.FaceBook),
-      GoogleLogin(other.GoogleLogin),
-      AppleLogin(other.AppleLogin),
-      GuestLoginButton(other.GuestLoginButton),
-      ForgetPasswordButton(other.ForgetPasswordButton),
-      ActivationCodeButton(other.ActivationCodeButton),
-      RegisterButton(other.RegisterButton),
-      ErrorText(other.ErrorText),
-      cover(other.cover) {}
-
-void LoginStateView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void LoginStateView::playClick() {
     if (soundModel) {
         soundModel->Play(std::string(common::SoundModel::SOUND_CLICK), false, 0);

@@ -8,6 +8,7 @@
 #include "common/context/MediatedView.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "common/models/SoundModel.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/EventKey.h"
 #include "platform/settings/ICredentialStore.h"
@@ -38,7 +39,6 @@ class LoginStateView : public common::CloneableView<LoginStateView> {
     static constexpr std::string_view REQUIRED_TEXT = "Username and Password are required!";
 
     LoginStateView() = default;
-    LoginStateView(const LoginStateView& other);
 
     void Init();
     void CallAutoLogin();
@@ -58,7 +58,6 @@ class LoginStateView : public common::CloneableView<LoginStateView> {
 
     // Keyboard navigation, read once per frame.
     void onUpdate() override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::InputField> Username;
     engine::Ref<ui::InputField> Password;
@@ -74,16 +73,17 @@ class LoginStateView : public common::CloneableView<LoginStateView> {
     engine::Ref<engine::GameObject> cover;
 
     // Handed over by the mediator.
-    std::shared_ptr<protocol::LoginItem> LoginItem;
-    std::shared_ptr<common::IPlayerPrefsService> PlayerPlayerPrefsServer;
-    std::shared_ptr<common::ISoundModel> soundModel;
-    std::shared_ptr<protocol::UserItem> UserItem;
-    std::shared_ptr<signin::IPlatformSignIn> platformSignIn;
-    std::shared_ptr<signin::ISocialSignIn> socialSignIn;  // none: no social network here
-    std::shared_ptr<settings::IKeyValueStore> settings;
-    std::shared_ptr<settings::ICredentialStore> credentials;
+    engine::NotCopied<std::shared_ptr<protocol::LoginItem>> LoginItem;
+    engine::NotCopied<std::shared_ptr<common::IPlayerPrefsService>> PlayerPlayerPrefsServer;
+    engine::NotCopied<std::shared_ptr<common::ISoundModel>> soundModel;
+    engine::NotCopied<std::shared_ptr<protocol::UserItem>> UserItem;
+    engine::NotCopied<std::shared_ptr<signin::IPlatformSignIn>> platformSignIn;
+    engine::NotCopied<std::shared_ptr<signin::ISocialSignIn>>
+        socialSignIn;  // none: no social network here
+    engine::NotCopied<std::shared_ptr<settings::IKeyValueStore>> settings;
+    engine::NotCopied<std::shared_ptr<settings::ICredentialStore>> credentials;
 
-    bool IsAppleLogin = false;
+    engine::NotCopied<bool> IsAppleLogin = false;
 
   private:
     void playClick();
@@ -93,7 +93,7 @@ class LoginStateView : public common::CloneableView<LoginStateView> {
     void storeAppleUserId(const std::string& id) const;
     void forgetAppleUserId() const;
 
-    engine::Ref<ui::EventSystem> system_;
+    engine::NotCopied<engine::Ref<ui::EventSystem>> system_;
 };
 
 }  // namespace quorva::lobby

@@ -10,13 +10,6 @@
 
 namespace quorva::lobby {
 
-MainViewControllerView::MainViewControllerView(const MainViewControllerView& other)
-    : common::CloneableView<MainViewControllerView>(other), TestButton(other.TestButton) {}
-
-void MainViewControllerView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void MainViewControllerView::Init() {
     if (auto* button = TestButton.get()) {
         button->onClick.add([this] { viewDispatcher().dispatch(CLICK_EVENT); });

@@ -5,6 +5,7 @@
 
 #include "common/context/MediatedView.h"
 #include "common/service/IQuorvaServerService.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,6 @@ class MainViewControllerView : public common::CloneableView<MainViewControllerVi
     static constexpr ioc::Key<> CLICK_EVENT{"CLICK_EVENT"};
 
     MainViewControllerView() = default;
-    MainViewControllerView(const MainViewControllerView& other);
 
     // Binds the test button when the template has one.
     void Init();
@@ -28,10 +28,10 @@ class MainViewControllerView : public common::CloneableView<MainViewControllerVi
     // Requests made during the frame leave now, not at the next service call.
     void onLateUpdate() override;
     void onApplicationQuit() override;
-    void remapReferences(const engine::CloneMap& map) override;
 
-    std::shared_ptr<common::IQuorvaServerService> ServerService;  // handed over by the mediator
-    engine::Ref<ui::Button> TestButton;                           // optional
+    engine::NotCopied<std::shared_ptr<common::IQuorvaServerService>>
+        ServerService;                   // handed over by the mediator
+    engine::Ref<ui::Button> TestButton;  // optional
 };
 
 }  // namespace quorva::lobby

@@ -14,18 +14,6 @@ std::string textOf(const engine::Ref<ui::InputField>& field) {
 
 }  // namespace
 
-RegisterStateView::RegisterStateView(const RegisterStateView& other)
-    : common::CloneableView<RegisterStateView>(other),
-      ErrorText(other.ErrorText),
-      RegisterButton(other.RegisterButton),
-      Username(other.Username),
-      Password(other.Password),
-      ConfirmPassword(other.ConfirmPassword) {}
-
-void RegisterStateView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void RegisterStateView::Init() {
     if (auto* b = RegisterButton.get()) {
         b->onClick.add([this] { OnRegisterClick(); });

@@ -19,12 +19,10 @@ class RegisterStateView : public common::CloneableView<RegisterStateView> {
     static constexpr ioc::Key<protocol::RegisterItem> REGISTER_EVENT{"REGISTER_EVENT"};
 
     RegisterStateView() = default;
-    RegisterStateView(const RegisterStateView& other);
 
     void Init();
     void OnRegisterClick();
     void ShowErrorMessage(const std::string& errorMessage);
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::Text> ErrorText;
     engine::Ref<ui::Button> RegisterButton;  // optional

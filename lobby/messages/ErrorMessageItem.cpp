@@ -8,24 +8,12 @@
 
 namespace quorva::lobby {
 
-ErrorMessageItem::ErrorMessageItem(const ErrorMessageItem& other)
-    : engine::Component(other),
-      cGroup(other.cGroup),
-      imgBackground(other.imgBackground),
-      txtMessage(other.txtMessage) {}
-
-std::unique_ptr<engine::Component> ErrorMessageItem::clone() const {
-    return std::make_unique<ErrorMessageItem>(*this);
-}
-
-void ErrorMessageItem::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void ErrorMessageItem::SetData(const std::string& msg) {
     auto* group = cGroup.get();
     if (group != nullptr) {
-        tweener_->kill(group, false);
+        if (tweener_) {
+            tweener_->kill(group, false);
+        }
         group->setAlpha(1);
     }
     auto* text = txtMessage.get();
@@ -42,12 +30,15 @@ void ErrorMessageItem::SetData(const std::string& msg) {
 
 void ErrorMessageItem::FadeOut(float duration) {
     if (auto* group = cGroup.get()) {
+        if (!tweener_) {
+            tweener_ = std::make_shared<tween::Tweener>();
+        }
         tween::fade(*tweener_, *group, 0.0f, duration);
     }
 }
 
 void ErrorMessageItem::onUpdate() {
-    if (auto* s = scene()) {
+    if (auto* s = scene(); s != nullptr && tweener_) {
         tweener_->update(s->clock().deltaTime());
     }
 }

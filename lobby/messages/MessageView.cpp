@@ -15,21 +15,6 @@ void setText(const engine::Ref<ui::Text>& text, const std::string& value) {
 
 }  // namespace
 
-MessageView::MessageView(const MessageView& other)
-    : common::CloneableView<MessageView>(other),
-      CloseButton(other.CloseButton),
-      CloseBackgroundButton(other.CloseBackgroundButton),
-      TitleText(other.TitleText),
-      MessageText(other.MessageText),
-      ValueText(other.ValueText),
-      ObjCoin(other.ObjCoin),
-      BtnAction(other.BtnAction),
-      go(other.go) {}
-
-void MessageView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void MessageView::clear() {
     setText(TitleText, "");
     setText(ValueText, "");

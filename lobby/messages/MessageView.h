@@ -6,6 +6,7 @@
 #include "common/context/DataItems.h"
 #include "common/context/MediatedView.h"
 #include "common/models/SoundModel.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/EventKey.h"
 #include "platform/ui/Button.h"
@@ -21,13 +22,11 @@ class MessageView : public common::CloneableView<MessageView> {
     static constexpr ioc::Key<protocol::RoomItem> CLICK_JOIN_ROOM_EVENT{"CLICK_JOIN_ROOM_EVENT"};
 
     MessageView() = default;
-    MessageView(const MessageView& other);
 
     void Init();
     void UpdateMessage(const common::MessageItem& data);
     void InitView(const common::MessageItem& data);
     void OnClickClose();
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::Button> CloseButton;
     engine::Ref<ui::Button> CloseBackgroundButton;
@@ -37,7 +36,8 @@ class MessageView : public common::CloneableView<MessageView> {
     engine::Ref<engine::GameObject> ObjCoin;
     engine::Ref<ui::Button> BtnAction;
     engine::Ref<engine::GameObject> go;
-    std::shared_ptr<common::ISoundModel> soundModel;  // handed over by the mediator
+    engine::NotCopied<std::shared_ptr<common::ISoundModel>>
+        soundModel;  // handed over by the mediator
 
   private:
     void clear();

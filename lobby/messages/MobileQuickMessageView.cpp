@@ -21,15 +21,6 @@ void countDown(float& lifeTime, float step, ErrorMessageItem* line, float fade) 
 
 }  // namespace
 
-MobileQuickMessageView::MobileQuickMessageView(const MobileQuickMessageView& other)
-    : common::CloneableView<MobileQuickMessageView>(other),
-      TopItem(other.TopItem),
-      CenterItem(other.CenterItem) {}
-
-void MobileQuickMessageView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void MobileQuickMessageView::Init() {
     for (const auto& line : {TopItem, CenterItem}) {
         if (auto* item = line.get()) {

@@ -4,6 +4,7 @@
 
 #include "common/context/MediatedView.h"
 #include "lobby/messages/ErrorMessageItem.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "protocol/shared/ChatItem.h"
 
@@ -19,7 +20,6 @@ class MobileQuickMessageView : public common::CloneableView<MobileQuickMessageVi
     static constexpr float kTopFade = 1;
 
     MobileQuickMessageView() = default;
-    MobileQuickMessageView(const MobileQuickMessageView& other);
 
     void Init();
     // The texts are shown literally.
@@ -28,15 +28,14 @@ class MobileQuickMessageView : public common::CloneableView<MobileQuickMessageVi
 
     // Counts both lines down on the engine's fixed step.
     void onFixedUpdate() override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     // The line a chat item shows as, before escaping.
     static std::string TopLineOf(const protocol::ChatItem& data);
 
     engine::Ref<ErrorMessageItem> TopItem;
     engine::Ref<ErrorMessageItem> CenterItem;
-    float topItemLifeTime = 0;
-    float centerItemLifeTime = 0;
+    engine::NotCopied<float> topItemLifeTime = 0;
+    engine::NotCopied<float> centerItemLifeTime = 0;
 };
 
 }  // namespace quorva::lobby

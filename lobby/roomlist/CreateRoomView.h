@@ -15,9 +15,6 @@ class CreateRoomView final : public common::CloneableView<CreateRoomView> {
     static constexpr std::string_view CLICK_CLOSE_EVENT = "CLICK_CLOSE_EVENT";
 
     void init();
-    void remapReferences(const engine::CloneMap& map) override {
-        closeButton = map.map(closeButton);
-    }
 
     engine::Ref<ui::Button> closeButton;
 };

@@ -199,16 +199,4 @@ void MobileCreateRoomView::ShowError(const std::optional<std::string>& descripti
     write(ErrorText, description.value_or(""));
 }
 
-void MobileCreateRoomView::remapReferences(const engine::CloneMap& map) {
-    for (auto* f : {&TxtRoomName, &TxtDescription, &TxtPassword}) {
-        *f = map.map(*f);
-    }
-    DdListGame = map.map(DdListGame);
-    DdListLevel = map.map(DdListLevel);
-    ErrorText = map.map(ErrorText);
-    for (auto* b : {&BtnCreateRoom, &BtnCancel, &BtnClose, &BtnCloseRoom, &BtnCloseAllRoom}) {
-        *b = map.map(*b);
-    }
-}
-
 }  // namespace quorva::lobby

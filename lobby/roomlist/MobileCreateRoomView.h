@@ -47,7 +47,6 @@ class MobileCreateRoomView final : public common::CloneableView<MobileCreateRoom
     void EventCloseAllRoom();
     // Shows or hides the two operator actions.
     void ShowOperatorActions(bool on);
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::InputField> TxtRoomName;
     engine::Ref<ui::InputField> TxtDescription;

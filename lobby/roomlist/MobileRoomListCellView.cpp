@@ -107,13 +107,4 @@ void MobileRoomListCellView::onStart() {
     b->onClick.add([this] { CellRoom_OnClick(_roomItem); });
 }
 
-void MobileRoomListCellView::remapReferences(const engine::CloneMap& map) {
-    button = map.map(button);
-    Lock = map.map(Lock);
-    RoomName = map.map(RoomName);
-    RoomLimit = map.map(RoomLimit);
-    RoomBlind = map.map(RoomBlind);
-    image = map.map(image);
-}
-
 }  // namespace quorva::lobby

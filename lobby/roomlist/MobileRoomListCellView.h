@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "protocol/shared/UserItem.h"
 
@@ -15,7 +16,7 @@ namespace quorva::lobby {
 // One row of the full room list: name line, buy-in range, players and the
 // lock, on a background alternating by index. A full room cannot be tapped.
 // Server texts are escaped before they join the row's mark-up.
-class MobileRoomListCellView final : public engine::Cloneable<MobileRoomListCellView> {
+class MobileRoomListCellView final : public ui::View<MobileRoomListCellView> {
   public:
     using CellRoomClickedDelegate = std::function<void(const protocol::RoomItem&)>;
 
@@ -24,7 +25,6 @@ class MobileRoomListCellView final : public engine::Cloneable<MobileRoomListCell
     void SetData(const protocol::RoomItem& room, int index);
     void CellRoom_OnClick(const protocol::RoomItem& room);
     void onStart() override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     // The three texts a room shows.
     static std::string NameText(const protocol::RoomItem& room);

@@ -346,22 +346,4 @@ ui::ScrollerCell* MobileRoomListView::cellView(ui::Scroller& scroller, int dataI
     return cell;
 }
 
-void MobileRoomListView::remapReferences(const engine::CloneMap& map) {
-    TxtGameName = map.map(TxtGameName);
-    Label_NoRoomFound = map.map(Label_NoRoomFound);
-    myScroller = map.map(myScroller);
-    roomListCellViewPrefab = map.map(roomListCellViewPrefab);
-    for (auto* b : {&BtnBG, &BtnClose, &BtnRefresh, &BtnRoomList, &BtnCreateRoom, &BtnName,
-                    &BtnBlind, &BtnLimit, &BtnCreate, &BtnCancel, &TabLevelPrefab}) {
-        *b = map.map(*b);
-    }
-    CreateRoomObject = map.map(CreateRoomObject);
-    RoomListObject = map.map(RoomListObject);
-    TxtRoomName = map.map(TxtRoomName);
-    TxtDescription = map.map(TxtDescription);
-    TxtPassword = map.map(TxtPassword);
-    DdListLevel = map.map(DdListLevel);
-    ErrorText = map.map(ErrorText);
-}
-
 }  // namespace quorva::lobby

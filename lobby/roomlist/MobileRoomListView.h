@@ -64,7 +64,6 @@ class MobileRoomListView final : public common::CloneableView<MobileRoomListView
     float cellSize(ui::Scroller& scroller, int dataIndex) override;
     ui::ScrollerCell* cellView(ui::Scroller& scroller, int dataIndex,
                                std::int64_t cellIndex) override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     engine::Ref<ui::Text> TxtGameName;
     engine::Ref<engine::GameObject> Label_NoRoomFound;

@@ -124,13 +124,4 @@ void MobileRoomListView_2::CellRoomClicked(std::int32_t level) {
     viewDispatcher().dispatch(CLICK_QUICK_JOIN_EVENT, level);
 }
 
-void MobileRoomListView_2::remapReferences(const engine::CloneMap& map) {
-    BtnBG = map.map(BtnBG);
-    BtnClose = map.map(BtnClose);
-    TxtGameName = map.map(TxtGameName);
-    Label_NoRoomFound = map.map(Label_NoRoomFound);
-    mScroll = map.map(mScroll);
-    Prefab = map.map(Prefab);
-}
-
 }  // namespace quorva::lobby

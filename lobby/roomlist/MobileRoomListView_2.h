@@ -36,7 +36,6 @@ class MobileRoomListView_2 final : public common::CloneableView<MobileRoomListVi
     void CellRoomClicked(std::int32_t level);
     // The sprite of `Sprites` with that name (its sheet folder aside).
     ui::SpritePtr Picture(const std::string& name) const;
-    void remapReferences(const engine::CloneMap& map) override;
 
     std::shared_ptr<common::IRoomListModel> roomListModel;
     std::shared_ptr<common::ISoundModel> soundModel;

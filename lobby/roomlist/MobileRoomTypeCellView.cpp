@@ -8,10 +8,6 @@
 
 namespace quorva::lobby {
 
-void MobileRoomTypeCellView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void MobileRoomTypeCellView::onStart() {
     if (auto* button = clickButton.get()) {
         button->onClick.add([this] { OnClick(_roomTypeItem); });

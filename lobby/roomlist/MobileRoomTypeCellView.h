@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "protocol/shared/UserItem.h"
 
@@ -18,10 +19,9 @@ using CenterBackgroundCellClickedDelegate = std::function<void(const protocol::G
 // One game of the first game-type layout: its picture downloaded from
 // ImageConfigItem.BaseUrl + "/" + iconUrl + ".png". The name text is left as
 // the template has it. A press on clickButton hands the game to cellClicked.
-class MobileRoomTypeCellView final : public engine::Cloneable<MobileRoomTypeCellView> {
+class MobileRoomTypeCellView final : public ui::View<MobileRoomTypeCellView> {
   public:
     void onStart() override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     // Keeps the game and starts loading its picture into Icon.
     void SetData(const protocol::GameItem& game);

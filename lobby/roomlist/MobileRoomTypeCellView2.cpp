@@ -17,10 +17,6 @@ std::string text(const json::Text& value) {
 
 }  // namespace
 
-void MobileRoomTypeCellView2::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void MobileRoomTypeCellView2::Init(std::shared_ptr<common::IAssetBundleModel> bundles) {
     if (auto* button = clickButton.get()) {
         button->onClick.add([this] { OnClick(_roomTypeItem); });

@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/shared/UserItem.h"
@@ -20,10 +21,8 @@ using CellClickedDelegate = std::function<void(const protocol::GameItem&)>;
 // One game of the second game-type layout: its name, and the loaded packs'
 // sprite named by its iconUrl. A game without iconUrl is shown without
 // picture and with its button hidden, so it cannot be tapped.
-class MobileRoomTypeCellView2 final : public engine::Cloneable<MobileRoomTypeCellView2> {
+class MobileRoomTypeCellView2 final : public ui::View<MobileRoomTypeCellView2> {
   public:
-    void remapReferences(const engine::CloneMap& map) override;
-
     // Once per item object: wires clickButton and keeps the pack model.
     void Init(std::shared_ptr<common::IAssetBundleModel> bundles);
     void SetData(const protocol::GameItem& game, int index);

@@ -6,16 +6,6 @@
 
 namespace quorva::lobby {
 
-MobileRoomTypeView::MobileRoomTypeView(const MobileRoomTypeView& other)
-    : common::CloneableView<MobileRoomTypeView>(other),
-      CloseButton(other.CloseButton),
-      Scroller(other.Scroller),
-      CellViewPrefab(other.CellViewPrefab) {}
-
-void MobileRoomTypeView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void MobileRoomTypeView::Init() {
     if (auto* scroller = Scroller.get()) {
         scroller->setDataSource(this);

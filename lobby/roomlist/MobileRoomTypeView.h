@@ -6,6 +6,7 @@
 
 #include "common/config/ConfigItems.h"
 #include "common/context/MediatedView.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -27,8 +28,6 @@ class MobileRoomTypeView : public common::CloneableView<MobileRoomTypeView>,
     static constexpr float kRowSize = 382;
 
     MobileRoomTypeView() = default;
-    MobileRoomTypeView(const MobileRoomTypeView& other);
-    void remapReferences(const engine::CloneMap& map) override;
 
     void Init();
     void OnClickClose();
@@ -43,8 +42,8 @@ class MobileRoomTypeView : public common::CloneableView<MobileRoomTypeView>,
     engine::Ref<ui::Scroller> Scroller;
     engine::Ref<engine::GameObject> CellViewPrefab;
     // The game-type model's own list; none shows no rows.
-    const std::vector<protocol::GameItem>* RoomTypeList = nullptr;
-    std::shared_ptr<common::ImageConfigItem> ImageConfigItem;
+    engine::NotCopied<const std::vector<protocol::GameItem>*> RoomTypeList = nullptr;
+    engine::NotCopied<std::shared_ptr<common::ImageConfigItem>> ImageConfigItem;
 
   private:
     void CellVisibilityChanged(ui::ScrollerCell& cell, bool shown);

@@ -16,13 +16,6 @@ std::string text(const json::Text& value) {
 
 }  // namespace
 
-MobileRoomTypeView2::MobileRoomTypeView2(const MobileRoomTypeView2& other)
-    : common::CloneableView<MobileRoomTypeView2>(other), mLoopListView(other.mLoopListView) {}
-
-void MobileRoomTypeView2::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 int MobileRoomTypeView2::count() const {
     return DataList != nullptr ? static_cast<int>(DataList->size()) : 0;
 }

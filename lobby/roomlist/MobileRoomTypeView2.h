@@ -8,6 +8,7 @@
 #include "common/config/ConfigItems.h"
 #include "common/context/MediatedView.h"
 #include "common/models/SoundModel.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollArea.h"
@@ -26,8 +27,6 @@ class MobileRoomTypeView2 : public common::CloneableView<MobileRoomTypeView2> {
     static constexpr std::string_view ITEM_TEMPLATE = "MobileRoomTypeCellPrefab2";
 
     MobileRoomTypeView2() = default;
-    MobileRoomTypeView2(const MobileRoomTypeView2& other);
-    void remapReferences(const engine::CloneMap& map) override;
 
     void Init();
     ui::ListItem* OnGetItemByIndex(ui::ListView& listView, int index);
@@ -37,11 +36,11 @@ class MobileRoomTypeView2 : public common::CloneableView<MobileRoomTypeView2> {
 
     engine::Ref<ui::ListView> mLoopListView;
     // The game-type model's own list; none shows no rows.
-    const std::vector<protocol::GameItem>* DataList = nullptr;
-    std::shared_ptr<common::ImageConfigItem> ImageConfigItem;
-    std::shared_ptr<common::ISoundModel> soundModel;
-    std::shared_ptr<common::IAssetBundleModel> assetBundleModel;
-    std::shared_ptr<const ui::SpriteSource> sprites;
+    engine::NotCopied<const std::vector<protocol::GameItem>*> DataList = nullptr;
+    engine::NotCopied<std::shared_ptr<common::ImageConfigItem>> ImageConfigItem;
+    engine::NotCopied<std::shared_ptr<common::ISoundModel>> soundModel;
+    engine::NotCopied<std::shared_ptr<common::IAssetBundleModel>> assetBundleModel;
+    engine::NotCopied<std::shared_ptr<const ui::SpriteSource>> sprites;
 
   private:
     int count() const;

@@ -68,13 +68,4 @@ void RoomItemLevelVO::onStart() {
     b->onClick.add([this] { CellRoom_OnClick(level); });
 }
 
-void RoomItemLevelVO::remapReferences(const engine::CloneMap& map) {
-    mButton = map.map(mButton);
-    mImage = map.map(mImage);
-    PanelMinMax = map.map(PanelMinMax);
-    TxtLevel = map.map(TxtLevel);
-    TxtMin = map.map(TxtMin);
-    TxtMax = map.map(TxtMax);
-}
-
 }  // namespace quorva::lobby

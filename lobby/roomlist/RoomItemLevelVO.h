@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "protocol/shared/UserItem.h"
 
@@ -17,7 +18,7 @@ namespace quorva::lobby {
 
 // One level tile: the level's picture, "Level n" with the buy-in range of
 // its sample room, or a special name alone. A tap reports the level.
-class RoomItemLevelVO final : public engine::Cloneable<RoomItemLevelVO> {
+class RoomItemLevelVO final : public ui::View<RoomItemLevelVO> {
   public:
     using CellRoomClickedDelegate = std::function<void(std::int32_t)>;
     // Finds a picture by name among the screen's sprites; none when missing.
@@ -31,7 +32,6 @@ class RoomItemLevelVO final : public engine::Cloneable<RoomItemLevelVO> {
                  const std::string& specialName, const Pictures& pictures);
     void CellRoom_OnClick(std::int32_t clicked);
     void onStart() override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     CellRoomClickedDelegate mCellRoomClicked;
     engine::Ref<ui::Button> mButton;

@@ -18,9 +18,6 @@ class AchievementView : public common::CloneableView<AchievementView> {
   public:
     static constexpr std::string_view CLICK_CLOSE_EVEN = "click_close_event";
 
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
     void Init();
 
     std::shared_ptr<common::ISoundModel> soundModel;

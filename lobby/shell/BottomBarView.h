@@ -17,9 +17,6 @@ class BottomBarView : public common::CloneableView<BottomBarView> {
     static constexpr std::string_view CLICK_PRIVATE_CHAT_EVENT = "CLICK_PRIVATE_CHAT_EVENT";
     static constexpr std::string_view CLICK_FRIEND_EVENT = "CLICK_FRIEND_EVENT";
 
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
     void init();
     // White when read, orange when not.
     void PrivateChatNotification(bool isRead);

@@ -21,9 +21,6 @@ class LevelView : public common::CloneableView<LevelView> {
   public:
     static constexpr std::string_view CLICK_CLOSE_EVENT = "click_close_event";
 
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
     void Init();
 
     std::shared_ptr<common::IBankModel> bankModel;

@@ -23,9 +23,6 @@ class LogView : public common::CloneableView<LogView> {
   public:
     static constexpr std::string_view CLICK_CLOSE_EVENT = "CLICK_CLOSE_EVENT";
 
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
     void Init();
     void UpdateLogs(const std::vector<protocol::LogItem>& list);
 

@@ -26,9 +26,6 @@ class SettingView : public common::CloneableView<SettingView> {
     static constexpr float kSliderScale = 10;
     static constexpr float kDotMove = 0.1f;
 
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
     void Init();
     // Sets the volume to value itself, undivided.
     void SoundChanged(float value);

@@ -21,9 +21,6 @@ namespace quorva::lobby {
 class SoundView : public common::CloneableView<SoundView> {
   public:
     // Puts ChangeVolume on the sound model's volume callback.
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
     void Init();
     // Takes ChangeVolume off again.
     void Remove();

@@ -41,9 +41,6 @@ class TopBarView : public common::CloneableView<TopBarView> {
     static constexpr int kDescriptionLimit = 12;
 
     // Wires the buttons and shows the user.
-    void remapReferences(const engine::CloneMap& map) override {
-        ui::ClassRegistry::global().remapFields(*this, map);
-    }
     void init();
     void UpdateUser();
     // Plays "buyin" when coins or gems grew since the last shown bank.

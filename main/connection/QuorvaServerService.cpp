@@ -1,6 +1,8 @@
 #include "main/connection/QuorvaServerService.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "main/connection/CodeNames.h"
@@ -23,6 +25,8 @@ constexpr std::int16_t kReturnCodeToRoomList = 4;
 constexpr const char* kRoomListModule = "RoomListModule";
 constexpr const char* kMainModule = "MainModule";
 constexpr const char* kMainRouteId = "1";
+// Plain modules whose return-code-4 replies are their own while they live.
+constexpr std::string_view kKeepsReturnCodeFour[] = {"RegisterModule", "UsersModule"};
 
 struct StatusTrigger {
     StatusCode status;
@@ -215,7 +219,12 @@ void QuorvaServerService::onOperationResponse(const net::OperationResponse& repl
                      std::string(CodeNames::operation(reply.code, subCode)) +
                      ") SubCode:: " + text(subCode));
     }
-    if (reply.returnCode == kReturnCodeToRoomList && *contextId != kMainModule) {
+    const bool keepsItsReply =
+        *contextId == kMainModule ||
+        (std::find(std::begin(kKeepsReturnCodeFour), std::end(kKeepsReturnCodeFour), *contextId) !=
+             std::end(kKeepsReturnCodeFour) &&
+         contextModel && contextModel->Context(*contextId) != nullptr);
+    if (reply.returnCode == kReturnCodeToRoomList && !keepsItsReply) {
         parameters.set(static_cast<std::uint8_t>(ParameterKey::ModuleName),
                        net::Value(kRoomListModule));
     }

@@ -12,11 +12,17 @@ void RegisterStateCommand::inject(ioc::Injector& injector) {
     moduleModel = injector.get<common::IModuleModel>();
     MSM = injector.get<common::IMainStateMachine>();
     components = injector.tryGet<ModuleComponentTable>();
+    contexts = injector.tryGet<common::IContextModel>();
 }
 
 void RegisterStateCommand::execute() {
     const std::string defaultValue(event().text().value_or(""));
     log::info("RegisterStateCommand defaultValue:: " + defaultValue);
+    // One registration at a time: a second open while one lives is refused.
+    if (contexts && contexts->Context("RegisterModule") != nullptr) {
+        log::warning("RegisterStateCommand:: the registration module is open already");
+        return;
+    }
     constexpr auto kRegister = static_cast<std::uint8_t>(protocol::ServerTypeCode::Register);
     const auto entry = moduleModel->GetModuleByCode(kRegister);
     if (!entry) {

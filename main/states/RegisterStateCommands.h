@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/context/IContextModel.h"
 #include "common/context/IModuleModel.h"
 #include "common/crosscontext/IMainStateMachine.h"
 #include "main/modules/ModuleComponentTable.h"
@@ -21,6 +22,7 @@ class RegisterStateCommand final : public ioc::Command {
     std::shared_ptr<common::IModuleModel> moduleModel;
     std::shared_ptr<common::IMainStateMachine> MSM;
     std::shared_ptr<ModuleComponentTable> components;  // none: every module is made
+    std::shared_ptr<common::IContextModel> contexts;   // none: nothing is open
 };
 
 // "event_register_view": logs only.

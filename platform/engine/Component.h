@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -97,12 +98,20 @@ class Component : public Trackable {
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
 
+// The copy of component for a clone, made by its copy constructor with its
+// NotCopied members starting afresh.
+template <class Derived>
+std::unique_ptr<Component> cloneByCopy(const Derived& component) {
+    const CloneCopy marking;
+    return std::make_unique<Derived>(component);
+}
+
 // Base that gives a component a clone() through its copy constructor.
 template <class Derived>
 class Cloneable : public Component {
   public:
     std::unique_ptr<Component> clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        return cloneByCopy(static_cast<const Derived&>(*this));
     }
 };
 

@@ -41,6 +41,12 @@ struct WebRtcCall::Peer {
     bool accepted = false;
     bool iceConnected = false;
     bool failed = false;
+    // The offer or answer waits until every sending branch has carried its
+    // first buffer: a send pad that has no caps when the local description
+    // is set is left unconnected by webrtcbin, and stays silent.
+    int sendersPending = 0;
+    bool offerDue = false;
+    bool answerDue = false;
     std::chrono::steady_clock::time_point deadline;
     double level = -std::numeric_limits<double>::infinity();
     std::unique_ptr<PeerLink> link;
@@ -232,7 +238,8 @@ void WebRtcCall::configure(const MediaConfig& config) {
 bool WebRtcCall::buildSenders() {
     const int width = std::max(1, std::min(media_.idealWidth, media_.maxWidth));
     const int height = std::max(1, std::min(media_.idealHeight, media_.maxHeight));
-    // A key frame every second: a viewer joining mid-call decodes within one.
+    // No key-frame interval: a key frame is forced whenever a peer connects,
+    // and receivers ask for one (PLI) until they have it.
     std::ostringstream description;
     const CameraDevice camera =
         media_.video ? chooseCamera(options_, media_.videoDeviceName) : CameraDevice{};
@@ -242,8 +249,7 @@ bool WebRtcCall::buildSenders() {
                     << ",framerate=15/1,pixel-aspect-ratio=1/1 ! tee name=raw"
                     << " raw. ! queue leaky=downstream max-size-buffers=2 ! videoconvert !"
                     << " video/x-raw,format=RGBA ! appsink name=own drop=true max-buffers=2"
-                    << " sync=false raw. ! queue ! vp8enc deadline=1 keyframe-max-dist=15 ! "
-                       "rtpvp8pay pt=96 ! "
+                    << " sync=false raw. ! queue ! vp8enc name=venc deadline=1 ! rtpvp8pay pt=96 ! "
                     << kVideoCaps << " ! tee name=vrtp allow-not-linked=true ";
     }
     if (media_.audio) {
@@ -273,6 +279,7 @@ bool WebRtcCall::buildSenders() {
         pipeline_ = wrapper;
     }
     videoTee_ = gst_bin_get_by_name(GST_BIN(pipeline_), "vrtp");
+    videoEncoder_ = gst_bin_get_by_name(GST_BIN(pipeline_), "venc");
     audioTee_ = gst_bin_get_by_name(GST_BIN(pipeline_), "artp");
     micVolume_ = gst_bin_get_by_name(GST_BIN(pipeline_), "mic");
     if (micVolume_) {
@@ -430,13 +437,22 @@ void onDescriptionCreated(GstPromise* promise, gpointer data) {
 void onRemoteSet(GstPromise* promise, gpointer data) {
     auto* context = static_cast<PromiseContext*>(data);
     gst_promise_unref(promise);
-    if (!context->link->alive->load()) {
-        return;
+    if (context->link->alive->load()) {
+        context->link->call->postRemoteOfferSet(context->link->remote);
     }
-    auto* answer = new PromiseContext{context->link, context->webrtc, false};
-    GstPromise* next = gst_promise_new_with_change_func(
-        onDescriptionCreated, answer, [](gpointer p) { delete static_cast<PromiseContext*>(p); });
-    g_signal_emit_by_name(context->webrtc, "create-answer", nullptr, next);
+}
+
+// The first buffer leaving a sending branch's queue: its caps have reached
+// webrtcbin by then (sticky events go ahead of the buffer).
+GstPadProbeReturn onFirstBuffer(GstPad* pad, GstPadProbeInfo*, gpointer data) {
+    if (!gst_pad_has_current_caps(pad)) {
+        return GST_PAD_PROBE_OK;
+    }
+    auto* link = static_cast<PeerLink*>(data);
+    if (link->alive->load()) {
+        link->call->postSenderReady(link->remote);
+    }
+    return GST_PAD_PROBE_REMOVE;
 }
 
 void onCandidate(GstElement*, guint mline, gchar* candidate, gpointer data) {
@@ -457,8 +473,13 @@ void onConnectionState(GstElement* webrtc, GParamSpec*, gpointer data) {
     auto* link = static_cast<PeerLink*>(data);
     GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
     g_object_get(webrtc, "connection-state", &state, nullptr);
-    if (link->alive->load() && state == GST_WEBRTC_PEER_CONNECTION_STATE_FAILED) {
+    if (!link->alive->load()) {
+        return;
+    }
+    if (state == GST_WEBRTC_PEER_CONNECTION_STATE_FAILED) {
         link->call->postConnectionFailed(link->remote);
+    } else if (state == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED) {
+        link->call->postPeerConnected(link->remote);
     }
 }
 
@@ -518,6 +539,47 @@ void WebRtcCall::postIceConnected(int remote) {
     });
 }
 
+void WebRtcCall::postPeerConnected(int remote) {
+    post([this, remote] {
+        // A new viewer decodes from the next frame on, not from the next
+        // scheduled key frame.
+        if (videoEncoder_ && peers_.count(remote)) {
+            gst_element_send_event(videoEncoder_, gst_video_event_new_upstream_force_key_unit(
+                                                      GST_CLOCK_TIME_NONE, TRUE, 0));
+        }
+    });
+}
+
+void WebRtcCall::postSenderReady(int remote) {
+    post([this, remote] {
+        if (const auto it = peers_.find(remote); it != peers_.end()) {
+            --it->second->sendersPending;
+            describe(*it->second);
+        }
+    });
+}
+
+void WebRtcCall::postRemoteOfferSet(int remote) {
+    post([this, remote] {
+        if (const auto it = peers_.find(remote); it != peers_.end()) {
+            it->second->answerDue = true;
+            describe(*it->second);
+        }
+    });
+}
+
+void WebRtcCall::describe(Peer& peer) {
+    if (peer.sendersPending > 0 || (!peer.offerDue && !peer.answerDue)) {
+        return;
+    }
+    const bool offer = peer.offerDue;
+    (offer ? peer.offerDue : peer.answerDue) = false;
+    auto* context = new PromiseContext{peer.link.get(), peer.webrtc, offer};
+    GstPromise* promise = gst_promise_new_with_change_func(
+        onDescriptionCreated, context, [](gpointer p) { delete static_cast<PromiseContext*>(p); });
+    g_signal_emit_by_name(peer.webrtc, offer ? "create-offer" : "create-answer", nullptr, promise);
+}
+
 void WebRtcCall::fail(Peer& peer, const std::string& text) {
     if (!peer.failed) {
         peer.failed = true;
@@ -534,6 +596,8 @@ void WebRtcCall::checkDeadlines() {
         const bool media = sending || peer->remoteVideo || peer->remoteAudio;
         if (peer->accepted && media && !peer->iceConnected && now > peer->deadline) {
             fail(*peer, "no connection within the time allowed");
+        } else if (!peer->accepted && peer->sendersPending > 0 && now > peer->deadline) {
+            fail(*peer, "no media to send within the time allowed");
         }
     }
 }
@@ -556,7 +620,7 @@ void WebRtcCall::attachReceiver(int remote, GstPad* pad) {
     }
     std::ostringstream description;
     if (video) {
-        description << "rtpvp8depay ! vp8dec ! videoconvert ! videoscale ! "
+        description << "rtpvp8depay request-keyframe=true ! vp8dec ! videoconvert ! videoscale ! "
                     << "video/x-raw,format=RGBA,pixel-aspect-ratio=1/1,width=(int)[1,"
                     << std::max(1, media_.maxWidth) << "],height=(int)[1,"
                     << std::max(1, media_.maxHeight) << "] ! "
@@ -601,6 +665,7 @@ WebRtcCall::Peer* WebRtcCall::addPeer(int remote, const std::string& userKey, bo
     peer->userKey = userKey;
     peer->connection = nextConnection_++;
     peer->link = std::make_unique<PeerLink>(PeerLink{this, alive_, remote});
+    peer->deadline = std::chrono::steady_clock::now() + kConnectTimeout;
     {
         std::lock_guard lock(receiversMutex_);
         links_[remote] = peer->link.get();
@@ -626,20 +691,21 @@ WebRtcCall::Peer* WebRtcCall::addPeer(int remote, const std::string& userKey, bo
     g_signal_connect(webrtc, "notify::ice-connection-state", G_CALLBACK(onIceState),
                      peer->link.get());
     gst_bin_add(GST_BIN(pipeline_), webrtc);
+    gst_element_sync_state_with_parent(webrtc);
 
+    // Each sending branch is linked and running downstream first and joins
+    // its tee last: a buffer reaching a pad not yet running would stop the
+    // branch's queue for good. The queue drops old buffers while webrtcbin
+    // holds them back before negotiation, so the tee never waits on a peer.
     for (GstElement* tee : {videoTee_, audioTee_}) {
         if (!tee) {
             continue;
         }
         GstElement* queue = gst_element_factory_make("queue", nullptr);
+        g_object_set(queue, "leaky", 2, nullptr);
         gst_bin_add(GST_BIN(pipeline_), queue);
-        GstPad* teePad = gst_element_request_pad_simple(tee, "src_%u");
-        GstPad* queueSink = gst_element_get_static_pad(queue, "sink");
-        gst_pad_link(teePad, queueSink);
         GstPad* queueSrc = gst_element_get_static_pad(queue, "src");
         GstPad* webrtcSink = gst_element_request_pad_simple(webrtc, "sink_%u");
-        // The codec is known before the first buffer reaches the new branch,
-        // so an offer or answer made at once already sends it.
         GstWebRTCRTPTransceiver* transceiver = nullptr;
         g_object_get(webrtcSink, "transceiver", &transceiver, nullptr);
         if (transceiver) {
@@ -650,10 +716,16 @@ WebRtcCall::Peer* WebRtcCall::addPeer(int remote, const std::string& userKey, bo
             gst_object_unref(transceiver);
         }
         gst_pad_link(queueSrc, webrtcSink);
+        gst_pad_add_probe(queueSrc, GST_PAD_PROBE_TYPE_BUFFER, onFirstBuffer, peer->link.get(),
+                          nullptr);
+        ++peer->sendersPending;
+        gst_element_sync_state_with_parent(queue);
+        GstPad* teePad = gst_element_request_pad_simple(tee, "src_%u");
+        GstPad* queueSink = gst_element_get_static_pad(queue, "sink");
+        gst_pad_link(teePad, queueSink);
         for (GstPad* pad : {teePad, queueSink, queueSrc, webrtcSink}) {
             gst_object_unref(pad);
         }
-        gst_element_sync_state_with_parent(queue);
     }
     const auto receiveOnly = [&](const char* caps, bool wanted) {
         if (!wanted) {
@@ -672,17 +744,11 @@ WebRtcCall::Peer* WebRtcCall::addPeer(int remote, const std::string& userKey, bo
         receiveOnly(kVideoCaps, !videoTee_);
         receiveOnly(kAudioCaps, !audioTee_);
     }
-    gst_element_sync_state_with_parent(webrtc);
 
     Peer* made = peer.get();
     peers_[remote] = std::move(peer);
-    if (offering) {
-        auto* context = new PromiseContext{made->link.get(), webrtc, true};
-        GstPromise* promise = gst_promise_new_with_change_func(
-            onDescriptionCreated, context,
-            [](gpointer p) { delete static_cast<PromiseContext*>(p); });
-        g_signal_emit_by_name(webrtc, "create-offer", nullptr, promise);
-    }
+    made->offerDue = offering;
+    describe(*made);
     return made;
 }
 
@@ -880,7 +946,7 @@ void WebRtcCall::dispose() {
         std::lock_guard lock(mutex_);
         tasks_.clear();
     }
-    for (GstElement** element : {&videoTee_, &audioTee_, &micVolume_, &pipeline_}) {
+    for (GstElement** element : {&videoTee_, &videoEncoder_, &audioTee_, &micVolume_, &pipeline_}) {
         if (*element) {
             gst_object_unref(*element);
             *element = nullptr;

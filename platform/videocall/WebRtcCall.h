@@ -64,6 +64,9 @@ class WebRtcCall final : public ICall {
     void postCandidate(int remote, unsigned mline, std::string candidate);
     void postConnectionFailed(int remote);
     void postIceConnected(int remote);
+    void postPeerConnected(int remote);
+    void postSenderReady(int remote);
+    void postRemoteOfferSet(int remote);
     // Builds the receiving chain of a new remote stream (streaming thread).
     void attachReceiver(int remote, GstPad* pad);
 
@@ -76,6 +79,7 @@ class WebRtcCall final : public ICall {
     bool buildSenders();
     Peer* addPeer(int remote, const std::string& userKey, bool offering);
     void applyRemote(Peer& peer, bool offer, const std::string& sdp);
+    void describe(Peer& peer);
     void accept(Peer& peer);
     void fail(Peer& peer, const std::string& text);
     void checkDeadlines();
@@ -98,6 +102,7 @@ class WebRtcCall final : public ICall {
     std::unique_ptr<SignalingClient> signaling_;
     GstElement* pipeline_ = nullptr;
     GstElement* videoTee_ = nullptr;
+    GstElement* videoEncoder_ = nullptr;
     GstElement* audioTee_ = nullptr;
     GstElement* micVolume_ = nullptr;
     std::map<int, std::unique_ptr<Peer>> peers_;  // by the relay's id

@@ -8,7 +8,15 @@
 #include "account/register/IRegisterStateMachine.h"
 #include "account/register/RegisterContext.h"
 #include "common/context/DataItems.h"
+#include "common/models/SoundModel.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateLibrary.h"
+#include "platform/ui/UiDriver.h"
 #include "tests/common/rooms/RoomsFixture.h"
+#include "tests/support/ContentTheme.h"
+#include "tests/support/HeardSounds.h"
 
 namespace quorva::account::testing {
 
@@ -21,15 +29,30 @@ using S = RegisterStates;
 using T = RegisterTrigger;
 
 // Main with its shared services and a registration context opened with
-// `text`, not yet started; `events` notes the module's events in order.
+// `text`, not yet started; `events` notes the module's events in order. The
+// forms are the pack's own templates, laid out on a 1280 x 720 canvas.
 struct Register : Rooms {
     common::ModuleContextView* view = nullptr;
     std::vector<std::string> events;
+    std::shared_ptr<::quorva::testing::HeardSounds> sounds =
+        std::make_shared<::quorva::testing::HeardSounds>();
+    engine::GameObject& eventObject = s.scene.createObject("EventSystem");
+    ui::EventSystem& input = eventObject.addComponent<ui::EventSystem>();
+    ui::UiDriver driver{s.scene, input};
 
     explicit Register(std::any text = std::string("register")) {
         account::install(*s.setup);
         s.setup->classes().exportTo(*components);
+        s.main.Context()->injector().bindCrossContextValue<common::ISoundModel>(sounds);
+        s.mainObject.addComponent<ui::RectTransform>();
+        s.mainObject.addComponent<ui::Canvas>().setScreenSize({1280, 720});
+        publishForms();
         auto& v = s.addModule<RegisterContextView>("RegisterModule", &s.mainObject, 42);
+        ui::Anchoring full;
+        full.anchorMin = {0, 0};
+        full.anchorMax = {1, 1};
+        full.sizeDelta = {0, 0};
+        v.gameObject().addComponent<ui::RectTransform>().setAnchoring(full);
         view = &v;
         auto item = std::make_shared<common::LoadModuleItem>();
         item->ModuleId = "RegisterModule";
@@ -42,17 +65,13 @@ struct Register : Rooms {
         variant->Id = std::string("default");
         variant->Name = std::string("default");
         variant->Prefabs = std::vector<protocol::PrefabItem>{
-            screen("RegisterPrefab", "Register"),
-            screen("ForgetPasswordPrefab", "ForgetPassword"),
-            screen("ActivationCodePrefab", "ActivationCode"),
+            screen("RegisterPrefab", "RegisterFormPrefab"),
+            screen("ForgetPasswordPrefab", "ForgetPasswordPrefab"),
+            screen("ActivationCodePrefab", "ActivationCodePrefab"),
             screen("WaitingPrefab", "Waiting"),
         };
         views->ADD(variant);
         views->SetActiveViewItem("default");
-        for (const char* path :
-             {"Rooms/Register", "Rooms/ForgetPassword", "Rooms/ActivationCode"}) {
-            builtIn(path);
-        }
         for (std::size_t i = 0; i < fsm::EnumNames<T>::value.size(); ++i) {
             listen(fsm::EnumNames<T>::value[i]);
         }
@@ -78,6 +97,16 @@ struct Register : Rooms {
             }
             events.push_back(entry);
         });
+    }
+
+    void publishForms() {
+        ui::TemplateLibrary library(s.setup->classes());
+        library.setTheme(::quorva::testing::contentTheme(QUORVA_CONTENT_DIR));
+        const std::string folder =
+            std::string(QUORVA_CONTENT_DIR) + "/packs/register/templates/RegisterModule/Prefabs";
+        EXPECT_EQ(library.addFolder(folder), std::vector<std::string>{});
+        EXPECT_EQ(library.buildAll(), std::vector<std::string>{});
+        library.publish(*resources, "Rooms/");
     }
 
     ioc::EventDispatcher& d() { return view->Dispatcher(); }

@@ -32,6 +32,17 @@ const Row kRows[] = {
     {S::activation_code, {{false, VM::RegisterPrefab}, {true, VM::ActivationCodePrefab}}},
 };
 
+// The error each waiting state ends with when its answer does not come.
+struct Wait {
+    S state;
+    void (IRegisterStateMachine::*error)(const std::string&);
+};
+const Wait kWaits[] = {
+    {S::register_waiting, &IRegisterStateMachine::RegisterUserError},
+    {S::forget_password_waiting, &IRegisterStateMachine::ForgetPasswordError},
+    {S::activation_code_waiting, &IRegisterStateMachine::ActivationCodeError},
+};
+
 }  // namespace
 
 std::vector<RegisterViewControllerMediator::Step> RegisterViewControllerMediator::StepsOf(
@@ -57,6 +68,21 @@ void RegisterViewControllerMediator::StateChange() {
         dispatcher().dispatch(step.add ? common::PrefabEvent::ADD : common::PrefabEvent::REMOVE,
                               std::string(step.name));
     }
+    watchWait(state);
+}
+
+void RegisterViewControllerMediator::watchWait(RegisterStates state) {
+    for (const auto& wait : kWaits) {
+        if (wait.state == state) {
+            view().Wait(WAIT_LIMIT, [this, wait] {
+                log::warning("RegisterViewControllerMediator:: no answer while " +
+                             fsm::describe(wait.state));
+                ((*SM).*wait.error)(std::string(NO_ANSWER));
+            });
+            return;
+        }
+    }
+    view().StopWaiting();
 }
 
 }  // namespace quorva::account

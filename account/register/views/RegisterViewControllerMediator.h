@@ -13,13 +13,17 @@
 namespace quorva::account {
 
 // Adds and removes the module's screens as its machine moves (it reads the
-// state from the machine), and opens the flow once attached.
+// state from the machine), and opens the flow once attached. A request that
+// gets no answer within WAIT_LIMIT seconds ends through its error trigger.
 class RegisterViewControllerMediator : public ioc::MediatorFor<RegisterViewController> {
   public:
     struct Step {
         bool add;
         std::string_view name;
     };
+
+    static constexpr double WAIT_LIMIT = 20.0;
+    static constexpr std::string_view NO_ANSWER = "No answer from the server, try again.";
 
     void inject(ioc::Injector& injector) {
         SM = injector.get<IRegisterStateMachine>();
@@ -33,6 +37,9 @@ class RegisterViewControllerMediator : public ioc::MediatorFor<RegisterViewContr
 
     std::shared_ptr<IRegisterStateMachine> SM;
     std::shared_ptr<common::IViewModel> viewModel;
+
+  private:
+    void watchWait(RegisterStates state);
 };
 
 }  // namespace quorva::account

@@ -6,20 +6,6 @@
 
 namespace quorva::common {
 
-ChatStickerVO::ChatStickerVO(const ChatStickerVO& other)
-    : engine::Component(other),
-      TxtStickerName(other.TxtStickerName),
-      ImgSticker(other.ImgSticker),
-      BtnClick(other.BtnClick) {}
-
-std::unique_ptr<engine::Component> ChatStickerVO::clone() const {
-    return std::make_unique<ChatStickerVO>(*this);
-}
-
-void ChatStickerVO::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void ChatStickerVO::Init() {
     if (BtnClick.get() != nullptr) {
         return;

@@ -6,18 +6,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
 namespace quorva::common {
 
 // One sticker button: its key and picture. Callers attach the click.
-class ChatStickerVO : public engine::Component {
+class ChatStickerVO : public ui::View<ChatStickerVO> {
   public:
     ChatStickerVO() = default;
-    ChatStickerVO(const ChatStickerVO& other);
-    std::unique_ptr<engine::Component> clone() const override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     // Takes the own button when none is set, with keyboard navigation off.
     void Init();

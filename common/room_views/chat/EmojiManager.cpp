@@ -21,27 +21,6 @@ ui::Image* imageOf(ui::Button* button) {
 
 }  // namespace
 
-EmojiManager::EmojiManager(const EmojiManager& other)
-    : engine::Component(other),
-      lstBtnEmo(other.lstBtnEmo),
-      lstSpriteEmo(other.lstSpriteEmo),
-      lstBtnTab(other.lstBtnTab),
-      lstSpriteTab(other.lstSpriteTab),
-      lstEmo1(other.lstEmo1),
-      lstEmo2(other.lstEmo2),
-      ContainEmo(other.ContainEmo),
-      ContainTab(other.ContainTab),
-      BtnEmoji(other.BtnEmoji),
-      isShowEmojiPanel(other.isShowEmojiPanel) {}
-
-std::unique_ptr<engine::Component> EmojiManager::clone() const {
-    return std::make_unique<EmojiManager>(*this);
-}
-
-void EmojiManager::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 ui::Signal<const std::string&>& EmojiManager::OnEmojiItemClick() {
     static ui::Signal<const std::string&> signal;
     return signal;

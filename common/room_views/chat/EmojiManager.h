@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Signal.h"
 #include "platform/ui/Sprite.h"
 
@@ -15,15 +17,12 @@ namespace quorva::common {
 
 // An emoji picker with topic tabs ("e1_0", "e2_0"). A chosen emoji is
 // announced on OnEmojiItemClick by its sprite name and closes the picker.
-class EmojiManager : public engine::Component {
+class EmojiManager : public ui::View<EmojiManager> {
   public:
     static constexpr std::string_view kTopic1 = "e1_0";
     static constexpr std::string_view kTopic2 = "e2_0";
 
     EmojiManager() = default;
-    EmojiManager(const EmojiManager& other);
-    std::unique_ptr<engine::Component> clone() const override;
-    void remapReferences(const engine::CloneMap& map) override;
     void onStart() override;
 
     void ShowEmojiPanel();
@@ -39,11 +38,11 @@ class EmojiManager : public engine::Component {
     std::vector<ui::SpritePtr> lstSpriteTab;
     std::vector<ui::SpritePtr> lstEmo1;
     std::vector<ui::SpritePtr> lstEmo2;
-    std::map<std::string, std::vector<ui::SpritePtr>, std::less<>> Topics;
+    engine::NotCopied<std::map<std::string, std::vector<ui::SpritePtr>, std::less<>>> Topics;
     engine::Ref<engine::GameObject> ContainEmo;
     engine::Ref<engine::GameObject> ContainTab;
-    std::string SelectedEmo;
-    std::string SelectedTab;
+    engine::NotCopied<std::string> SelectedEmo;
+    engine::NotCopied<std::string> SelectedTab;
     engine::Ref<ui::Button> BtnEmoji;
     bool isShowEmojiPanel = true;
 };

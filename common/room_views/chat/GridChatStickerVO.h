@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "common/room_views/chat/ChatStickerVO.h"
+#include "platform/ui/ClassRegistry.h"
 
 namespace quorva::common {
 
 // One row of sticker buttons, in order.
-class GridChatStickerVO : public engine::Component {
+class GridChatStickerVO : public ui::View<GridChatStickerVO> {
   public:
     GridChatStickerVO() = default;
-    GridChatStickerVO(const GridChatStickerVO& other);
-    std::unique_ptr<engine::Component> clone() const override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     void Init();
 

@@ -74,35 +74,6 @@ std::string hexOf(ui::Color c) {
 
 }  // namespace
 
-InputChatView::InputChatView(const InputChatView& other)
-    : CloneableView<InputChatView>(other),
-      BtnSend(other.BtnSend),
-      BtnEmoticon(other.BtnEmoticon),
-      BtnBold(other.BtnBold),
-      BtnItalic(other.BtnItalic),
-      BtnColor(other.BtnColor),
-      BtnOption(other.BtnOption),
-      InputFieldText(other.InputFieldText),
-      BtnPublicChat(other.BtnPublicChat),
-      BtnSystemChat(other.BtnSystemChat),
-      BtnFreeze(other.BtnFreeze),
-      OutputOnColor(other.OutputOnColor),
-      OutputOffColor(other.OutputOffColor),
-      SpamerPanel(other.SpamerPanel),
-      IconPanel(other.IconPanel),
-      ColorPanel(other.ColorPanel),
-      OptionPanel(other.OptionPanel),
-      BtnCloseColor(other.BtnCloseColor),
-      ListBtnColor(other.ListBtnColor),
-      BtnBg(other.BtnBg),
-      TxtTittle(other.TxtTittle),
-      mLoopListView(other.mLoopListView),
-      mItemCountPerRow(other.mItemCountPerRow) {}
-
-void InputChatView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 double InputChatView::now() const {
     return scene() != nullptr ? scene()->clock().realtimeSinceStartup() : 0.0;
 }

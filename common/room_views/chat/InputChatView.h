@@ -14,6 +14,7 @@
 #include "common/rooms/RoomChatModel.h"
 #include "common/rooms/RoomEvent.h"
 #include "common/rooms/RoomUserListModel.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -42,8 +43,6 @@ class InputChatView : public CloneableView<InputChatView> {
     static constexpr std::string_view TITLE = "Room Chat - Users: ";
 
     InputChatView() = default;
-    InputChatView(const InputChatView& other);
-    void remapReferences(const engine::CloneMap& map) override;
 
     void init();
     void ChatSubmit(const std::string& text);
@@ -97,18 +96,18 @@ class InputChatView : public CloneableView<InputChatView> {
     engine::Ref<ui::ListView> mLoopListView;
 
     std::int32_t mItemCountPerRow = 7;
-    bool IsBold = false;
-    bool IsItalic = false;
-    std::string ColorCode = "000000";
-    std::vector<std::string> ListKeySticker;
-    bool isViewMoveUp = false;
+    engine::NotCopied<bool> IsBold = false;
+    engine::NotCopied<bool> IsItalic = false;
+    engine::NotCopied<std::string> ColorCode{"000000"};
+    engine::NotCopied<std::vector<std::string>> ListKeySticker;
+    engine::NotCopied<bool> isViewMoveUp = false;
 
-    std::shared_ptr<IRoomChatModel> roomChatModel;
-    std::shared_ptr<ISoundModel> soundModel;
-    std::shared_ptr<::quorva::common::ImageConfigItem> ImageConfigItem;
-    std::shared_ptr<IRoomUserListModel> roomUserListModel;
-    std::shared_ptr<ChatConfigItem> chatConfigItem;
-    std::shared_ptr<const ui::SpriteSource> AssetBundle;
+    engine::NotCopied<std::shared_ptr<IRoomChatModel>> roomChatModel;
+    engine::NotCopied<std::shared_ptr<ISoundModel>> soundModel;
+    engine::NotCopied<std::shared_ptr<::quorva::common::ImageConfigItem>> ImageConfigItem;
+    engine::NotCopied<std::shared_ptr<IRoomUserListModel>> roomUserListModel;
+    engine::NotCopied<std::shared_ptr<ChatConfigItem>> chatConfigItem;
+    engine::NotCopied<std::shared_ptr<const ui::SpriteSource>> AssetBundle;
 
   private:
     double now() const;
@@ -120,10 +119,10 @@ class InputChatView : public CloneableView<InputChatView> {
     void buildStickers();
     void listen();
 
-    std::optional<chat_input::SpamGap> spam_;
-    bool refused_ = false;
-    bool listening_ = false;
-    std::uint64_t submitFrame_ = 0;
+    engine::NotCopied<std::optional<chat_input::SpamGap>> spam_;
+    engine::NotCopied<bool> refused_ = false;
+    engine::NotCopied<bool> listening_ = false;
+    engine::NotCopied<std::uint64_t> submitFrame_ = 0;
 };
 
 }  // namespace quorva::common

@@ -35,28 +35,6 @@ void setSize(engine::Component* part, float width, float height) {
 
 }  // namespace
 
-MobileChatOutPutCellVO::MobileChatOutPutCellVO(const MobileChatOutPutCellVO& other)
-    : engine::Component(other),
-      zoneOffset(other.zoneOffset),
-      AvatarImg(other.AvatarImg),
-      BtnAvatar(other.BtnAvatar),
-      JoinButton(other.JoinButton),
-      mRoot(other.mRoot),
-      UserNameText(other.UserNameText),
-      MsgText(other.MsgText),
-      MsgPic(other.MsgPic),
-      ItemBg(other.ItemBg),
-      ObjArrow(other.ObjArrow),
-      BankAchievement(other.BankAchievement) {}
-
-std::unique_ptr<engine::Component> MobileChatOutPutCellVO::clone() const {
-    return std::make_unique<MobileChatOutPutCellVO>(*this);
-}
-
-void MobileChatOutPutCellVO::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void MobileChatOutPutCellVO::Init(std::string myUserKey, std::string base) {
     _MyUserKey = std::move(myUserKey);
     imageBase = std::move(base);

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -20,7 +22,7 @@ namespace quorva::common {
 // picture in its bubble, sized to fit. Rows are reused, so SetData replaces
 // every listener, text, picture and size it sets and stops the cell's running
 // picture loads. Received text and names never become mark-up.
-class MobileChatOutPutCellVO : public engine::Component {
+class MobileChatOutPutCellVO : public ui::View<MobileChatOutPutCellVO> {
   public:
     static constexpr float kBubblePadding = 20;
 
@@ -28,9 +30,6 @@ class MobileChatOutPutCellVO : public engine::Component {
     using JoinAction = std::function<void(const protocol::RoomItem&)>;
 
     MobileChatOutPutCellVO() = default;
-    MobileChatOutPutCellVO(const MobileChatOutPutCellVO& other);
-    std::unique_ptr<engine::Component> clone() const override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     void Init(std::string myUserKey, std::string imageBase);
     // sprites: where line pictures are found (none: no picture).
@@ -51,10 +50,10 @@ class MobileChatOutPutCellVO : public engine::Component {
     engine::Ref<engine::GameObject> ObjArrow;
     engine::Ref<ui::Image> BankAchievement;
 
-    float heightUserName = 0;
-    float maxTextWidth = 0;
-    std::string _MyUserKey;
-    std::string imageBase;
+    engine::NotCopied<float> heightUserName = 0;
+    engine::NotCopied<float> maxTextWidth = 0;
+    engine::NotCopied<std::string> _MyUserKey;
+    engine::NotCopied<std::string> imageBase;
 
   private:
     void fillSender(const protocol::ChatItem& chatItem);
@@ -64,9 +63,9 @@ class MobileChatOutPutCellVO : public engine::Component {
 
     void measure();
 
-    bool measured_ = false;
-    engine::RoutineHandle corAvatar;
-    engine::RoutineHandle corAchiev;
+    engine::NotCopied<bool> measured_ = false;
+    engine::NotCopied<engine::RoutineHandle> corAvatar;
+    engine::NotCopied<engine::RoutineHandle> corAchiev;
 };
 
 }  // namespace quorva::common

@@ -6,16 +6,6 @@
 
 namespace quorva::common {
 
-OutputChatView::OutputChatView(const OutputChatView& other)
-    : CloneableView<OutputChatView>(other),
-      mLoopListView(other.mLoopListView),
-      BtnClear(other.BtnClear),
-      BtnServerClear(other.BtnServerClear) {}
-
-void OutputChatView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 int OutputChatView::lineCount() const {
     return roomChatModel ? static_cast<int>(roomChatModel->ChatMsgList().size()) : 0;
 }

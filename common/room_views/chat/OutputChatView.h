@@ -9,6 +9,7 @@
 #include "common/models/IMainUserModel.h"
 #include "common/models/SoundModel.h"
 #include "common/rooms/RoomChatModel.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -33,8 +34,6 @@ class OutputChatView : public CloneableView<OutputChatView> {
     static constexpr float kFirstJumpDelay = 0.5F;
 
     OutputChatView() = default;
-    OutputChatView(const OutputChatView& other);
-    void remapReferences(const engine::CloneMap& map) override;
 
     void Init();
     void AddMessage();
@@ -52,11 +51,11 @@ class OutputChatView : public CloneableView<OutputChatView> {
     engine::Ref<ui::Button> BtnClear;
     engine::Ref<ui::Button> BtnServerClear;
 
-    std::shared_ptr<IRoomChatModel> roomChatModel;
-    std::shared_ptr<IMainUserModel> userModel;
-    std::shared_ptr<ISoundModel> roomSoundModel;
-    std::shared_ptr<::quorva::common::ImageConfigItem> ImageConfigItem;
-    std::shared_ptr<const ui::SpriteSource> AssetBundle;
+    engine::NotCopied<std::shared_ptr<IRoomChatModel>> roomChatModel;
+    engine::NotCopied<std::shared_ptr<IMainUserModel>> userModel;
+    engine::NotCopied<std::shared_ptr<ISoundModel>> roomSoundModel;
+    engine::NotCopied<std::shared_ptr<::quorva::common::ImageConfigItem>> ImageConfigItem;
+    engine::NotCopied<std::shared_ptr<const ui::SpriteSource>> AssetBundle;
 
   private:
     int lineCount() const;

@@ -5,17 +5,6 @@
 
 namespace quorva::common {
 
-RoomChatCheckPointer::RoomChatCheckPointer(const RoomChatCheckPointer& other)
-    : engine::Component(other), ListTransforms(other.ListTransforms) {}
-
-std::unique_ptr<engine::Component> RoomChatCheckPointer::clone() const {
-    return std::make_unique<RoomChatCheckPointer>(*this);
-}
-
-void RoomChatCheckPointer::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
 void RoomChatCheckPointer::showAll(bool on) {
     for (const auto& object : ListTransforms) {
         if (auto* o = object.get()) {

@@ -5,19 +5,17 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace quorva::common {
 
 // Shows its objects while the pointer is over its area.
-class RoomChatCheckPointer : public engine::Component,
+class RoomChatCheckPointer : public ui::View<RoomChatCheckPointer>,
                              public ui::PointerEnterHandler,
                              public ui::PointerExitHandler {
   public:
     RoomChatCheckPointer() = default;
-    RoomChatCheckPointer(const RoomChatCheckPointer& other);
-    std::unique_ptr<engine::Component> clone() const override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     void onPointerEnter(const ui::PointerEventData& e) override;
     void onPointerExit(const ui::PointerEventData& e) override;

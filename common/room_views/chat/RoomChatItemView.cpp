@@ -2,10 +2,4 @@
 
 #include "platform/ui/ClassRegistry.h"
 
-namespace quorva::common {
-
-void RoomChatItemView::remapReferences(const engine::CloneMap& map) {
-    ui::ClassRegistry::global().remapFields(*this, map);
-}
-
-}  // namespace quorva::common
+namespace quorva::common {}  // namespace quorva::common

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/ui/Signal.h"
 
 namespace quorva::common {
@@ -14,15 +15,14 @@ namespace quorva::common {
 class ScrollRectEx_2 : public engine::Cloneable<ScrollRectEx_2> {
   public:
     ScrollRectEx_2() = default;
-    ScrollRectEx_2(const ScrollRectEx_2& other) : engine::Cloneable<ScrollRectEx_2>(other) {}
 
     void onStart() override;
     void onDestroy() override;
 
-    std::function<void()> CallOnDrag;
+    engine::NotCopied<std::function<void()>> CallOnDrag;
 
   private:
-    ui::Signal<>::Id listener_ = 0;
+    engine::NotCopied<ui::Signal<>::Id> listener_ = 0;
 };
 
 }  // namespace quorva::common

@@ -20,6 +20,7 @@
 #include "platform/ui/UiDriver.h"
 #include "tests/lobby/roomlist/RoomListFixture.h"
 #include "tests/support/ContentTheme.h"
+#include "tests/support/HeardSounds.h"
 
 namespace quorva::lobby::testing {
 
@@ -30,27 +31,7 @@ inline std::string readContent(const std::string& relative) {
     return s.str();
 }
 
-// Notes the names of the sounds played.
-class HeardSounds : public common::ISoundModel {
-  public:
-    std::vector<std::string> played;
-    void Play(const std::string& name, bool, float) override { played.push_back(name); }
-    void PlaySubSound(const std::string&) override {}
-    void StopSubSound() override {}
-    void PlayLoop(const std::string&) override {}
-    void StopLoopSound(const std::string&) override {}
-    bool IsSoundOn() const override { return true; }
-    void IsSoundOn(bool) override {}
-    float Volume() const override { return 1; }
-    void Volume(float) override {}
-    common::VolumeChange& OnVolumeChange() override { return change_; }
-    void Init() override {}
-    std::map<std::string, common::ClipPtr>& ClipDict() override { return clips_; }
-
-  private:
-    common::VolumeChange change_;
-    std::map<std::string, common::ClipPtr> clips_;
-};
+using HeardSounds = ::quorva::testing::HeardSounds;
 
 // The room-list module in room_list_ready with the shipped room templates:
 // `open` puts rooms in the model and adds one of the screens.

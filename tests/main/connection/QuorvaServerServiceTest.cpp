@@ -37,7 +37,8 @@ struct Routed : Connection {
 
     Routed() {
         record(*main, "main", heard, {43, 52});
-        for (const char* id : {"MainModule", "RoomListModule", "BankModule", "r42", "777"}) {
+        for (const char* id :
+             {"MainModule", "RoomListModule", "BankModule", "RegisterModule", "r42", "777"}) {
             record(add(id).Dispatcher(), id, heard, {43, 52});
         }
     }
@@ -99,6 +100,14 @@ TEST(ServerRouting, RepliesReachTheContextTheirKeysName) {
          {{42, Value("MainModule")}, {0, Value(std::int32_t{1})}},
          4,
          Delivery{"MainModule", 43, true, 1, "MainModule", 4}},
+        {"return code 4 addressed to a live plain module stays there",
+         {{42, Value("RegisterModule")}, {0, Value(std::int32_t{1})}},
+         4,
+         Delivery{"RegisterModule", 43, true, 1, "RegisterModule", 4}},
+        {"return code 4 addressed to a plain module not loaded goes to the room list",
+         {{42, Value("UsersModule")}, {0, Value(std::int32_t{1})}},
+         4,
+         Delivery{"RoomListModule", 43, true, 1, "RoomListModule", 4}},
         {"return code 4 on the main route stays",
          {{46, Value("x")}},
          4,

@@ -280,6 +280,7 @@ TEST(RegisterStates, TheRegistrationModuleOpensOnlyWhenListedAndEnabled) {
         S state;
         Strings heard;
         bool built = true;  // the build can make the module's component
+        bool open = false;  // a registration context lives already
     };
     const Row rows[] = {
         {"enabled", true, S::register_, {"context_add=RegisterModule:forget_password"}},
@@ -290,6 +291,7 @@ TEST(RegisterStates, TheRegistrationModuleOpensOnlyWhenListedAndEnabled) {
          S::login,
          {"quick_message=Register Module Disabled"},
          false},
+        {"one open already", true, S::register_, {}, true, true},
     };
     constexpr const char* kScript = "Assets.Quorva.RegisterModule.RegisterContextView";
     for (const Row& row : rows) {
@@ -300,6 +302,10 @@ TEST(RegisterStates, TheRegistrationModuleOpensOnlyWhenListedAndEnabled) {
             components->Set(kScript, [] { return std::make_unique<engine::Component>(); });
         }
         flow.context->injector().bindValue(components);
+        if (row.open) {
+            flow.contexts->live = std::make_shared<ListedContext>();
+            flow.contexts->live->id = "RegisterModule";
+        }
         if (row.enabled) {
             protocol::ModuleItem entry;
             entry.Code = 42;

@@ -36,15 +36,31 @@ using Sent = ::quorva::testing::SentRequest;
 using RecordingServer = ::quorva::testing::RecordingServer;
 using ListedModules = ::quorva::testing::ListedModules;
 
+// A context that is only there to be found.
+class ListedContext : public common::IModuleContextView {
+  public:
+    std::string Id() const override { return id; }
+    void SetId(std::string value) override { id = std::move(value); }
+    std::uint8_t Code() const override { return 0; }
+    void SetCode(std::uint8_t) override {}
+    ioc::EventDispatcher& Dispatcher() override { return dispatcher; }
+    common::ModuleContext* Context() override { return nullptr; }
+    std::string id;
+    ioc::EventDispatcher dispatcher;
+};
+
 class CountedContexts : public common::IContextModel {
   public:
     std::vector<common::IModuleContextView*> Contexts() const override { return {}; }
-    common::IModuleContextView* Context(const std::string&) const override { return nullptr; }
+    common::IModuleContextView* Context(const std::string& id) const override {
+        return live && live->id == id ? live.get() : nullptr;
+    }
     bool ADD(const std::string&, common::IModuleContextView&) override { return true; }
     void REMOVE(const std::string&) override {}
     void Print() const override {}
     void CLEAR() override { ++clears; }
     int clears = 0;
+    std::shared_ptr<ListedContext> live;  // the one context Context finds
 };
 
 class CountedPrefabs : public common::IPrefabModel {

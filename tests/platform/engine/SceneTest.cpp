@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/ManualClock.h"
+#include "platform/engine/NotCopied.h"
 #include "tests/platform/engine/Journal.h"
 
 namespace quorva::engine {
@@ -247,6 +248,41 @@ TEST_F(SceneTest, InstantiateCopiesTreeStateAndRemapsInnerReferences) {
     copiedHolder->label->text = "5";
     EXPECT_EQ(label.text, "100");
     EXPECT_NE(&scene.instantiate(source), &copy);
+}
+
+// A live component whose run-time members a clone must not take over.
+struct Running : Cloneable<Running> {
+    std::string title;                        // a value: copied
+    NotCopied<std::shared_ptr<int>> service;  // handed over at run time
+    NotCopied<std::string> colour{"000000"};  // starts with its first value
+    NotCopied<bool> busy = false;
+    NotCopied<const std::string*> current = nullptr;
+};
+
+TEST_F(SceneTest, CloneStartsNotCopiedMembersAfreshWhileOtherCopiesKeepTheirValue) {
+    GameObject& source = scene.createObject("running");
+    Running& live = source.addComponent<Running>();
+    const std::string line = "line";
+    live.title = "Title";
+    live.service = std::make_shared<int>(7);
+    live.colour = "ff0000";
+    live.busy = true;
+    live.current = &line;
+
+    const Running* copy = scene.instantiate(source).getComponent<Running>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->title, "Title");
+    EXPECT_EQ(copy->service, nullptr);
+    EXPECT_EQ(static_cast<const std::string&>(copy->colour), "000000");
+    EXPECT_FALSE(copy->busy);
+    EXPECT_EQ(static_cast<const std::string*>(copy->current), nullptr);
+
+    // Outside a clone a copy is a plain copy (a lambda's capture, a local).
+    auto captured = [service = live.service] { return *service; };
+    EXPECT_EQ(captured(), 7);
+    const auto busy = live.busy;
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(live.current->size(), 4u);
 }
 
 TEST_F(SceneTest, TemplateGetsHooksOnlyInItsCopiesCreatedParentFirstStartedChildFirst) {

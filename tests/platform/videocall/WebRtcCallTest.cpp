@@ -138,10 +138,11 @@ class WebRtcRelayTest : public WebRtcCallTest {
   protected:
     void SetUp() override {
         WebRtcCallTest::SetUp();
-        std::string error;
-        if (!turn.start(&error)) {
-            GTEST_SKIP() << "no TURN relay here: " << error;
+        if (!devserver::TurnRelay::installed()) {
+            GTEST_SKIP() << "coturn is not installed";
         }
+        std::string error;
+        ASSERT_TRUE(turn.start(&error)) << error;
     }
     NetworkConfig relayed(const std::string& userKey, std::int64_t expiry) {
         NetworkConfig network = testing::networkFor(userKey, LocalRelay::get().url);

@@ -32,20 +32,29 @@ std::string randomHex(int bytes) {
     return text;
 }
 
-// A port nobody holds right now on 127.0.0.1 (UDP and TCP).
+// A port nobody holds right now on 127.0.0.1, for UDP and for TCP alike:
+// coturn listens on both, and the start waits for the TCP listener.
 int freePort() {
-    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof at;
-    int port = 0;
-    if (bind(sock, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
-        getsockname(sock, reinterpret_cast<sockaddr*>(&at), &length) == 0) {
-        port = ntohs(at.sin_port);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+        const int tcp = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        int port = 0;
+        if (bind(udp, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+            getsockname(udp, reinterpret_cast<sockaddr*>(&at), &length) == 0 &&
+            bind(tcp, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
+            port = ntohs(at.sin_port);
+        }
+        close(tcp);
+        close(udp);
+        if (port != 0) {
+            return port;
+        }
     }
-    close(sock);
-    return port;
+    return 0;
 }
 
 bool accepts(int port) {
@@ -61,6 +70,10 @@ bool accepts(int port) {
 
 }  // namespace
 
+bool TurnRelay::installed() {
+    return access(kBinary, X_OK) == 0;
+}
+
 TurnRelay::~TurnRelay() {
     stop();
 }
@@ -73,7 +86,7 @@ bool TurnRelay::start(std::string* error) {
         stop();
         return false;
     };
-    if (access(kBinary, X_OK) != 0) {
+    if (!installed()) {
         return fail("coturn is not installed");
     }
     port_ = freePort();
@@ -128,7 +141,7 @@ bool TurnRelay::start(std::string* error) {
         pid_ = -1;
         return fail("coturn did not start");
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!accepts(port_)) {
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {

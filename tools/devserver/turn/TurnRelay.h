@@ -16,6 +16,7 @@ class TurnRelay {
     TurnRelay(const TurnRelay&) = delete;
     TurnRelay& operator=(const TurnRelay&) = delete;
 
+    static bool installed();
     // False (with the reason) when coturn is missing or does not listen.
     bool start(std::string* error = nullptr);
     void stop();
