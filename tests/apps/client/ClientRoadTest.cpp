@@ -275,51 +275,53 @@ TEST(ClientRoad, TheBrowserPlatformReachesTheDesktopRoomListAndJoinsARoom) {
             EXPECT_GE(log.count("RemovePrefabCommand:: RoomListPrefab"), 1);
         }
     }
-    // The registration play from the login screen: the server refuses the first
-    // name with its text and accepts the second; the run ends on the success
-    // panel. No log line carries the typed password or the request's JSON.
-    TEST(ClientRoad, TheRegisterPlayIsRefusedOnceThenSucceedsWithoutLoggingThePassword) {
-        TempDir dir;
-        RunLog log;
-        ClientApp app(optionsFor(dir, {"--play", "register", "--verbose"}), scriptedVault);
-        ASSERT_EQ(app.run(), 0);
-        EXPECT_EQ(log.count("Request Code::71 "), 2);
-        const auto refused = log.at("RegisterStateMachine Entered:: register_error");
-        const auto accepted = log.at("RegisterStateMachine Entered:: register_success");
-        EXPECT_LT(refused, accepted);
-        EXPECT_LT(accepted, log.lines.size());
-        EXPECT_EQ(log.count("Register Module Disabled"), 0);
-        EXPECT_EQ(log.count("Prefab Not Found:: RegisterPrefab"), 0);
-        EXPECT_EQ(log.count("Prefab Not Found:: WaitingPrefab"), 0);
-        EXPECT_EQ(log.count("Secret123"), 0);
-        EXPECT_EQ(log.count("\"Password\""), 0);
-        EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
-    }
+}
 
-    // The forgotten-password play: the scenario refuses the first address, the
-    // refusal shows, the next address is accepted.
-    TEST(ClientRoad, TheForgetPasswordPlayIsRefusedThenAccepted) {
-        TempDir dir;
-        RunLog log;
-        ClientApp app(optionsFor(dir, {"--play", "forget-password", "--verbose"}), scriptedVault);
-        ASSERT_EQ(app.run(), 0);
-        EXPECT_EQ(log.count("Request Code::72 "), 2);
-        const auto refused = log.at("RegisterStateMachine Entered:: forget_password_error");
-        const auto accepted = log.at("RegisterStateMachine Entered:: forget_password_success");
-        EXPECT_LT(refused, accepted);
-        EXPECT_LT(accepted, log.lines.size());
-    }
+// The registration play from the login screen: the server refuses the first
+// name with its text and accepts the second; the run ends on the success
+// panel. No log line carries the typed password or the request's JSON.
+TEST(ClientRoad, TheRegisterPlayIsRefusedOnceThenSucceedsWithoutLoggingThePassword) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "register", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("Request Code::71 "), 2);
+    const auto refused = log.at("RegisterStateMachine Entered:: register_error");
+    const auto accepted = log.at("RegisterStateMachine Entered:: register_success");
+    EXPECT_LT(refused, accepted);
+    EXPECT_LT(accepted, log.lines.size());
+    EXPECT_EQ(log.count("Register Module Disabled"), 0);
+    EXPECT_EQ(log.count("Prefab Not Found:: RegisterPrefab"), 0);
+    EXPECT_EQ(log.count("Prefab Not Found:: WaitingPrefab"), 0);
+    EXPECT_EQ(log.count("Secret123"), 0);
+    EXPECT_EQ(log.count("\"Password\""), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
 
-    // The users module comes with the lobby, its pack and view description loaded,
-    // ready to answer "show_user_info".
-    TEST(ClientRoad, TheUsersModuleLoadsWithTheLobby) {
-        TempDir dir;
-        RunLog log;
-        ClientApp app(optionsFor(dir, {"--verbose"}), scriptedVault);
-        ASSERT_EQ(app.run(), 0);
-        EXPECT_EQ(log.count("UsersModule::StartCommand"), 1);
-        EXPECT_EQ(log.count("is not part of this build"), 0);
-    }
+// The forgotten-password play: the scenario refuses the first address, the
+// refusal shows, the next address is accepted.
+TEST(ClientRoad, TheForgetPasswordPlayIsRefusedThenAccepted) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "forget-password", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("Request Code::72 "), 2);
+    const auto refused = log.at("RegisterStateMachine Entered:: forget_password_error");
+    const auto accepted = log.at("RegisterStateMachine Entered:: forget_password_success");
+    EXPECT_LT(refused, accepted);
+    EXPECT_LT(accepted, log.lines.size());
+}
+
+// The users module comes with the lobby, its pack and view description loaded,
+// ready to answer "show_user_info".
+TEST(ClientRoad, TheUsersModuleLoadsWithTheLobby) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("UsersModule::StartCommand"), 1);
+    EXPECT_EQ(log.count("is not part of this build"), 0);
+}
 
 }  // namespace
 }  // namespace quorva::client
