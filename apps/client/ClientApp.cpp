@@ -50,6 +50,7 @@
 #include "platform/settings/EncryptedFileCredentialStore.h"
 #include "platform/settings/FileKeyValueStore.h"
 #include "platform/settings/SecretServiceVault.h"
+#include "platform/signin/IPageBridge.h"
 #include "platform/signin/IPlatformSignIn.h"
 #include "platform/signin/ISocialSignIn.h"
 #include "platform/ui/Canvas.h"
@@ -159,8 +160,10 @@ bool ClientApp::setUp(std::string& error) {
     if (!theme_) {
         return false;
     }
+    common::setCurrentPlatform(options_.platform);
+    const bool browser = options_.platform == common::RuntimePlatform::WebGLPlayer;
     if (options_.configHost.empty()) {
-        if (!servers_.start(options_.scenario, error)) {
+        if (!servers_.start(options_.scenario, browser, error)) {
             return false;
         }
         common::ConfigItem::SetHost(servers_.configHost());
@@ -341,6 +344,7 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         std::make_shared<signin::DesktopSocialSignIn>());
     in.bindCrossContextValue<signin::IPlatformSignIn>(
         std::make_shared<signin::DesktopPlatformSignIn>());
+    in.bindCrossContextValue<signin::IPageBridge>(std::make_shared<signin::NoPageBridge>());
     net::PeerSettings peer;
     peer.serverKey = options_.serverKey;
     in.bindCrossContextValue<main::IServerPeerFactory>(

@@ -56,6 +56,8 @@ const char* ClientOptions::Usage() {
            "                          configuration's; without either only a local\n"
            "                          server is reached)\n"
            "  --camera test[:PATTERN] add the test camera (PATTERN solid or ball)\n"
+           "  --platform NAME         run as NAME: ios, android, browser, osx, windows or\n"
+           "                          linux (default: the build's own)\n"
            "  --verbose               keep the log on after start-up\n"
            "  --help                  print this and end\n";
 }
@@ -76,6 +78,11 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
          [&](const std::string& v) {
              return (v == "test" || v == "test:solid" || v == "test:ball") &&
                     (options.camera = v, true);
+         }},
+        {"--platform",
+         [&](const std::string& v) {
+             const auto platform = common::platformNamed(v);
+             return platform && (options.platform = *platform, true);
          }},
         {"--server-key",
          [&](const std::string& v) { return isKeyHex(v) && (options.serverKey = v, true); }},

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/config/RuntimePlatform.h"
+
 namespace quorva::client {
 
 // The command line of the client program.
@@ -30,6 +32,9 @@ struct ClientOptions {
     // "test" or "test:PATTERN" (solid, ball): adds the test camera to the
     // video-call library's devices, for machines without a camera.
     std::string camera;
+    // The platform the client runs as (--platform browser: the browser
+    // variant's screens and configuration); the build's own by default.
+    common::RuntimePlatform platform = common::buildPlatform();
     // Keeps the log written after start-up (it is switched off at initialize).
     bool verbose = false;
     // Prints the usage and ends.

@@ -12,7 +12,7 @@ namespace quorva::client {
 LocalServers::LocalServers() = default;
 LocalServers::~LocalServers() = default;
 
-bool LocalServers::start(const std::string& scenarioFile, std::string& error) {
+bool LocalServers::start(const std::string& scenarioFile, bool browser, std::string& error) {
     auto scenario = devserver::Scenario::load(scenarioFile, error);
     if (!scenario) {
         error = "scenario " + scenarioFile + ": " + error;
@@ -54,6 +54,9 @@ bool LocalServers::start(const std::string& scenarioFile, std::string& error) {
     options.packDir = QUORVA_CLIENT_PACK_DIR;
     options.gameHost = "127.0.0.1";
     options.gamePort = game_->port();
+    if (browser) {
+        options.configFiles["ConfigProduction"] = "ConfigBrowser";
+    }
     host_ = std::make_unique<devserver::ConfigHost>(options);
     if (!host_->start()) {
         error = "local configuration host: cannot listen on 127.0.0.1";

@@ -24,8 +24,9 @@ class LocalServers {
     LocalServers(const LocalServers&) = delete;
     LocalServers& operator=(const LocalServers&) = delete;
 
-    // False, with the reason in error, when either cannot start.
-    bool start(const std::string& scenarioFile, std::string& error);
+    // False, with the reason in error, when either cannot start. A browser
+    // client gets the browser sample configuration.
+    bool start(const std::string& scenarioFile, bool browser, std::string& error);
     // host:port of the configuration host.
     std::string configHost() const;
     // The authority of the signalling relay's certificate, for the client to

@@ -6,9 +6,11 @@
 #include "common/rooms/RoomEntryHandlers.h"
 #include "common/rooms/RoomEvent.h"
 #include "lobby/roomlist/CreateRoomHandler.h"
+#include "lobby/roomlist/DesktopRoomListScreens.h"
 #include "lobby/roomlist/GameListHandler.h"
 #include "lobby/roomlist/IRoomTypeModel.h"
 #include "lobby/roomlist/RoomListCommands.h"
+#include "lobby/roomlist/RoomListEvent.h"
 #include "lobby/roomlist/RoomListHandler.h"
 #include "lobby/roomlist/RoomListModel.h"
 #include "lobby/roomlist/RoomListScreens.h"
@@ -19,12 +21,14 @@
 #include "lobby/roomlist/RoomRemoveHandler.h"
 #include "lobby/roomlist/RoomTypeModel.h"
 #include "lobby/roomlist/RoomTypeScreens.h"
+#include "lobby/roomlist/RoomTypeSelectCommand.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::lobby {
 void RoomListContext::bindMediations() {
     BindRoomTypeMediators(mediationBinder());
     BindRoomListScreenMediators(mediationBinder());
+    BindDesktopRoomListMediators(mediationBinder());
 }
 
 void RoomListContext::mapBindings() {
@@ -33,6 +37,7 @@ void RoomListContext::mapBindings() {
     bridge().bind(common::RoomEvent::ROOM_START);
     bridge().unbind(common::RoomEvent::ROOM_STOP);
     bridge().bind(common::RoomEvent::ROOM_STOP);
+    bridge().bind(RoomListEvent::ROOM_TYPE_SELECT);
 
     auto& in = injector();
     in.bindSingleton<common::IRoomListModel, RoomListModel>();
@@ -53,6 +58,7 @@ void RoomListContext::mapBindings() {
     c.bind<ReadyStateCommand>(ioc::keyOf(T::state_ready));
     c.bind<ErrorStateCommand>(ioc::keyOf(T::state_error));
     c.bind<JoinRoomCommand>(ioc::keyOf(T::action_join_room));
+    c.bind<RoomTypeSelectCommand>(RoomListEvent::ROOM_TYPE_SELECT);
     c.bind<RoomModuleStartCommand>(common::RoomEvent::ROOM_START);
     c.bind<RoomModuleStopCommand>(common::RoomEvent::ROOM_STOP);
     c.bind<common::RoomJoinSmartHandler>(ioc::keyOf(Op::RoomJoinSmart));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "lobby/roomlist/DesktopRoomListScreens.h"
 #include "lobby/roomlist/RoomListContext.h"
 #include "lobby/roomlist/RoomListScreens.h"
 #include "lobby/roomlist/RoomTypeScreens.h"
@@ -11,6 +12,7 @@ namespace quorva::lobby {
 void InstallRoomList(common::ClientSetup& setup) {
     RegisterRoomTypeClasses(setup.classes());
     RegisterRoomListScreenClasses(setup.classes());
+    RegisterDesktopRoomListClasses(setup.classes());
     setup.addModule(RoomListContextView::SCRIPT_NAME,
                     [] { return std::make_unique<RoomListContextView>(); });
 }

@@ -3,13 +3,17 @@
 #include <set>
 #include <string>
 
+#include "common/config/RuntimePlatform.h"
 #include "common/context/ModuleContext.h"
 #include "common/crosscontext/MainPoint.h"
 #include "lobby/flow/FlowBindings.h"
 #include "lobby/flow/MainViewControllerView.h"
+#include "lobby/flow/web/MainView.h"
+#include "lobby/flow/web/WebFlowBindings.h"
 #include "lobby/messages/MessageBindings.h"
 #include "lobby/profile/ProfileBindings.h"
 #include "lobby/shell/ShellBindings.h"
+#include "lobby/shell/web/WebShellBindings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -19,14 +23,18 @@ namespace quorva::lobby {
 
 void InstallLobbyScreens(common::ClientSetup& setup) {
     RegisterFlowClasses(setup.classes());
+    web::RegisterWebFlowClasses(setup.classes());
     RegisterMessageClasses(setup.classes());
     RegisterShellClasses(setup.classes());
     RegisterProfileClasses(setup.classes());
+    web::RegisterWebShellClasses(setup.classes());
     setup.bind(common::MainPoint::Mediations, "lobby", [](common::ModuleContext& context) {
         BindFlowMediators(context.mediationBinder());
+        web::BindWebFlowMediators(context.mediationBinder());
         BindMessageMediators(context.mediationBinder());
         BindShellMediators(context.mediationBinder());
         BindProfileMediators(context.mediationBinder());
+        web::BindWebShellMediators(context.mediationBinder());
     });
 }
 
@@ -60,12 +68,17 @@ void AddLobbyRoot(engine::GameObject& root) {
     full.anchorMin = {0, 0};
     full.anchorMax = {1, 1};
     full.sizeDelta = {0, 0};
-    for (const char* layer : {"AllPanel", "MainUILayer", "MessageLayer"}) {
+    // Drawn in this order: the lobby's ground screens, the modules, the main screens, messages.
+    for (const char* layer : {"BackgroundLayer", "AllPanel", "MainUILayer", "MessageLayer"}) {
         if (root.findChild(layer) == nullptr) {
             root.createChild(layer).addComponent<ui::RectTransform>().setAnchoring(full);
         }
     }
-    root.createChild("MainViewController").addComponent<MainViewControllerView>();
+    if (common::currentPlatform() == common::RuntimePlatform::WebGLPlayer) {
+        root.createChild("MainView").addComponent<web::MainView>();
+    } else {
+        root.createChild("MainViewController").addComponent<MainViewControllerView>();
+    }
 }
 
 }  // namespace quorva::lobby

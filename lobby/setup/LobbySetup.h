@@ -27,8 +27,8 @@ void InstallLobbyScreens(common::ClientSetup& setup);
 void PublishBuiltInScreens(engine::Resources& resources, const std::filesystem::path& folder,
                            const ui::SpriteSource* sprites = nullptr,
                            std::shared_ptr<const ui::Theme> theme = nullptr);
-// The layers the main module's screens go under and the lobby's root view, on the main
-// context's object.
+// The layers the main module's screens go under and the lobby's root view (the browser's own
+// on the browser platform), on the main context's object.
 void AddLobbyRoot(engine::GameObject& mainContextObject);
 
 }  // namespace quorva::lobby

@@ -30,6 +30,9 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
         {{"--camera", "test"}, ""},
         {{"--camera", "test:ball"}, ""},
         {{"--camera", "v4l2src device=/dev/video0"}, "bad value"},
+        {{"--platform", "browser"}, ""},
+        {{"--platform", "linux"}, ""},
+        {{"--platform", "Browser"}, "bad value"},
         {{"--bogus"}, "unknown option"},
         {{"--data"}, "needs a value"},
     };
@@ -48,6 +51,9 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     EXPECT_TRUE(ClientOptions::Parse({"--help"}, error)->help);
     EXPECT_TRUE(ClientOptions::Parse({"--verbose"}, error)->verbose);
     EXPECT_FALSE(ClientOptions::Parse({}, error)->verbose);
+    EXPECT_EQ(ClientOptions::Parse({}, error)->platform, common::buildPlatform());
+    EXPECT_EQ(ClientOptions::Parse({"--platform", "browser"}, error)->platform,
+              common::RuntimePlatform::WebGLPlayer);
     // --play takes the next word as the play's name, never the next option.
     EXPECT_EQ(ClientOptions::Parse({"--play", "--verbose"}, error)->playName, "lobby");
     EXPECT_TRUE(ClientOptions::Parse({"--play", "--verbose"}, error)->verbose);
@@ -73,7 +79,7 @@ TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
         EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
             << "README lacks: " << line;
     }
-    EXPECT_EQ(described, 10);
+    EXPECT_EQ(described, 11);
     EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
 }
 

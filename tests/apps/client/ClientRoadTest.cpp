@@ -10,6 +10,7 @@
 
 #include "apps/client/ClientApp.h"
 #include "apps/client/ClientOptions.h"
+#include "common/config/RuntimePlatform.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -390,6 +391,47 @@ TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {
     const auto joined = log.at("RoomState JoinRoomCommand::tl-201");
     EXPECT_LT(listed, joined);
     EXPECT_LT(joined, log.lines.size());
+}
+
+// The browser variant against the local servers: its own configuration and screens, the
+// connect press and the form's guest login, the lobby with its bars and tiles; the Tien Len tile
+// opens the desktop room list, and a tapped room is joined as the list closes.
+TEST(ClientRoad, TheBrowserPlatformReachesTheDesktopRoomListAndJoinsARoom) {
+    for (const char* play : {"browser-lobby", "browser-join"}) {
+        TempDir dir;
+        RunLog log;
+        ClientApp app(optionsFor(dir, {"--play", play, "--platform", "browser", "--verbose"}),
+                      scriptedVault);
+        const int exit = app.run();
+        // The choice is the process's: the tests after this one run as the build's own.
+        common::setCurrentPlatform(common::buildPlatform());
+        ASSERT_EQ(exit, 0) << play;
+        EXPECT_EQ(log.count("ViewModel:: ADD id:1 name: MainWeb"), 1) << play;
+        EXPECT_EQ(log.count("ViewModel:: ADD id:1 name: RoomListDesktop"), 1) << play;
+        for (const char* screen :
+             {"WebglView/Prefabs/ConnectPrefab", "WebglView/Prefabs/LoginPrefab",
+              "WebglView/Prefabs/TopBarPrefab", "WebglView/Prefabs/TaskBarPrefab",
+              "WebglView/Prefabs/BottomBarPrefab", "DesktopView/Prefabs/RoomTypeListPrefab",
+              "DesktopView/Prefabs/RoomListPrefab"}) {
+            EXPECT_EQ(log.count(std::string("load from asset bundles ") + screen), 1)
+                << play << " " << screen;
+        }
+        // The loading screen alone may come before its pack, on every platform.
+        EXPECT_EQ(log.count("Prefab Not Found"), log.count("Prefab Not Found:: LoadingPrefab"))
+            << play;
+        EXPECT_EQ(log.count("no tile picture"), 0) << play;
+        const auto tapped = log.at("CenterBackground:: rooms of game type 5");
+        const auto sent = log.at("Request Code::66 ");
+        EXPECT_LT(tapped, sent) << play;
+        EXPECT_EQ(log.count("Request Code::66 "), 1) << play;
+        EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u) << play;
+        if (std::string(play) == "browser-join") {
+            const auto joined = log.at("RoomState JoinRoomCommand::tl-101");
+            EXPECT_LT(sent, joined);
+            EXPECT_LT(joined, log.lines.size());
+            EXPECT_GE(log.count("RemovePrefabCommand:: RoomListPrefab"), 1);
+        }
+    }
 }
 
 // The registration play from the login screen: the server refuses the first

@@ -138,6 +138,10 @@ TEST(ContentScreens, TemplatesTakeTheirColoursFromTheThemesPalette) {
 const std::map<std::string, std::string> kWithoutTemplate{
     {"Assets.Quorva.Common.Views.ModuleView", "made in code on a module context's object"},
     {"MainViewControllerView", "added in code to the lobby's root by lobby::AddLobbyRoot"},
+    {"MainView", "added in code to the lobby's root by lobby::AddLobbyRoot on the browser"},
+    {"WebglView.ConnectingStateView",
+     "the browser table shows no connecting screen; a template may place it"},
+    {"CenterBackgroundView", "the first tile layout; the browser lobby's template uses the second"},
     {"SubPlayerVO", "a badge of the game tables' gift panels, whose screens are not built yet"},
     {"SettingButtonItem", "an entry of a settings menu that no screen fills"},
     {"SettingSliderItem", "an entry of a settings menu that no screen fills"},

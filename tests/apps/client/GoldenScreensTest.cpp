@@ -58,7 +58,7 @@ struct Stage {
     engine::Scene scene{clock};
     engine::GameObject& canvas = scene.createObject("Canvas");
 
-    Stage() {
+    explicit Stage(const char* screens = "content/packs/main/templates/MobileView/Prefabs") {
         fonts->addDefaultFonts();
         const auto theme = ::quorva::testing::contentTheme(kSource / "content");
         for (const ui::FontFile& f : theme->fonts()) {
@@ -67,10 +67,9 @@ struct Stage {
         measurer = std::make_unique<render::TtfTextMeasurer>(*fonts);
         ui::setDefaultTextMeasurer(measurer.get());
         library.setTheme(theme);
-        for (const char* folder :
-             {"content/packs/main/templates/MobileView/Prefabs", "content/builtin/MobileView",
-              "content/packs/bank/templates/MobileView/Prefabs",
-              "content/packs/bank/templates/BrowserView/Prefabs"}) {
+        for (const char* folder : {screens, "content/builtin/MobileView",
+                                   "content/packs/bank/templates/MobileView/Prefabs",
+                                   "content/packs/bank/templates/BrowserView/Prefabs"}) {
             EXPECT_EQ(library.addFolder(kSource / folder), std::vector<std::string>{});
         }
         canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
@@ -110,7 +109,9 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
         const char* golden;
         const char* screen;
         std::function<void(engine::GameObject&)> prepare;
+        const char* folder = "content/packs/main/templates/MobileView/Prefabs";
     };
+    const char* browser = "content/packs/main/templates/WebglView/Prefabs";
     const Case cases[] = {
         {"terms", "ConnectPrefab", [](engine::GameObject&) {}},
         // On this platform the social and platform sign-ins are hidden.
@@ -153,10 +154,18 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
              setText(s, "Panel/ResetVip/Text", "Reset 1mil (600)");
              s.findChild("Panel")->findChild("Cover")->setActive(false);
          }},
+        {"browser_connect", "ConnectPrefab", [](engine::GameObject&) {}, browser},
+        {"browser_login", "LoginPrefab",
+         [](engine::GameObject& s) {
+             s.findChild("Cover")->setActive(false);
+             setText(s, "Form/ErrorText", "Login failed: the password does not match.");
+         },
+         browser},
+        {"browser_disconnected", "DisconnectedPrefab", [](engine::GameObject&) {}, browser},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
-        Stage stage;
+        Stage stage(c.folder);
         ASSERT_TRUE(stage.surface && stage.fonts);
         const image::Image shot = stage.shoot(c.screen, c.prepare);
         EXPECT_TRUE(::quorva::testing::matchesGolden(

@@ -155,16 +155,18 @@ void ConfigHost::routes() {
         return httplib::Server::HandlerResponse::Handled;
     });
 
-    s.Get("/assets/configs/config.php",
-          [this](const httplib::Request& req, httplib::Response& res) {
-              const auto file = req.get_param_value("file");
-              const auto random = req.get_param_value("random");
-              if (!std::regex_match(file, safeName()) || !allDigits(random)) {
-                  res.status = 400;
-                  return;
-              }
-              serveFile(req, res, options_.contentDir / "configs" / (file + ".json"), kJson, true);
-          });
+    s.Get(
+        "/assets/configs/config.php", [this](const httplib::Request& req, httplib::Response& res) {
+            const auto file = req.get_param_value("file");
+            const auto random = req.get_param_value("random");
+            if (!std::regex_match(file, safeName()) || !allDigits(random)) {
+                res.status = 400;
+                return;
+            }
+            const auto renamed = options_.configFiles.find(file);
+            const std::string name = renamed != options_.configFiles.end() ? renamed->second : file;
+            serveFile(req, res, options_.contentDir / "configs" / (name + ".json"), kJson, true);
+        });
 
     s.Get(R"(/assets/configs/Modules/([^/]+)\.json)",
           [this](const httplib::Request& req, httplib::Response& res) {

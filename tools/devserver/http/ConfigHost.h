@@ -35,6 +35,9 @@ struct ConfigHostOptions {
     std::string turnUrl;
     std::string turnSecret;
     std::chrono::seconds turnLifetime{3600};
+    // Configuration names answered from another file ("ConfigProduction" ->
+    // "ConfigBrowser" serves the browser sample for the browser platform).
+    std::map<std::string, std::string> configFiles;
 };
 
 // How a path is made to fail. Trickle sends a long body a few bytes at a
