@@ -16,7 +16,6 @@
 #include "economy/bank/handlers/BankTransferHandler.h"
 #include "economy/bank/handlers/TransferEventHandler.h"
 #include "economy/bank/views/BankScreens.h"
-#include "protocol/shared/LobbyEventCode.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::economy {

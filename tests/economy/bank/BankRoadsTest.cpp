@@ -10,7 +10,7 @@
 #include "economy/bank/BankEvent.h"
 #include "economy/bank/BankStateMachine.h"
 #include "economy/bank/handlers/TransferEventHandler.h"
-#include "protocol/shared/LobbyEventCode.h"
+#include "protocol/shared/ServerCodes.h"
 #include "tests/economy/bank/BankFixture.h"
 
 namespace quorva::economy::testing {
