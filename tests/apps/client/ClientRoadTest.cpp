@@ -478,6 +478,7 @@ TEST(ClientRoad, TheUsersModuleLoadsWithTheLobby) {
     ASSERT_EQ(app.run(), 0);
     EXPECT_EQ(log.count("UsersModule::StartCommand"), 1);
     EXPECT_EQ(log.count("is not part of this build"), 0);
+}
 
 // The friends module against the local servers: it loads with the lobby, the
 // list arrives and the machine rests in ready; the server's timed events

@@ -172,7 +172,7 @@ TEST(DiceRequests, BuyInSetsTheCreditBeforeTheBankAndHidesTheDialog) {
         }
         t.answer(71, odd);
         EXPECT_EQ(user->DiceUserItem()->Credit, 300);
-        EXPECT_EQ(t.bank->bank->Coin, 10);
+        EXPECT_EQ(t.bank->BankItem()->Coin, 10);
         const std::vector<std::string> unread = {
             "D1:quick_message=" + std::string(DiceBuyInHandler::UNREADABLE), "D1:buyin_fail"};
         EXPECT_EQ(t.heard, unread);
