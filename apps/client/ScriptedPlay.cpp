@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "account/users/IUserInfoModel.h"
+#include "account/users/UsersViewModel.h"
 #include "common/context/EventNames.h"
 #include "common/context/IContextModel.h"
 #include "common/context/ModuleContext.h"
+#include "common/crosscontext/IBankModel.h"
 #include "common/crosscontext/ILogModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/views/ViewModel.h"
@@ -117,6 +120,27 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              Click(F::ReportPrefab, "Panel/BtnReport"),
              AwaitGone(F::ReportPrefab),
              AwaitEvent("quick_message"),
+         }},
+        {"user-info",
+         "global chat: a line's avatar opens the users module's pop-up with the player's name",
+         {
+             // Only players with gems chat: the bank's status comes first.
+             AwaitEvent(common::IBankModel::BANK_UPDATE),
+             Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
+             Await(F::GlobalChatPrefab),
+             Type(F::GlobalChatPrefab, "Panel/InputBar/mSubmitInputField", "Who rolls tonight?"),
+             Click(F::GlobalChatPrefab, "Panel/InputBar/BtnSend"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
+             Await(account::UsersViewModel::UserInfoPrefab),
+             AwaitEvent(account::IUserInfoModel::USER_INFO_UPDATE.name()),
+             // The lobby's profile of the sender and the chat lie over it: closed.
+             Await(F::OtherProfilePrefab),
+             Click(F::OtherProfilePrefab, "Panel/BtnClose"),
+             AwaitGone(F::OtherProfilePrefab),
+             Click(F::GlobalChatPrefab, "Panel/TitleBar/BtnClose"),
+             AwaitGone(F::GlobalChatPrefab),
          }},
         {"roomlist",
          "the game-type screen: tap Tien Len, its rooms arrive in two parts",

@@ -1,5 +1,6 @@
 #include "account/users/views/UserInfoView.h"
 
+#include "platform/log/Log.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/RichText.h"
 
@@ -28,8 +29,10 @@ void UserInfoView::close() {
 }
 
 void UserInfoView::ShowUser(const protocol::UserItem& user) {
+    const std::string name = user.UserName.value_or("");
+    log::info("UserInfoView::ShowUser " + name);
     if (auto* t = UserNameText.get()) {
-        t->setText(ui::escapeRichText(user.UserName.value_or("")) + " Inventory ");
+        t->setText(ui::escapeRichText(name) + " Inventory ");
     }
     if (auto* c = cover.get()) {
         c->setActive(false);

@@ -347,6 +347,31 @@ TEST(ClientRoad, TheReportPlayOpensASendersProfileAndReportsThePlayer) {
     EXPECT_EQ(log.count("Request Code::38 "), 1);
 }
 
+// The user-info play: a global chat line's avatar asks for the sender (34,
+// addressed to the users module) and opens the users module's pop-up, made
+// from its own pack, not the lobby's own-profile template of the same name.
+TEST(ClientRoad, TheUserInfoPlayOpensTheUsersPopUpFromAChatLineWithTheName) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "user-info", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto made = log.at("load from asset bundles UsersModule/Prefabs/UserInfoPrefab.prefab");
+    const auto added = log.at("PrefabModel:: ADD UserInfoPrefab");
+    const auto asked = log.at("UserInfoHandler Requestxxx :: u-mira");
+    const auto replied = log.at("UserInfoHandler response ReturnCode:: 0");
+    const auto shown = log.at("UserInfoView::ShowUser Mira");
+    EXPECT_LT(made, added);
+    EXPECT_LT(added, asked);
+    EXPECT_LT(asked, replied);
+    EXPECT_LT(replied, shown);
+    EXPECT_LT(shown, log.lines.size());
+    EXPECT_EQ(log.count("PrefabModel:: ADD UserInfoPrefab"), 1);
+    EXPECT_EQ(log.count("MobileView/Prefabs/UserInfoPrefab"), 0) << "the own profile stays shut";
+    EXPECT_EQ(log.count("Prefab Not Found:: UserInfoPrefab"), 0);
+    EXPECT_EQ(log.count("UserInfoHandler Error"), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 // The bank play: the bank module loads with the lobby and its status reply,
 // not the login's bank, fills the top bar; the gift from another player
 // arrives as a message and raises the coins, the gift addressed to someone
