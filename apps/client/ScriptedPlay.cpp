@@ -105,6 +105,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"report",
          "global chat: a sticker sent; a sender's profile from a line; the player reported",
          {
+             // Only players with gems chat: the bank's status comes first.
+             AwaitEvent(common::IBankModel::BANK_UPDATE),
              Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
              Await(F::GlobalChatPrefab),
              Click(F::GlobalChatPrefab, "Panel/InputBar/BtnEmoticon"),
