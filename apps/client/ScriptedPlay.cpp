@@ -25,7 +25,11 @@ namespace {
 // stand-in table and the title bar are up.
 std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
     using G = common::GameViewModel;
+    using F = main::MainViewModel;
     std::vector<PlayStep> steps{
+        // Another player's gift arrives as a message box a few seconds in: closed first.
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
         Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
         Await("RoomListPrefab_Ex"),
         AwaitGone("WaitingPrefab"),
@@ -39,18 +43,24 @@ std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
 }
 
 // Dice's full list, its private room with that key, the steps after Join,
-// then the rest.
+// then the rest. The first road in waits for the gift's message box.
 std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<PlayStep> then,
-                                          std::vector<PlayStep> rest) {
+                                          std::vector<PlayStep> rest, bool first = true) {
     using G = common::GameViewModel;
-    std::vector<PlayStep> steps{
-        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
-        Await("RoomListPrefab_Ex"),
-        AwaitGone("WaitingPrefab"),
-        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[2]"),
-        Await(G::RoomJoinPrefab),
-        Type(G::RoomJoinPrefab, "Panel/KeyField", key),
-        Click(G::RoomJoinPrefab, "Panel/BtnJoin")};
+    using F = main::MainViewModel;
+    std::vector<PlayStep> steps;
+    if (first) {
+        // Another player's gift arrives as a message box a few seconds in: closed first.
+        steps = {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")};
+    }
+    for (auto& step : std::vector<PlayStep>{
+             Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
+             Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
+             Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[2]"),
+             Await(G::RoomJoinPrefab), Type(G::RoomJoinPrefab, "Panel/KeyField", key),
+             Click(G::RoomJoinPrefab, "Panel/BtnJoin")}) {
+        steps.push_back(std::move(step));
+    }
     steps.insert(steps.end(), then.begin(), then.end());
     steps.insert(steps.end(), rest.begin(), rest.end());
     return steps;
@@ -204,8 +214,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")},
              JoinPrivateDiceRoom(
                  "rollers7",
-                 {Await(G::GamePrefab), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab)},
-                 {}))},
+                 {Await(G::GamePrefab), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab)}, {},
+                 false))},
         {"room-chat", "a line, the sticker panel and a sticker in a dice room's chat",
          // The room's guest comes and goes a few seconds in: the chat's
          // one-second gap between lines has passed each time.

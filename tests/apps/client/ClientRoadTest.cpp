@@ -243,7 +243,7 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     const auto status = log.at("Request Code::70 ");
     const auto join = log.at("Request Code::64 ");
     const auto user = log.at("Request Code::104 ");
-    const auto table = log.at("StandInTableMediator:: Lucky Seven bank 1250000 credit 0");
+    const auto table = log.at("StandInTableMediator:: Lucky Seven bank 4201500000 credit 0");
     const auto dialog = log.at("RoomBuyInMediator_2::OnRegister");
     EXPECT_LT(tapped, status);
     EXPECT_LT(status, join);
