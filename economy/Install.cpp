@@ -7,17 +7,27 @@
 #include "economy/bank/BankContext.h"
 #include "economy/bank/BankModel.h"
 #include "economy/bank/views/BankScreens.h"
+#include "economy/shop/ShopContext.h"
+#include "economy/shop/ShopModel.h"
+#include "economy/shop/views/ShopScreens.h"
 
 namespace quorva::economy {
 
 void install(common::ClientSetup& setup) {
     RegisterBankClasses(setup.classes());
+    RegisterShopClasses(setup.classes());
     setup.addModule(BankContextView::SCRIPT_NAME,
                     [] { return std::make_unique<BankContextView>(); });
+    setup.addModule(ShopContextView::SCRIPT_NAME,
+                    [] { return std::make_unique<ShopContextView>(); });
     // The run's one bank, bound before any screen injects it; the bank
     // context keeps this instance when it binds the model again.
     setup.bind(common::MainPoint::SharedModels, "economy/bank", [](common::ModuleContext& context) {
         context.injector().bindCrossContextSingleton<common::IBankModel, BankModel>();
+    });
+    // The run's one catalogue; the shop context keeps it when it binds again.
+    setup.bind(common::MainPoint::SharedModels, "economy/shop", [](common::ModuleContext& context) {
+        context.injector().bindCrossContextSingleton<common::IShopModel, ShopModel>();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "apps/client/ClientApp.h"
 
 #include "apps/client/ClientBindings.h"
+#include "apps/client/PaymentLinks.h"
 #include "apps/client/ScriptedPlay.h"
 #include "apps/client/TerminalText.h"
 
@@ -53,6 +54,7 @@
 #include "platform/signin/IPageBridge.h"
 #include "platform/signin/IPlatformSignIn.h"
 #include "platform/signin/ISocialSignIn.h"
+#include "platform/store/ScriptedStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateLibrary.h"
@@ -344,7 +346,14 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         std::make_shared<signin::DesktopSocialSignIn>());
     in.bindCrossContextValue<signin::IPlatformSignIn>(
         std::make_shared<signin::DesktopPlatformSignIn>());
-    in.bindCrossContextValue<signin::IPageBridge>(std::make_shared<signin::NoPageBridge>());
+    auto page = std::make_shared<signin::NoPageBridge>();
+    in.bindCrossContextValue<signin::IPageBridge>(page);
+    in.bindCrossContextValue<economy::IPaymentLinkOpener>(
+        std::make_shared<PaymentLinks>(options_.headless, page));
+    if (options_.store == "scripted") {
+        in.bindCrossContextValue<store::IStore>(
+            std::make_shared<store::ScriptedStore>(data / "scripted-store.txt", true));
+    }
     net::PeerSettings peer;
     peer.serverKey = options_.serverKey;
     in.bindCrossContextValue<main::IServerPeerFactory>(

@@ -57,7 +57,10 @@ const char* ClientOptions::Usage() {
            "                          server is reached)\n"
            "  --camera test[:PATTERN] add the test camera (PATTERN solid or ball)\n"
            "  --platform NAME         run as NAME: ios, android, browser, osx, windows or\n"
-           "                          linux (default: the build's own)\n"
+           "                          linux (default: the build's own); android takes the\n"
+           "                          phone store's purchase road (test equipment)\n"
+           "  --store scripted        the phone store is a scripted test store that answers\n"
+           "                          by itself (test equipment)\n"
            "  --verbose               keep the log on after start-up\n"
            "  --help                  print this and end\n";
 }
@@ -84,6 +87,8 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
              const auto platform = common::platformNamed(v);
              return platform && (options.platform = *platform, true);
          }},
+        {"--store",
+         [&](const std::string& v) { return v == "scripted" && (options.store = v, true); }},
         {"--server-key",
          [&](const std::string& v) { return isKeyHex(v) && (options.serverKey = v, true); }},
     };

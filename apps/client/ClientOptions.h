@@ -35,6 +35,9 @@ struct ClientOptions {
     // The platform the client runs as (--platform browser: the browser
     // variant's screens and configuration); the build's own by default.
     common::RuntimePlatform platform = common::buildPlatform();
+    // "scripted": the phone store is the test double answering by itself,
+    // its open transactions kept in the data directory; empty: the desktop's.
+    std::string store;
     // Keeps the log written after start-up (it is switched off at initialize).
     bool verbose = false;
     // Prints the usage and ends.

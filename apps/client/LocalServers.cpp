@@ -62,6 +62,7 @@ bool LocalServers::start(const std::string& scenarioFile, bool browser, std::str
         error = "local configuration host: cannot listen on 127.0.0.1";
         return false;
     }
+    game_->setVariable("CONFIG_HOST", configHost());
     return true;
 }
 

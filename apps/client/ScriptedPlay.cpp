@@ -11,6 +11,7 @@
 #include "common/crosscontext/ILogModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/views/ViewModel.h"
+#include "economy/shop/ShopViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiDriver.h"
@@ -38,6 +39,23 @@ std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
         Await(G::MobileRoomLeave),
         Await(G::ChatPrefab),
         AwaitGone(G::WaitingPrefab)};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+// The gift's message box closed, the shop opened from the top bar, the
+// product of that list row's buy button tapped, then the given steps.
+std::vector<PlayStep> BuyInShop(std::string_view row, std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using S = economy::ShopViewModel;
+    std::vector<PlayStep> steps{
+        // Another player's gift arrives as a message box a few seconds in: closed first.
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Click(F::TopBarPrefab, "TopBar/BtnCoin"),
+        Await(S::ShopPrefab),
+        Click(S::ShopPrefab, row),
+        AwaitGone(S::ShopPrefab)};
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
 }
@@ -232,6 +250,29 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"bank",
          "the bank module asks for the bank; another player's gift arrives as a message",
          {AwaitEvent("state_show"), AwaitEvent("main_message")}},
+        // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
+        // the gem packs: 100 (coins), 500 (money).
+        {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",
+         BuyInShop("Panel/List/Content/ProductItemPrefab[3]/Tile/Buy",
+                   {AwaitEvent("quick_message"), AwaitGone("WaitingPrefab")})},
+        {"shop-open",
+         "the shop opened from the top bar over the lobby",
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click(F::TopBarPrefab, "TopBar/BtnCoin"), Await(economy::ShopViewModel::ShopPrefab)}},
+        {"shop-web", "a money pack paid on the web: the payment link opens the local payment page",
+         BuyInShop("Panel/List/Content/ProductItemPrefab[0]/Tile/Buy",
+                   {AwaitEvent("state_purchase_success"), AwaitGone("WaitingPrefab")})},
+        {"shop-store",
+         "with --platform android --store scripted: a coin pack bought in the phone store",
+         BuyInShop("Panel/List/Content/ProductItemPrefab[0]/Tile/Buy",
+                   {AwaitEvent("state_internal_purchase_success"), AwaitEvent("main_message")})},
+        {"shop-store-sent",
+         "with --platform android --store scripted: a coin pack paid, ends once its booking is out",
+         BuyInShop("Panel/List/Content/ProductItemPrefab[0]/Tile/Buy",
+                   {AwaitEvent("state_internal_purchase")})},
+        {"shop-resend",
+         "with --platform android --store scripted: a kept store purchase booked at the start",
+         {AwaitEvent("state_internal_purchase_success")}},
     };
     return plays;
 }

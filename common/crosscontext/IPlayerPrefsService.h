@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "protocol/shared/BankItem.h"
 
@@ -26,9 +27,13 @@ class IPlayerPrefsService {
     virtual bool HasKey(const std::string& key) const = 0;
     // The platform's identifier, else one made once and kept.
     virtual std::string DeviceUniqueIdentifier() = 0;
+    // Paid purchases the server has not booked yet, one per TransactionId,
+    // in the order they were first saved. Saving an id that is held replaces
+    // that entry.
     virtual void SavePurchaseItem(const protocol::PurchaseItem& item) = 0;
-    virtual std::optional<protocol::PurchaseItem> RetrievePurchaseItem() = 0;
-    virtual void DeletePurchaseItem() = 0;
+    virtual std::vector<protocol::PurchaseItem> RetrievePurchaseItems() = 0;
+    // Removes the entry of that id; false when none was held.
+    virtual bool DeletePurchaseItem(const std::string& transactionId) = 0;
 };
 
 }  // namespace quorva::common

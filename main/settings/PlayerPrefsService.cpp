@@ -1,5 +1,7 @@
 #include "main/settings/PlayerPrefsService.h"
 
+#include <algorithm>
+
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Guid.h"
@@ -108,32 +110,74 @@ std::string PlayerPrefsService::DeviceUniqueIdentifier() {
     return generated_;
 }
 
+// The entries live as one JSON list under PURCHASE_ITEM_KEY; an earlier single
+// object reads as a one-entry list.
+std::vector<protocol::PurchaseItem> PlayerPrefsService::readPurchases() const {
+    const auto text = secure().read(PURCHASE_ITEM_KEY);
+    if (!text || text->empty()) {
+        return {};
+    }
+    auto list = json::decode<std::vector<protocol::PurchaseItem>>(*text);
+    if (!list) {
+        if (auto single = json::decode<protocol::PurchaseItem>(*text)) {
+            list = std::vector<protocol::PurchaseItem>{*single};
+        }
+    }
+    if (!list) {
+        log::warning(
+            "PlayerPrefsService::RetrievePurchaseItems the stored purchases are unreadable");
+        return {};
+    }
+    for (const auto& item : *list) {
+        log::addSecret(textOf(item.Receipt));
+    }
+    return *list;
+}
+
+bool PlayerPrefsService::writePurchases(const std::vector<protocol::PurchaseItem>& list) {
+    if (list.empty()) {
+        secure().remove(PURCHASE_ITEM_KEY);
+        return true;
+    }
+    return secure().write(PURCHASE_ITEM_KEY, json::write(list));
+}
+
 void PlayerPrefsService::SavePurchaseItem(const protocol::PurchaseItem& item) {
     log::addSecret(textOf(item.Receipt));
-    // Store and product only: the receipt is proof of payment.
+    // Store, product and transaction only: the receipt is proof of payment.
     log::info("PlayerPrefsService::SavePurchaseItem " + textOf(item.Store) + " " +
-              textOf(item.ProductId));
-    if (!secure().write(PURCHASE_ITEM_KEY, json::write(item))) {
+              textOf(item.ProductId) + " " + textOf(item.TransactionId));
+    auto list = readPurchases();
+    auto held = std::find_if(list.begin(), list.end(), [&](const protocol::PurchaseItem& p) {
+        return textOf(p.TransactionId) == textOf(item.TransactionId);
+    });
+    if (held != list.end()) {
+        *held = item;
+    } else {
+        list.push_back(item);
+    }
+    if (!writePurchases(list)) {
         log::warning("PlayerPrefsService::SavePurchaseItem the purchase cannot be kept");
     }
 }
 
-std::optional<protocol::PurchaseItem> PlayerPrefsService::RetrievePurchaseItem() {
-    const auto text = secure().read(PURCHASE_ITEM_KEY);
-    if (!text || text->empty()) {
-        return std::nullopt;
-    }
-    auto item = json::decode<protocol::PurchaseItem>(*text);
-    if (!item) {
-        log::warning("PlayerPrefsService::RetrievePurchaseItem the stored purchase is unreadable");
-    } else {
-        log::addSecret(textOf(item->Receipt));
-    }
-    return item;
+std::vector<protocol::PurchaseItem> PlayerPrefsService::RetrievePurchaseItems() {
+    return readPurchases();
 }
 
-void PlayerPrefsService::DeletePurchaseItem() {
-    secure().remove(PURCHASE_ITEM_KEY);
+bool PlayerPrefsService::DeletePurchaseItem(const std::string& transactionId) {
+    auto list = readPurchases();
+    const auto before = list.size();
+    std::erase_if(list, [&](const protocol::PurchaseItem& p) {
+        return textOf(p.TransactionId) == transactionId;
+    });
+    if (list.size() == before) {
+        return false;
+    }
+    if (!writePurchases(list)) {
+        log::warning("PlayerPrefsService::DeletePurchaseItem the purchases cannot be kept");
+    }
+    return true;
 }
 
 }  // namespace quorva::main

@@ -30,8 +30,8 @@ class PlayerPrefsService final : public common::IPlayerPrefsService {
     bool HasKey(const std::string& key) const override;
     std::string DeviceUniqueIdentifier() override;
     void SavePurchaseItem(const protocol::PurchaseItem& item) override;
-    std::optional<protocol::PurchaseItem> RetrievePurchaseItem() override;
-    void DeletePurchaseItem() override;
+    std::vector<protocol::PurchaseItem> RetrievePurchaseItems() override;
+    bool DeletePurchaseItem(const std::string& transactionId) override;
 
     std::shared_ptr<protocol::LoginItem> LoginItem;
     std::shared_ptr<settings::IKeyValueStore> store;
@@ -44,6 +44,9 @@ class PlayerPrefsService final : public common::IPlayerPrefsService {
     settings::ProtectedSettings secure() const {
         return settings::ProtectedSettings(*credentials, *store);
     }
+
+    std::vector<protocol::PurchaseItem> readPurchases() const;
+    bool writePurchases(const std::vector<protocol::PurchaseItem>& list);
 
     // A generated identifier that could not be kept still serves this run.
     std::string generated_;

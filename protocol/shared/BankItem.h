@@ -81,7 +81,7 @@ struct ProductItem {
     json::Text ImageUrl;
     std::int32_t Gem = 0;
     std::int64_t Coin = 0;
-    float Price = 0;
+    double Price = 0;
     json::Text Message;
     std::optional<protocol::ProductCatItem> ProductCatItem;
     std::optional<protocol::ProductTypeItem> ProductTypeItem;

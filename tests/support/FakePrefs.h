@@ -34,9 +34,26 @@ class FakePrefs : public common::IPlayerPrefsService {
         return remembered && key == LOGIN_ITEM_KEY;
     }
     std::string DeviceUniqueIdentifier() override { return "device-1"; }
-    void SavePurchaseItem(const protocol::PurchaseItem&) override {}
-    std::optional<protocol::PurchaseItem> RetrievePurchaseItem() override { return std::nullopt; }
-    void DeletePurchaseItem() override {}
+    // Pending purchases, as the protected store would hold them.
+    std::vector<protocol::PurchaseItem> purchases;
+
+    void SavePurchaseItem(const protocol::PurchaseItem& item) override {
+        for (auto& held : purchases) {
+            if (held.TransactionId == item.TransactionId) {
+                held = item;
+                return;
+            }
+        }
+        purchases.push_back(item);
+    }
+    std::vector<protocol::PurchaseItem> RetrievePurchaseItems() override { return purchases; }
+    bool DeletePurchaseItem(const std::string& transactionId) override {
+        const auto before = purchases.size();
+        std::erase_if(purchases, [&](const protocol::PurchaseItem& p) {
+            return p.TransactionId.value_or(std::string()) == transactionId;
+        });
+        return purchases.size() != before;
+    }
 };
 
 }  // namespace quorva::testing

@@ -149,6 +149,7 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"CreateRoomView",
      "the desktop create-room shell; its template comes with the desktop variant"},
     {"MobileRoomListViewController", "made by the room-list module's start (\"view_add\")"},
+    {"ShopViewController", "made by the shop module's start (\"view_add\")"},
     {"Assets.Quorva.RegisterModule.Views.DefaultView.RegisterViewController",
      "made by the registration module's start (\"view_add\")"},
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},

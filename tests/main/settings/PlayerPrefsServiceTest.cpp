@@ -204,23 +204,42 @@ TEST_F(PlayerPrefs, AnIdentifierThatCannotBeKeptServesTheRunAndStaysOutOfThePlai
     EXPECT_NE(logged.find("cannot be kept"), std::string::npos);
 }
 
-TEST_F(PlayerPrefs, APendingPurchaseIsKeptProtectedAndItsReceiptNeverLogged) {
-    EXPECT_EQ(prefs->RetrievePurchaseItem(), std::nullopt);
-    protocol::PurchaseItem item{"GooglePlay", "coins_100", "tx-9", "receipt-body-xyz"};
-    prefs->SavePurchaseItem(item);
+TEST_F(PlayerPrefs, PendingPurchasesAreKeptProtectedByTransactionAndTheirReceiptsNeverLogged) {
+    EXPECT_TRUE(prefs->RetrievePurchaseItems().empty());
+    const protocol::PurchaseItem a{"GooglePlay", "coins_100", "tx-A", "receipt-body-a"};
+    const protocol::PurchaseItem b{"GooglePlay", "coins_500", "tx-B", "receipt-body-b"};
+    prefs->SavePurchaseItem(a);
+    prefs->SavePurchaseItem(b);
+    prefs->SavePurchaseItem(a);  // the same transaction again: still one entry
     EXPECT_FALSE(plain->contains(Prefs::PURCHASE_ITEM_KEY));
-    const auto back = restart()->RetrievePurchaseItem();
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->ProductId, "coins_100");
-    EXPECT_EQ(back->Receipt, "receipt-body-xyz");
-    EXPECT_EQ(logged.find("receipt-body-xyz"), std::string::npos) << logged;
+    auto back = restart()->RetrievePurchaseItems();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].TransactionId, "tx-A");
+    EXPECT_EQ(back[1].Receipt, "receipt-body-b");
+    EXPECT_EQ(logged.find("receipt-body"), std::string::npos) << logged;
 
-    prefs->DeletePurchaseItem();
-    EXPECT_EQ(prefs->RetrievePurchaseItem(), std::nullopt);
-    prefs->DeletePurchaseItem();  // nothing left: no error
+    EXPECT_FALSE(prefs->DeletePurchaseItem("tx-other"));
+    EXPECT_TRUE(prefs->DeletePurchaseItem("tx-A"));
+    back = prefs->RetrievePurchaseItems();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].TransactionId, "tx-B");
+    EXPECT_TRUE(prefs->DeletePurchaseItem("tx-B"));
+    EXPECT_FALSE(prefs->DeletePurchaseItem("tx-B"));  // nothing left: no error
+    EXPECT_TRUE(prefs->RetrievePurchaseItems().empty());
 
     plain->set(Prefs::PURCHASE_ITEM_KEY, "{broken");
-    EXPECT_EQ(prefs->RetrievePurchaseItem(), std::nullopt);
+    EXPECT_TRUE(prefs->RetrievePurchaseItems().empty());
+}
+
+TEST_F(PlayerPrefs, AnEarlierSingleStoredPurchaseReadsAsAOneEntryList) {
+    secrets->write(Prefs::PURCHASE_ITEM_KEY,
+                   R"({"Store":"GooglePlay","ProductId":"coins_100","TransactionId":"tx-old",)"
+                   R"("Receipt":"receipt-old"})");
+    const auto back = prefs->RetrievePurchaseItems();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].TransactionId, "tx-old");
+    EXPECT_TRUE(prefs->DeletePurchaseItem("tx-old"));
+    EXPECT_TRUE(prefs->RetrievePurchaseItems().empty());
 }
 
 }  // namespace

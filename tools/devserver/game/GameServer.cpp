@@ -60,6 +60,7 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
     response.returnCode = plan->returnCode;
     response.debugMessage = plan->debugMessage;
     *response.parameters = build(plan->parameters, request.parameters);
+    substitute(*response.parameters);
     if (!host_->sendResponse(client, response)) {
         log::warning("GameServer: reply " + std::to_string(request.code) + " not sent");
     }
@@ -67,6 +68,33 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
     schedule(client, plan->events, request.parameters);
     if (plan->disconnect) {
         closing_.emplace_back(client, *plan->disconnect);
+    }
+}
+
+void GameServer::substitute(net::ParameterTable& parameters) const {
+    if (variables_.empty()) {
+        return;
+    }
+    std::vector<std::pair<std::uint8_t, std::string>> changes;
+    for (const auto& [key, value] : parameters) {
+        if (!value.isText()) {
+            continue;
+        }
+        std::string text = *value.toText();
+        bool changed = false;
+        for (const auto& [name, replacement] : variables_) {
+            for (auto at = text.find(name); at != std::string::npos;
+                 at = text.find(name, at + replacement.size())) {
+                text.replace(at, name.size(), replacement);
+                changed = true;
+            }
+        }
+        if (changed) {
+            changes.emplace_back(key, std::move(text));
+        }
+    }
+    for (auto& [key, text] : changes) {
+        parameters.set(key, net::Value(std::move(text)));
     }
 }
 

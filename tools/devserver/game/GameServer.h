@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ class GameServer : private net::ServerListener {
     // Takes what arrived, answers it and sends the events that are due.
     void service();
     const std::vector<ReceivedRequest>& requests() const { return requests_; }
+    // Replies' texts have "${name}" replaced by `value` (an address known
+    // only once the other local servers run).
+    void setVariable(const std::string& name, std::string value) {
+        variables_["${" + name + "}"] = std::move(value);
+    }
     std::vector<net::ClientId> clients() const { return host_->clients(); }
     bool pushEvent(net::ClientId client, const net::EventData& event);
     void disconnect(net::ClientId client,
@@ -64,7 +70,10 @@ class GameServer : private net::ServerListener {
                        const net::ParameterTable& request);
     void sendDue();
 
+    void substitute(net::ParameterTable& parameters) const;
+
     Scenario scenario_;
+    std::map<std::string, std::string> variables_;
     std::unique_ptr<net::ServerHost> host_;
     std::string publicKey_;
     std::vector<ReceivedRequest> requests_;

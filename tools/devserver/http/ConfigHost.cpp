@@ -203,6 +203,16 @@ void ConfigHost::routes() {
                         "image/png", false);
           });
 
+    // The local stand-in of the web payment page: nothing is paid here.
+    s.Get("/payment", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(
+            "<!doctype html><html><head><meta charset=\"utf-8\"><title>Local test payment"
+            "</title></head><body><h1>Local test payment page</h1><p>This page belongs to the "
+            "local development servers. No payment is made and nothing is charged.</p>"
+            "</body></html>",
+            "text/html; charset=utf-8");
+    });
+
     // The avatar upload address: answers with what it received.
     s.Post("/avatars/upload", [](const httplib::Request& req, httplib::Response& res) {
         if (!req.has_file("userkey") || !req.has_file("image")) {
