@@ -33,6 +33,8 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
         {{"--platform", "browser"}, ""},
         {{"--platform", "linux"}, ""},
         {{"--platform", "Browser"}, "bad value"},
+        {{"--store", "scripted"}, ""},
+        {{"--store", "google"}, "bad value"},
         {{"--bogus"}, "unknown option"},
         {{"--data"}, "needs a value"},
     };
@@ -79,7 +81,7 @@ TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
         EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
             << "README lacks: " << line;
     }
-    EXPECT_EQ(described, 11);
+    EXPECT_EQ(described, 12);
     EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
 }
 

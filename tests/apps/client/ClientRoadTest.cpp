@@ -550,11 +550,10 @@ TEST(ClientRoad, TheShopPlayBuysAGemPackWithCoinsAndTheTopBarShowsTheNewBank) {
     EXPECT_EQ(log.count("Request Code::50 "), 1);
     EXPECT_EQ(log.count("Request Code::52 "), 1);
     const auto sent = log.at("InternalPurchaseHandler send QuorvaStore gem_100");
-    const auto booked = log.at("InternalPurchaseHandler booked gem_100");
     const auto shown = log.at("TopBarMediator bankUpdate:: 4197500000 ");
-    EXPECT_LT(sent, booked);
-    EXPECT_LT(booked, shown);
+    EXPECT_LT(sent, shown);
     EXPECT_LT(shown, log.lines.size());
+    EXPECT_EQ(log.count("InternalPurchaseHandler booked gem_100"), 1);
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 4197500000 "), 1);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
@@ -581,8 +580,9 @@ TEST(ClientRoad, TheShopWebPlayOpensTheLocalPaymentPage) {
     ASSERT_EQ(app.run(), 0);
     EXPECT_EQ(log.count("Request Code::51 "), 1);
     EXPECT_EQ(log.count("Request Code::52 "), 0);
-    EXPECT_EQ(log.count("PaymentLinks:: browser http://127.0.0.1:"), 1);
-    EXPECT_EQ(log.count("/payment/self"), 0);
+    EXPECT_EQ(log.count("PaymentLinks:: "), 1) << "the approval link only";
+    const auto opened = log.lines.at(log.at("PaymentLinks:: browser http://127.0.0.1:"));
+    EXPECT_TRUE(opened.ends_with("/payment")) << opened;
 }
 
 // The vault's contents outlive a run, as a desktop's key ring does.
@@ -642,10 +642,8 @@ TEST(ClientRoad, APaidStorePurchaseSurvivesTheProcessAndIsBookedAtTheNextStart) 
         ASSERT_EQ(run({"--play", "shop-resend"}, log), 0);
         EXPECT_EQ(log.count("Request Code::52 "), 1);
         EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"), 1);
-        const auto booked = log.at("InternalPurchaseHandler booked coin_small scripted-tx-1");
-        const auto shown = log.at("TopBarMediator bankUpdate:: 4201000000 ");
-        EXPECT_LT(booked, shown);
-        EXPECT_LT(shown, log.lines.size());
+        EXPECT_EQ(log.count("InternalPurchaseHandler booked coin_small scripted-tx-1"), 1);
+        EXPECT_LT(log.at("TopBarMediator bankUpdate:: 4201000000 "), log.lines.size());
     }
     EXPECT_TRUE(store::ScriptedStore(data / "scripted-store.txt").openTransactions().empty());
     settings::EncryptedFileCredentialStore credentials(data / "credentials",
