@@ -38,7 +38,8 @@ void TexasHoldemSitDownEventHandler::Handle(const protocol::Event& pushed) {
         if (mine) {
             ManagerPlayer->MeOnSit(true);
             dispatcher().dispatch(View::View_Me_Show_Cover_Bottom, false);
-            dispatcher().dispatch(common::RoomEvent::SHOW_BUYIN, std::optional<std::int64_t>{});
+            // No data: the dialog reads the credit as 0.
+            dispatcher().dispatch(common::RoomEvent::SHOW_BUYIN.key());
         }
         return;
     }
