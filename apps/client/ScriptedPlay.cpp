@@ -169,11 +169,15 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"browser-lobby",
          "with --platform browser: the browser lobby's Tien Len tile opens the desktop room list",
          {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          // The bank screen opens with the lobby in this build: closed first.
+          Await("BankPrefab"), Click("BankPrefab", "Panel/BtnClose"), AwaitGone("BankPrefab"),
           Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab")}},
         {"browser-join",
          "with --platform browser: a Tien Len room of the desktop room list joined",
          {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          // The bank screen opens with the lobby in this build: closed first.
+          Await("BankPrefab"), Click("BankPrefab", "Panel/BtnClose"), AwaitGone("BankPrefab"),
           Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab", "Panel/Scroll/Content/RoomRow[0]"),

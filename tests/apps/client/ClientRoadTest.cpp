@@ -451,7 +451,7 @@ TEST(ClientRoad, TheBrowserPlatformReachesTheDesktopRoomListAndJoinsARoom) {
              {"WebglView/Prefabs/ConnectPrefab", "WebglView/Prefabs/LoginPrefab",
               "WebglView/Prefabs/TopBarPrefab", "WebglView/Prefabs/TaskBarPrefab",
               "WebglView/Prefabs/BottomBarPrefab", "DesktopView/Prefabs/RoomTypeListPrefab",
-              "DesktopView/Prefabs/RoomListPrefab"}) {
+              "DesktopView/Prefabs/RoomListPrefab", "BrowserView/Prefabs/BankPrefab"}) {
             EXPECT_EQ(log.count(std::string("load from asset bundles ") + screen), 1)
                 << play << " " << screen;
         }
