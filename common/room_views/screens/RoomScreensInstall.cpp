@@ -2,6 +2,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
+#include "common/room_views/screens/CountDownClockMediator.h"
 #include "common/room_views/screens/RoomErrorMediator.h"
 #include "common/room_views/screens/RoomJoinMediator.h"
 #include "common/room_views/screens/RoomMobileBuyInMediator.h"
@@ -58,6 +59,11 @@ void registerDialogs(ui::ClassRegistry& r) {
         .ref("BtnBuyIn", &TV::BtnBuyIn, Need::Required);
 }
 
+void registerViewSwitching(ui::ClassRegistry& r) {
+    r.add<CountDownClockView>("CountDownClockView")
+        .ref("TimeText", &CountDownClockView::TimeText, Need::Required);
+}
+
 }  // namespace
 
 void RegisterRoomScreenClasses(ui::ClassRegistry& registry) {
@@ -65,6 +71,7 @@ void RegisterRoomScreenClasses(ui::ClassRegistry& registry) {
         return;
     }
     registerDialogs(registry);
+    registerViewSwitching(registry);
 }
 
 void InstallRoomScreens(ClientSetup& setup) {
@@ -76,6 +83,7 @@ void InstallRoomScreens(ClientSetup& setup) {
         m.bind<RoomErrorView, RoomErrorMediator>();
         m.bind<RoomMobileLeaveView, RoomMobileLeaveMediator>();
         m.bind<StandInTableView, StandInTableMediator>();
+        m.bind<CountDownClockView, CountDownClockMediator>();
     });
 }
 
