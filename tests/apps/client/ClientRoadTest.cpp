@@ -155,11 +155,12 @@ struct RunLog {
             return l.find(part) != std::string::npos;
         }));
     }
-    // Where the first line holding part is; lines.size() when none does.
-    std::size_t at(std::string_view part) const {
-        const auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(part) != std::string::npos;
-        });
+    // Where the first line holding part is, from line `from` on; lines.size() when none does.
+    std::size_t at(std::string_view part, std::size_t from = 0) const {
+        from = std::min(from, lines.size());
+        const auto it =
+            std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                         [&](const auto& l) { return l.find(part) != std::string::npos; });
         return static_cast<std::size_t>(it - lines.begin());
     }
 };
@@ -261,6 +262,31 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     EXPECT_EQ(log.count("Request Code::71 "), 0);
 }
 
+// Texas hold'em's first level: the quick join, the room road, the stand-in
+// table asking the status, and the status reply's screens after it.
+TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
+    RoomPlay play("texas-entry");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto smart = log.at("Request Code::77 ");
+    const auto join = log.at("Request Code::64 () Subcode::8");
+    const auto joined = log.at("TexasHoldemRoomJoinedStateCommand");
+    const auto table = log.at("StandInTableMediator:: Hold'em 1 bank");
+    const auto asked = log.at("Request Code::101 () Subcode::8");
+    const auto applied =
+        log.at("-TexasHoldemStatusHandler::OnHandleMessage:: DebugMessage:: ReturnCode::0");
+    EXPECT_LT(smart, join);
+    EXPECT_LT(join, joined);
+    EXPECT_LT(joined, table);
+    EXPECT_LT(table, asked);
+    EXPECT_LT(asked, applied);
+    EXPECT_LT(applied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::101 "), 1);
+    // No seat is held for the guest: no sit request.
+    EXPECT_EQ(log.count("Request Code::105 "), 0);
+    EXPECT_EQ(log.count("TexasHoldemStatusHandler:: dropped"), 0);
+}
+
 // Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
 // server's credit shows on the table, and Leave ends in the game tiles.
 TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
@@ -277,6 +303,24 @@ TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
     EXPECT_LT(shown, leave);
     EXPECT_LT(leave, stop);
     EXPECT_LT(stop, log.lines.size());
+}
+
+// The layout switcher in a dice room: the classic frame's button opens it,
+// the chosen clock layout replaces the frame once the switcher is gone, and
+// the new frame's own button opens the switcher again.
+TEST(ClientRoad, TheRoomViewsPlaySwitchesToTheClockLayoutAndReopensTheSwitcher) {
+    RoomPlay play("room-views");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto chosen = log.at("click cell :: Table with clock");
+    const auto gone = log.at("RemovePrefabCommand::Completed :: GameViewSwitcherPrefab");
+    const auto change = log.at("GameChangeViewCommand:: Table with clock");
+    EXPECT_LT(chosen, gone);
+    EXPECT_LT(gone, change);
+    EXPECT_LT(change, log.lines.size());
+    EXPECT_EQ(log.count("PrefabModel:: ADD GameViewSwitcherPrefab"), 2);
+    EXPECT_EQ(log.count("RemovePrefabCommand::Completed :: GameViewSwitcherPrefab"), 2);
+    EXPECT_EQ(log.count("clock_update needs whole seconds"), 0);
 }
 
 // The private room: a wrong key is refused by the server (message box, the
@@ -378,8 +422,10 @@ TEST(ClientRoad, TheUserInfoPlayOpensTheUsersPopUpFromAChatLineWithTheName) {
 // The bank play: the bank module loads with the lobby and its status reply,
 // not the login's bank, fills the top bar; the gift from another player
 // arrives as a message and raises the coins, the gift addressed to someone
-// else changes nothing.
-TEST(ClientRoad, TheBankPlayFillsTheTopBarAndTakesOnlyTheGiftForThePlayer) {
+// else changes nothing. Then a chat sender's profile gives gems: the transfer
+// (37) goes out from the give dialog behind the waiting overlay, and its reply
+// updates the bank before the message tells of it.
+TEST(ClientRoad, TheBankPlayTakesOnlyTheGiftForThePlayerAndGivesGemsFromAProfile) {
     TempDir dir;
     RunLog log;
     ClientApp app(optionsFor(dir, {"--play", "bank", "--verbose"}), scriptedVault);
@@ -394,7 +440,18 @@ TEST(ClientRoad, TheBankPlayFillsTheTopBarAndTakesOnlyTheGiftForThePlayer) {
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 1250000 "), 0)
         << "the login no longer fills it";
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 99999999999 "), 0);
-    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 2);
+
+    const auto profile = log.at("PrefabModel:: ADD OtherProfilePrefab", gift);
+    const auto dialog = log.at("PrefabModel:: ADD BankGivePrefab", profile);
+    const auto waiting = log.at("PrefabModel:: ADD WaitingPrefab", dialog);
+    const auto request = log.at("Request Code::37 ", waiting);
+    const auto reply = log.at("BankTransferHandler response", request);
+    const auto updated = log.at("TopBarMediator bankUpdate:: 4200000000 ", reply);
+    const auto message = log.at("BankTransferHandler:: message Transfer success.", updated);
+    EXPECT_LT(message, log.lines.size()) << "dialog, overlay, request, reply, bank, message";
+    EXPECT_EQ(log.count("Request Code::37 "), 1);
+    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 3);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-give.png"), 0u) << "the give dialog";
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
@@ -440,7 +497,7 @@ TEST(ClientRoad, TheBrowserPlatformReachesTheDesktopRoomListAndJoinsARoom) {
              {"WebglView/Prefabs/ConnectPrefab", "WebglView/Prefabs/LoginPrefab",
               "WebglView/Prefabs/TopBarPrefab", "WebglView/Prefabs/TaskBarPrefab",
               "WebglView/Prefabs/BottomBarPrefab", "DesktopView/Prefabs/RoomTypeListPrefab",
-              "DesktopView/Prefabs/RoomListPrefab"}) {
+              "DesktopView/Prefabs/RoomListPrefab", "BrowserView/Prefabs/BankPrefab"}) {
             EXPECT_EQ(log.count(std::string("load from asset bundles ") + screen), 1)
                 << play << " " << screen;
         }
