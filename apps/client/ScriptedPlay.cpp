@@ -311,7 +311,7 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"shop-store",
          "with --platform android --store scripted: a coin pack bought in the phone store",
          BuyInShop("Panel/List/Content/ProductItemPrefab[0]/Tile/Buy",
-                   {AwaitEvent("state_internal_purchase_success"), AwaitEvent("main_message")})},
+                   {AwaitEvent("main_message"), AwaitGone("WaitingPrefab")})},
         {"shop-store-sent",
          "with --platform android --store scripted: a coin pack paid, ends once its booking is out",
          BuyInShop("Panel/List/Content/ProductItemPrefab[0]/Tile/Buy",
