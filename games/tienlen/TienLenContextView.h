@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/context/ModuleContextView.h"
+#include "games/tienlen/TienLenContext.h"
+
+namespace quorva::games::tienlen {
+
+// The module component of a Tien Len room; it makes and owns the TienLenContext.
+using TienLenContextView = common::ModuleContextViewOf<TienLenContext>;
+
+// The module list's script name of the component.
+inline constexpr const char* kTienLenContextViewScript =
+    "Assets.Quorva.TienLenModule.TienLenContextView";
+
+}  // namespace quorva::games::tienlen
