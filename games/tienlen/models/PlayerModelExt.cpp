@@ -1,7 +1,6 @@
 #include "games/tienlen/models/PlayerModelExt.h"
 
-#include <iterator>
-
+#include "platform/ui/RichText.h"
 #include "protocol/tienlen/StatusTexts.h"
 
 namespace quorva::games::tienlen {
@@ -90,7 +89,7 @@ std::string PlayerModelExt::GetClearWinMessage(const PlayerItem* playerItem) {
     if (!playerItem || !between(statusOf(playerItem), 11, 20)) {
         return {};
     }
-    return playerItem->UserName.value_or("") +
+    return ui::escapeRichText(playerItem->UserName.value_or("")) +
            std::string(protocol::tienlen::statusTexts(playerItem->Status).clearWin);
 }
 std::string_view PlayerModelExt::WinSpriteName(std::int32_t status) {

@@ -25,7 +25,8 @@ struct PlayerModelExt {
         const protocol::tienlen::PlayerItem* playerItem);
     // The result label; empty where the status has none (10 included).
     static std::string GetWinStatus(const protocol::tienlen::PlayerItem* playerItem);
-    // UserName and the clear-win text of 11..20; empty otherwise.
+    // UserName (escaped: the text is mark-up) and the clear-win text of
+    // 11..20; empty otherwise.
     static std::string GetClearWinMessage(const protocol::tienlen::PlayerItem* playerItem);
     // The picture names of a status (empty: none), and the pictures.
     static std::string_view WinSpriteName(std::int32_t status);

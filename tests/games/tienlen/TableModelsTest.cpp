@@ -110,6 +110,10 @@ TEST(PlayerModelExt, StatusTestsAndLabels) {
         EXPECT_EQ(PlayerModelExt::GetWinStatus(&item), row.label);
         EXPECT_EQ(PlayerModelExt::GetClearWinMessage(&item), row.message);
     }
+    PlayerItem marked;
+    marked.UserName = "<b>Bo";
+    marked.Status = PlayerStatusCode::DragonStraight;
+    EXPECT_EQ(PlayerModelExt::GetClearWinMessage(&marked), "&lt;b&gt;Bo has Dragon straight");
     TienLenPlayerModel empty;
     EXPECT_FALSE(PlayerModelExt::IsWin(&empty));
     EXPECT_FALSE(PlayerModelExt::IsLose(static_cast<const PlayerItem*>(nullptr)));
