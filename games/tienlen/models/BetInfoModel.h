@@ -4,6 +4,7 @@
 
 namespace quorva::games::tienlen {
 
+// The cards on the table as plain values; starts with none.
 class BetInfoModel : public IBetInfoModel {
   public:
     const CardList& CurrentCards() const override { return current_; }

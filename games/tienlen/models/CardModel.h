@@ -4,6 +4,7 @@
 
 namespace quorva::games::tienlen {
 
+// The own hand as plain values: nothing selected, no cards, force card 0.
 class CardModel : public ICardModel {
   public:
     const CardList& SelectedCards() const override { return selected_; }

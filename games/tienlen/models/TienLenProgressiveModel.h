@@ -9,6 +9,7 @@
 
 namespace quorva::games::tienlen {
 
+// The jackpot of one room; its update goes out on the room's dispatcher.
 class TienLenProgressiveModel : public ITienLenProgressiveModel {
   public:
     static constexpr ioc::Key<protocol::tienlen::TienLenProgressiveItem> PROGRESSIVE_ITEM_UPDATE{

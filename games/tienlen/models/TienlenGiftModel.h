@@ -4,6 +4,7 @@
 
 namespace quorva::games::tienlen {
 
+// The gift panel's target as plain values; starts empty.
 class TienlenGiftModel : public ITienlenGiftModel {
   public:
     const std::string& UserKey() const override { return userKey_; }
