@@ -6,7 +6,8 @@
 namespace quorva::games::tienlen {
 
 // The module component of a Tien Len room; it makes and owns the TienLenContext.
-using TienLenContextView = common::ModuleContextViewOf<TienLenContext>;
+// A class of its own: the room screens tell the game by the component's name.
+class TienLenContextView : public common::ModuleContextViewOf<TienLenContext> {};
 
 // The module list's script name of the component.
 inline constexpr const char* kTienLenContextViewScript =

@@ -32,6 +32,12 @@ TEST(TienLenRoom, BindsEveryCodeAndNameAndReplacesTheRoomStateCommands) {
     EXPECT_EQ(t.server->count(65), 1);
 }
 
+TEST(TienLenRoom, TheBuyInDialogKnowsTheGameByTheRoomsComponent) {
+    TienLenRoom t;
+    t.room.Dispatcher().dispatch(common::RoomEvent::SHOW_BUYIN, std::int64_t{0});
+    EXPECT_EQ(t.get<common::IRoomBuyInModel>(t.room)->GameType(), 5);
+}
+
 TEST(TienLenRoom, TheStartSequenceRunsOnce) {
     TienLenRoom t;
     Logged log;
