@@ -5,6 +5,7 @@
 #include "economy/Install.h"
 #include "games/dice/Install.h"
 #include "games/slots/Install.h"
+#include "games/texas/Install.h"
 #include "games/tienlen/Install.h"
 #include "lobby/Install.h"
 #include "main/Install.h"
@@ -20,6 +21,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     games::dice::install(*setup);
     games::slots::install(*setup);
     games::tienlen::install(*setup);
+    games::texas::install(*setup);
     account::install(*setup);
     social::install(*setup);
     economy::install(*setup);
