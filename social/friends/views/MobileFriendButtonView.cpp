@@ -1,6 +1,7 @@
 #include "social/friends/views/MobileFriendButtonView.h"
 
 #include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
 #include "platform/tween/UiTweens.h"
 
 namespace quorva::social {
@@ -39,6 +40,7 @@ void MobileFriendButtonView::StartBlink() {
     if (windowShown()) {
         return;
     }
+    log::info("MobileFriendButtonView:: blinks");
     started_ = true;
     blink_ = startRoutine(BlinkRoutine());
 }

@@ -120,10 +120,11 @@ void MobileFriendListView::playClick() {
 }
 
 void MobileFriendListView::setTitle(const char* format, int count) {
+    std::string text(format);
+    text.replace(text.find("{0}"), 3, std::to_string(count));
+    log::info("MobileFriendListView:: " + text + " shown " + std::to_string(friendListData.size()));
     if (auto* t = TxtTop.get()) {
-        std::string text(format);
-        const auto at = text.find("{0}");
-        t->setText(text.replace(at, 3, std::to_string(count)));
+        t->setText(text);
     }
 }
 
@@ -344,6 +345,7 @@ void MobileFriendListView::UpdateLastMessage(const E& data) {
         list->refreshShownItems();
         return;
     }
+    log::info("MobileFriendListView:: Friend tab blinks for a row out of view");
     blink(ImgFriend.get(), false);
 }
 
@@ -401,14 +403,17 @@ void MobileFriendListView::blink(ui::Image* icon, bool fromRest) {
 }
 
 void MobileFriendListView::ShowTabFriendNoti() {
+    log::info("MobileFriendListView:: Friend tab blinks");
     blink(ImgFriend.get(), true);
 }
 
 void MobileFriendListView::ShowTabPendingNoti() {
+    log::info("MobileFriendListView:: Pending tab blinks");
     blink(ImgPending.get(), true);
 }
 
 void MobileFriendListView::ShowTabBlockNoti() {
+    log::info("MobileFriendListView:: Block tab blinks");
     blink(ImgBlock.get(), true);
 }
 

@@ -152,11 +152,12 @@ struct RunLog {
             return l.find(part) != std::string::npos;
         }));
     }
-    // Where the first line holding part is; lines.size() when none does.
-    std::size_t at(std::string_view part) const {
-        const auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(part) != std::string::npos;
-        });
+    // Where the first line holding part is, from line `from` on; lines.size() when none does.
+    std::size_t at(std::string_view part, std::size_t from = 0) const {
+        const auto start =
+            lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size()));
+        const auto it = std::find_if(
+            start, lines.end(), [&](const auto& l) { return l.find(part) != std::string::npos; });
         return static_cast<std::size_t>(it - lines.begin());
     }
 };
@@ -534,6 +535,44 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
          {"Are you coming?", "Let me in", "See you tonight", "Join my table", "Where are you?"}) {
         EXPECT_EQ(log.count(secret), 0) << secret;
     }
+}
+
+// The friends window against the local servers: the request that arrives
+// while it is closed blinks the lobby's friends button, the button opens the
+// window on the scenario's friends, the Pending tab shows the requests and
+// blinks for the one arriving while it is open, a line from a friend out of
+// view blinks the Friend tab, and deny-all, confirmed, sends 64 and empties
+// the Pending tab.
+TEST(ClientRoad, TheFriendsWindowOpensFromTheLobbyAndDeniesAllPendingRequests) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friends-deny-all", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+
+    const auto request = log.at("SendFriendRequestEventHandler:: Nova");
+    const auto blink = log.at("MobileFriendButtonView:: blinks");
+    const auto opened = log.at("MobileFriendButtonMediator OnClick:: ");
+    const auto friends = log.at("MobileFriendListView:: Friend(4) shown 4");
+    const auto pending = log.at("MobileFriendListView:: Pending(2) shown 2");
+    const auto arrived = log.at("SendFriendRequestEventHandler:: Sol");
+    // The request queued while the window was closed blinks the tab as it opens.
+    const auto queued = log.at("MobileFriendListView:: Pending tab blinks");
+    const auto tabBlink = log.at("MobileFriendListView:: Pending tab blinks", queued + 1);
+    const auto denied = log.at("Request Code::64 ");
+    const auto emptied = log.at("MobileFriendListView:: Pending(0) shown 0");
+    // A handler logs once the models have announced the event.
+    EXPECT_LT(blink, request);
+    EXPECT_LT(request, opened);
+    EXPECT_LT(opened, friends);
+    EXPECT_LT(friends, queued);
+    EXPECT_LT(queued, pending);
+    EXPECT_LT(pending, tabBlink);
+    EXPECT_LT(pending, arrived);
+    EXPECT_LT(tabBlink, denied);
+    EXPECT_LT(arrived, denied);
+    EXPECT_LT(denied, emptied);
+    EXPECT_LT(emptied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::64 "), 1);
 }
 
 }  // namespace
