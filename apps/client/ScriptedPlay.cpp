@@ -141,6 +141,10 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              AwaitEvent("GLOBALCHAT_UPDATE"),
              Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
              Await(F::OtherProfilePrefab),
+             // The users module's pop-up opens over the profile: closed first.
+             Await(account::UsersViewModel::UserInfoPrefab),
+             Click(account::UsersViewModel::UserInfoPrefab, "Panel/closeButton"),
+             AwaitGone(account::UsersViewModel::UserInfoPrefab),
              Click(F::OtherProfilePrefab, "Panel/BtnReport"),
              Await(F::ReportPrefab),
              Click(F::ReportPrefab, "Panel/Reasons/Reason1"),
@@ -162,12 +166,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
              Await(account::UsersViewModel::UserInfoPrefab),
              AwaitEvent(account::IUserInfoModel::USER_INFO_UPDATE.name()),
-             // The lobby's profile of the sender and the chat lie over it: closed.
+             // Drawn over the lobby's profile of the sender, which opens with it.
              Await(F::OtherProfilePrefab),
-             Click(F::OtherProfilePrefab, "Panel/BtnClose"),
-             AwaitGone(F::OtherProfilePrefab),
-             Click(F::GlobalChatPrefab, "Panel/TitleBar/BtnClose"),
-             AwaitGone(F::GlobalChatPrefab),
          }},
         {"roomlist",
          "the game-type screen: tap Tien Len, its rooms arrive in two parts",
@@ -184,11 +184,15 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"browser-lobby",
          "with --platform browser: the browser lobby's Tien Len tile opens the desktop room list",
          {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          // The bank screen opens with the lobby in this build: closed first.
+          Await("BankPrefab"), Click("BankPrefab", "Panel/BtnClose"), AwaitGone("BankPrefab"),
           Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab")}},
         {"browser-join",
          "with --platform browser: a Tien Len room of the desktop room list joined",
          {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          // The bank screen opens with the lobby in this build: closed first.
+          Await("BankPrefab"), Click("BankPrefab", "Panel/BtnClose"), AwaitGone("BankPrefab"),
           Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab", "Panel/Scroll/Content/RoomRow[0]"),
@@ -253,8 +257,31 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         AwaitEvent("state_deny_all_friend_request_success"),
                         AwaitGone("WaitingPrefab")})},
         {"bank",
-         "the bank module asks for the bank; another player's gift arrives as a message",
-         {AwaitEvent("state_show"), AwaitEvent("main_message")}},
+         "the bank's status and another player's gift; gems given from a sender's profile",
+         {
+             AwaitEvent("state_show"),
+             AwaitEvent("main_message"),
+             Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+             Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
+             Await(F::GlobalChatPrefab),
+             Click(F::GlobalChatPrefab, "Panel/InputBar/BtnEmoticon"),
+             Click(F::GlobalChatPrefab,
+                   "Panel/IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker2"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
+             Await(F::OtherProfilePrefab),
+             // The users module's pop-up opens over the profile: closed first.
+             Await(account::UsersViewModel::UserInfoPrefab),
+             Click(account::UsersViewModel::UserInfoPrefab, "Panel/closeButton"),
+             AwaitGone(account::UsersViewModel::UserInfoPrefab),
+             Click(F::OtherProfilePrefab, "Panel/BtnGive"),
+             Await("BankGivePrefab"),
+             Click("BankGivePrefab", "Panel/BtnTab"),
+             Snapshot("give"),
+             Click("BankGivePrefab", "Panel/BtnSend"),
+             AwaitEvent("main_message"),
+         }},
     };
     return plays;
 }
@@ -302,6 +329,11 @@ std::string PathOf(const engine::GameObject& object) {
     }
     return path;
 }
+
+namespace {
+// Tweens of a screen just opened run for half a second.
+constexpr auto kSnapshotSettle = std::chrono::seconds(1);
+}  // namespace
 
 struct ScriptedPlay::Seen {
     std::vector<std::string> events;
@@ -423,6 +455,15 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
             }
         }
         return false;
+    }
+    if (step.act == Act::Snapshot) {
+        if (Clock::now() - progressed_ < kSnapshotSettle) {
+            return false;
+        }
+        if (snapshot_) {
+            snapshot_(step.screen);
+        }
+        return true;
     }
     auto* object = screen(step.screen);
     if (step.act == Act::Await) {
