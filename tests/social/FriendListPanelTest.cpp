@@ -391,6 +391,19 @@ TEST(FriendButton, APressOpensTheWindow) {
     EXPECT_NE(t.shown("FriendPrefab"), nullptr);
 }
 
+TEST(FriendButton, HidesWhileARoomIsOpen) {
+    Window t;
+    t.ready(Friends::standard());
+    t.open("FriendButtonPrefab");
+    auto& button = t.shown("FriendButtonPrefab")
+                       ->getComponent<MobileFriendButtonView>()
+                       ->ClickButton->gameObject();
+    EXPECT_TRUE(button.activeSelf());
+    t.makeRoom(common::testing::roomItem("dice-1", 4));
+    t.s.frame();
+    EXPECT_FALSE(button.activeSelf());
+}
+
 TEST(FriendConfirm, TheQuestionNamesTheKindAndTheUserLiterally) {
     EXPECT_EQ(MobileFriendConfirmView::Question("UnFriend", user("z", "Zed")),
               "Are you sure want to UnFriend Zed ?");

@@ -235,5 +235,19 @@ TEST(FriendWindow, IsShownWhileOpenAndClosingClearsTheCurrentAndForwardedUsers) 
     EXPECT_FALSE(t.model<IForwardUserModel>()->UserItem().has_value());
 }
 
+// The room bar's friends button: "context_dispatch_to" from a module context
+// (here the friends context itself) with the screen's name as text.
+TEST(FriendWindow, OpensFromAnotherContextThroughDispatchTo) {
+    Window t;
+    t.ready(Friends::standard());
+    common::ModuleEventItem item;
+    item.ModuleKey = "FriendModule";
+    item.EventString = "prefab_add";
+    item.DataObject = std::string("FriendPrefab");
+    t.d().dispatch(common::QRContextEvent::DISPATCH_TO, item);
+    t.s.frame(3);
+    EXPECT_NE(t.shown("FriendPrefab"), nullptr);
+}
+
 }  // namespace
 }  // namespace quorva::social::testing

@@ -1,8 +1,11 @@
 #include "social/friends/views/MobileFriendButtonMediator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/context/EventNames.h"
+#include "common/context/IModuleContextView.h"
+#include "common/rooms/RoomModuleContext.h"
 #include "platform/log/Log.h"
 #include "social/friends/models/FriendNotificationModel.h"
 #include "social/friends/models/FriendViewModel.h"
@@ -21,6 +24,16 @@ void MobileFriendButtonMediator::onRegister() {
     listen(dispatcher(), FriendNotificationModel::CANCEL_BUTTON_NOTI_EVENT,
            [this] { view().StopBlink(); });
     v.friendNotiModel = friendNotiModel;
+    v.inRoom = [contexts = contextModel] {
+        if (!contexts) {
+            return false;
+        }
+        const auto all = contexts->Contexts();
+        return std::any_of(all.begin(), all.end(), [](common::IModuleContextView* c) {
+            return c != nullptr &&
+                   dynamic_cast<common::RoomModuleContext*>(c->Context()) != nullptr;
+        });
+    };
     v.Init();
 }
 

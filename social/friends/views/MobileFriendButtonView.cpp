@@ -63,6 +63,12 @@ engine::Routine MobileFriendButtonView::BlinkRoutine() {
 }
 
 void MobileFriendButtonView::onUpdate() {
+    if (auto* b = ClickButton.get()) {
+        const bool shown = !(inRoom && inRoom());
+        if (b->gameObject().activeSelf() != shown) {
+            b->gameObject().setActive(shown);
+        }
+    }
     if (auto* s = scene(); s != nullptr && tweener_) {
         tweener_->update(s->clock().deltaTime());
     }

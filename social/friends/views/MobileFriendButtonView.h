@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/context/MediatedView.h"
@@ -17,7 +18,8 @@ namespace quorva::social {
 // The friends button: a press opens the window; while the window is closed
 // it blinks red and white for news, one blink routine at most, which ends on
 // a press, on a cancel, on the next news (which restarts it) or by itself at
-// the start of a cycle once the window is shown.
+// the start of a cycle once the window is shown. It is hidden while a room
+// is open.
 class MobileFriendButtonView : public common::CloneableView<MobileFriendButtonView> {
   public:
     static constexpr ioc::Key<> CLICK_EVENT{"CLICK_EVENT"};
@@ -35,6 +37,8 @@ class MobileFriendButtonView : public common::CloneableView<MobileFriendButtonVi
     engine::Ref<ui::Button> ClickButton;
     engine::Ref<ui::Image> ImgButton;
     engine::NotCopied<std::shared_ptr<IFriendNotificationModel>> friendNotiModel;
+    // True while a room is open: the button sits over the lobby's top bar only.
+    engine::NotCopied<std::function<bool()>> inRoom;
 
   private:
     engine::Routine BlinkRoutine();
