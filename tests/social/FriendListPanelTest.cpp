@@ -12,6 +12,7 @@
 #include "social/friends/models/FriendNotificationModel.h"
 #include "social/friends/models/IFriendConfirmModel.h"
 #include "social/friends/views/FriendItemView.h"
+#include "social/friends/views/FriendUserParts.h"
 #include "social/friends/views/MobileForwardUserView.h"
 #include "social/friends/views/MobileFriendButtonView.h"
 #include "social/friends/views/MobileFriendConfirmView.h"
@@ -183,6 +184,42 @@ TEST(FriendRow, MessageTextByRelationship) {
     EXPECT_EQ(FriendItemView::UnreadText(0), "");
     EXPECT_EQ(FriendItemView::UnreadText(10), "10");
     EXPECT_EQ(FriendItemView::UnreadText(11), "10+");
+}
+
+// Users with parts missing show empty parts; an unusable achievement address loads nothing.
+TEST(FriendRow, MissingPartsOfAUserCountAsEmpty) {
+    protocol::UserItem bare = user("u", "Una");
+    EXPECT_EQ(friend_user::genderSlug(bare), "");
+    EXPECT_EQ(friend_user::statusSlug(bare), "");
+    EXPECT_EQ(friend_user::avatarUrl(bare), "");
+    struct Row {
+        bool bank;
+        bool achievement;
+        std::optional<std::string> url;
+        std::optional<std::string> loaded;
+    };
+    const Row rows[] = {
+        {false, false, {}, std::nullopt},
+        {true, false, {}, std::nullopt},
+        {true, true, {}, std::nullopt},
+        {true, true, std::string("null"), std::nullopt},
+        {true, true, std::string(""), std::nullopt},
+        {true, true, std::string("/bank/gold.png"), std::string("/bank/gold.png")},
+    };
+    for (const auto& row : rows) {
+        auto u = bare;
+        if (row.bank) {
+            u.BankItem.emplace();
+            if (row.achievement) {
+                u.BankItem->Achievement.emplace();
+                u.BankItem->Achievement->Url = row.url;
+            }
+        }
+        EXPECT_EQ(friend_user::achievementUrl(u), row.loaded) << row.url.value_or("(none)");
+    }
+    EXPECT_EQ(friend_user::markedName(user("o", "<Op>", "operator")),
+              "<color=Red>&lt;Op&gt;</color>");
+    EXPECT_EQ(friend_user::markedName(user("p", "<Op>")), "&lt;Op&gt;");
 }
 
 // Now: Wednesday 2026-03-04 15:00 UTC, in a zone one hour ahead.
