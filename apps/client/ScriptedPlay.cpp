@@ -109,6 +109,21 @@ std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<Play
     return steps;
 }
 
+// The friends button once the gift's message box is closed (the first request
+// has made it blink), the window, the Pending tab; a request arriving while it
+// is open blinks that tab. Then the given steps.
+std::vector<PlayStep> FriendsWindow(std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    std::vector<PlayStep> steps{AwaitEvent("main_message"),
+                                Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+                                Click("FriendButtonPrefab", "Button"),
+                                Await("FriendPrefab"),
+                                Click("FriendPrefab", "Panel/ListPanel/Tabs/BtnPending"),
+                                AwaitEvent("TAB_PENDING_NOTI_EVENT")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 }  // namespace
 
 const std::vector<Play>& ScriptedPlay::Plays() {
@@ -278,6 +293,14 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"friends-core",
          "the friends module's list and the server's friend events, nothing drawn",
          {AwaitEvent("UPDATE_FRIEND_ITEM")}},
+        {"friends", "the friends button opens the window; the Pending tab with its requests",
+         FriendsWindow({})},
+        {"friends-deny-all",
+         "the friends window's Pending tab: deny all, confirmed, the tab empties of requests",
+         FriendsWindow({Click("FriendPrefab", "Panel/ListPanel/TitleBar/DenyAll"),
+                        Await("FriendConfirmPrefab"), Click("FriendConfirmPrefab", "Panel/BtnOk"),
+                        AwaitEvent("state_deny_all_friend_request_success"),
+                        AwaitGone("WaitingPrefab")})},
         {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
          SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
                         Click(F::MessagePrefab, "Box/Panel/CloseButton")},

@@ -621,5 +621,43 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
     }
 }
 
+// The friends window against the local servers: the request that arrives
+// while it is closed blinks the lobby's friends button, the button opens the
+// window on the scenario's friends, the Pending tab shows the requests and
+// blinks for the one arriving while it is open, a line from a friend out of
+// view blinks the Friend tab, and deny-all, confirmed, sends 64 and empties
+// the Pending tab.
+TEST(ClientRoad, TheFriendsWindowOpensFromTheLobbyAndDeniesAllPendingRequests) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friends-deny-all", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+
+    const auto request = log.at("SendFriendRequestEventHandler:: Nova");
+    const auto blink = log.at("MobileFriendButtonView:: blinks");
+    const auto opened = log.at("MobileFriendButtonMediator OnClick:: ");
+    const auto friends = log.at("MobileFriendListView:: Friend(4) shown 4");
+    const auto pending = log.at("MobileFriendListView:: Pending(2) shown 2");
+    const auto arrived = log.at("SendFriendRequestEventHandler:: Sol");
+    // The request queued while the window was closed blinks the tab as it opens.
+    const auto queued = log.at("MobileFriendListView:: Pending tab blinks");
+    const auto tabBlink = log.at("MobileFriendListView:: Pending tab blinks", queued + 1);
+    const auto denied = log.at("Request Code::64 ");
+    const auto emptied = log.at("MobileFriendListView:: Pending(0) shown 0");
+    // A handler logs once the models have announced the event.
+    EXPECT_LT(blink, request);
+    EXPECT_LT(request, opened);
+    EXPECT_LT(opened, friends);
+    EXPECT_LT(friends, queued);
+    EXPECT_LT(queued, pending);
+    EXPECT_LT(pending, tabBlink);
+    EXPECT_LT(pending, arrived);
+    EXPECT_LT(tabBlink, denied);
+    EXPECT_LT(arrived, denied);
+    EXPECT_LT(denied, emptied);
+    EXPECT_LT(emptied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::64 "), 1);
+}
+
 }  // namespace
 }  // namespace quorva::client

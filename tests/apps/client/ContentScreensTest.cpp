@@ -154,6 +154,12 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
     {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},
     {"RoomChatItemView", "a gift holder for the gift panels, which have no templates yet"},
+    {"Assets.Quorva.FriendModule.Views.MobileView.MobileFriendViewController",
+     "made by the friends module's start (\"view_add\")"},
+    {"Assets.Quorva.FriendModule.Views.MobileView.LoadMoreView",
+     "the paging row of the private chat and the user search, which have no templates yet"},
+    {"Assets.Quorva.FriendModule.Views.DesktopView.FriendView",
+     "the desktop friends stub; no desktop friends window exists"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
