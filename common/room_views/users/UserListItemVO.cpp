@@ -35,8 +35,11 @@ void UserListItemVO::SetData(const protocol::UserItem& data, int, ActionClick ac
         avatarLoad_ = startRoutine(
             LoadRemoteImage::RealLoadImageSprite(url, engine::Ref<ui::Image>(avatar), true));
     }
-    if (auto* border = GenderBorder.get(); border != nullptr && data.GenderTypeItem) {
-        border->ChangeGender(data.GenderTypeItem->Slug.value_or(""));
+    // Rows are reused: a missing record shows the plain frame and no badge,
+    // not the previous user's.
+    if (auto* border = GenderBorder.get()) {
+        border->ChangeGender(data.GenderTypeItem ? data.GenderTypeItem->Slug.value_or("")
+                                                 : std::string());
     }
     if (auto* status = StatusVO.get()) {
         status->ChangeStatus(data.isLogin, data.VisibleStatusTypeItem
@@ -47,8 +50,11 @@ void UserListItemVO::SetData(const protocol::UserItem& data, int, ActionClick ac
     if (auto* gift = GiftVO.get(); gift != nullptr && data.PlayGiftItem) {
         gift->SetData(BaseUrl, *data.PlayGiftItem);
     }
-    if (auto* badge = AchievementBank.get();
-        badge != nullptr && data.BankItem && data.BankItem->Achievement) {
+    const bool badged = data.BankItem && data.BankItem->Achievement;
+    if (auto* badge = AchievementBank.get()) {
+        badge->gameObject().setActive(badged);
+    }
+    if (auto* badge = AchievementBank.get(); badge != nullptr && badged) {
         badgeLoad_.stop();
         badgeLoad_ = startRoutine(LoadRemoteImage::RealLoadImageSprite(
             BaseUrl + data.BankItem->Achievement->Url.value_or(""), engine::Ref<ui::Image>(badge),
