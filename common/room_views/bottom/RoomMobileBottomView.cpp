@@ -86,8 +86,10 @@ engine::Routine RoomMobileBottomView::ShowMsgThread() {
         tweener_->kill(balloon);
         balloon->setLocalScale({balloonScale_.x, 0, balloonScale_.z});
         tween::scaleTo(*tweener_, *balloon, balloonScale_, kGrowSeconds);
+        const std::string line = BalloonText(ListMsg.front());
+        log::info("RoomMobileBottomView::ShowMsg " + line);
         if (auto* text = ChatText.get()) {
-            text->setText(BalloonText(ListMsg.front()));
+            text->setText(line);
         }
         ListMsg.pop_front();
         co_await engine::waitSeconds(kLineSeconds);
