@@ -154,6 +154,8 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
     {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},
     {"RoomChatItemView", "a gift holder for the gift panels, which have no templates yet"},
+    {"RoomUserListCellView", "a user row for the scroller-type list; no room screen uses one"},
+    {"UserListView", "an event view with no behaviour; no room screen needs it"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
