@@ -242,11 +242,13 @@ TEST(RoomSoundPlayer, OffMutesLoopsOneShotsStillPlayAndLoopsStopByExactName) {
     in.bindValue<audio::AudioDevice>(device);
     in.bindValue<ISoundModel>(sound);
     t.view().Context()->mediationBinder().bind<RoomSoundView, RoomSoundMediator>();
-    Rooms::get<IViewModel>(t.view())->Prefabs()->push_back(Rooms::screen("RoomSoundPrefab", "RoomSoundPrefab"));
+    Rooms::get<IViewModel>(t.view())->Prefabs()->push_back(
+        Rooms::screen("RoomSoundPrefab", "RoomSoundPrefab"));
     t.open("RoomSoundPrefab");
     auto item = [](const std::string& name) {
-        return RoomSoundItem{name, assets::AudioClip{name, "wav", std::make_shared<const assets::Bytes>(4, 1)},
-                             true, 0};
+        return RoomSoundItem{
+            name, assets::AudioClip{name, "wav", std::make_shared<const assets::Bytes>(4, 1)}, true,
+            0};
     };
     auto play = [&](const ioc::Key<SoundItem>& key, const std::string& name) {
         t.dispatcher().dispatch(key.key(), std::any(item(name)));

@@ -60,8 +60,8 @@ struct UsersRoom {
         std::make_shared<::quorva::testing::HeardSounds>();
     ModuleContextView* room = nullptr;
 
-    static constexpr const char* kScreens[] = {"MobileRoomBottom", "UserListAndChatPrefab",
-                                               "UserListPrefab",   "ChatPrefab",
+    static constexpr const char* kScreens[] = {"MobileRoomBottom",   "UserListAndChatPrefab",
+                                               "UserListPrefab",     "ChatPrefab",
                                                "RoomUserInfoPrefab", "RoomSettingPrefab"};
 
     UsersRoom() {
@@ -116,7 +116,9 @@ struct UsersRoom {
         }
         t.s.frame();
     }
-    engine::GameObject* screen(const std::string& name) { return Rooms::prefabs(*room).Prefab(name); }
+    engine::GameObject* screen(const std::string& name) {
+        return Rooms::prefabs(*room).Prefab(name);
+    }
     template <class V>
     V& viewOf(const std::string& name) {
         auto* object = screen(name);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/crosscontext/ProfileEvents.h"
 #include "common/room_views/users/KeyboardHeightBridge.h"
 #include "common/room_views/users/MobileRoomUserListMediator.h"
 #include "common/room_views/users/RoomUserInfoView.h"
 #include "common/room_views/users/RoomUserListAndChatView.h"
 #include "common/room_views/users/StandInSeatsMediator.h"
 #include "common/room_views/users/UserListItemVO.h"
-#include "common/crosscontext/ProfileEvents.h"
 #include "tests/common/room_views/users/RoomUsersScene.h"
 
 namespace quorva::common::testing {
@@ -23,7 +23,11 @@ std::vector<std::string> names(const std::vector<protocol::UserItem>& users) {
 struct ListRoom : UsersRoom {
     MobileRoomUserListView& list() { return viewOf<MobileRoomUserListView>("UserListPrefab"); }
     UserListItemVO& row(int position) {
-        return *list().mLoopListView.get()->shownAt(position)->gameObject().getComponent<UserListItemVO>();
+        return *list()
+                    .mLoopListView.get()
+                    ->shownAt(position)
+                    ->gameObject()
+                    .getComponent<UserListItemVO>();
     }
     std::vector<std::string> shownNames() {
         std::vector<std::string> out;
@@ -36,8 +40,8 @@ struct ListRoom : UsersRoom {
 };
 
 TEST(RoomUserList, SortsByRaisedHandKeepingTheJoiningOrderAndFollowsTheRoom) {
-    EXPECT_EQ(names(MobileRoomUserListMediator::Sorted(
-                  {raised("a", "A", 0), raised("b", "B", 2), raised("c", "C", 0), raised("d", "D", 1)})),
+    EXPECT_EQ(names(MobileRoomUserListMediator::Sorted({raised("a", "A", 0), raised("b", "B", 2),
+                                                        raised("c", "C", 0), raised("d", "D", 1)})),
               (std::vector<std::string>{"B", "D", "A", "C"}));
 
     ListRoom t;
@@ -91,7 +95,8 @@ TEST(RoomUserList, RowsShowTheMarksTheStatusCutAndOnlyTheirOwnUsersRecords) {
     EXPECT_EQ(max.UserDesc.get()->gameObject().getComponent<ui::Text>()->text(), "abcdefghijkl...");
     EXPECT_TRUE(max.ObjGiftHolder.get()->activeSelf());
     EXPECT_TRUE(max.AchievementBank.get()->gameObject().activeSelf());
-    EXPECT_EQ(max.GenderBorder.get()->BorderImage.get()->sprite(), max.GenderBorder.get()->BorderMale);
+    EXPECT_EQ(max.GenderBorder.get()->BorderImage.get()->sprite(),
+              max.GenderBorder.get()->BorderMale);
 
     // Max's row object shows another user now: none of Max's records stay.
     t.users()->REMOVE(raised("y", "Huge", 0));
@@ -102,7 +107,8 @@ TEST(RoomUserList, RowsShowTheMarksTheStatusCutAndOnlyTheirOwnUsersRecords) {
     EXPECT_NE(reused.UserName.get()->text(), "Max");
     EXPECT_FALSE(reused.ObjGiftHolder.get()->activeSelf());
     EXPECT_FALSE(reused.AchievementBank.get()->gameObject().activeSelf());
-    EXPECT_EQ(reused.GenderBorder.get()->BorderImage.get()->sprite(), reused.GenderBorder.get()->BorderGay);
+    EXPECT_EQ(reused.GenderBorder.get()->BorderImage.get()->sprite(),
+              reused.GenderBorder.get()->BorderGay);
 }
 
 TEST(RoomUserList, ARowPressAsksForTheOwnProfileOrTheOtherUsersByKey) {
@@ -136,14 +142,16 @@ TEST(RoomUserCard, KickButtonsFollowTheViewersAndTheShownUsersRoles) {
     const std::pair<R, const char*> shown[] = {
         {{}, "user"}, {{"operator"}, "ops"}, {{"admin"}, "amin"}};
     // viewer x shown -> kick buttons shown
-    const bool kicks[4][3] = {{false, false, false}, {true, false, false}, {true, true, true},
-                              {true, true, true}};
+    const bool kicks[4][3] = {
+        {false, false, false}, {true, false, false}, {true, true, true}, {true, true, true}};
     for (int v = 0; v < 4; ++v) {
         for (int s = 0; s < 3; ++s) {
             SCOPED_TRACE(std::string(viewers[v].second) + " sees " + shown[s].second);
             UsersRoom t;
-            t.t.mainUser->UserItem(std::make_shared<protocol::UserItem>(withRoles("me", viewers[v].first)));
-            Rooms::get<ICurrentRoomUserInfo>(t.view())->CurrentUserItem(withRoles("u9", shown[s].first));
+            t.t.mainUser->UserItem(
+                std::make_shared<protocol::UserItem>(withRoles("me", viewers[v].first)));
+            Rooms::get<ICurrentRoomUserInfo>(t.view())->CurrentUserItem(
+                withRoles("u9", shown[s].first));
             t.open("RoomUserInfoPrefab");
             auto& card = t.viewOf<RoomUserInfoView>("RoomUserInfoPrefab");
             EXPECT_EQ(card.BtnKickUser.get()->gameObject().activeSelf(), kicks[v][s]);
@@ -163,9 +171,11 @@ TEST(RoomUserCard, KickButtonsFollowTheViewersAndTheShownUsersRoles) {
                         types.push_back(kick->KickType);
                     }
                 }
-                EXPECT_EQ(types, (std::vector<protocol::KickTypeCode>{protocol::KickTypeCode::Username,
-                                                                     protocol::KickTypeCode::Ipaddress}));
-                EXPECT_NE(t.screen("RoomUserInfoPrefab"), nullptr) << "kicking leaves the card open";
+                EXPECT_EQ(types,
+                          (std::vector<protocol::KickTypeCode>{protocol::KickTypeCode::Username,
+                                                               protocol::KickTypeCode::Ipaddress}));
+                EXPECT_NE(t.screen("RoomUserInfoPrefab"), nullptr)
+                    << "kicking leaves the card open";
             }
         }
     }
@@ -177,8 +187,8 @@ struct CardRoom : UsersRoom {
     std::vector<protocol::UserItem> forwarded;
 
     CardRoom() {
-        for (const char* name : {"giftpanelopen", "giftpanelclose", "FORWARD_FRIEND_INFO", "BANK_GIVE",
-                                 "SHOW_GIFT_SHOP", "prefab_remove"}) {
+        for (const char* name : {"giftpanelopen", "giftpanelclose", "FORWARD_FRIEND_INFO",
+                                 "BANK_GIVE", "SHOW_GIFT_SHOP", "prefab_remove"}) {
             dispatcher().addListener(name, [this, name](const ioc::Event& e) {
                 std::string entry = name;
                 if (auto text = e.text()) {
@@ -200,7 +210,9 @@ struct CardRoom : UsersRoom {
         t.s.frame();
     }
     RoomUserInfoView& card() { return viewOf<RoomUserInfoView>("RoomUserInfoPrefab"); }
-    std::shared_ptr<ICurrentRoomUserInfo> current() { return Rooms::get<ICurrentRoomUserInfo>(view()); }
+    std::shared_ptr<ICurrentRoomUserInfo> current() {
+        return Rooms::get<ICurrentRoomUserInfo>(view());
+    }
     void show(const protocol::UserItem& u) {
         current()->CurrentUserItem(u);
         open("RoomUserInfoPrefab");
@@ -224,7 +236,8 @@ TEST(RoomUserCard, ButtonsTurnIntoTheOtherModulesRequests) {
         CardRoom t;
         t.show(shownUser());
         EXPECT_EQ(t.card().TxtDesc.get()->text(), "a status of twenty!!");
-        EXPECT_FALSE(t.card().BankObj.get()->activeSelf()) << "an achievement \"null\" shows no badge";
+        EXPECT_FALSE(t.card().BankObj.get()->activeSelf())
+            << "an achievement \"null\" shows no badge";
         EXPECT_FALSE(t.card().CoverObj.get()->activeSelf());
         t.card().BtnWhere.get()->onClick();
         EXPECT_EQ(t.sounds->played, std::vector<std::string>{"click"});
@@ -236,10 +249,10 @@ TEST(RoomUserCard, ButtonsTurnIntoTheOtherModulesRequests) {
         EXPECT_EQ(t.gift->GenderKey, "female");
         EXPECT_TRUE(t.gift->isLogin);
         EXPECT_TRUE(t.gift->isSameRoom);
-        EXPECT_EQ(t.events, (std::vector<std::string>{"giftpanelopen", "SHOW_GIFT_SHOP",
-                                                      "prefab_remove RoomUserInfoPrefab",
-                                                      "prefab_remove UserListAndChatPrefab",
-                                                      "giftpanelclose"}));
+        EXPECT_EQ(t.events,
+                  (std::vector<std::string>{
+                      "giftpanelopen", "SHOW_GIFT_SHOP", "prefab_remove RoomUserInfoPrefab",
+                      "prefab_remove UserListAndChatPrefab", "giftpanelclose"}));
         EXPECT_EQ(t.screen("RoomUserInfoPrefab"), nullptr);
         EXPECT_TRUE(t.current()->CurrentUserItem()) << "the gift keeps the room user";
     }
@@ -369,13 +382,11 @@ TEST(KeyboardHeightBridge, GivesTheActivitysShareInTheEditorsOrNothing) {
         IAndroidWindowMetrics* window;
         float ratio;
     };
-    const Row rows[] = {{RuntimePlatform::Android, &ok, 1.4F},
-                        {RuntimePlatform::Android, &failing, 0.0F},
-                        {RuntimePlatform::Android, &flat, 0.0F},
-                        {RuntimePlatform::Android, nullptr, 0.0F},
-                        {RuntimePlatform::Editor, nullptr, 0.4F},
-                        {RuntimePlatform::LinuxPlayer, &ok, 0.0F},
-                        {RuntimePlatform::IPhonePlayer, &ok, 0.0F}};
+    const Row rows[] = {
+        {RuntimePlatform::Android, &ok, 1.4F},     {RuntimePlatform::Android, &failing, 0.0F},
+        {RuntimePlatform::Android, &flat, 0.0F},   {RuntimePlatform::Android, nullptr, 0.0F},
+        {RuntimePlatform::Editor, nullptr, 0.4F},  {RuntimePlatform::LinuxPlayer, &ok, 0.0F},
+        {RuntimePlatform::IPhonePlayer, &ok, 0.0F}};
     for (const auto& row : rows) {
         EXPECT_FLOAT_EQ(KeyboardHeightBridge::Ratio(row.platform, row.window), row.ratio)
             << platformName(row.platform);
