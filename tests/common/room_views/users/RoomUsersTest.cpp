@@ -5,9 +5,12 @@
 #include "common/room_views/users/MobileRoomUserListMediator.h"
 #include "common/room_views/users/RoomUserInfoView.h"
 #include "common/room_views/users/RoomUserListAndChatView.h"
+#include "common/room_views/users/SelectTab.h"
 #include "common/room_views/users/StandInSeatsMediator.h"
 #include "common/room_views/users/UserListItemVO.h"
+#include "platform/ui/InputField.h"
 #include "tests/common/room_views/users/RoomUsersScene.h"
+#include "tests/platform/ui/UiScene.h"
 
 namespace quorva::common::testing {
 namespace {
@@ -391,6 +394,42 @@ TEST(KeyboardHeightBridge, GivesTheActivitysShareInTheEditorsOrNothing) {
         EXPECT_FLOAT_EQ(KeyboardHeightBridge::Ratio(row.platform, row.window), row.ratio)
             << platformName(row.platform);
     }
+}
+
+// Three fields, the first two chained by SelectTab: one Tab moves one field.
+TEST(SelectTab, OneTabMovesTheFocusOneFieldAndShiftTabNone) {
+    ui::testing::UiScene s;
+    SelectTab::ResetGuard();
+    auto field = [&](const std::string& name, float y) -> engine::GameObject& {
+        auto& o = ui::testing::UiScene::box(s.canvas, name, {0, y, 200, 40});
+        o.addComponent<ui::InputField>();
+        return o;
+    };
+    auto& a = field("A", 0);
+    auto& b = field("B", 50);
+    auto& c = field("C", 100);
+    a.addComponent<SelectTab>().PrefabNext = engine::Ref<engine::GameObject>(&b);
+    b.addComponent<SelectTab>().PrefabNext = engine::Ref<engine::GameObject>(&c);
+    s.frame();
+    auto tab = [&](bool shift = false) {
+        if (shift) {
+            s.events.keyDown(ui::Key::LeftShift);
+        }
+        s.events.keyDown(ui::Key::Tab);
+        s.frame();
+    };
+    s.events.setSelected(&a);
+    tab();
+    EXPECT_EQ(s.events.selected(), &b) << "B's own SelectTab does not move on the same press";
+    s.frame(10);
+    tab(true);
+    EXPECT_EQ(s.events.selected(), &b);
+    s.frame(10);
+    tab();
+    EXPECT_EQ(s.events.selected(), &c);
+    s.frame(10);
+    tab();
+    EXPECT_EQ(s.events.selected(), &c) << "no SelectTab on C";
 }
 
 }  // namespace
