@@ -220,6 +220,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
                         Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
                         Await("RoomTypeListPrefab")})},
+        {"room-views",
+         "a dice room's layout switcher: the clock layout, the switcher again from its frame",
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
+              Await(G::RoomFramePrefab), Await(G::ChatPrefab),
+              Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/BtnClose"),
+              AwaitGone(G::GameViewSwitcherPrefab)})},
         {"room-key",
          "Dice's private room: a wrong key (message box, room closed), then the right key",
          JoinPrivateDiceRoom(
