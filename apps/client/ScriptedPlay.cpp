@@ -62,7 +62,7 @@ std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
         Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
         Await(G::GamePrefab),
         Await(G::MobileRoomLeave),
-        Await(G::ChatPrefab),
+        Await(G::MobileRoomBottom),
         AwaitGone(G::WaitingPrefab)};
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
@@ -276,7 +276,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          // The room's guest comes and goes a few seconds in: the chat's
          // one-second gap between lines has passed each time.
          EnterDiceRoom(
-             {Type(G::ChatPrefab, "InputBar/InputFieldText", "Good evening, table"),
+             {Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::ChatPrefab),
+              Type(G::ChatPrefab, "InputBar/InputFieldText", "Good evening, table"),
               AwaitEvent("room_user_add"), Click(G::ChatPrefab, "InputBar/BtnSend"),
               AwaitEvent("room_receive_chat"), Click(G::ChatPrefab, "InputBar/BtnEmoticon"),
               AwaitEvent("room_user_remove"),
@@ -290,6 +291,19 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
           AwaitEvent("init_game"), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab),
           AwaitEvent("tienlen_sit_down")}},
+        {"room-users",
+         "a dice room: a line in the balloon, a seat's card, the list and chat, a row's profile",
+         // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
+         EnterDiceRoom(
+             {AwaitEvent("room_receive_chat"), Await(G::MobileRoomBottom),
+              Click(G::GamePrefab, "Table/Seats/Seat1"), Await(G::RoomUserInfoPrefab),
+              Click(G::RoomUserInfoPrefab, "Panel/BtnClose"), AwaitGone(G::RoomUserInfoPrefab),
+              Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::UserListPrefab),
+              Await(G::ChatPrefab), Click(G::UserListPrefab, "Users/Content/UserListItem[0]/Row"),
+              Await(F::OtherProfilePrefab), Await(account::UsersViewModel::UserInfoPrefab),
+              Click(account::UsersViewModel::UserInfoPrefab, "Panel/closeButton"),
+              AwaitGone(account::UsersViewModel::UserInfoPrefab),
+              Click(F::OtherProfilePrefab, "Panel/BtnClose"), AwaitGone(F::OtherProfilePrefab)})},
         {"friends-core",
          "the friends module's list and the server's friend events, nothing drawn",
          {AwaitEvent("UPDATE_FRIEND_ITEM")}},

@@ -255,7 +255,7 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     // Joined at once: no key was asked for.
     EXPECT_EQ(log.count("RoomJoinMediator OnJoinClick::"), 0);
     EXPECT_EQ(log.count("RoomJoinMediator onJoinClick::in"), 1);
-    EXPECT_EQ(log.count("the active view has no MobileRoomBottom"), 1);
+    EXPECT_EQ(log.count("the active view has no MobileRoomBottom"), 0);
     EXPECT_EQ(log.count("Request Code::71 "), 0);
 }
 
@@ -370,6 +370,31 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
     ASSERT_EQ(play.rc, 0);
     EXPECT_EQ(play.log.count("Request Code::76 "), 2);
     EXPECT_GE(play.log.count("Good evening, table"), 1);
+}
+
+// The room users play: another player's line shows in the balloon while the
+// panel is closed, a seat opens that player's card, the bottom bar's chat
+// button opens the list beside the chat, and a row asks for the profile (34).
+TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
+    RoomPlay play("room-users");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto balloon = log.at("RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!");
+    const auto card = log.at("AddPrefabCommand:: RoomUserInfoPrefab");
+    const auto opened = log.at("OnClickRoomChat");
+    const auto panel = log.at("RoomUserListAndChatMediator OnRegister");
+    const auto list = log.at("AddPrefabCommand:: UserListPrefab");
+    const auto profile = log.at("UserProfileHandler::Execute request u-3");
+    EXPECT_LT(balloon, card);
+    EXPECT_LT(card, opened);
+    EXPECT_LT(opened, panel);
+    EXPECT_LT(panel, list);
+    EXPECT_LT(list, profile);
+    EXPECT_LT(profile, log.lines.size());
+    EXPECT_EQ(log.count("RoomMobileBottomView::ShowMsg Welcome Mira!"), 0)
+        << "a line while the panel is open is not previewed";
+    EXPECT_EQ(log.count("Prefab Not Found:: User"), 0);
+    EXPECT_EQ(log.count("the active view has no"), 0);
 }
 
 // The profiles play: the own profile saves status and avatar (67), the top

@@ -160,6 +160,8 @@ const std::map<std::string, std::string> kWithoutTemplate{
      "the paging row of the private chat and the user search, which have no templates yet"},
     {"Assets.Quorva.FriendModule.Views.DesktopView.FriendView",
      "the desktop friends stub; no desktop friends window exists"},
+    {"RoomUserListCellView", "a user row for the scroller-type list; no room screen uses one"},
+    {"UserListView", "an event view with no behaviour; no room screen needs it"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
