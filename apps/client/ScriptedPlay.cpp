@@ -11,6 +11,7 @@
 #include "common/crosscontext/ILogModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/views/ViewModel.h"
+#include "economy/bonus/BonusViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiDriver.h"
@@ -20,6 +21,25 @@ namespace quorva::client {
 // The plays, one row each: name, the line --help shows, the steps after the
 // lobby. The first row is the default play.
 namespace {
+
+// The gift's message box closed (the free spin is ready by then), the wheel opened from
+// the lobby's bonus button and the free spin taken; then the given steps.
+std::vector<PlayStep> FreeSpin(std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using B = economy::BonusViewModel;
+    std::vector<PlayStep> steps{
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Await("BonusButtonPrefab"),
+        Snapshot("button"),
+        Click("BonusButtonPrefab", "Button"),
+        Await(B::BonusPrefab),
+        Click(B::BonusPrefab, "Panel/SpinButton"),
+        AwaitEvent("state_spin_success"),
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
 
 // The given first steps; then global chat, a sticker sent and answered, the
 // answering player's profile from the line's avatar (the users module's pop-up,
@@ -304,6 +324,20 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Click(account::UsersViewModel::UserInfoPrefab, "Panel/closeButton"),
               AwaitGone(account::UsersViewModel::UserInfoPrefab),
               Click(F::OtherProfilePrefab, "Panel/BtnClose"), AwaitGone(F::OtherProfilePrefab)})},
+        {"bonus", "the lobby's bonus button opens the wheel; the free spin stops on the won prize",
+         // The stop takes 4 s; the prize reaches the bank 5 s after the reply.
+         FreeSpin({AwaitEvent(common::IBankModel::BANK_UPDATE)})},
+        {"bonus-refusals",
+         "after a free spin: the button counts down, a quick spin is refused for want of "
+         "coins, then by the server",
+         FreeSpin({Click(economy::BonusViewModel::BonusPrefab, "Panel/CloseButton"),
+                   AwaitGone(economy::BonusViewModel::BonusPrefab), Snapshot("countdown"),
+                   Click("BonusButtonPrefab", "Button"),
+                   Await(economy::BonusViewModel::BonusPrefab),
+                   Click(economy::BonusViewModel::BonusPrefab, "Panel/BtnQuickSpin"),
+                   AwaitEvent("quick_message"), AwaitEvent(common::IBankModel::BANK_UPDATE),
+                   Click(economy::BonusViewModel::BonusPrefab, "Panel/BtnQuickSpin"),
+                   AwaitEvent("state_spin_error")})},
         {"friends-core",
          "the friends module's list and the server's friend events, nothing drawn",
          {AwaitEvent("UPDATE_FRIEND_ITEM")}},

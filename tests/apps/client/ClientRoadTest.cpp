@@ -502,6 +502,50 @@ TEST(ClientRoad, TheBankPlayTakesOnlyTheGiftForThePlayerAndGivesGemsFromAProfile
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The bonus play: the module asks for its status with the lobby; the button
+// opens the wheel, the free spin goes out, the wheel stops on the scenario's
+// prize with its sounds, and the prize reaches the top bar after the reply.
+TEST(ClientRoad, TheBonusWheelSpinsFromTheLobbyAndStopsOnTheWonPrize) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "bonus", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto status = log.at("Request Code::48 ");
+    const auto prizes = log.at("StatusHandler:: 8 prizes", status);
+    const auto opened = log.at("PrefabModel:: ADD BonusPrefab", prizes);
+    const auto spin = log.at("Request Code::49 ", opened);
+    const auto whirr = log.at("PlaySound::slot_spin_start", opened);
+    const auto won = log.at("SpinHandler:: won coin-100m 100000000", spin);
+    const auto chime = log.at("PlaySound::slot_win", won);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4301500000 ", won);
+    EXPECT_LT(whirr, won);
+    EXPECT_LT(chime, log.lines.size()) << "the win's sound";
+    EXPECT_LT(bank, log.lines.size()) << "status, prizes, wheel, spin, win, bank";
+    EXPECT_EQ(log.count("Request Code::49 "), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-button.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// After the free spin the button counts down; a quick spin is refused while the
+// coins fall short of its cost, sent once the spin's prize has come, and the
+// server's refusal stops the wheel with its text.
+TEST(ClientRoad, TheBonusQuickSpinIsRefusedForWantOfCoinsThenByTheServer) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "bonus-refusals", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto first = log.at("Request Code::49 ");
+    const auto waiting = log.at("BonusWaitingStateCommand", first);
+    const auto refused = log.at("BonusView:: quick spin refused: Not enough Coins", waiting);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4301500000 ", refused);
+    const auto second = log.at("Request Code::49 ", bank);
+    const auto server =
+        log.at("SpinHandler:: refused: The wheel needs a rest. Come back later!", second);
+    EXPECT_LT(server, log.lines.size()) << "spin, countdown, refusal, bank, quick spin, refusal";
+    EXPECT_EQ(log.count("Request Code::49 "), 2);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-countdown.png"), 0u);
+}
+
 // A login remembered with its room goes back into that room once the module
 // has the game list.
 TEST(ClientRoad, ARememberedRoomIsJoinedAfterTheGameList) {

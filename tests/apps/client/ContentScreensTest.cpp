@@ -162,6 +162,11 @@ const std::map<std::string, std::string> kWithoutTemplate{
      "the desktop friends stub; no desktop friends window exists"},
     {"RoomUserListCellView", "a user row for the scroller-type list; no room screen uses one"},
     {"UserListView", "an event view with no behaviour; no room screen needs it"},
+    {"Assets.Quorva.BonusModule.Views.MobileView.MobileBonusViewController",
+     "made by the bonus module's start (\"view_add\")"},
+    {"DotForSound", "a wheel dot without behaviour; the wheel's template has no dots"},
+    {"LightBold", "a lamp picture without behaviour; the wheel's lamps are plain images"},
+    {"SetSortOrder", "for a template that needs its own drawing order; the wheel does not"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
