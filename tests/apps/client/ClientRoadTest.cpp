@@ -258,7 +258,7 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     // Joined at once: no key was asked for.
     EXPECT_EQ(log.count("RoomJoinMediator OnJoinClick::"), 0);
     EXPECT_EQ(log.count("RoomJoinMediator onJoinClick::in"), 1);
-    EXPECT_EQ(log.count("the active view has no MobileRoomBottom"), 1);
+    EXPECT_EQ(log.count("the active view has no MobileRoomBottom"), 0);
     EXPECT_EQ(log.count("Request Code::71 "), 0);
 }
 
@@ -375,6 +375,31 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
     EXPECT_GE(play.log.count("Good evening, table"), 1);
 }
 
+// The room users play: another player's line shows in the balloon while the
+// panel is closed, a seat opens that player's card, the bottom bar's chat
+// button opens the list beside the chat, and a row asks for the profile (34).
+TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
+    RoomPlay play("room-users");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto balloon = log.at("RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!");
+    const auto card = log.at("AddPrefabCommand:: RoomUserInfoPrefab");
+    const auto opened = log.at("OnClickRoomChat");
+    const auto panel = log.at("RoomUserListAndChatMediator OnRegister");
+    const auto list = log.at("AddPrefabCommand:: UserListPrefab");
+    const auto profile = log.at("UserProfileHandler::Execute request u-3");
+    EXPECT_LT(balloon, card);
+    EXPECT_LT(card, opened);
+    EXPECT_LT(opened, panel);
+    EXPECT_LT(panel, list);
+    EXPECT_LT(list, profile);
+    EXPECT_LT(profile, log.lines.size());
+    EXPECT_EQ(log.count("RoomMobileBottomView::ShowMsg Welcome Mira!"), 0)
+        << "a line while the panel is open is not previewed";
+    EXPECT_EQ(log.count("Prefab Not Found:: User"), 0);
+    EXPECT_EQ(log.count("the active view has no"), 0);
+}
+
 // The profiles play: the own profile saves status and avatar (67), the top
 // bar follows the returned user, and a global chat line goes out (38) and
 // comes back from the server with another player's answer (212).
@@ -478,6 +503,50 @@ TEST(ClientRoad, TheBankPlayTakesOnlyTheGiftForThePlayerAndGivesGemsFromAProfile
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 3);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-give.png"), 0u) << "the give dialog";
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The bonus play: the module asks for its status with the lobby; the button
+// opens the wheel, the free spin goes out, the wheel stops on the scenario's
+// prize with its sounds, and the prize reaches the top bar after the reply.
+TEST(ClientRoad, TheBonusWheelSpinsFromTheLobbyAndStopsOnTheWonPrize) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "bonus", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto status = log.at("Request Code::48 ");
+    const auto prizes = log.at("StatusHandler:: 8 prizes", status);
+    const auto opened = log.at("PrefabModel:: ADD BonusPrefab", prizes);
+    const auto spin = log.at("Request Code::49 ", opened);
+    const auto whirr = log.at("PlaySound::slot_spin_start", opened);
+    const auto won = log.at("SpinHandler:: won coin-100m 100000000", spin);
+    const auto chime = log.at("PlaySound::slot_win", won);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4301500000 ", won);
+    EXPECT_LT(whirr, won);
+    EXPECT_LT(chime, log.lines.size()) << "the win's sound";
+    EXPECT_LT(bank, log.lines.size()) << "status, prizes, wheel, spin, win, bank";
+    EXPECT_EQ(log.count("Request Code::49 "), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-button.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// After the free spin the button counts down; a quick spin is refused while the
+// coins fall short of its cost, sent once the spin's prize has come, and the
+// server's refusal stops the wheel with its text.
+TEST(ClientRoad, TheBonusQuickSpinIsRefusedForWantOfCoinsThenByTheServer) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "bonus-refusals", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto first = log.at("Request Code::49 ");
+    const auto waiting = log.at("BonusWaitingStateCommand", first);
+    const auto refused = log.at("BonusView:: quick spin refused: Not enough Coins", waiting);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4301500000 ", refused);
+    const auto second = log.at("Request Code::49 ", bank);
+    const auto server =
+        log.at("SpinHandler:: refused: The wheel needs a rest. Come back later!", second);
+    EXPECT_LT(server, log.lines.size()) << "spin, countdown, refusal, bank, quick spin, refusal";
+    EXPECT_EQ(log.count("Request Code::49 "), 2);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-countdown.png"), 0u);
 }
 
 // A login remembered with its room goes back into that room once the module
@@ -624,122 +693,162 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
     }
 }
 
-// The shop play: the top bar's shop button opens the shop over the lobby, the
-// gem pack (the first gem row, after every coin row) is bought with coins,
-// and only the server's reply changes the top bar.
-TEST(ClientRoad, TheShopPlayBuysAGemPackWithCoinsAndTheTopBarShowsTheNewBank) {
+// The friends window against the local servers: the request that arrives
+// while it is closed blinks the lobby's friends button, the button opens the
+// window on the scenario's friends, the Pending tab shows the requests and
+// blinks for the one arriving while it is open, a line from a friend out of
+// view blinks the Friend tab, and deny-all, confirmed, sends 64 and empties
+// the Pending tab.
+TEST(ClientRoad, TheFriendsWindowOpensFromTheLobbyAndDeniesAllPendingRequests) {
     TempDir dir;
     RunLog log;
-    ClientApp app(optionsFor(dir, {"--play", "shop", "--verbose"}), scriptedVault);
+    ClientApp app(optionsFor(dir, {"--play", "friends-deny-all", "--verbose"}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
-    EXPECT_EQ(log.count("Request Code::50 "), 1);
-    EXPECT_EQ(log.count("Request Code::52 "), 1);
-    const auto sent = log.at("InternalPurchaseHandler send QuorvaStore gem_100");
-    const auto shown = log.at("TopBarMediator bankUpdate:: 4197500000 ");
-    EXPECT_LT(sent, shown);
-    EXPECT_LT(shown, log.lines.size());
-    EXPECT_EQ(log.count("InternalPurchaseHandler booked gem_100"), 1);
-    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 4197500000 "), 1);
-    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
-}
 
-// A picture of the open shop is kept beside the test's build.
-TEST(ClientRoad, TheShopOpensOverTheLobbyWithItsProducts) {
-    TempDir dir;
-    RunLog log;
-    ClientApp app(optionsFor(dir, {"--play", "shop-open", "--verbose"}), scriptedVault);
-    ASSERT_EQ(app.run(), 0);
-    EXPECT_EQ(log.count("ShopCellView:: picture "), 5) << "coin and gem packs, no gift";
-    const auto picture = std::filesystem::path(QUORVA_TEST_OUTPUT_DIR) / "shop-open.png";
-    std::filesystem::copy_file(dir.path() / "lobby.png", picture,
-                               std::filesystem::copy_options::overwrite_existing);
-    EXPECT_GT(std::filesystem::file_size(picture), 0u);
-}
+    const auto request = log.at("SendFriendRequestEventHandler:: Nova");
+    const auto blink = log.at("MobileFriendButtonView:: blinks");
+    const auto opened = log.at("MobileFriendButtonMediator OnClick:: ");
+    const auto friends = log.at("MobileFriendListView:: Friend(4) shown 4");
+    const auto pending = log.at("MobileFriendListView:: Pending(2) shown 2");
+    const auto arrived = log.at("SendFriendRequestEventHandler:: Sol");
+    // The request queued while the window was closed blinks the tab as it opens.
+    const auto queued = log.at("MobileFriendListView:: Pending tab blinks");
+    const auto tabBlink = log.at("MobileFriendListView:: Pending tab blinks", queued + 1);
+    const auto denied = log.at("Request Code::64 ");
+    const auto emptied = log.at("MobileFriendListView:: Pending(0) shown 0");
+    // A handler logs once the models have announced the event.
+    EXPECT_LT(blink, request);
+    EXPECT_LT(request, opened);
+    EXPECT_LT(opened, friends);
+    EXPECT_LT(friends, queued);
+    EXPECT_LT(queued, pending);
+    EXPECT_LT(pending, tabBlink);
+    EXPECT_LT(pending, arrived);
+    EXPECT_LT(tabBlink, denied);
+    EXPECT_LT(arrived, denied);
+    EXPECT_LT(denied, emptied);
+    EXPECT_LT(emptied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::64 "), 1);
 
-// On the desktop a money pack is paid on the web: the approval link of 51
-// goes to the opener (a headless run only notes it), the other link does not.
-TEST(ClientRoad, TheShopWebPlayOpensTheLocalPaymentPage) {
-    TempDir dir;
-    RunLog log;
-    ClientApp app(optionsFor(dir, {"--play", "shop-web", "--verbose"}), scriptedVault);
-    ASSERT_EQ(app.run(), 0);
-    EXPECT_EQ(log.count("Request Code::51 "), 1);
-    EXPECT_EQ(log.count("Request Code::52 "), 0);
-    EXPECT_EQ(log.count("PaymentLinks:: "), 1) << "the approval link only";
-    const auto opened = log.lines.at(log.at("PaymentLinks:: browser http://127.0.0.1:"));
-    EXPECT_TRUE(opened.ends_with("/payment")) << opened;
-}
-
-// The vault's contents outlive a run, as a desktop's key ring does.
-struct KeptVault {
-    std::shared_ptr<settings::MemoryKeyVault::Contents> contents =
-        std::make_shared<settings::MemoryKeyVault::Contents>();
-    ClientApp::KeyVaultMaker maker() const {
-        return [c = contents](const std::filesystem::path&) {
-            return std::make_unique<settings::MemoryKeyVault>(c);
-        };
-    }
-};
-
-// The local scenario with the shop's bookings left unanswered.
-std::string scenarioWithout52(const TempDir& dir) {
-    std::ifstream in(QUORVA_SOURCE_DIR "/tools/devserver/game/scenarios/lobby.json");
-    auto scenario = nlohmann::json::parse(in);
-    scenario["operations"].erase("52");
-    const auto path = (dir.path() / "unanswered.json").string();
-    std::ofstream(path) << scenario.dump();
-    return path;
-}
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Crash recovery on the phone road: the coin pack is paid in the store but
-// its booking gets no answer and the process ends; the next run with the
-// same data books that very transaction once, shows the coins, empties the
-// pending list and confirms the store's transaction. The receipt is in no
-// log and in no file but protected storage.
-TEST(ClientRoad, APaidStorePurchaseSurvivesTheProcessAndIsBookedAtTheNextStart) {
-    TempDir dir;
-    KeptVault vault;
-    const std::string receipt = store::ScriptedStore::ReceiptFor("scripted-tx-1", "coin_small");
-    const std::vector<std::string> phone{"--platform", "android", "--store", "scripted",
-                                         "--verbose"};
-    auto run = [&](std::vector<std::string> extra, RunLog& log) {
-        extra.insert(extra.end(), phone.begin(), phone.end());
-        ClientApp app(optionsFor(dir, extra), vault.maker());
-        const int exit = app.run();
-        common::setCurrentPlatform(common::buildPlatform());
-        EXPECT_EQ(log.count(receipt), 0);
-        return exit;
-    };
-    {
+    // The shop play: the top bar's shop button opens the shop over the lobby, the
+    // gem pack (the first gem row, after every coin row) is bought with coins,
+    // and only the server's reply changes the top bar.
+    TEST(ClientRoad, TheShopPlayBuysAGemPackWithCoinsAndTheTopBarShowsTheNewBank) {
+        TempDir dir;
         RunLog log;
-        ASSERT_EQ(run({"--play", "shop-store-sent", "--scenario", scenarioWithout52(dir)}, log), 0);
-        EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"), 1);
-    }
-    const auto data = dir.path() / "data";
-    EXPECT_EQ(store::ScriptedStore(data / "scripted-store.txt").openTransactions().size(), 1u);
-    {
-        RunLog log;
-        ASSERT_EQ(run({"--play", "shop-resend"}, log), 0);
+        ClientApp app(optionsFor(dir, {"--play", "shop", "--verbose"}), scriptedVault);
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(log.count("Request Code::50 "), 1);
         EXPECT_EQ(log.count("Request Code::52 "), 1);
-        EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"), 1);
-        EXPECT_EQ(log.count("InternalPurchaseHandler booked coin_small scripted-tx-1"), 1);
-        EXPECT_LT(log.at("TopBarMediator bankUpdate:: 4201000000 "), log.lines.size());
+        const auto sent = log.at("InternalPurchaseHandler send QuorvaStore gem_100");
+        const auto shown = log.at("TopBarMediator bankUpdate:: 4197500000 ");
+        EXPECT_LT(sent, shown);
+        EXPECT_LT(shown, log.lines.size());
+        EXPECT_EQ(log.count("InternalPurchaseHandler booked gem_100"), 1);
+        EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 4197500000 "), 1);
+        EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
     }
-    EXPECT_TRUE(store::ScriptedStore(data / "scripted-store.txt").openTransactions().empty());
-    settings::EncryptedFileCredentialStore credentials(data / "credentials",
-                                                       vault.maker()(data / "credentials"));
-    EXPECT_FALSE(credentials.read("purchase_item_key").has_value());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
-        if (entry.is_regular_file() && entry.path().filename() != "credentials") {
-            EXPECT_EQ(fileText(entry.path()).find(receipt), std::string::npos) << entry.path();
+
+    // A picture of the open shop is kept beside the test's build.
+    TEST(ClientRoad, TheShopOpensOverTheLobbyWithItsProducts) {
+        TempDir dir;
+        RunLog log;
+        ClientApp app(optionsFor(dir, {"--play", "shop-open", "--verbose"}), scriptedVault);
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(log.count("ShopCellView:: picture "), 5) << "coin and gem packs, no gift";
+        const auto picture = std::filesystem::path(QUORVA_TEST_OUTPUT_DIR) / "shop-open.png";
+        std::filesystem::copy_file(dir.path() / "lobby.png", picture,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    }
+
+    // On the desktop a money pack is paid on the web: the approval link of 51
+    // goes to the opener (a headless run only notes it), the other link does not.
+    TEST(ClientRoad, TheShopWebPlayOpensTheLocalPaymentPage) {
+        TempDir dir;
+        RunLog log;
+        ClientApp app(optionsFor(dir, {"--play", "shop-web", "--verbose"}), scriptedVault);
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(log.count("Request Code::51 "), 1);
+        EXPECT_EQ(log.count("Request Code::52 "), 0);
+        EXPECT_EQ(log.count("PaymentLinks:: "), 1) << "the approval link only";
+        const auto opened = log.lines.at(log.at("PaymentLinks:: browser http://127.0.0.1:"));
+        EXPECT_TRUE(opened.ends_with("/payment")) << opened;
+    }
+
+    // The vault's contents outlive a run, as a desktop's key ring does.
+    struct KeptVault {
+        std::shared_ptr<settings::MemoryKeyVault::Contents> contents =
+            std::make_shared<settings::MemoryKeyVault::Contents>();
+        ClientApp::KeyVaultMaker maker() const {
+            return [c = contents](const std::filesystem::path&) {
+                return std::make_unique<settings::MemoryKeyVault>(c);
+            };
+        }
+    };
+
+    // The local scenario with the shop's bookings left unanswered.
+    std::string scenarioWithout52(const TempDir& dir) {
+        std::ifstream in(QUORVA_SOURCE_DIR "/tools/devserver/game/scenarios/lobby.json");
+        auto scenario = nlohmann::json::parse(in);
+        scenario["operations"].erase("52");
+        const auto path = (dir.path() / "unanswered.json").string();
+        std::ofstream(path) << scenario.dump();
+        return path;
+    }
+
+    std::string fileText(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // Crash recovery on the phone road: the coin pack is paid in the store but
+    // its booking gets no answer and the process ends; the next run with the
+    // same data books that very transaction once, shows the coins, empties the
+    // pending list and confirms the store's transaction. The receipt is in no
+    // log and in no file but protected storage.
+    TEST(ClientRoad, APaidStorePurchaseSurvivesTheProcessAndIsBookedAtTheNextStart) {
+        TempDir dir;
+        KeptVault vault;
+        const std::string receipt = store::ScriptedStore::ReceiptFor("scripted-tx-1", "coin_small");
+        const std::vector<std::string> phone{"--platform", "android", "--store", "scripted",
+                                             "--verbose"};
+        auto run = [&](std::vector<std::string> extra, RunLog& log) {
+            extra.insert(extra.end(), phone.begin(), phone.end());
+            ClientApp app(optionsFor(dir, extra), vault.maker());
+            const int exit = app.run();
+            common::setCurrentPlatform(common::buildPlatform());
+            EXPECT_EQ(log.count(receipt), 0);
+            return exit;
+        };
+        {
+            RunLog log;
+            ASSERT_EQ(run({"--play", "shop-store-sent", "--scenario", scenarioWithout52(dir)}, log),
+                      0);
+            EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"),
+                      1);
+        }
+        const auto data = dir.path() / "data";
+        EXPECT_EQ(store::ScriptedStore(data / "scripted-store.txt").openTransactions().size(), 1u);
+        {
+            RunLog log;
+            ASSERT_EQ(run({"--play", "shop-resend"}, log), 0);
+            EXPECT_EQ(log.count("Request Code::52 "), 1);
+            EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"),
+                      1);
+            EXPECT_EQ(log.count("InternalPurchaseHandler booked coin_small scripted-tx-1"), 1);
+            EXPECT_LT(log.at("TopBarMediator bankUpdate:: 4201000000 "), log.lines.size());
+        }
+        EXPECT_TRUE(store::ScriptedStore(data / "scripted-store.txt").openTransactions().empty());
+        settings::EncryptedFileCredentialStore credentials(data / "credentials",
+                                                           vault.maker()(data / "credentials"));
+        EXPECT_FALSE(credentials.read("purchase_item_key").has_value());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+            if (entry.is_regular_file() && entry.path().filename() != "credentials") {
+                EXPECT_EQ(fileText(entry.path()).find(receipt), std::string::npos) << entry.path();
+            }
         }
     }
-}
 
 }  // namespace
 }  // namespace quorva::client
