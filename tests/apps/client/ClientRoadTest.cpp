@@ -729,126 +729,124 @@ TEST(ClientRoad, TheFriendsWindowOpensFromTheLobbyAndDeniesAllPendingRequests) {
     EXPECT_LT(denied, emptied);
     EXPECT_LT(emptied, log.lines.size());
     EXPECT_EQ(log.count("Request Code::64 "), 1);
+}
 
-    // The shop play: the top bar's shop button opens the shop over the lobby, the
-    // gem pack (the first gem row, after every coin row) is bought with coins,
-    // and only the server's reply changes the top bar.
-    TEST(ClientRoad, TheShopPlayBuysAGemPackWithCoinsAndTheTopBarShowsTheNewBank) {
-        TempDir dir;
-        RunLog log;
-        ClientApp app(optionsFor(dir, {"--play", "shop", "--verbose"}), scriptedVault);
-        ASSERT_EQ(app.run(), 0);
-        EXPECT_EQ(log.count("Request Code::50 "), 1);
-        EXPECT_EQ(log.count("Request Code::52 "), 1);
-        const auto sent = log.at("InternalPurchaseHandler send QuorvaStore gem_100");
-        const auto shown = log.at("TopBarMediator bankUpdate:: 4197500000 ");
-        EXPECT_LT(sent, shown);
-        EXPECT_LT(shown, log.lines.size());
-        EXPECT_EQ(log.count("InternalPurchaseHandler booked gem_100"), 1);
-        EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 4197500000 "), 1);
-        EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
-    }
+// The shop play: the top bar's shop button opens the shop over the lobby, the
+// gem pack (the first gem row, after every coin row) is bought with coins,
+// and only the server's reply changes the top bar.
+TEST(ClientRoad, TheShopPlayBuysAGemPackWithCoinsAndTheTopBarShowsTheNewBank) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "shop", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("Request Code::50 "), 1);
+    EXPECT_EQ(log.count("Request Code::52 "), 1);
+    const auto sent = log.at("InternalPurchaseHandler send QuorvaStore gem_100");
+    const auto shown = log.at("TopBarMediator bankUpdate:: 4197500000 ");
+    EXPECT_LT(sent, shown);
+    EXPECT_LT(shown, log.lines.size());
+    EXPECT_EQ(log.count("InternalPurchaseHandler booked gem_100"), 1);
+    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 4197500000 "), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
 
-    // A picture of the open shop is kept beside the test's build.
-    TEST(ClientRoad, TheShopOpensOverTheLobbyWithItsProducts) {
-        TempDir dir;
-        RunLog log;
-        ClientApp app(optionsFor(dir, {"--play", "shop-open", "--verbose"}), scriptedVault);
-        ASSERT_EQ(app.run(), 0);
-        EXPECT_EQ(log.count("ShopCellView:: picture "), 5) << "coin and gem packs, no gift";
-        const auto picture = std::filesystem::path(QUORVA_TEST_OUTPUT_DIR) / "shop-open.png";
-        std::filesystem::copy_file(dir.path() / "lobby.png", picture,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+// A picture of the open shop is kept beside the test's build.
+TEST(ClientRoad, TheShopOpensOverTheLobbyWithItsProducts) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "shop-open", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("ShopCellView:: picture "), 5) << "coin and gem packs, no gift";
+    const auto picture = std::filesystem::path(QUORVA_TEST_OUTPUT_DIR) / "shop-open.png";
+    std::filesystem::copy_file(dir.path() / "lobby.png", picture,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_GT(std::filesystem::file_size(picture), 0u);
+}
 
-    // On the desktop a money pack is paid on the web: the approval link of 51
-    // goes to the opener (a headless run only notes it), the other link does not.
-    TEST(ClientRoad, TheShopWebPlayOpensTheLocalPaymentPage) {
-        TempDir dir;
-        RunLog log;
-        ClientApp app(optionsFor(dir, {"--play", "shop-web", "--verbose"}), scriptedVault);
-        ASSERT_EQ(app.run(), 0);
-        EXPECT_EQ(log.count("Request Code::51 "), 1);
-        EXPECT_EQ(log.count("Request Code::52 "), 0);
-        EXPECT_EQ(log.count("PaymentLinks:: "), 1) << "the approval link only";
-        const auto opened = log.lines.at(log.at("PaymentLinks:: browser http://127.0.0.1:"));
-        EXPECT_TRUE(opened.ends_with("/payment")) << opened;
-    }
+// On the desktop a money pack is paid on the web: the approval link of 51
+// goes to the opener (a headless run only notes it), the other link does not.
+TEST(ClientRoad, TheShopWebPlayOpensTheLocalPaymentPage) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "shop-web", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(log.count("Request Code::51 "), 1);
+    EXPECT_EQ(log.count("Request Code::52 "), 0);
+    EXPECT_EQ(log.count("PaymentLinks:: "), 1) << "the approval link only";
+    const auto opened = log.lines.at(log.at("PaymentLinks:: browser http://127.0.0.1:"));
+    EXPECT_TRUE(opened.ends_with("/payment")) << opened;
+}
 
-    // The vault's contents outlive a run, as a desktop's key ring does.
-    struct KeptVault {
-        std::shared_ptr<settings::MemoryKeyVault::Contents> contents =
-            std::make_shared<settings::MemoryKeyVault::Contents>();
-        ClientApp::KeyVaultMaker maker() const {
-            return [c = contents](const std::filesystem::path&) {
-                return std::make_unique<settings::MemoryKeyVault>(c);
-            };
-        }
-    };
-
-    // The local scenario with the shop's bookings left unanswered.
-    std::string scenarioWithout52(const TempDir& dir) {
-        std::ifstream in(QUORVA_SOURCE_DIR "/tools/devserver/game/scenarios/lobby.json");
-        auto scenario = nlohmann::json::parse(in);
-        scenario["operations"].erase("52");
-        const auto path = (dir.path() / "unanswered.json").string();
-        std::ofstream(path) << scenario.dump();
-        return path;
-    }
-
-    std::string fileText(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    // Crash recovery on the phone road: the coin pack is paid in the store but
-    // its booking gets no answer and the process ends; the next run with the
-    // same data books that very transaction once, shows the coins, empties the
-    // pending list and confirms the store's transaction. The receipt is in no
-    // log and in no file but protected storage.
-    TEST(ClientRoad, APaidStorePurchaseSurvivesTheProcessAndIsBookedAtTheNextStart) {
-        TempDir dir;
-        KeptVault vault;
-        const std::string receipt = store::ScriptedStore::ReceiptFor("scripted-tx-1", "coin_small");
-        const std::vector<std::string> phone{"--platform", "android", "--store", "scripted",
-                                             "--verbose"};
-        auto run = [&](std::vector<std::string> extra, RunLog& log) {
-            extra.insert(extra.end(), phone.begin(), phone.end());
-            ClientApp app(optionsFor(dir, extra), vault.maker());
-            const int exit = app.run();
-            common::setCurrentPlatform(common::buildPlatform());
-            EXPECT_EQ(log.count(receipt), 0);
-            return exit;
+// The vault's contents outlive a run, as a desktop's key ring does.
+struct KeptVault {
+    std::shared_ptr<settings::MemoryKeyVault::Contents> contents =
+        std::make_shared<settings::MemoryKeyVault::Contents>();
+    ClientApp::KeyVaultMaker maker() const {
+        return [c = contents](const std::filesystem::path&) {
+            return std::make_unique<settings::MemoryKeyVault>(c);
         };
-        {
-            RunLog log;
-            ASSERT_EQ(run({"--play", "shop-store-sent", "--scenario", scenarioWithout52(dir)}, log),
-                      0);
-            EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"),
-                      1);
-        }
-        const auto data = dir.path() / "data";
-        EXPECT_EQ(store::ScriptedStore(data / "scripted-store.txt").openTransactions().size(), 1u);
-        {
-            RunLog log;
-            ASSERT_EQ(run({"--play", "shop-resend"}, log), 0);
-            EXPECT_EQ(log.count("Request Code::52 "), 1);
-            EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"),
-                      1);
-            EXPECT_EQ(log.count("InternalPurchaseHandler booked coin_small scripted-tx-1"), 1);
-            EXPECT_LT(log.at("TopBarMediator bankUpdate:: 4201000000 "), log.lines.size());
-        }
-        EXPECT_TRUE(store::ScriptedStore(data / "scripted-store.txt").openTransactions().empty());
-        settings::EncryptedFileCredentialStore credentials(data / "credentials",
-                                                           vault.maker()(data / "credentials"));
-        EXPECT_FALSE(credentials.read("purchase_item_key").has_value());
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
-            if (entry.is_regular_file() && entry.path().filename() != "credentials") {
-                EXPECT_EQ(fileText(entry.path()).find(receipt), std::string::npos) << entry.path();
-            }
+    }
+};
+
+// The local scenario with the shop's bookings left unanswered.
+std::string scenarioWithout52(const TempDir& dir) {
+    std::ifstream in(QUORVA_SOURCE_DIR "/tools/devserver/game/scenarios/lobby.json");
+    auto scenario = nlohmann::json::parse(in);
+    scenario["operations"].erase("52");
+    const auto path = (dir.path() / "unanswered.json").string();
+    std::ofstream(path) << scenario.dump();
+    return path;
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Crash recovery on the phone road: the coin pack is paid in the store but
+// its booking gets no answer and the process ends; the next run with the
+// same data books that very transaction once, shows the coins, empties the
+// pending list and confirms the store's transaction. The receipt is in no
+// log and in no file but protected storage.
+TEST(ClientRoad, APaidStorePurchaseSurvivesTheProcessAndIsBookedAtTheNextStart) {
+    TempDir dir;
+    KeptVault vault;
+    const std::string receipt = store::ScriptedStore::ReceiptFor("scripted-tx-1", "coin_small");
+    const std::vector<std::string> phone{"--platform", "android", "--store", "scripted",
+                                         "--verbose"};
+    auto run = [&](std::vector<std::string> extra, RunLog& log) {
+        extra.insert(extra.end(), phone.begin(), phone.end());
+        ClientApp app(optionsFor(dir, extra), vault.maker());
+        const int exit = app.run();
+        common::setCurrentPlatform(common::buildPlatform());
+        EXPECT_EQ(log.count(receipt), 0);
+        return exit;
+    };
+    {
+        RunLog log;
+        ASSERT_EQ(run({"--play", "shop-store-sent", "--scenario", scenarioWithout52(dir)}, log), 0);
+        EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"), 1);
+    }
+    const auto data = dir.path() / "data";
+    EXPECT_EQ(store::ScriptedStore(data / "scripted-store.txt").openTransactions().size(), 1u);
+    {
+        RunLog log;
+        ASSERT_EQ(run({"--play", "shop-resend"}, log), 0);
+        EXPECT_EQ(log.count("Request Code::52 "), 1);
+        EXPECT_EQ(log.count("InternalPurchaseHandler send GooglePlay coin_small scripted-tx-1"), 1);
+        EXPECT_EQ(log.count("InternalPurchaseHandler booked coin_small scripted-tx-1"), 1);
+        EXPECT_LT(log.at("TopBarMediator bankUpdate:: 4201000000 "), log.lines.size());
+    }
+    EXPECT_TRUE(store::ScriptedStore(data / "scripted-store.txt").openTransactions().empty());
+    settings::EncryptedFileCredentialStore credentials(data / "credentials",
+                                                       vault.maker()(data / "credentials"));
+    EXPECT_FALSE(credentials.read("purchase_item_key").has_value());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (entry.is_regular_file() && entry.path().filename() != "credentials") {
+            EXPECT_EQ(fileText(entry.path()).find(receipt), std::string::npos) << entry.path();
         }
     }
+}
 
 }  // namespace
 }  // namespace quorva::client
