@@ -58,6 +58,9 @@ const char* ClientOptions::Usage() {
            "  --camera test[:PATTERN] add the test camera (PATTERN solid or ball)\n"
            "  --platform NAME         run as NAME: ios, android, browser, osx, windows or\n"
            "                          linux (default: the build's own)\n"
+           "  --photo-picker prompt|scripted:FILE\n"
+           "                          how a photo is chosen: prompt asks for a file path\n"
+           "                          (default); scripted:FILE answers every browse with FILE\n"
            "  --verbose               keep the log on after start-up\n"
            "  --help                  print this and end\n";
 }
@@ -83,6 +86,11 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
          [&](const std::string& v) {
              const auto platform = common::platformNamed(v);
              return platform && (options.platform = *platform, true);
+         }},
+        {"--photo-picker",
+         [&](const std::string& v) {
+             const bool scripted = v.starts_with("scripted:") && v.size() > 9;
+             return (v == "prompt" || scripted) && (options.photoPicker = v, true);
          }},
         {"--server-key",
          [&](const std::string& v) { return isKeyHex(v) && (options.serverKey = v, true); }},

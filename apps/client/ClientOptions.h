@@ -35,6 +35,9 @@ struct ClientOptions {
     // The platform the client runs as (--platform browser: the browser
     // variant's screens and configuration); the build's own by default.
     common::RuntimePlatform platform = common::buildPlatform();
+    // The photo picker: "prompt" (the built-in path prompt) or "scripted:FILE"
+    // (every browse answered with FILE).
+    std::string photoPicker = "prompt";
     // Keeps the log written after start-up (it is switched off at initialize).
     bool verbose = false;
     // Prints the usage and ends.

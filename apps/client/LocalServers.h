@@ -25,8 +25,10 @@ class LocalServers {
     LocalServers& operator=(const LocalServers&) = delete;
 
     // False, with the reason in error, when either cannot start. A browser
-    // client gets the browser sample configuration.
-    bool start(const std::string& scenarioFile, bool browser, std::string& error);
+    // client gets the browser sample configuration. The configuration host
+    // keeps uploaded avatars in uploadDir.
+    bool start(const std::string& scenarioFile, bool browser, const std::string& uploadDir,
+               std::string& error);
     // host:port of the configuration host.
     std::string configHost() const;
     // The authority of the signalling relay's certificate, for the client to

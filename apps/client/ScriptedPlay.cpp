@@ -1,7 +1,10 @@
 #include "apps/client/ScriptedPlay.h"
 
+#include "apps/client/PhotoPathPrompt.h"
+
 #include <algorithm>
 
+#include "account/uploader/UploaderViewModel.h"
 #include "account/users/IUserInfoModel.h"
 #include "account/users/UsersViewModel.h"
 #include "common/context/EventNames.h"
@@ -153,6 +156,26 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              AwaitEvent(account::IUserInfoModel::USER_INFO_UPDATE.name()),
              // Drawn over the lobby's profile of the sender, which opens with it.
              Await(F::OtherProfilePrefab),
+         }},
+        {"avatar",
+         "own profile: the upload button, a photo through the path prompt, Save, the new avatar",
+         {
+             // Another player's gift arrives as a message box a few seconds in: closed first.
+             AwaitEvent("main_message"),
+             Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+             Click(F::TopBarPrefab, "TopBar/Avatar"),
+             Await(F::UserInfoPrefab),
+             Click(F::UserInfoPrefab, "Panel/Avatars/BtnUploadAvatar"),
+             Await(account::UploaderViewModel::UploaderPrefab),
+             Click(account::UploaderViewModel::UploaderPrefab, "Panel/PhotoButton"),
+             Await(PhotoPathPrompt::SCREEN),
+             Type(PhotoPathPrompt::SCREEN, "Panel/PathField", QUORVA_CLIENT_SAMPLE_PHOTO),
+             Click(PhotoPathPrompt::SCREEN, "Panel/BtnOk"),
+             AwaitGone(PhotoPathPrompt::SCREEN),
+             Snapshot("preview"),
+             Click(account::UploaderViewModel::UploaderPrefab, "Panel/SaveButton"),
+             AwaitEvent("UPLOAD_AVATAR_SUCCESS"),
+             AwaitEvent("main_user_update"),
          }},
         {"roomlist",
          "the game-type screen: tap Tien Len, its rooms arrive in two parts",
