@@ -550,5 +550,57 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
     }
 }
 
+// The avatar play: the own profile's upload button opens the upload module's
+// pop-up, the path prompt hands the sample JPEG to the desktop picker, Save
+// posts the picker's square to the local host, which stores exactly those
+// bytes, and the profile update (67) carries the file's name.
+TEST(ClientRoad, TheAvatarPlayUploadsThePickedSquareAndUpdatesTheProfile) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "avatar", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    auto only = [](const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> found;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+            found.push_back(e.path());
+        }
+        return found;
+    };
+    auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto picked = only(dir.path() / "data" / "picker");
+    const auto stored = only(dir.path() / "data" / "devserver-avatars");
+    ASSERT_EQ(picked.size(), 1u);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(bytes(stored[0]), bytes(picked[0]));
+    const std::string square = bytes(picked[0]);
+    ASSERT_GT(square.size(), 24u);
+    EXPECT_EQ(square.substr(1, 3), "PNG");
+    EXPECT_EQ(square.substr(16, 8), std::string("\0\0\x02\0\0\0\x02\0", 8)) << "512 x 512";
+    const std::string fileName = stored[0].stem().string();
+    EXPECT_EQ(fileName.size(), 25u);
+
+    const auto prompted = log.at("DesktopPhotoPicker:: chosen");
+    const auto saved = log.at("UploadAvatarCommand .png " + fileName + " image/png");
+    const auto received = log.at("Received: status 200");
+    const auto update = log.at("Request Code::67 ");
+    const auto replied = log.at("UpdateUserProfileHandler::Execute reply  0");
+    EXPECT_LT(prompted, saved);
+    EXPECT_LT(saved, received);
+    EXPECT_LT(received, update);
+    EXPECT_LT(update, replied);
+    EXPECT_LT(replied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::67 "), 1);
+    for (const auto& line : log.lines) {
+        if (line.find("pload") != std::string::npos || line.find("AVATAR") != std::string::npos) {
+            EXPECT_EQ(line.find("local-guest"), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 }  // namespace
 }  // namespace quorva::client
