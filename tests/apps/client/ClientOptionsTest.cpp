@@ -33,6 +33,10 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
         {{"--platform", "browser"}, ""},
         {{"--platform", "linux"}, ""},
         {{"--platform", "Browser"}, "bad value"},
+        {{"--photo-picker", "prompt"}, ""},
+        {{"--photo-picker", "scripted:/tmp/me.jpg"}, ""},
+        {{"--photo-picker", "scripted:"}, "bad value"},
+        {{"--photo-picker", "portal"}, "bad value"},
         {{"--bogus"}, "unknown option"},
         {{"--data"}, "needs a value"},
     };
@@ -52,6 +56,7 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     EXPECT_TRUE(ClientOptions::Parse({"--verbose"}, error)->verbose);
     EXPECT_FALSE(ClientOptions::Parse({}, error)->verbose);
     EXPECT_EQ(ClientOptions::Parse({}, error)->platform, common::buildPlatform());
+    EXPECT_EQ(ClientOptions::Parse({}, error)->photoPicker, "prompt");
     EXPECT_EQ(ClientOptions::Parse({"--platform", "browser"}, error)->platform,
               common::RuntimePlatform::WebGLPlayer);
     // --play takes the next word as the play's name, never the next option.
