@@ -24,6 +24,32 @@ namespace quorva::client {
 // lobby. The first row is the default play.
 namespace {
 
+// The given first steps; then global chat, a sticker sent and answered, the
+// answering player's profile from the line's avatar (the users module's pop-up,
+// which opens over it, closed); then the given last steps.
+std::vector<PlayStep> SenderProfile(std::vector<PlayStep> first, std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using U = account::UsersViewModel;
+    for (const auto& step : std::vector<PlayStep>{
+             Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
+             Await(F::GlobalChatPrefab),
+             Click(F::GlobalChatPrefab, "Panel/InputBar/BtnEmoticon"),
+             Click(F::GlobalChatPrefab,
+                   "Panel/IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker2"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
+             Await(F::OtherProfilePrefab),
+             Await(U::UserInfoPrefab),
+             Click(U::UserInfoPrefab, "Panel/closeButton"),
+             AwaitGone(U::UserInfoPrefab),
+         }) {
+        first.push_back(step);
+    }
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 // Dice's full list, its first room (public), then the given steps once the
 // stand-in table and the title bar are up.
 std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
@@ -117,29 +143,12 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          }},
         {"report",
          "global chat: a sticker sent; a sender's profile from a line; the player reported",
-         {
-             // Only players with gems chat: the bank's status comes first.
-             AwaitEvent(common::IBankModel::BANK_UPDATE),
-             Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
-             Await(F::GlobalChatPrefab),
-             Click(F::GlobalChatPrefab, "Panel/InputBar/BtnEmoticon"),
-             Click(F::GlobalChatPrefab,
-                   "Panel/IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker2"),
-             AwaitEvent("GLOBALCHAT_UPDATE"),
-             AwaitEvent("GLOBALCHAT_UPDATE"),
-             Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
-             Await(F::OtherProfilePrefab),
-             // The users module's pop-up opens over the profile: closed first.
-             Await(account::UsersViewModel::UserInfoPrefab),
-             Click(account::UsersViewModel::UserInfoPrefab, "Panel/closeButton"),
-             AwaitGone(account::UsersViewModel::UserInfoPrefab),
-             Click(F::OtherProfilePrefab, "Panel/BtnReport"),
-             Await(F::ReportPrefab),
-             Click(F::ReportPrefab, "Panel/Reasons/Reason1"),
-             Click(F::ReportPrefab, "Panel/BtnReport"),
-             AwaitGone(F::ReportPrefab),
-             AwaitEvent("quick_message"),
-         }},
+         // Only players with gems chat: the bank's status comes first.
+         SenderProfile({AwaitEvent(common::IBankModel::BANK_UPDATE)},
+                       {Click(F::OtherProfilePrefab, "Panel/BtnReport"), Await(F::ReportPrefab),
+                        Click(F::ReportPrefab, "Panel/Reasons/Reason1"),
+                        Click(F::ReportPrefab, "Panel/BtnReport"), AwaitGone(F::ReportPrefab),
+                        AwaitEvent("quick_message")})},
         {"user-info",
          "global chat: a line's avatar opens the users module's pop-up with the player's name",
          {
@@ -234,6 +243,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
                         Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
                         Await("RoomTypeListPrefab")})},
+        {"room-views",
+         "a dice room's layout switcher: the clock layout, the switcher again from its frame",
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
+              Await(G::RoomFramePrefab), Await(G::ChatPrefab),
+              Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/BtnClose"),
+              AwaitGone(G::GameViewSwitcherPrefab)})},
         {"room-key",
          "Dice's private room: a wrong key (message box, room closed), then the right key",
          JoinPrivateDiceRoom(
@@ -256,32 +275,12 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"friends-core",
          "the friends module's list and the server's friend events, nothing drawn",
          {AwaitEvent("UPDATE_FRIEND_ITEM")}},
-        {"bank",
-         "the bank's status and another player's gift; gems given from a sender's profile",
-         {
-             AwaitEvent("state_show"),
-             AwaitEvent("main_message"),
-             Click(F::MessagePrefab, "Box/Panel/CloseButton"),
-             Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
-             Await(F::GlobalChatPrefab),
-             Click(F::GlobalChatPrefab, "Panel/InputBar/BtnEmoticon"),
-             Click(F::GlobalChatPrefab,
-                   "Panel/IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker2"),
-             AwaitEvent("GLOBALCHAT_UPDATE"),
-             AwaitEvent("GLOBALCHAT_UPDATE"),
-             Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
-             Await(F::OtherProfilePrefab),
-             // The users module's pop-up opens over the profile: closed first.
-             Await(account::UsersViewModel::UserInfoPrefab),
-             Click(account::UsersViewModel::UserInfoPrefab, "Panel/closeButton"),
-             AwaitGone(account::UsersViewModel::UserInfoPrefab),
-             Click(F::OtherProfilePrefab, "Panel/BtnGive"),
-             Await("BankGivePrefab"),
-             Click("BankGivePrefab", "Panel/BtnTab"),
-             Snapshot("give"),
-             Click("BankGivePrefab", "Panel/BtnSend"),
-             AwaitEvent("main_message"),
-         }},
+        {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
+         SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
+                        Click(F::MessagePrefab, "Box/Panel/CloseButton")},
+                       {Click(F::OtherProfilePrefab, "Panel/BtnGive"), Await("BankGivePrefab"),
+                        Click("BankGivePrefab", "Panel/BtnTab"), Snapshot("give"),
+                        Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
     };
     return plays;
 }

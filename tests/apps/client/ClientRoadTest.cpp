@@ -277,6 +277,24 @@ TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
     EXPECT_LT(stop, log.lines.size());
 }
 
+// The layout switcher in a dice room: the classic frame's button opens it,
+// the chosen clock layout replaces the frame once the switcher is gone, and
+// the new frame's own button opens the switcher again.
+TEST(ClientRoad, TheRoomViewsPlaySwitchesToTheClockLayoutAndReopensTheSwitcher) {
+    RoomPlay play("room-views");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto chosen = log.at("click cell :: Table with clock");
+    const auto gone = log.at("RemovePrefabCommand::Completed :: GameViewSwitcherPrefab");
+    const auto change = log.at("GameChangeViewCommand:: Table with clock");
+    EXPECT_LT(chosen, gone);
+    EXPECT_LT(gone, change);
+    EXPECT_LT(change, log.lines.size());
+    EXPECT_EQ(log.count("PrefabModel:: ADD GameViewSwitcherPrefab"), 2);
+    EXPECT_EQ(log.count("RemovePrefabCommand::Completed :: GameViewSwitcherPrefab"), 2);
+    EXPECT_EQ(log.count("clock_update needs whole seconds"), 0);
+}
+
 // The private room: a wrong key is refused by the server (message box, the
 // room closes without a leave), the right one seats the player; the typed keys
 // and the room's own key never reach the log.
