@@ -41,6 +41,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/photopicker/DesktopPhotoPicker.h"
+#include "platform/photopicker/PortalFileChooser.h"
 #include "platform/photopicker/ScriptedPhotoPicker.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PackSprites.h"
@@ -371,7 +372,14 @@ void ClientApp::makePhotoPicker() {
     prompt_ = std::make_shared<PhotoPathPrompt>([this]() -> ioc::Injector* {
         return root_ != nullptr ? &root_->Context()->injector() : nullptr;
     });
-    picker_ = std::make_shared<photopicker::DesktopPhotoPicker>(folder, prompt_);
+    // Plays never wait on a desktop dialog.
+    const bool portal =
+        options_.photoPicker == "portal" || (options_.photoPicker.empty() && !options_.play);
+    std::shared_ptr<photopicker::IPathPrompt> chooser = prompt_;
+    if (portal) {
+        chooser = std::make_shared<photopicker::PortalFileChooser>(prompt_);
+    }
+    picker_ = std::make_shared<photopicker::DesktopPhotoPicker>(folder, chooser);
 }
 
 std::string ClientApp::failureText() const {

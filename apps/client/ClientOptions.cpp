@@ -58,9 +58,11 @@ const char* ClientOptions::Usage() {
            "  --camera test[:PATTERN] add the test camera (PATTERN solid or ball)\n"
            "  --platform NAME         run as NAME: ios, android, browser, osx, windows or\n"
            "                          linux (default: the build's own)\n"
-           "  --photo-picker prompt|scripted:FILE\n"
-           "                          how a photo is chosen: prompt asks for a file path\n"
-           "                          (default); scripted:FILE answers every browse with FILE\n"
+           "  --photo-picker portal|prompt|scripted:FILE\n"
+           "                          how a photo is chosen: portal opens the desktop's file\n"
+           "                          chooser (the prompt when none answers; the default),\n"
+           "                          prompt asks for a file path (the plays' default),\n"
+           "                          scripted:FILE answers every browse with FILE\n"
            "  --verbose               keep the log on after start-up\n"
            "  --help                  print this and end\n";
 }
@@ -90,7 +92,7 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         {"--photo-picker",
          [&](const std::string& v) {
              const bool scripted = v.starts_with("scripted:") && v.size() > 9;
-             return (v == "prompt" || scripted) && (options.photoPicker = v, true);
+             return (v == "portal" || v == "prompt" || scripted) && (options.photoPicker = v, true);
          }},
         {"--server-key",
          [&](const std::string& v) { return isKeyHex(v) && (options.serverKey = v, true); }},

@@ -35,9 +35,10 @@ struct ClientOptions {
     // The platform the client runs as (--platform browser: the browser
     // variant's screens and configuration); the build's own by default.
     common::RuntimePlatform platform = common::buildPlatform();
-    // The photo picker: "prompt" (the built-in path prompt) or "scripted:FILE"
-    // (every browse answered with FILE).
-    std::string photoPicker = "prompt";
+    // The photo picker: "portal" (the desktop's file chooser, else the
+    // prompt), "prompt" (the built-in path prompt) or "scripted:FILE" (every
+    // browse answered with FILE); empty: portal, and prompt in plays.
+    std::string photoPicker;
     // Keeps the log written after start-up (it is switched off at initialize).
     bool verbose = false;
     // Prints the usage and ends.

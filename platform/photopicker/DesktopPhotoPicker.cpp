@@ -27,6 +27,13 @@ void DesktopPhotoPicker::browseImage(bool crop, int aspectX, int aspectY) {
     });
 }
 
+void DesktopPhotoPicker::poll() {
+    if (prompt_) {
+        prompt_->pump();
+    }
+    hub_.poll();
+}
+
 void DesktopPhotoPicker::take(const std::string& chosen) {
     log::info("DesktopPhotoPicker:: chosen " + withoutHome(chosen));
     auto intake = takePhoto(chosen, folder_, files_);

@@ -23,7 +23,7 @@ class DesktopPhotoPicker final : public IPhotoPicker {
     Subscription subscribe(PickerHandlers handlers) override {
         return hub_.subscribe(std::move(handlers));
     }
-    void poll() override { hub_.poll(); }
+    void poll() override;
     std::optional<std::vector<std::uint8_t>> readPicked(const std::string& path) const override {
         return files_.read(path);
     }

@@ -14,6 +14,8 @@ class IPathPrompt {
     using Answer = std::function<void(std::optional<std::string> path)>;
     virtual ~IPathPrompt() = default;
     virtual void ask(Answer answer) = 0;
+    // Lets an answer that comes from outside arrive; once a frame.
+    virtual void pump() {}
 };
 
 }  // namespace quorva::photopicker

@@ -36,7 +36,8 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
         {{"--photo-picker", "prompt"}, ""},
         {{"--photo-picker", "scripted:/tmp/me.jpg"}, ""},
         {{"--photo-picker", "scripted:"}, "bad value"},
-        {{"--photo-picker", "portal"}, "bad value"},
+        {{"--photo-picker", "portal"}, ""},
+        {{"--photo-picker", "gallery"}, "bad value"},
         {{"--bogus"}, "unknown option"},
         {{"--data"}, "needs a value"},
     };
@@ -56,7 +57,7 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     EXPECT_TRUE(ClientOptions::Parse({"--verbose"}, error)->verbose);
     EXPECT_FALSE(ClientOptions::Parse({}, error)->verbose);
     EXPECT_EQ(ClientOptions::Parse({}, error)->platform, common::buildPlatform());
-    EXPECT_EQ(ClientOptions::Parse({}, error)->photoPicker, "prompt");
+    EXPECT_EQ(ClientOptions::Parse({}, error)->photoPicker, "");
     EXPECT_EQ(ClientOptions::Parse({"--platform", "browser"}, error)->platform,
               common::RuntimePlatform::WebGLPlayer);
     // --play takes the next word as the play's name, never the next option.
@@ -84,7 +85,7 @@ TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
         EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
             << "README lacks: " << line;
     }
-    EXPECT_EQ(described, 11);
+    EXPECT_EQ(described, 12);
     EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/photopicker/DesktopPhotoPicker.h"
+#include "platform/photopicker/PortalFileChooser.h"
 #include "platform/photopicker/ScriptedPhotoPicker.h"
 #include "tests/platform/photopicker/PhotoFiles.h"
 
@@ -103,6 +105,29 @@ TEST(DesktopPhotoPicker, ThePromptsAnswerBecomesAPickAnErrorOrACancel) {
     prompt->asked[2](std::nullopt);
     picker.poll();
     EXPECT_EQ(heard, (std::vector<std::string>{"v:error Picture not found", "v:cancelled"}));
+}
+
+}  // namespace
+}  // namespace quorva::photopicker::testing
+
+namespace quorva::photopicker::testing {
+namespace {
+
+TEST(PortalFileChooser, WithoutAnAnsweringBusTheFallbackPromptAsks) {
+    const char* was = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string saved = was ? was : "";
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quorva-bus", 1);
+    auto fallback = std::make_shared<ScriptedPrompt>();
+    PortalFileChooser chooser(fallback);
+    std::optional<std::string> got;
+    chooser.ask([&](std::optional<std::string> path) { got = std::move(path); });
+    chooser.pump();
+    EXPECT_FALSE(chooser.usedPortal());
+    ASSERT_EQ(fallback->asked.size(), 1u);
+    fallback->asked[0](std::string("/tmp/me.png"));
+    EXPECT_EQ(got, "/tmp/me.png");
+    was ? ::setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1)
+        : ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 }  // namespace
