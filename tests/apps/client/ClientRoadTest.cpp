@@ -259,6 +259,31 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     EXPECT_EQ(log.count("Request Code::71 "), 0);
 }
 
+// Texas hold'em's first level: the quick join, the room road, the stand-in
+// table asking the status, and the status reply's screens after it.
+TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
+    RoomPlay play("texas-entry");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto smart = log.at("Request Code::77 ");
+    const auto join = log.at("Request Code::64 () Subcode::8");
+    const auto joined = log.at("TexasHoldemRoomJoinedStateCommand");
+    const auto table = log.at("StandInTableMediator:: Hold'em 1 bank");
+    const auto asked = log.at("Request Code::101 () Subcode::8");
+    const auto applied =
+        log.at("-TexasHoldemStatusHandler::OnHandleMessage:: DebugMessage:: ReturnCode::0");
+    EXPECT_LT(smart, join);
+    EXPECT_LT(join, joined);
+    EXPECT_LT(joined, table);
+    EXPECT_LT(table, asked);
+    EXPECT_LT(asked, applied);
+    EXPECT_LT(applied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::101 "), 1);
+    // No seat is held for the guest: no sit request.
+    EXPECT_EQ(log.count("Request Code::105 "), 0);
+    EXPECT_EQ(log.count("TexasHoldemStatusHandler:: dropped"), 0);
+}
+
 // Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
 // server's credit shows on the table, and Leave ends in the game tiles.
 TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
