@@ -49,7 +49,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
             }
             out->states.emplace(name, std::move(state));
         }
-        for (const auto& [name, j] : doc.value("triggers", nlohmann::json::object()).items()) {
+        const nlohmann::json triggers = doc.value("triggers", nlohmann::json::object());
+        for (const auto& [name, j] : triggers.items()) {
             if (!j.is_string() || !out->states.contains(j.get<std::string>())) {
                 log::warning("AnimatorController:: trigger '" + name + "' names no state");
                 return nullptr;

@@ -71,16 +71,17 @@ void CalendarController::CreateCalendar() {
     using namespace std::chrono;
     const year_month_day first{page_ / 1};
     const unsigned offset = weekday{sys_days{first}}.c_encoding();
-    const unsigned last = static_cast<unsigned>((page_ / last).day());
+    const unsigned days = static_cast<unsigned>((page_ / std::chrono::last).day());
     for (std::size_t k = 0; k < dateItems_.size(); ++k) {
         auto* cell = dateItems_[k].get();
         if (cell == nullptr) {
             continue;
         }
         const int day = static_cast<int>(k) - static_cast<int>(offset) + 1;
-        const bool shown = day >= 1 && day <= static_cast<int>(last);
+        const bool shown = day >= 1 && day <= static_cast<int>(days);
         cell->gameObject().setActive(shown);
-        if (auto* label = cell->gameObject().getComponentInChildren<ui::Text>(true); shown && label) {
+        if (auto* label = cell->gameObject().getComponentInChildren<ui::Text>(true);
+            shown && label) {
             label->setText(twoDigits(static_cast<unsigned>(day)));
         }
     }
