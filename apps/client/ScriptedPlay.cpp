@@ -199,6 +199,30 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
           AwaitEvent("state_forget_password_success"), AwaitGone("WaitingPrefab")},
          common::MainStates::login},
+        {"dice",
+         "a public dice table: buy-in, a double-tap bet, a Bet-button bet at 30%, a drag move, "
+         "a refused bet, the roll to the settlement",
+         EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"),
+                        Await(G::BuyInPrefab),
+                        Click(G::BuyInPrefab, "Panel/BuyButton"),
+                        AwaitGone(G::BuyInPrefab),
+                        AwaitEvent("dice_message_add_all"),
+                        Click(G::GamePrefab, "Boxes/Box8"),
+                        Click(G::GamePrefab, "Boxes/Box8"),
+                        AwaitEvent("bet_event"),
+                        Click(G::GamePrefab, "Bottom/BtnCurrentPercent"),
+                        Click(G::GamePrefab, "Bottom/PanelPercent/P2"),
+                        Click(G::GamePrefab, "Bottom/BtnBet"),
+                        AwaitEvent("bet_event"),
+                        Press(G::GamePrefab, "Boxes/Box8"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Release(G::GamePrefab, "Boxes/Box5"),
+                        AwaitEvent("move_event"),
+                        Click(G::GamePrefab, "Bottom/BtnBet"),
+                        AwaitEvent("error_message"),
+                        AwaitEvent("event_user_win")})},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
          EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})},
         {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
@@ -342,6 +366,9 @@ void ScriptedPlay::advance() {
         if (step.act == PlayStep::Act::Await) {
             return;  // a screen's mediator registers at its first frame: act after it
         }
+        if (step.act == PlayStep::Act::Press || step.act == PlayStep::Act::Hover) {
+            return;  // a held pointer is seen by the frames (and fixed steps) in between
+        }
     }
 }
 
@@ -416,7 +443,18 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
     const std::string path = PathOf(*object) + "/" + std::string(step.element);
-    return step.act == Act::Click ? driver.click(path) : driver.type(path, step.text);
+    switch (step.act) {
+        case Act::Press:
+            return driver.press(path);
+        case Act::Hover:
+            return driver.hover(path);
+        case Act::Release:
+            return driver.release(path);
+        case Act::Type:
+            return driver.type(path, step.text);
+        default:
+            return driver.click(path);
+    }
 }
 
 }  // namespace quorva::client

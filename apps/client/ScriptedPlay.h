@@ -36,6 +36,9 @@ struct PlayStep {
         AwaitEvent,  // wait until any context dispatches the event `screen` names
         Open,        // add the screen by name on the main context, for a screen no
                      // built control opens yet
+        Press,       // pointer down on screen/element, held
+        Hover,       // move the pointer (held or not) over screen/element
+        Release,     // pointer up over screen/element
     };
     Act act = Act::Click;
     std::string_view screen;
@@ -58,6 +61,15 @@ constexpr PlayStep AwaitGone(std::string_view screen) {
 }
 constexpr PlayStep AwaitEvent(std::string_view event) {
     return {PlayStep::Act::AwaitEvent, event, {}, {}};
+}
+constexpr PlayStep Press(std::string_view screen, std::string_view element) {
+    return {PlayStep::Act::Press, screen, element, {}};
+}
+constexpr PlayStep Hover(std::string_view screen, std::string_view element) {
+    return {PlayStep::Act::Hover, screen, element, {}};
+}
+constexpr PlayStep Release(std::string_view screen, std::string_view element) {
+    return {PlayStep::Act::Release, screen, element, {}};
 }
 constexpr PlayStep Open(std::string_view screen) {
     return {PlayStep::Act::Open, screen, {}, {}};

@@ -70,6 +70,10 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
     scheduleParts(client, request.code, plan->parts, request.parameters);
     schedule(client, plan->events, request.parameters);
     if (plan->repeat) {
+        // Asked again (the table's snapshot): one timeline, started anew.
+        std::erase_if(repeating_, [&](const Repeating& r) {
+            return r.client == client && r.repeat.until == plan->repeat->until;
+        });
         repeating_.push_back({client, plan->events, request.parameters, *plan->repeat,
                               Clock::now() + std::chrono::milliseconds(plan->repeat->everyMs)});
     }

@@ -45,6 +45,10 @@ void MobileDiceGameMediator::onRegister() {
         v.ServerDealerItem = diceDealerModel->ServerDealerItem();
     }
     v.init();
+    const auto& player = diceUserModel ? diceUserModel->DiceUserItem() : nullptr;
+    log::info("MobileDiceGameMediator:: " + v.RoomItem.Name.value_or("") + " state " +
+              std::to_string(diceStateModel ? diceStateModel->GameState() : 0) + " credit " +
+              std::to_string(player ? player->Credit : 0));
 
     auto& own = v.viewDispatcher();
     listen(own, MobileDiceGameView::EVENT_ONCLICK_DEAL, [this] { OnDeal(); });
@@ -58,8 +62,10 @@ void MobileDiceGameMediator::onRegister() {
             view().UpdateLogCenter(*text);
         }
     });
-    listen(d, DiceViewKeys::STATE_CHANGE,
-           [this](const std::int32_t& state) { view().StateChange(state); });
+    listen(d, DiceViewKeys::STATE_CHANGE, [this](const std::int32_t& state) {
+        log::info("MobileDiceGameMediator:: table state " + std::to_string(state));
+        view().StateChange(state);
+    });
     listen(d, DiceEvent::BET_EVENT, [this](const BetItem& bet) { view().OnBet(bet); });
     listen(d, DiceEvent::MOVE_EVENT, [this](const MoveItem& move) { view().OnMove(move); });
     listen(d, DiceEvent::EVENT_USER_WIN, [this](const WinItem& win) { view().UserWin(win); });

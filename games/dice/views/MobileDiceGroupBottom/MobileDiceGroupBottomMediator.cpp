@@ -8,6 +8,7 @@
 #include "games/dice/models/DiceUserModel.h"
 #include "games/dice/views/DiceViewKeys.h"
 #include "platform/engine/Random.h"
+#include "platform/log/Log.h"
 #include "protocol/dice/DiceCodes.h"
 
 namespace quorva::games::dice {
@@ -52,6 +53,8 @@ void MobileDiceGroupBottomMediator::onRegister() {
     auto& d = dispatcher();
     listen(d, ioc::EventKeyView(DiceUserModel::UPDATE), [this] {
         const auto& item = diceUserModel ? diceUserModel->DiceUserItem() : nullptr;
+        log::info("MobileDiceGroupBottomMediator:: credit " +
+                  std::to_string(item ? item->Credit : 0));
         view().UpdateMoneyUser(item ? item->Credit : 0);
     });
     listen(d, ioc::EventKeyView(DiceDealerModel::PLAYER_DEALER_UPDATE), [this] {
