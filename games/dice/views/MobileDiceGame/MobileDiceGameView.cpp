@@ -169,8 +169,8 @@ void MobileDiceGameView::UpdateQuorvaDealer() {
         ServerDealerItem = diceDealerModel->ServerDealerItem();
     }
     if (auto* frame = QuorvaDealerInfoBoder.get()) {
-        const bool lit = (ServerDealerItem && ServerDealerItem->TotalBetAmount > 0) ||
-                         !hasPlayerDealer();
+        const bool lit =
+            (ServerDealerItem && ServerDealerItem->TotalBetAmount > 0) || !hasPlayerDealer();
         frame->setColor(lit ? kYellow : ColorBlue);
     }
     setText(TxtQRDealerMoney,

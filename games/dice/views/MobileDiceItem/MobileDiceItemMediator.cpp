@@ -47,7 +47,8 @@ void MobileDiceItemMediator::onRegister() {
     });
     listen(d, DiceEvent::BET_EVENT, [this](const BetItem& bet) { view().OnBet(bet); });
     listen(d, DiceEvent::MOVE_EVENT, [this](const MoveItem& move) { view().OnMove(move); });
-    listen(d, ioc::EventKey(std::string(DiceEvent::EVENT_CHECK_INTERATABLE_DICE_VIEW.name()) + code),
+    listen(d,
+           ioc::EventKey(std::string(DiceEvent::EVENT_CHECK_INTERATABLE_DICE_VIEW.name()) + code),
            [this](const ioc::Event& e) {
                if (const auto* on = e.dataAs<bool>()) {
                    view().CheckInteratable(*on);

@@ -23,8 +23,7 @@ engine::GameObject* MobileDiceRollView::diceObj(int die) const {
 void MobileDiceRollView::init() {
     const engine::Ref<engine::GameObject>* parents[] = {&DiceParent_1, &DiceParent_2,
                                                         &DiceParent_3};
-    const engine::GameObject* tmpl =
-        resources ? resources->findTemplate(DIE_TEMPLATE) : nullptr;
+    const engine::GameObject* tmpl = resources ? resources->findTemplate(DIE_TEMPLATE) : nullptr;
     if (tmpl == nullptr || scene() == nullptr) {
         log::error("MobileDiceRollView:: no die template " + std::string(DIE_TEMPLATE) +
                    "; the table shows no dice");
