@@ -246,6 +246,7 @@ bool ClientApp::setUp(std::string& error) {
         play_ = std::make_unique<ScriptedPlay>(
             *scene_, *media_->events, root_->Context()->injector().get<common::IContextModel>(),
             *play);
+        play_->setSnapshot([this](std::string_view label) { snapshot(label); });
     }
     if (media_->window && main::ApplicationFlags::current().screenNeverSleeps) {
         SDL_DisableScreenSaver();
@@ -378,6 +379,20 @@ void ClientApp::onEntered(common::MainStates state) {
     refused_ = refused_ || state == common::MainStates::login_error;
     std::printf("state: %s\n", fsm::describe(state).c_str());
     std::fflush(stdout);
+}
+
+// FILE.png's sibling FILE-label.png.
+void ClientApp::snapshot(std::string_view label) {
+    if (options_.screenshot.empty() || !media_->surface) {
+        return;
+    }
+    std::filesystem::path path(options_.screenshot);
+    path.replace_filename(path.stem().string() + "-" + std::string(label) + ".png");
+    media_->renderer->fitCanvases(*scene_);
+    media_->renderer->render(*scene_);
+    if (!render::saveScreenshot(*media_->surface, path.string())) {
+        std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+    }
 }
 
 int ClientApp::finish(int code, const std::string& message) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/client/ClientOptions.h"
@@ -79,6 +80,7 @@ class ClientApp {
     void onEntered(common::MainStates state);
     std::string failureText() const;
     int finish(int code, const std::string& message);
+    void snapshot(std::string_view label);
 
     ClientOptions options_;
     KeyVaultMaker keyVault_;

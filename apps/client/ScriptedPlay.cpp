@@ -21,6 +21,32 @@ namespace quorva::client {
 // lobby. The first row is the default play.
 namespace {
 
+// The given first steps; then global chat, a sticker sent and answered, the
+// answering player's profile from the line's avatar (the users module's pop-up,
+// which opens over it, closed); then the given last steps.
+std::vector<PlayStep> SenderProfile(std::vector<PlayStep> first, std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using U = account::UsersViewModel;
+    for (const auto& step : std::vector<PlayStep>{
+             Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
+             Await(F::GlobalChatPrefab),
+             Click(F::GlobalChatPrefab, "Panel/InputBar/BtnEmoticon"),
+             Click(F::GlobalChatPrefab,
+                   "Panel/IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker2"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             AwaitEvent("GLOBALCHAT_UPDATE"),
+             Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
+             Await(F::OtherProfilePrefab),
+             Await(U::UserInfoPrefab),
+             Click(U::UserInfoPrefab, "Panel/closeButton"),
+             AwaitGone(U::UserInfoPrefab),
+         }) {
+        first.push_back(step);
+    }
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 // Dice's full list, its first room (public), then the given steps once the
 // stand-in table and the title bar are up.
 std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
@@ -114,25 +140,12 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          }},
         {"report",
          "global chat: a sticker sent; a sender's profile from a line; the player reported",
-         {
-             // Only players with gems chat: the bank's status comes first.
-             AwaitEvent(common::IBankModel::BANK_UPDATE),
-             Click(F::TopBarPrefab, "TopBar/BtnGlobalChat"),
-             Await(F::GlobalChatPrefab),
-             Click(F::GlobalChatPrefab, "Panel/InputBar/BtnEmoticon"),
-             Click(F::GlobalChatPrefab,
-                   "Panel/IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker2"),
-             AwaitEvent("GLOBALCHAT_UPDATE"),
-             AwaitEvent("GLOBALCHAT_UPDATE"),
-             Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
-             Await(F::OtherProfilePrefab),
-             Click(F::OtherProfilePrefab, "Panel/BtnReport"),
-             Await(F::ReportPrefab),
-             Click(F::ReportPrefab, "Panel/Reasons/Reason1"),
-             Click(F::ReportPrefab, "Panel/BtnReport"),
-             AwaitGone(F::ReportPrefab),
-             AwaitEvent("quick_message"),
-         }},
+         // Only players with gems chat: the bank's status comes first.
+         SenderProfile({AwaitEvent(common::IBankModel::BANK_UPDATE)},
+                       {Click(F::OtherProfilePrefab, "Panel/BtnReport"), Await(F::ReportPrefab),
+                        Click(F::ReportPrefab, "Panel/Reasons/Reason1"),
+                        Click(F::ReportPrefab, "Panel/BtnReport"), AwaitGone(F::ReportPrefab),
+                        AwaitEvent("quick_message")})},
         {"user-info",
          "global chat: a line's avatar opens the users module's pop-up with the player's name",
          {
@@ -147,12 +160,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              Click(F::GlobalChatPrefab, "Panel/Lines/Content/ChatPrefab_Another[0]/Avatar"),
              Await(account::UsersViewModel::UserInfoPrefab),
              AwaitEvent(account::IUserInfoModel::USER_INFO_UPDATE.name()),
-             // The lobby's profile of the sender and the chat lie over it: closed.
+             // Drawn over the lobby's profile of the sender, which opens with it.
              Await(F::OtherProfilePrefab),
-             Click(F::OtherProfilePrefab, "Panel/BtnClose"),
-             AwaitGone(F::OtherProfilePrefab),
-             Click(F::GlobalChatPrefab, "Panel/TitleBar/BtnClose"),
-             AwaitGone(F::GlobalChatPrefab),
          }},
         {"roomlist",
          "the game-type screen: tap Tien Len, its rooms arrive in two parts",
@@ -169,11 +178,15 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"browser-lobby",
          "with --platform browser: the browser lobby's Tien Len tile opens the desktop room list",
          {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          // The bank screen opens with the lobby in this build: closed first.
+          Await("BankPrefab"), Click("BankPrefab", "Panel/BtnClose"), AwaitGone("BankPrefab"),
           Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab")}},
         {"browser-join",
          "with --platform browser: a Tien Len room of the desktop room list joined",
          {Await("TaskBarPrefab"), AwaitEvent("room_type_update"),
+          // The bank screen opens with the lobby in this build: closed first.
+          Await("BankPrefab"), Click("BankPrefab", "Panel/BtnClose"), AwaitGone("BankPrefab"),
           Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[0]/Picture"),
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab", "Panel/Scroll/Content/RoomRow[0]"),
@@ -253,9 +266,12 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"friends-core",
          "the friends module's list and the server's friend events, nothing drawn",
          {AwaitEvent("UPDATE_FRIEND_ITEM")}},
-        {"bank",
-         "the bank module asks for the bank; another player's gift arrives as a message",
-         {AwaitEvent("state_show"), AwaitEvent("main_message")}},
+        {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
+         SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
+                        Click(F::MessagePrefab, "Box/Panel/CloseButton")},
+                       {Click(F::OtherProfilePrefab, "Panel/BtnGive"), Await("BankGivePrefab"),
+                        Click("BankGivePrefab", "Panel/BtnTab"), Snapshot("give"),
+                        Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
     };
     return plays;
 }
@@ -303,6 +319,11 @@ std::string PathOf(const engine::GameObject& object) {
     }
     return path;
 }
+
+namespace {
+// Tweens of a screen just opened run for half a second.
+constexpr auto kSnapshotSettle = std::chrono::seconds(1);
+}  // namespace
 
 struct ScriptedPlay::Seen {
     std::vector<std::string> events;
@@ -427,6 +448,15 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
             }
         }
         return false;
+    }
+    if (step.act == Act::Snapshot) {
+        if (Clock::now() - progressed_ < kSnapshotSettle) {
+            return false;
+        }
+        if (snapshot_) {
+            snapshot_(step.screen);
+        }
+        return true;
     }
     auto* object = screen(step.screen);
     if (step.act == Act::Await) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ struct PlayStep {
         AwaitEvent,  // wait until any context dispatches the event `screen` names
         Open,        // add the screen by name on the main context, for a screen no
                      // built control opens yet
+        Snapshot,    // once the screen has settled, a picture named after `screen`
+                     // beside the play's screenshot
         Press,       // pointer down on screen/element, held
         Hover,       // move the pointer (held or not) over screen/element
         Release,     // pointer up over screen/element
@@ -73,6 +76,9 @@ constexpr PlayStep Release(std::string_view screen, std::string_view element) {
 }
 constexpr PlayStep Open(std::string_view screen) {
     return {PlayStep::Act::Open, screen, {}, {}};
+}
+constexpr PlayStep Snapshot(std::string_view label) {
+    return {PlayStep::Act::Snapshot, label, {}, {}};
 }
 
 // A named play: the road to the lobby (or to `start` on the way), then its
@@ -115,6 +121,10 @@ class ScriptedPlay {
     ScriptedPlay& operator=(const ScriptedPlay&) = delete;
 
     const Play& play() const { return play_; }
+    // Writes the picture of a Snapshot step; without it the step only waits.
+    void setSnapshot(std::function<void(std::string_view label)> take) {
+        snapshot_ = std::move(take);
+    }
     // Called once per frame before the lobby is reached, with the current
     // state. Clicks the state's element once per entry into the state, as soon
     // as it can be reached.
@@ -146,6 +156,7 @@ class ScriptedPlay {
     // Awaited events dispatched since the last step, in order.
     std::shared_ptr<Seen> seen_;
     std::map<std::string, ioc::EventDispatcher*> hooked_;
+    std::function<void(std::string_view)> snapshot_;
 };
 
 // The path of an object from its scene root, names joined by '/'.

@@ -1,30 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <string_view>
 
-#include "account/register/IRegisterStateMachine.h"
 #include "account/register/views/RegisterActivationCodeView.h"
-#include "common/crosscontext/IMainStateMachine.h"
-#include "common/models/SoundModel.h"
-#include "common/views/IViewModel.h"
-#include "platform/ioc/Injector.h"
-#include "platform/ioc/Mediator.h"
+#include "account/register/views/RegisterEmailFormMediator.h"
 
 namespace quorva::account {
 
-// Sends the activation-code form's address through the machine, shows the
-// server's answer (a refusal in ErrorText, success on the panel) and closes the module.
-class RegisterActivationCodeMediator : public ioc::MediatorFor<RegisterActivationCodeView> {
+// The activation-code form's road through the registration machine.
+class RegisterActivationCodeMediator
+    : public RegisterEmailFormMediator<RegisterActivationCodeMediator, RegisterActivationCodeView> {
   public:
-    void inject(ioc::Injector& injector);
-    void onRegister() override;
+    static constexpr RegisterTrigger ERROR_TRIGGER = RegisterTrigger::state_activation_code_error;
+    static constexpr RegisterTrigger SUCCESS_TRIGGER =
+        RegisterTrigger::state_activation_code_success;
 
-    std::shared_ptr<IRegisterStateMachine> SM;
-    std::shared_ptr<common::IViewModel> viewModel;
-    std::shared_ptr<common::IMainStateMachine> MSM;
-    std::shared_ptr<common::ISoundModel> soundModel;
+    void Send(const std::string& email) { SM->ActivationCodeWaiting(email); }
 };
 
 }  // namespace quorva::account

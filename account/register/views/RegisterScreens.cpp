@@ -22,12 +22,13 @@ std::string named(std::string_view name) {
 // The buttons and lines every form has.
 template <class V>
 void addCommon(ui::ClassBuilder<V>& c) {
-    c.ref("CloseButton", &V::CloseButton, Need::Optional)
-        .ref("CloseButton_2", &V::CloseButton_2, Need::Optional)
-        .ref("EmailText", &V::EmailText, Need::Required)
-        .ref("ErrorText", &V::ErrorText, Need::Required)
-        .ref("successPanel", &V::successPanel, Need::Required)
-        .ref("SuccessText", &V::SuccessText, Need::Required);
+    // Named types: the address forms declare these in their base.
+    c.template ref<ui::Button>("CloseButton", &V::CloseButton, Need::Optional)
+        .template ref<ui::Button>("CloseButton_2", &V::CloseButton_2, Need::Optional)
+        .template ref<ui::InputField>("EmailText", &V::EmailText, Need::Required)
+        .template ref<ui::Text>("ErrorText", &V::ErrorText, Need::Required)
+        .template ref<engine::GameObject>("successPanel", &V::successPanel, Need::Required)
+        .template ref<ui::Text>("SuccessText", &V::SuccessText, Need::Required);
 }
 
 }  // namespace

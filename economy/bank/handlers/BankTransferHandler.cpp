@@ -63,6 +63,7 @@ void BankTransferHandler::reply(const protocol::Response& response) {
 
 void BankTransferHandler::finish(BankTrigger trigger, std::string_view message) {
     BSM->StateFire(trigger);
+    log::info("BankTransferHandler:: message " + std::string(message));
     dispatcher().dispatch(common::MessageEvent::MESSAGE, common::MessageMarkup::Message(message));
     dispatcher().dispatch(common::PrefabEvent::REMOVE,
                           std::string(common::GameViewModel::WaitingPrefab));

@@ -155,11 +155,12 @@ struct RunLog {
             return l.find(part) != std::string::npos;
         }));
     }
-    // Where the first line holding part is; lines.size() when none does.
-    std::size_t at(std::string_view part) const {
-        const auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(part) != std::string::npos;
-        });
+    // Where the first line holding part is, from line `from` on; lines.size() when none does.
+    std::size_t at(std::string_view part, std::size_t from = 0) const {
+        from = std::min(from, lines.size());
+        const auto it =
+            std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                         [&](const auto& l) { return l.find(part) != std::string::npos; });
         return static_cast<std::size_t>(it - lines.begin());
     }
 };
@@ -316,6 +317,7 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
               (std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_LT(log.at("MobileDiceGroupBottomMediator:: credit 9000000"),
               log.at("MobileDiceGroupBottomMediator:: credit 11700000"));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-betting.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
@@ -418,8 +420,10 @@ TEST(ClientRoad, TheUserInfoPlayOpensTheUsersPopUpFromAChatLineWithTheName) {
 // The bank play: the bank module loads with the lobby and its status reply,
 // not the login's bank, fills the top bar; the gift from another player
 // arrives as a message and raises the coins, the gift addressed to someone
-// else changes nothing.
-TEST(ClientRoad, TheBankPlayFillsTheTopBarAndTakesOnlyTheGiftForThePlayer) {
+// else changes nothing. Then a chat sender's profile gives gems: the transfer
+// (37) goes out from the give dialog behind the waiting overlay, and its reply
+// updates the bank before the message tells of it.
+TEST(ClientRoad, TheBankPlayTakesOnlyTheGiftForThePlayerAndGivesGemsFromAProfile) {
     TempDir dir;
     RunLog log;
     ClientApp app(optionsFor(dir, {"--play", "bank", "--verbose"}), scriptedVault);
@@ -434,7 +438,18 @@ TEST(ClientRoad, TheBankPlayFillsTheTopBarAndTakesOnlyTheGiftForThePlayer) {
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 1250000 "), 0)
         << "the login no longer fills it";
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: 99999999999 "), 0);
-    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 2);
+
+    const auto profile = log.at("PrefabModel:: ADD OtherProfilePrefab", gift);
+    const auto dialog = log.at("PrefabModel:: ADD BankGivePrefab", profile);
+    const auto waiting = log.at("PrefabModel:: ADD WaitingPrefab", dialog);
+    const auto request = log.at("Request Code::37 ", waiting);
+    const auto reply = log.at("BankTransferHandler response", request);
+    const auto updated = log.at("TopBarMediator bankUpdate:: 4200000000 ", reply);
+    const auto message = log.at("BankTransferHandler:: message Transfer success.", updated);
+    EXPECT_LT(message, log.lines.size()) << "dialog, overlay, request, reply, bank, message";
+    EXPECT_EQ(log.count("Request Code::37 "), 1);
+    EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 3);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-give.png"), 0u) << "the give dialog";
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
@@ -480,7 +495,7 @@ TEST(ClientRoad, TheBrowserPlatformReachesTheDesktopRoomListAndJoinsARoom) {
              {"WebglView/Prefabs/ConnectPrefab", "WebglView/Prefabs/LoginPrefab",
               "WebglView/Prefabs/TopBarPrefab", "WebglView/Prefabs/TaskBarPrefab",
               "WebglView/Prefabs/BottomBarPrefab", "DesktopView/Prefabs/RoomTypeListPrefab",
-              "DesktopView/Prefabs/RoomListPrefab"}) {
+              "DesktopView/Prefabs/RoomListPrefab", "BrowserView/Prefabs/BankPrefab"}) {
             EXPECT_EQ(log.count(std::string("load from asset bundles ") + screen), 1)
                 << play << " " << screen;
         }
