@@ -233,6 +233,7 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Hover(G::GamePrefab, "Boxes/Box5"),
                         Release(G::GamePrefab, "Boxes/Box5"),
                         AwaitEvent("move_event"),
+                        Snapshot("betting"),
                         Click(G::GamePrefab, "Bottom/BtnBet"),
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/crosscontext/IBankModel.h"
 #include "common/rooms/RoomUserListModel.h"
 #include "games/dice/models/DiceDealerModel.h"
 #include "games/dice/models/DiceItemModel.h"
@@ -30,6 +31,17 @@ using ui::testing::UiScene;
 struct Sounds : ::quorva::testing::HeardSounds {
     void PlayLoop(const std::string& name) override { played.push_back("loop:" + name); }
     void StopLoopSound(const std::string& name) override { played.push_back("stop:" + name); }
+};
+
+// The player's bank at a level.
+struct Bank : common::IBankModel {
+    std::optional<protocol::BankItem> item;
+    explicit Bank(std::int32_t level) : item(protocol::BankItem{}) { item->Level = level; }
+    const std::optional<protocol::BankItem>& BankItem() const override { return item; }
+    void BankItem(const protocol::BankItem& b) override { item = b; }
+    void UpdateItem(const std::optional<protocol::BankItem>& b) override { item = b; }
+    void UpdateCredit(std::int64_t) override {}
+    void CLEAR() override { item.reset(); }
 };
 
 // A countdown that notes whether it was started.
@@ -371,7 +383,7 @@ struct Bottom : Table {
         room.Level = roomLevel;
         view.roomItem = room;
         view.diceDealerModel = dealers;
-        level = bankLevel;
+        view.bankModel = std::make_shared<Bank>(bankLevel);
         auto& d = view.viewDispatcher();
         d.addListener(MobileDiceGroupBottomView::EVENT_ONCLICK_BTNBET,
                       [this] { heard.push_back("bet"); });
@@ -380,7 +392,6 @@ struct Bottom : Table {
         d.addListener(MobileDiceGroupBottomView::EVENT_ONCLICK_BTNBETPERCEN,
                       [this](const std::int32_t& p) { heard.push_back(std::to_string(p)); });
     }
-    std::int32_t level;
     std::vector<std::string> buttons() const {
         return {label(view.BtnBetPercent10), label(view.BtnBetPercent20),
                 label(view.BtnBetPercent30), label(view.BtnCurrentPercent)};
@@ -389,25 +400,29 @@ struct Bottom : Table {
 
 TEST(MobileDiceGroupBottomView, APickIsKeptWhenTheStripIsMadeAgainAtAHigherLevel) {
     Bottom at79(1, 79);
-    at79.view.percent_1 = 0;
     at79.view.init();
-    // No bank model: the lowest row.
-    EXPECT_EQ(at79.buttons(), (std::vector<std::string>{"10%", "30%", "50%", "10%"}));
+    EXPECT_EQ(at79.buttons(), (std::vector<std::string>{"10%", "50%", "70%", "10%"}));
     at79.view.OnClickCurrentPercent();
     EXPECT_TRUE(at79.view.PanelPercent->activeSelf());
     EXPECT_FLOAT_EQ(at79.view.ArrowPercent->localEulerAngles().z, 180);
     at79.view.BtnBetPercent30->press();
     EXPECT_FALSE(at79.view.PanelPercent->activeSelf());
-    EXPECT_EQ(at79.heard.back(), "50");
+    EXPECT_FLOAT_EQ(at79.view.ArrowPercent->localEulerAngles().z, 0);
+    EXPECT_EQ(at79.heard.back(), "70");
+    EXPECT_EQ(Table::label(at79.view.BtnCurrentPercent), "70%");
     at79.user->BetPercent(70);
 
+    // Level 80 reached in the same room, the strip made again.
     Bottom again(1, 80);
     again.user = at79.user;
     again.view.diceUserModel = at79.user;
-    Table::label(again.view.BtnCurrentPercent);
     again.view.init();
-    EXPECT_EQ(again.user->BetPercent(), 70);
-    EXPECT_EQ(Table::label(again.view.BtnCurrentPercent), "");  // as the template drew it
+    EXPECT_EQ(again.buttons(), (std::vector<std::string>{"10%", "50%", "80%", ""}));
+    EXPECT_EQ(again.user->BetPercent(), 70);  // as the template drew it, the choice kept
+
+    Bottom top(4, 5);
+    top.view.init();
+    EXPECT_EQ(top.buttons(), (std::vector<std::string>{"10%", "50%", "100%", "10%"}));
 }
 
 TEST(MobileDiceGroupBottomView, NoCreditTurnsBetAndMoveIntoTheBuyIn) {
