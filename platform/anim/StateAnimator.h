@@ -13,7 +13,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/NotCopied.h"
 
-
 namespace quorva::anim {
 
 // One key of a state: from `time` on, the object shows `frame`, turned by
