@@ -5,6 +5,7 @@
 #include "economy/Install.h"
 #include "games/dice/Install.h"
 #include "games/slots/Install.h"
+#include "games/texas/Install.h"
 #include "lobby/Install.h"
 #include "main/Install.h"
 #include "social/Install.h"
@@ -18,6 +19,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     lobby::install(*setup);
     games::dice::install(*setup);
     games::slots::install(*setup);
+    games::texas::install(*setup);
     account::install(*setup);
     social::install(*setup);
     economy::install(*setup);

@@ -68,6 +68,23 @@ std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
     return steps;
 }
 
+// Texas hold'em's level tiles, the first level's table, and the stand-in
+// table once the status reply has been applied.
+std::vector<PlayStep> EnterTexasRoom() {
+    using G = common::GameViewModel;
+    using F = main::MainViewModel;
+    return {AwaitEvent("main_message"),
+            Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+            Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[1]/Tile/Button"),
+            Await("RoomListPrefab"),
+            AwaitGone("WaitingPrefab"),
+            Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"),
+            Await(G::GamePrefab),
+            AwaitEvent("Response_TexasHoldemStatus"),
+            Await(G::MobileRoomLeave),
+            AwaitGone(G::WaitingPrefab)};
+}
+
 // Dice's full list, its private room with that key, the steps after Join,
 // then the rest. The first road in waits for the gift's message box.
 std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<PlayStep> then,
@@ -245,6 +262,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
                         Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
                         Await("RoomTypeListPrefab")})},
+        {"room-views",
+         "a dice room's layout switcher: the clock layout, the switcher again from its frame",
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
+              Await(G::RoomFramePrefab), Await(G::ChatPrefab),
+              Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/BtnClose"),
+              AwaitGone(G::GameViewSwitcherPrefab)})},
         {"room-key",
          "Dice's private room: a wrong key (message box, room closed), then the right key",
          JoinPrivateDiceRoom(
@@ -273,6 +300,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                        {Click(F::OtherProfilePrefab, "Panel/BtnGive"), Await("BankGivePrefab"),
                         Click("BankGivePrefab", "Panel/BtnTab"), Snapshot("give"),
                         Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
+        {"texas-entry",
+         "Texas hold'em's first level: a room, the table's status on the stand-in table",
+         EnterTexasRoom()},
     };
     return plays;
 }

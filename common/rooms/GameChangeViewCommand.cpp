@@ -16,7 +16,8 @@ std::string text(const json::Text& value) {
 }
 
 engine::Routine placeView(std::shared_ptr<ioc::EventDispatcher> dispatcher,
-                          std::shared_ptr<IViewModel> views, std::string viewId) {
+                          std::shared_ptr<IViewModel> views, std::shared_ptr<IPrefabModel> placed,
+                          std::string viewId) {
     co_await engine::waitSeconds(0.1f);
     views->SetActiveViewItem(viewId);
     const ViewItemPtr active = views->ActiveViewItem();
@@ -26,7 +27,12 @@ engine::Routine placeView(std::shared_ptr<ioc::EventDispatcher> dispatcher,
     }
     if (protocol::PrefabItem* frame =
             views->PrefabItem(std::string(GameViewModel::RoomFramePrefab))) {
+        const std::string name = text(frame->Name);
         dispatcher->dispatch(PrefabEvent::ADD_ITEM, *frame);
+        // The frame is the room's ground: back under the screens that outlived it.
+        if (auto* object = placed ? placed->Prefab(name) : nullptr) {
+            object->setAsFirstSibling();
+        }
     } else {
         log::warning("GameChangeViewCommand:: view " + viewId + " has no RoomFramePrefab");
     }
@@ -60,7 +66,8 @@ void GameChangeViewCommand::execute() {
         log::warning("GameChangeViewCommand:: the room has no component to run on");
         return;
     }
-    host->startRoutine(placeView(context().sharedDispatcher(), gameViewModel, text(view->Id)));
+    host->startRoutine(
+        placeView(context().sharedDispatcher(), gameViewModel, prefabModel, text(view->Id)));
 }
 
 }  // namespace quorva::common

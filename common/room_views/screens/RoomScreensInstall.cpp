@@ -2,6 +2,12 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
+#include "common/room_views/screens/ChangeViewButtonMediator.h"
+#include "common/room_views/screens/CountDownClockMediator.h"
+#include "common/room_views/screens/GameFrameMediator.h"
+#include "common/room_views/screens/GameViewCellView.h"
+#include "common/room_views/screens/GameViewSwitcherMediator.h"
+#include "common/room_views/screens/RoomBuyInView.h"
 #include "common/room_views/screens/RoomErrorMediator.h"
 #include "common/room_views/screens/RoomJoinMediator.h"
 #include "common/room_views/screens/RoomMobileBuyInMediator.h"
@@ -32,6 +38,14 @@ void registerDialogs(ui::ClassRegistry& r) {
         .ref("ImgTimeCounter", &BV::ImgTimeCounter, Need::Required)
         .value("CountdownColor", &BV::CountdownColor, Need::Required)
         .value("CountdownEndColor", &BV::CountdownEndColor, Need::Required);
+    using DV = RoomBuyInView;
+    r.add<DV>("RoomBuyInView")
+        .ref("ErrorText", &DV::ErrorText, Need::Required)
+        .ref("BankText", &DV::BankText, Need::Required)
+        .ref("closeButton", &DV::closeButton, Need::Required)
+        .ref("buyButton", &DV::buyButton, Need::Required)
+        .ref("slider", &DV::slider, Need::Required)
+        .ref("cover", &DV::cover, Need::Required);
     using JV = RoomJoinView;
     r.add<JV>("RoomJoinView")
         .ref("TxtTittle", &JV::TxtTittle, Need::Optional)
@@ -58,6 +72,26 @@ void registerDialogs(ui::ClassRegistry& r) {
         .ref("BtnBuyIn", &TV::BtnBuyIn, Need::Required);
 }
 
+void registerViewSwitching(ui::ClassRegistry& r) {
+    r.add<GameFrameView>("GameFrameView")
+        .ref("changeViewButton", &GameFrameView::changeViewButton, Need::Required);
+    r.add<ChangeViewButtonView>("ChangeViewButtonView")
+        .ref("ChangeViewButton", &ChangeViewButtonView::ChangeViewButton, Need::Required);
+    using SV = GameViewSwitcherView;
+    r.add<SV>("GameViewSwitcherView")
+        .ref("myScroller", &SV::myScroller, Need::Required)
+        .ref("GameViewCellViewPrefab", &SV::GameViewCellViewPrefab, Need::Required)
+        .ref("closeButton", &SV::closeButton, Need::Required)
+        .ref("closeBgButton", &SV::closeBgButton, Need::Optional);
+    using CV = GameViewCellView;
+    r.add<CV>("GameViewCellView")
+        .ref("changeButton", &CV::changeButton, Need::Optional)
+        .ref("ViewName", &CV::ViewName, Need::Required)
+        .ref("viewImage", &CV::viewImage, Need::Optional);
+    r.add<CountDownClockView>("CountDownClockView")
+        .ref("TimeText", &CountDownClockView::TimeText, Need::Required);
+}
+
 }  // namespace
 
 void RegisterRoomScreenClasses(ui::ClassRegistry& registry) {
@@ -65,6 +99,7 @@ void RegisterRoomScreenClasses(ui::ClassRegistry& registry) {
         return;
     }
     registerDialogs(registry);
+    registerViewSwitching(registry);
 }
 
 void InstallRoomScreens(ClientSetup& setup) {
@@ -76,6 +111,10 @@ void InstallRoomScreens(ClientSetup& setup) {
         m.bind<RoomErrorView, RoomErrorMediator>();
         m.bind<RoomMobileLeaveView, RoomMobileLeaveMediator>();
         m.bind<StandInTableView, StandInTableMediator>();
+        m.bind<GameFrameView, GameFrameMediator>();
+        m.bind<ChangeViewButtonView, ChangeViewButtonMediator>();
+        m.bind<GameViewSwitcherView, GameViewSwitcherMediator>();
+        m.bind<CountDownClockView, CountDownClockMediator>();
     });
 }
 

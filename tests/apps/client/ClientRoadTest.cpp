@@ -262,6 +262,31 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     EXPECT_EQ(log.count("Request Code::71 "), 0);
 }
 
+// Texas hold'em's first level: the quick join, the room road, the stand-in
+// table asking the status, and the status reply's screens after it.
+TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
+    RoomPlay play("texas-entry");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto smart = log.at("Request Code::77 ");
+    const auto join = log.at("Request Code::64 () Subcode::8");
+    const auto joined = log.at("TexasHoldemRoomJoinedStateCommand");
+    const auto table = log.at("StandInTableMediator:: Hold'em 1 bank");
+    const auto asked = log.at("Request Code::101 () Subcode::8");
+    const auto applied =
+        log.at("-TexasHoldemStatusHandler::OnHandleMessage:: DebugMessage:: ReturnCode::0");
+    EXPECT_LT(smart, join);
+    EXPECT_LT(join, joined);
+    EXPECT_LT(joined, table);
+    EXPECT_LT(table, asked);
+    EXPECT_LT(asked, applied);
+    EXPECT_LT(applied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::101 "), 1);
+    // No seat is held for the guest: no sit request.
+    EXPECT_EQ(log.count("Request Code::105 "), 0);
+    EXPECT_EQ(log.count("TexasHoldemStatusHandler:: dropped"), 0);
+}
+
 // Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
 // server's credit shows on the table's strip, and Leave ends in the game tiles.
 TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
@@ -319,6 +344,24 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
               log.at("MobileDiceGroupBottomMediator:: credit 11700000"));
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-betting.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The layout switcher in a dice room: the classic frame's button opens it,
+// the chosen clock layout replaces the frame once the switcher is gone, and
+// the new frame's own button opens the switcher again.
+TEST(ClientRoad, TheRoomViewsPlaySwitchesToTheClockLayoutAndReopensTheSwitcher) {
+    RoomPlay play("room-views");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto chosen = log.at("click cell :: Table with clock");
+    const auto gone = log.at("RemovePrefabCommand::Completed :: GameViewSwitcherPrefab");
+    const auto change = log.at("GameChangeViewCommand:: Table with clock");
+    EXPECT_LT(chosen, gone);
+    EXPECT_LT(gone, change);
+    EXPECT_LT(change, log.lines.size());
+    EXPECT_EQ(log.count("PrefabModel:: ADD GameViewSwitcherPrefab"), 2);
+    EXPECT_EQ(log.count("RemovePrefabCommand::Completed :: GameViewSwitcherPrefab"), 2);
+    EXPECT_EQ(log.count("clock_update needs whole seconds"), 0);
 }
 
 // The private room: a wrong key is refused by the server (message box, the

@@ -124,6 +124,8 @@ TEST(GameChangeView, PlacesTheFrameAgainAndOnlyTheScreensThatWentWithIt) {
     EXPECT_EQ(Rooms::prefabs(room).Prefab("ClockPrefab"), clock)
         << "the screen outside the frame stays and is not placed twice";
     EXPECT_EQ(countNamed(room.gameObject(), "Clock"), 1);
+    EXPECT_EQ(room.gameObject().child(0), Rooms::prefabs(room).Prefab("RoomFramePrefab"))
+        << "the new frame lies under the screens that stayed";
 }
 
 TEST(RoomShowBuyIn, StoresCreditAndTheCardGameTypeAfterShowingTheScreen) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/room_views/screens/CountDownClockView.h"
 #include "common/room_views/screens/RoomErrorView.h"
 #include "common/room_views/screens/RoomJoinView.h"
 #include "common/room_views/screens/RoomMobileBuyInView.h"
@@ -299,6 +300,20 @@ TEST(RoomMobileLeaveView, TitleWithTheDescriptionOnASecondLineAndTheLockOfPrivat
     view.viewDispatcher().addListener(RoomMobileLeaveView::CLOSE_BUTTON_CLICK, [&] { ++left; });
     view.OnXClick();
     EXPECT_EQ(left, 1);
+}
+
+TEST(CountDownClockView, ShowsThePlainSecondsWithTheirSign) {
+    UiScene s;
+    auto& root = UiScene::box(s.canvas, "Clock", {0, 0, 100, 40}, false);
+    auto& view = root.addComponent<CountDownClockView>();
+    view.TimeText = part<ui::Text>(s, root, "Time");
+    const std::pair<std::int32_t, const char*> rows[] = {
+        {45, "45"}, {9, "9"}, {0, "0"}, {-3, "-3"}, {2147483647, "2147483647"}};
+    for (const auto& [seconds, shown] : rows) {
+        view.currentTime = seconds;
+        view.ViewUpdate();
+        EXPECT_EQ(view.TimeText.get()->text(), shown);
+    }
 }
 
 }  // namespace
