@@ -330,6 +330,7 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     const auto refused =
         log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
     EXPECT_LT(refused, log.lines.size());
+    EXPECT_EQ(log.count("DiceMoveEventHandler:: guest-local moves 1000000"), 1);
     std::vector<std::string> states;
     for (const auto& line : log.lines) {
         if (const auto at = line.find("table state "); at != std::string::npos) {
