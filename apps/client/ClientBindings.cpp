@@ -6,6 +6,7 @@
 #include "games/dice/Install.h"
 #include "games/slots/Install.h"
 #include "games/texas/Install.h"
+#include "games/tienlen/Install.h"
 #include "lobby/Install.h"
 #include "main/Install.h"
 #include "social/Install.h"
@@ -19,6 +20,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     lobby::install(*setup);
     games::dice::install(*setup);
     games::slots::install(*setup);
+    games::tienlen::install(*setup);
     games::texas::install(*setup);
     account::install(*setup);
     social::install(*setup);

@@ -262,6 +262,31 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     EXPECT_EQ(log.count("Request Code::71 "), 0);
 }
 
+// Tien Len's first level tile joins a room of that level; the stand-in table asks
+// for the table's status, whose reply replays the table and adds the leave
+// button; a player sitting down afterwards is applied.
+TEST(ClientRoad, TheTienLenEntryPlayJoinsARoomAndAppliesItsStatusAndEvents) {
+    RoomPlay play("tienlen-entry");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto module = log.at("Binding TienLenContext");
+    const auto joined = log.at("TienLenRoomJoinedStateCommand");
+    const auto asked = log.at("Request Code::101 ");
+    const auto replied = log.at("TienLenStatusHandler:: reply 0");
+    const auto leave = log.at("PrefabModel:: ADD MobileRoomLeave");
+    const auto seated = log.at("TienLenSitDownEventHandler::sitdown:Lan");
+    EXPECT_LT(module, joined);
+    EXPECT_LT(joined, asked);
+    EXPECT_LT(asked, replied);
+    EXPECT_LT(replied, leave);
+    EXPECT_LT(leave, seated);
+    EXPECT_LT(seated, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::101 "), 1);
+    EXPECT_EQ(log.count("ForwardJoinRoomCommand::moduleItem is null"), 0);
+    EXPECT_EQ(log.count("PrefabModel:: ADD MobileRoomLeave"), 1);
+    EXPECT_EQ(log.count("snapshot not applied"), 0);
+}
+
 // Texas hold'em's first level: the quick join, the room road, the stand-in
 // table asking the status, and the status reply's screens after it.
 TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
@@ -557,6 +582,9 @@ TEST(ClientRoad, TheBrowserPlatformReachesTheDesktopRoomListAndJoinsARoom) {
             EXPECT_LT(sent, joined);
             EXPECT_LT(joined, log.lines.size());
             EXPECT_GE(log.count("RemovePrefabCommand:: RoomListPrefab"), 1);
+            // The room is real: its table asks for the status and is replayed.
+            EXPECT_EQ(log.count("ForwardJoinRoomCommand::moduleItem is null"), 0);
+            EXPECT_LT(joined, log.at("TienLenStatusHandler:: reply 0"));
         }
     }
 }

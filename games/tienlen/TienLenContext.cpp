@@ -1,0 +1,159 @@
+#include "games/tienlen/TienLenContext.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "common/room_views/screens/StandInTableView.h"
+#include "games/tienlen/TienLenEvent.h"
+#include "games/tienlen/commands/TienLenCantMoveErrorCommand.h"
+#include "games/tienlen/commands/TienLenInitCommand.h"
+#include "games/tienlen/commands/TienLenRoomJoinedStateCommand.h"
+#include "games/tienlen/commands/TienLenRoomLeaveStateCommand.h"
+#include "games/tienlen/commands/TienLenStartCommand.h"
+#include "games/tienlen/handlers/TienLenBuyInHandler.h"
+#include "games/tienlen/handlers/TienLenGiftInGameHandler.h"
+#include "games/tienlen/handlers/TienLenHoldCreditInfoHandler.h"
+#include "games/tienlen/handlers/TienLenMoveHandler.h"
+#include "games/tienlen/handlers/TienLenSitDownHandler.h"
+#include "games/tienlen/handlers/TienLenStartGameHandler.h"
+#include "games/tienlen/handlers/TienLenStatusHandler.h"
+#include "games/tienlen/handlers/events/TienLenDealCardEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenFlipCardEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenForceCardEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenGameInfoEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenGiftInGameEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenHoldInfoEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenMoneyStreamingEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenPrivateCardEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenProgressiveEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenSitDownEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenStartGameEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenStepInfoEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenUpdateBuyInEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenUpdatePlayerEventHandler.h"
+#include "games/tienlen/handlers/events/TienLenWinEventHandler.h"
+#include "games/tienlen/models/BetInfoModel.h"
+#include "games/tienlen/models/CardModel.h"
+#include "games/tienlen/models/TienLenGameModel.h"
+#include "games/tienlen/models/TienLenMesssageModel.h"
+#include "games/tienlen/models/TienLenProgressiveModel.h"
+#include "games/tienlen/models/TienlenGiftModel.h"
+#include "games/tienlen/views/TienLenStandInTableMediator.h"
+#include "platform/log/Log.h"
+
+namespace quorva::games::tienlen {
+namespace {
+
+using Binder = ioc::CommandBinder;
+using Row = std::pair<ioc::EventKeyView, void (*)(Binder&, ioc::EventKeyView)>;
+
+template <class C>
+constexpr Row row(ioc::EventKeyView key) {
+    return {key, [](Binder& b, ioc::EventKeyView k) { b.bind<C>(k); }};
+}
+
+template <class E>
+constexpr ioc::EventKeyView code(E member) {
+    return ioc::keyOf(member);
+}
+
+using Op = protocol::tienlen::TienLenOperationCode;
+using Ev = protocol::tienlen::TienLenEventCode;
+
+// The operation codes the room sends, each to the handler of its reply.
+const Row kRequests[] = {
+    row<TienLenBuyInHandler>(code(Op::BuyIn)),
+    row<TienLenSitDownHandler>(code(Op::SitDown)),
+    row<TienLenHoldCreditInfoHandler>(code(Op::HoldCreditInfo)),
+    row<TienLenMoveHandler>(code(Op::Move)),
+    row<TienLenStartGameHandler>(code(Op::StartGame)),
+    row<TienLenStatusHandler>(code(Op::Status)),
+    row<TienLenGiftInGameHandler>(code(Op::GiftInGame)),
+};
+
+// The server's events.
+const Row kEvents[] = {
+    row<TienLenSitDownEventHandler>(code(Ev::SitDown)),
+    row<TienLenFlipCardEventHandler>(code(Ev::FlipCard)),
+    row<TienLenGameInfoEventHandler>(code(Ev::GameInfo)),
+    row<TienLenStepInfoEventHandler>(code(Ev::StepInfo)),
+    row<TienLenUpdateBuyInEventHandler>(code(Ev::UpdateBuyIn)),
+    row<TienLenPrivateCardEventHandler>(code(Ev::PrivateCard)),
+    row<TienLenStartGameEventHandler>(code(Ev::StartGame)),
+    row<TienLenWinEventHandler>(code(Ev::Win)),
+    row<TienLenMoneyStreamingEventHandler>(code(Ev::MoneyStreaming)),
+    row<TienLenUpdatePlayerEventHandler>(code(Ev::UpdatePlayer)),
+    row<TienLenForceCardEventHandler>(code(Ev::ForceCard)),
+    row<TienLenHoldInfoEventHandler>(code(Ev::HoldInfo)),
+    row<TienLenDealCardEventHandler>(code(Ev::DealCard)),
+    row<TienLenGiftInGameEventHandler>(code(Ev::GiftInGame)),
+    row<TienLenProgressiveEventHandler>(code(Ev::Progressive)),
+};
+
+// The game's own names.
+const Row kCommands[] = {
+    row<TienLenCantMoveErrorCommand>(TienLenEvent::ErrorEvent::TIENLEN_CAN_NOT_MOVE_ERROR),
+    row<TienLenInitCommand>(TienLenEvent::Events::TIENLEN_INIT_GAME),
+};
+
+void bindAll(Binder& binder, std::span<const Row> rows) {
+    for (const auto& [key, bind] : rows) {
+        bind(binder, key);
+    }
+}
+
+}  // namespace
+
+void TienLenContext::mapBindings() {
+    RoomModuleContext::mapBindings();
+    log::info("Binding TienLenContext " +
+              std::to_string(std::hash<const void*>{}(static_cast<const void*>(this))));
+    bindModels();
+    bindScreens();
+    bindStateCommands();
+    bindHandlers();
+    bindCommands();
+    bindRoomStart<TienLenStartCommand>();
+}
+
+void TienLenContext::bindModels() {
+    auto& in = injector();
+    in.bindSingleton<ITienLenGameModel, TienLenGameModel>();
+    in.bindSingleton<ICardModel, CardModel>();
+    in.bindSingleton<IBetInfoModel, BetInfoModel>();
+    in.bindSingleton<ITienlenGiftModel, TienlenGiftModel>();
+    in.bindSingleton<ITienLenMessageModel, TienLenMesssageModel>();
+    in.bindSingleton<ITienLenProgressiveModel, TienLenProgressiveModel>();
+}
+
+void TienLenContext::bindScreens() {
+    // The table screens come with the phone table; until then the common
+    // stand-in table asks for the status as the table's mediator will.
+    auto& m = mediationBinder();
+    m.unbind<common::StandInTableView>();
+    m.bind<common::StandInTableView, TienLenStandInTableMediator>();
+}
+
+void TienLenContext::bindStateCommands() {
+    auto& c = commandBinder();
+    const auto joined = ioc::keyOf(common::RoomTrigger::room_state_joined);
+    const auto leave = ioc::keyOf(common::RoomTrigger::room_state_leave);
+    c.unbind(joined);
+    c.bind<TienLenRoomJoinedStateCommand>(joined);
+    c.unbind(leave);
+    c.bind<TienLenRoomLeaveStateCommand>(leave);
+}
+
+void TienLenContext::bindHandlers() {
+    bindAll(commandBinder(), kRequests);
+    bindAll(commandBinder(), kEvents);
+}
+
+void TienLenContext::bindCommands() {
+    bindAll(commandBinder(), kCommands);
+}
+
+}  // namespace quorva::games::tienlen

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "games/tienlen/handlers/TienLenHandler.h"
+#include "protocol/tienlen/UseGiftAction.h"
+
+namespace quorva::games::tienlen {
+
+// 109 with a UseGiftAction: {0: 5, 64: room id, 116: the action's JSON}; a
+// reply sends nothing.
+class TienLenGiftInGameHandler : public TienLenHandler {
+  public:
+    void Execute() override {
+        if (response() != nullptr || serverEvent() != nullptr) {
+            return;
+        }
+        const auto* action = event().dataAs<protocol::tienlen::UseGiftAction>();
+        if (action == nullptr) {
+            log::error("TienLenGiftInGameHandler:: needs a UseGiftAction");
+            return;
+        }
+        log::info("TienLenGiftInGameHandler :: Request");
+        auto request =
+            tienLenRequest(protocol::tienlen::TienLenOperationCode::GiftInGame, kTienLen, false);
+        request.put(static_cast<std::uint8_t>(protocol::tienlen::TienLenParameterKey::GiftAction),
+                    net::Value(json::write(*action)));
+        send(request.build());
+    }
+};
+
+}  // namespace quorva::games::tienlen
