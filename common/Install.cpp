@@ -2,8 +2,10 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/lifecycle/ModuleBindings.h"
+#include "common/room_views/bottom/BottomInstall.h"
 #include "common/room_views/chat/ChatInstall.h"
 #include "common/room_views/screens/RoomScreensInstall.h"
+#include "common/room_views/users/UsersInstall.h"
 #include "common/rooms/RoomBindings.h"
 #include "common/screens/ScreenClasses.h"
 #include "common/view_objects/ViewObjectClasses.h"
@@ -17,6 +19,8 @@ void install(ClientSetup& setup) {
     InstallRoomBindings(setup);
     InstallRoomChat(setup);
     InstallRoomScreens(setup);
+    InstallRoomBottom(setup);
+    InstallRoomUsers(setup);
 }
 
 }  // namespace quorva::common

@@ -4,10 +4,12 @@
 
 #include "common/context/ClientSetup.h"
 #include "social/friends/FriendContextView.h"
+#include "social/friends/views/FriendScreens.h"
 
 namespace quorva::social {
 
 void install(common::ClientSetup& setup) {
+    FriendScreens::AddClasses(setup.classes());
     setup.addModule(FriendContextView::SCRIPT_NAME,
                     [] { return std::make_unique<FriendContextView>(); });
 }

@@ -11,6 +11,7 @@
 #include "common/crosscontext/ILogModel.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/views/ViewModel.h"
+#include "economy/bonus/BonusViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiDriver.h"
@@ -20,6 +21,25 @@ namespace quorva::client {
 // The plays, one row each: name, the line --help shows, the steps after the
 // lobby. The first row is the default play.
 namespace {
+
+// The gift's message box closed (the free spin is ready by then), the wheel opened from
+// the lobby's bonus button and the free spin taken; then the given steps.
+std::vector<PlayStep> FreeSpin(std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using B = economy::BonusViewModel;
+    std::vector<PlayStep> steps{
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Await("BonusButtonPrefab"),
+        Snapshot("button"),
+        Click("BonusButtonPrefab", "Button"),
+        Await(B::BonusPrefab),
+        Click(B::BonusPrefab, "Panel/SpinButton"),
+        AwaitEvent("state_spin_success"),
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
 
 // The given first steps; then global chat, a sticker sent and answered, the
 // answering player's profile from the line's avatar (the users module's pop-up,
@@ -62,7 +82,7 @@ std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
         Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
         Await(G::GamePrefab),
         Await(G::MobileRoomLeave),
-        Await(G::ChatPrefab),
+        Await(G::MobileRoomBottom),
         AwaitGone(G::WaitingPrefab)};
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
@@ -106,6 +126,21 @@ std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<Play
     }
     steps.insert(steps.end(), then.begin(), then.end());
     steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
+}
+
+// The friends button once the gift's message box is closed (the first request
+// has made it blink), the window, the Pending tab; a request arriving while it
+// is open blinks that tab. Then the given steps.
+std::vector<PlayStep> FriendsWindow(std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    std::vector<PlayStep> steps{AwaitEvent("main_message"),
+                                Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+                                Click("FriendButtonPrefab", "Button"),
+                                Await("FriendPrefab"),
+                                Click("FriendPrefab", "Panel/ListPanel/Tabs/BtnPending"),
+                                AwaitEvent("TAB_PENDING_NOTI_EVENT")};
+    steps.insert(steps.end(), then.begin(), then.end());
     return steps;
 }
 
@@ -286,7 +321,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          // The room's guest comes and goes a few seconds in: the chat's
          // one-second gap between lines has passed each time.
          EnterDiceRoom(
-             {Type(G::ChatPrefab, "InputBar/InputFieldText", "Good evening, table"),
+             {Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::ChatPrefab),
+              Type(G::ChatPrefab, "InputBar/InputFieldText", "Good evening, table"),
               AwaitEvent("room_user_add"), Click(G::ChatPrefab, "InputBar/BtnSend"),
               AwaitEvent("room_receive_chat"), Click(G::ChatPrefab, "InputBar/BtnEmoticon"),
               AwaitEvent("room_user_remove"),
@@ -300,9 +336,44 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
           AwaitEvent("init_game"), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab),
           AwaitEvent("tienlen_sit_down")}},
+        {"room-users",
+         "a dice room: a line in the balloon, a seat's card, the list and chat, a row's profile",
+         // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
+         EnterDiceRoom(
+             {AwaitEvent("room_receive_chat"), Await(G::MobileRoomBottom),
+              Click(G::GamePrefab, "Table/Seats/Seat1"), Await(G::RoomUserInfoPrefab),
+              Click(G::RoomUserInfoPrefab, "Panel/BtnClose"), AwaitGone(G::RoomUserInfoPrefab),
+              Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::UserListPrefab),
+              Await(G::ChatPrefab), Click(G::UserListPrefab, "Users/Content/UserListItem[0]/Row"),
+              Await(F::OtherProfilePrefab), Await(account::UsersViewModel::UserInfoPrefab),
+              Click(account::UsersViewModel::UserInfoPrefab, "Panel/closeButton"),
+              AwaitGone(account::UsersViewModel::UserInfoPrefab),
+              Click(F::OtherProfilePrefab, "Panel/BtnClose"), AwaitGone(F::OtherProfilePrefab)})},
+        {"bonus", "the lobby's bonus button opens the wheel; the free spin stops on the won prize",
+         // The stop takes 4 s; the prize reaches the bank 5 s after the reply.
+         FreeSpin({AwaitEvent(common::IBankModel::BANK_UPDATE)})},
+        {"bonus-refusals",
+         "after a free spin: the button counts down, a quick spin is refused for want of "
+         "coins, then by the server",
+         FreeSpin({Click(economy::BonusViewModel::BonusPrefab, "Panel/CloseButton"),
+                   AwaitGone(economy::BonusViewModel::BonusPrefab), Snapshot("countdown"),
+                   Click("BonusButtonPrefab", "Button"),
+                   Await(economy::BonusViewModel::BonusPrefab),
+                   Click(economy::BonusViewModel::BonusPrefab, "Panel/BtnQuickSpin"),
+                   AwaitEvent("quick_message"), AwaitEvent(common::IBankModel::BANK_UPDATE),
+                   Click(economy::BonusViewModel::BonusPrefab, "Panel/BtnQuickSpin"),
+                   AwaitEvent("state_spin_error")})},
         {"friends-core",
          "the friends module's list and the server's friend events, nothing drawn",
          {AwaitEvent("UPDATE_FRIEND_ITEM")}},
+        {"friends", "the friends button opens the window; the Pending tab with its requests",
+         FriendsWindow({})},
+        {"friends-deny-all",
+         "the friends window's Pending tab: deny all, confirmed, the tab empties of requests",
+         FriendsWindow({Click("FriendPrefab", "Panel/ListPanel/TitleBar/DenyAll"),
+                        Await("FriendConfirmPrefab"), Click("FriendConfirmPrefab", "Panel/BtnOk"),
+                        AwaitEvent("state_deny_all_friend_request_success"),
+                        AwaitGone("WaitingPrefab")})},
         {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
          SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
                         Click(F::MessagePrefab, "Box/Panel/CloseButton")},

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/context/EventNames.h"
 #include "common/rooms/RoomEvent.h"
 #include "protocol/shared/ServerCodes.h"
 
@@ -39,6 +40,15 @@ void RoomChatHandler::Execute() {
 void RoomUpdateHandler::Execute() {
     if (const auto* reply = response()) {
         log::info("RoomUpdateHandler response " + std::to_string(reply->ReturnCode()));
+        if (reply->ReturnCode() != protocol::RETURN_OK) {
+            // A refused update is shown, not only logged.
+            MessageItem message;
+            message.Message = debugMessage(*reply);
+            if (message.Message.empty()) {
+                message.Message = std::string(ROOM_UPDATE_REFUSED);
+            }
+            dispatcher().dispatch(MessageEvent::MESSAGE, message);
+        }
         return;
     }
     const auto* edited = event().dataAs<protocol::RoomItem>();

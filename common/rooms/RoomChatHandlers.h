@@ -15,9 +15,10 @@ class RoomChatHandler : public RoomHandler {
     void Execute() override;
 };
 
-// 79: the edited RoomItem; the reply is only logged.
+// 79: the edited RoomItem; a refusal shows the server's text in the message box.
 class RoomUpdateHandler : public RoomHandler {
   public:
+    static constexpr std::string_view ROOM_UPDATE_REFUSED = "The room could not be updated.";
     void Execute() override;
 };
 

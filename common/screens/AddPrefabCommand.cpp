@@ -77,6 +77,11 @@ void place(const Placement& p) {
     }
     ui::setParentKeepingAnchors(*instance, parent);
     instance->setLocalScale(engine::Vector3::one());
+    // A module placed under a layer that opens a screen comes to the front of
+    // that layer, over what other contexts opened there before it.
+    if (root->parent() != nullptr) {
+        root->setAsLastSibling();
+    }
     p.prefabModel->ADD(name, *instance);
 }
 

@@ -37,6 +37,7 @@
 #include "social/friends/models/FriendViewModel.h"
 #include "social/friends/models/SearchUserModel.h"
 #include "social/friends/statemachine/FriendStateMachine.h"
+#include "social/friends/views/FriendScreens.h"
 
 namespace quorva::social {
 
@@ -111,6 +112,7 @@ void FriendContext::mapBindings() {
     c.bindOnce<common::ModuleStartCommand>(common::QRContextEvent::START);
     c.bindOnce<common::ModuleLoadAssetSuccessStateCommand, StartCommand>(
         "module_state_load_asset_success");
+    FriendScreens::BindMediators(mediationBinder());
 }
 
 }  // namespace quorva::social

@@ -196,6 +196,17 @@ ICON_BODY = {
     "gems": "<path d='M14 8H34L44 19L24 43L4 19Z' fill='#3CC8E8' stroke='#1A7F9C' stroke-width='1.5' "
             "stroke-linejoin='round'/><path d='M4 19H44M14 8L19 19L24 43L29 19L34 8' fill='none' "
             "stroke='#1A7F9C' stroke-width='1.2'/>",
+    "hand": "<path d='M14 40V18A3 3 0 0 1 20 18V26V10A3 3 0 0 1 26 10V25V8A3 3 0 0 1 32 8V25V12A3 3 0 0 1 38 12"
+            "V32A10 10 0 0 1 28 42H20A8 8 0 0 1 14 40Z' fill='#F5C518' stroke='#8A5A00' stroke-width='2' "
+            "stroke-linejoin='round'/>",
+    "host": f"<circle cx='24' cy='24' r='20' fill='#7B2CBF' stroke='#3F1466' stroke-width='2'/>"
+            f"<text x='24' y='31' font-size='20' {FONT} fill='#FFFFFF' text-anchor='middle'>MC</text>",
+    "sound_on": "<path d='M8 18H16L26 9V39L16 30H8Z' fill='#FFFFFF' stroke='#3B82C4' stroke-width='2' "
+                "stroke-linejoin='round'/><path d='M31 17A9 9 0 0 1 31 31M35 12A15 15 0 0 1 35 36' "
+                "fill='none' stroke='#3B82C4' stroke-width='3' stroke-linecap='round'/>",
+    "sound_off": "<path d='M8 18H16L26 9V39L16 30H8Z' fill='#FFFFFF' stroke='#8A8A8A' stroke-width='2' "
+                 "stroke-linejoin='round'/><path d='M31 18L42 30M42 18L31 30' fill='none' "
+                 "stroke='#C62828' stroke-width='3' stroke-linecap='round'/>",
     "level": f"<polygon points='{star_points(24, 25, 21, 9)}' fill='#F5C518' stroke='#B8860B' "
              "stroke-width='1.5' stroke-linejoin='round'/>",
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the shared sound clips into content/packs/common/audio/ as short
-16-bit mono WAV files: "click" (a short tick), "buyin" (two rising coin
-notes) and "bao_loi" (a low falling buzz). Run from the repository root and
-commit the output."""
+"""Writes the sound clips as short 16-bit mono WAV files: into
+content/packs/common/audio/ "click" (a short tick), "buyin" (two rising coin
+notes) and "bao_loi" (a low falling buzz); into content/packs/bonus/audio/ the
+wheel's "slot_spin_start" (a whirr that loops), "slot_win" (a rising chime) and
+"click1" (a soft tock). Run from the repository root and commit the output."""
 import math
 import os
 import struct
@@ -26,9 +27,9 @@ def tone(freq_from, freq_to, seconds, volume, shape="sine"):
     return samples
 
 
-def write(name, samples):
-    os.makedirs(OUT, exist_ok=True)
-    with wave.open(os.path.join(OUT, name + ".wav"), "wb") as f:
+def write(name, samples, out=OUT):
+    os.makedirs(out, exist_ok=True)
+    with wave.open(os.path.join(out, name + ".wav"), "wb") as f:
         f.setnchannels(1)
         f.setsampwidth(2)
         f.setframerate(RATE)
@@ -38,3 +39,23 @@ def write(name, samples):
 write("click", tone(2200, 1800, 0.035, 0.5))
 write("buyin", tone(1318, 1318, 0.09, 0.45) + tone(1976, 1976, 0.22, 0.45))
 write("bao_loi", tone(220, 150, 0.35, 0.35, "square"))
+
+
+def whirr(seconds, ticks_per_second, volume):
+    """Evenly spaced ticks over a low hum; a whole number of ticks, so it loops."""
+    count = int(RATE * seconds)
+    period = RATE // ticks_per_second
+    samples = []
+    for i in range(count):
+        hum = 0.25 * math.sin(2 * math.pi * 110 * i / RATE)
+        k = i % period
+        tick = math.sin(2 * math.pi * 1400 * k / RATE) * max(0.0, 1.0 - k / (RATE * 0.012))
+        samples.append(volume * (hum + tick))
+    return samples
+
+
+BONUS = "content/packs/bonus/audio"
+write("slot_spin_start", whirr(1.0, 12, 0.4), BONUS)
+write("slot_win", tone(1047, 1047, 0.1, 0.4) + tone(1319, 1319, 0.1, 0.4) +
+      tone(1568, 1568, 0.1, 0.4) + tone(2093, 2093, 0.35, 0.45), BONUS)
+write("click1", tone(700, 500, 0.06, 0.45), BONUS)

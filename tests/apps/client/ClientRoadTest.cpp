@@ -258,7 +258,7 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     // Joined at once: no key was asked for.
     EXPECT_EQ(log.count("RoomJoinMediator OnJoinClick::"), 0);
     EXPECT_EQ(log.count("RoomJoinMediator onJoinClick::in"), 1);
-    EXPECT_EQ(log.count("the active view has no MobileRoomBottom"), 1);
+    EXPECT_EQ(log.count("the active view has no MobileRoomBottom"), 0);
     EXPECT_EQ(log.count("Request Code::71 "), 0);
 }
 
@@ -417,6 +417,31 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
     EXPECT_GE(play.log.count("Good evening, table"), 1);
 }
 
+// The room users play: another player's line shows in the balloon while the
+// panel is closed, a seat opens that player's card, the bottom bar's chat
+// button opens the list beside the chat, and a row asks for the profile (34).
+TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
+    RoomPlay play("room-users");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto balloon = log.at("RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!");
+    const auto card = log.at("AddPrefabCommand:: RoomUserInfoPrefab");
+    const auto opened = log.at("OnClickRoomChat");
+    const auto panel = log.at("RoomUserListAndChatMediator OnRegister");
+    const auto list = log.at("AddPrefabCommand:: UserListPrefab");
+    const auto profile = log.at("UserProfileHandler::Execute request u-3");
+    EXPECT_LT(balloon, card);
+    EXPECT_LT(card, opened);
+    EXPECT_LT(opened, panel);
+    EXPECT_LT(panel, list);
+    EXPECT_LT(list, profile);
+    EXPECT_LT(profile, log.lines.size());
+    EXPECT_EQ(log.count("RoomMobileBottomView::ShowMsg Welcome Mira!"), 0)
+        << "a line while the panel is open is not previewed";
+    EXPECT_EQ(log.count("Prefab Not Found:: User"), 0);
+    EXPECT_EQ(log.count("the active view has no"), 0);
+}
+
 // The profiles play: the own profile saves status and avatar (67), the top
 // bar follows the returned user, and a global chat line goes out (38) and
 // comes back from the server with another player's answer (212).
@@ -520,6 +545,50 @@ TEST(ClientRoad, TheBankPlayTakesOnlyTheGiftForThePlayerAndGivesGemsFromAProfile
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 3);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-give.png"), 0u) << "the give dialog";
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The bonus play: the module asks for its status with the lobby; the button
+// opens the wheel, the free spin goes out, the wheel stops on the scenario's
+// prize with its sounds, and the prize reaches the top bar after the reply.
+TEST(ClientRoad, TheBonusWheelSpinsFromTheLobbyAndStopsOnTheWonPrize) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "bonus", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto status = log.at("Request Code::48 ");
+    const auto prizes = log.at("StatusHandler:: 8 prizes", status);
+    const auto opened = log.at("PrefabModel:: ADD BonusPrefab", prizes);
+    const auto spin = log.at("Request Code::49 ", opened);
+    const auto whirr = log.at("PlaySound::slot_spin_start", opened);
+    const auto won = log.at("SpinHandler:: won coin-100m 100000000", spin);
+    const auto chime = log.at("PlaySound::slot_win", won);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4301500000 ", won);
+    EXPECT_LT(whirr, won);
+    EXPECT_LT(chime, log.lines.size()) << "the win's sound";
+    EXPECT_LT(bank, log.lines.size()) << "status, prizes, wheel, spin, win, bank";
+    EXPECT_EQ(log.count("Request Code::49 "), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-button.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// After the free spin the button counts down; a quick spin is refused while the
+// coins fall short of its cost, sent once the spin's prize has come, and the
+// server's refusal stops the wheel with its text.
+TEST(ClientRoad, TheBonusQuickSpinIsRefusedForWantOfCoinsThenByTheServer) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "bonus-refusals", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto first = log.at("Request Code::49 ");
+    const auto waiting = log.at("BonusWaitingStateCommand", first);
+    const auto refused = log.at("BonusView:: quick spin refused: Not enough Coins", waiting);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4301500000 ", refused);
+    const auto second = log.at("Request Code::49 ", bank);
+    const auto server =
+        log.at("SpinHandler:: refused: The wheel needs a rest. Come back later!", second);
+    EXPECT_LT(server, log.lines.size()) << "spin, countdown, refusal, bank, quick spin, refusal";
+    EXPECT_EQ(log.count("Request Code::49 "), 2);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-countdown.png"), 0u);
 }
 
 // A login remembered with its room goes back into that room once the module
@@ -664,6 +733,44 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
          {"Are you coming?", "Let me in", "See you tonight", "Join my table", "Where are you?"}) {
         EXPECT_EQ(log.count(secret), 0) << secret;
     }
+}
+
+// The friends window against the local servers: the request that arrives
+// while it is closed blinks the lobby's friends button, the button opens the
+// window on the scenario's friends, the Pending tab shows the requests and
+// blinks for the one arriving while it is open, a line from a friend out of
+// view blinks the Friend tab, and deny-all, confirmed, sends 64 and empties
+// the Pending tab.
+TEST(ClientRoad, TheFriendsWindowOpensFromTheLobbyAndDeniesAllPendingRequests) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friends-deny-all", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+
+    const auto request = log.at("SendFriendRequestEventHandler:: Nova");
+    const auto blink = log.at("MobileFriendButtonView:: blinks");
+    const auto opened = log.at("MobileFriendButtonMediator OnClick:: ");
+    const auto friends = log.at("MobileFriendListView:: Friend(4) shown 4");
+    const auto pending = log.at("MobileFriendListView:: Pending(2) shown 2");
+    const auto arrived = log.at("SendFriendRequestEventHandler:: Sol");
+    // The request queued while the window was closed blinks the tab as it opens.
+    const auto queued = log.at("MobileFriendListView:: Pending tab blinks");
+    const auto tabBlink = log.at("MobileFriendListView:: Pending tab blinks", queued + 1);
+    const auto denied = log.at("Request Code::64 ");
+    const auto emptied = log.at("MobileFriendListView:: Pending(0) shown 0");
+    // A handler logs once the models have announced the event.
+    EXPECT_LT(blink, request);
+    EXPECT_LT(request, opened);
+    EXPECT_LT(opened, friends);
+    EXPECT_LT(friends, queued);
+    EXPECT_LT(queued, pending);
+    EXPECT_LT(pending, tabBlink);
+    EXPECT_LT(pending, arrived);
+    EXPECT_LT(tabBlink, denied);
+    EXPECT_LT(arrived, denied);
+    EXPECT_LT(denied, emptied);
+    EXPECT_LT(emptied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::64 "), 1);
 }
 
 }  // namespace

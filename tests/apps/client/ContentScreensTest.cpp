@@ -154,6 +154,19 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
     {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},
     {"RoomChatItemView", "a gift holder for the gift panels, which have no templates yet"},
+    {"Assets.Quorva.FriendModule.Views.MobileView.MobileFriendViewController",
+     "made by the friends module's start (\"view_add\")"},
+    {"Assets.Quorva.FriendModule.Views.MobileView.LoadMoreView",
+     "the paging row of the private chat and the user search, which have no templates yet"},
+    {"Assets.Quorva.FriendModule.Views.DesktopView.FriendView",
+     "the desktop friends stub; no desktop friends window exists"},
+    {"RoomUserListCellView", "a user row for the scroller-type list; no room screen uses one"},
+    {"UserListView", "an event view with no behaviour; no room screen needs it"},
+    {"Assets.Quorva.BonusModule.Views.MobileView.MobileBonusViewController",
+     "made by the bonus module's start (\"view_add\")"},
+    {"DotForSound", "a wheel dot without behaviour; the wheel's template has no dots"},
+    {"LightBold", "a lamp picture without behaviour; the wheel's lamps are plain images"},
+    {"SetSortOrder", "for a template that needs its own drawing order; the wheel does not"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {

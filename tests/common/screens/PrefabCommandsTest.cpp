@@ -114,6 +114,34 @@ TEST(AddPrefab, ParentLayerIsTheFirstMatchOfADepthFirstWalk) {
     }
 }
 
+// Module roots sit in a layer from the time they load; the one that opens a
+// screen moves in front of what others opened there since.
+TEST(AddPrefab, AModuleThatOpensAScreenComesToTheFrontOfItsLayer) {
+    Screens t;
+    t.builtIn("P");
+    auto& layer = t.s.mainObject.createChild("MainUILayer");
+    auto& a = t.s.addModule<ScreenModuleView>("A", &layer);
+    auto& b = t.s.addModule<ScreenModuleView>("B", &layer);
+    layer.createChild("Chat");  // a screen the main context opened later
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < layer.childCount(); ++i) {
+            names.push_back(layer.child(i)->name());
+        }
+        return names;
+    };
+    ASSERT_EQ(order(), (std::vector<std::string>{"A", "B", "Chat"}));
+
+    a.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("P", "P"));
+    EXPECT_EQ(order(), (std::vector<std::string>{"B", "Chat", "A"}));
+    b.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("P", "P"));
+    EXPECT_EQ(order(), (std::vector<std::string>{"Chat", "A", "B"}));
+
+    const auto* mainParent = t.s.mainObject.parent();
+    t.s.main.Dispatcher().dispatch(PrefabEvent::ADD_ITEM, item("P", "P"));
+    EXPECT_EQ(t.s.mainObject.parent(), mainParent) << "the main context stays where it is";
+}
+
 TEST(AddPrefab, OneInstancePerNamePerContext) {
     Screens t;
     t.builtIn("P");

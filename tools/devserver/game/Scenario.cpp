@@ -1,6 +1,8 @@
 #include "tools/devserver/game/Scenario.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -51,6 +53,22 @@ std::uint8_t key(const std::string& text) {
     return static_cast<std::uint8_t>(k);
 }
 
+// The JSON text (a quoted ISO 8601 UTC date-time) of the time `offset` from now.
+std::string nowText(std::chrono::seconds offset) {
+    const auto when =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + offset;
+    const auto day = std::chrono::floor<std::chrono::days>(when);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss time{when - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "\"%04d-%02u-%02uT%02d:%02d:%02dZ\"",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
 ValueSpec constant(Value v) {
     return [v = std::move(v)](const net::ParameterTable&) { return std::optional<Value>(v); };
 }
@@ -98,6 +116,13 @@ const std::map<std::string, Form>& forms() {
                      payload[name] = value;
                  }
                  return Value(payload.dump());
+             };
+         }},
+        {"now",
+         [](const json& j) -> ValueSpec {
+             const auto offset = std::chrono::seconds(integer<std::int32_t>(j, "now"));
+             return [offset](const net::ParameterTable&) -> std::optional<Value> {
+                 return Value(nowText(offset));
              };
          }},
         {"request",

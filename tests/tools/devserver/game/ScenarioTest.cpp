@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 namespace quorva::devserver {
 namespace {
 
@@ -162,6 +165,40 @@ TEST(Scenario, RefusesBadFiles) {
     }
     std::string error;
     EXPECT_FALSE(Scenario::load("/nonexistent/scenario.json", error));
+}
+
+}  // namespace
+}  // namespace quorva::devserver
+
+namespace quorva::devserver {
+namespace {
+
+// {"now": s}: the JSON date text of the moment the reply is made plus s seconds.
+TEST(Scenario, NowIsTheReplysTimeAsAJsonDate) {
+    std::string error;
+    auto s = Scenario::parse(R"({"operations": {"7": {"parameters": {
+        "50": {"now": -3600}, "51": {"now": 0}}}}})",
+                             error);
+    ASSERT_TRUE(s) << error;
+    const auto before = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto table = build(s->replyFor(7)->parameters, ParameterTable{});
+    const auto after = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto read = [&](std::uint8_t key) {
+        const std::string text = table.find(key)->toText().value_or("");
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+        EXPECT_EQ(
+            std::sscanf(text.c_str(), "\"%4d-%2d-%2dT%2d:%2d:%2dZ\"", &y, &mo, &d, &h, &mi, &se), 6)
+            << text;
+        EXPECT_EQ(text.size(), 22u) << text;
+        return std::chrono::sys_days{std::chrono::year{y} / mo / d} + std::chrono::hours{h} +
+               std::chrono::minutes{mi} + std::chrono::seconds{se};
+    };
+    const auto now = read(51);
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
+    const auto hourAgo = read(50);
+    EXPECT_GE(hourAgo, before - std::chrono::hours{1});
+    EXPECT_LE(hourAgo, after - std::chrono::hours{1});
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "social/friends/views/FriendScreens.h"
+
+#include <string>
+
+#include "platform/ioc/MediationBinder.h"
+#include "platform/ui/ClassRegistry.h"
+#include "social/friends/views/FriendItemView.h"
+#include "social/friends/views/FriendView.h"
+#include "social/friends/views/LoadMoreView.h"
+#include "social/friends/views/MobileForwardUserMediator.h"
+#include "social/friends/views/MobileFriendButtonMediator.h"
+#include "social/friends/views/MobileFriendConfirmMediator.h"
+#include "social/friends/views/MobileFriendIntroMediator.h"
+#include "social/friends/views/MobileFriendListMediator.h"
+#include "social/friends/views/MobileFriendMediator.h"
+#include "social/friends/views/MobileFriendViewControllerMediator.h"
+
+namespace quorva::social {
+namespace {
+
+std::string named(std::string_view name) {
+    return std::string(FriendScreens::PREFIX) + std::string(name);
+}
+
+void addWindow(ui::ClassRegistry& r) {
+    using ui::Need;
+    using W = MobileFriendView;
+    r.add<W>(named("MobileFriendView"))
+        .ref("CloseButton", &W::CloseButton, Need::Optional)
+        .ref("CloseBackgroundButton", &W::CloseBackgroundButton, Need::Optional)
+        .ref("BtnZoomChat", &W::BtnZoomChat, Need::Required)
+        .ref("RightPanel", &W::RightPanel, Need::Required);
+    r.add<MobileFriendViewController>(named("MobileFriendViewController"));
+    r.add<MobileFriendIntroView>(named("MobileFriendIntroView"));
+    using L = LoadMoreView;
+    r.add<L>(named("LoadMoreView"))
+        .ref("mRootButton", &L::mRootButton, Need::Required)
+        .ref("mRoot", &L::mRoot, Need::Required)
+        .ref("mText", &L::mText, Need::Required)
+        .ref("mArrow", &L::mArrow, Need::Optional)
+        .ref("mWaitingIcon", &L::mWaitingIcon, Need::Optional);
+    r.add<FriendView>("Assets.Quorva.FriendModule.Views.DesktopView.FriendView")
+        .ref("button", &FriendView::button, Need::Optional);
+}
+
+void addList(ui::ClassRegistry& r) {
+    using ui::Need;
+    using L = MobileFriendListView;
+    r.add<L>(named("MobileFriendListView"))
+        .ref("mLoopListView", &L::mLoopListView, Need::Required)
+        .ref("DenyAll", &L::DenyAll, Need::Required)
+        .ref("BtnSort", &L::BtnSort, Need::Required)
+        .ref("ImgSort", &L::ImgSort, Need::Required)
+        .ref("TxtTop", &L::TxtTop, Need::Required)
+        .ref("BtnFriend", &L::BtnFriend, Need::Required)
+        .ref("ImgFriend", &L::ImgFriend, Need::Required)
+        .ref("BtnBlock", &L::BtnBlock, Need::Required)
+        .ref("ImgBlock", &L::ImgBlock, Need::Required)
+        .ref("BtnPending", &L::BtnPending, Need::Required)
+        .ref("ImgPending", &L::ImgPending, Need::Required)
+        .value("textBottomDefaultColor", &L::textBottomDefaultColor);
+    using I = FriendItemView;
+    r.add<I>(named("FriendItemView"))
+        .ref("BG", &I::BG, Need::Required)
+        .ref("clickButton", &I::clickButton, Need::Optional)
+        .ref("ImgAvatar", &I::ImgAvatar, Need::Optional)
+        .ref("BorderAvatar", &I::BorderAvatar, Need::Optional)
+        .ref("UserNameText", &I::UserNameText, Need::Optional)
+        .ref("DescText", &I::DescText, Need::Optional)
+        .ref("MessageText", &I::MessageText, Need::Required)
+        .ref("TimeText", &I::TimeText, Need::Required)
+        .ref("MessageCountText", &I::MessageCountText, Need::Optional)
+        .ref("ImgCountText", &I::ImgCountText, Need::Optional)
+        .ref("StatusVO", &I::StatusVO, Need::Optional)
+        .ref("BankAchiev", &I::BankAchiev, Need::Optional)
+        .ref("ObjGiftHolder", &I::ObjGiftHolder, Need::Optional)
+        .ref("ImgGift", &I::ImgGift, Need::Optional)
+        .ref("GiftVO", &I::GiftVO, Need::Optional)
+        .ref("TxtBlockName", &I::TxtBlockName, Need::Optional);
+}
+
+void addSmall(ui::ClassRegistry& r) {
+    using ui::Need;
+    using B = MobileFriendButtonView;
+    r.add<B>(named("MobileFriendButtonView"))
+        .ref("ClickButton", &B::ClickButton, Need::Required)
+        .ref("ImgButton", &B::ImgButton, Need::Required);
+    using C = MobileFriendConfirmView;
+    r.add<C>(named("MobileFriendConfirmView"))
+        .ref("BtnClose", &C::BtnClose, Need::Optional)
+        .ref("BtnCancel", &C::BtnCancel, Need::Optional)
+        .ref("BtnOk", &C::BtnOk, Need::Required)
+        .ref("TxtTittle", &C::TxtTittle, Need::Required)
+        .ref("TxtInfo", &C::TxtInfo, Need::Required);
+    using F = MobileForwardUserView;
+    r.add<F>(named("MobileForwardUserView"))
+        .ref("ImgAvatar", &F::ImgAvatar, Need::Required)
+        .ref("BorderAvatar", &F::BorderAvatar, Need::Optional)
+        .ref("UserNameText", &F::UserNameText, Need::Required)
+        .ref("DescText", &F::DescText, Need::Optional)
+        .ref("StatusVO", &F::StatusVO, Need::Optional)
+        .ref("BankAchiev", &F::BankAchiev, Need::Optional)
+        .ref("ObjGiftHolder", &F::ObjGiftHolder, Need::Optional)
+        .ref("GiftVO", &F::GiftVO, Need::Optional)
+        .ref("ImgGift", &F::ImgGift, Need::Optional);
+}
+
+}  // namespace
+
+void FriendScreens::AddClasses(ui::ClassRegistry& r) {
+    if (r.find(named("MobileFriendView")) != nullptr) {
+        return;
+    }
+    addWindow(r);
+    addList(r);
+    addSmall(r);
+}
+
+void FriendScreens::BindMediators(ioc::MediationBinder& m) {
+    m.bind<MobileFriendView, MobileFriendMediator>();
+    m.bind<MobileFriendViewController, MobileFriendViewControllerMediator>();
+    m.bind<MobileFriendListView, MobileFriendListMediator>();
+    m.bind<MobileFriendButtonView, MobileFriendButtonMediator>();
+    m.bind<MobileFriendConfirmView, MobileFriendConfirmMediator>();
+    m.bind<MobileForwardUserView, MobileForwardUserMediator>();
+    m.bind<MobileFriendIntroView, MobileFriendIntroMediator>();
+}
+
+}  // namespace quorva::social
