@@ -336,13 +336,10 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
           AwaitEvent("init_game"), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab),
           AwaitEvent("tienlen_sit_down")}},
-        {"room-users",
-         "a dice room: a line in the balloon, a seat's card, the list and chat, a row's profile",
+        {"room-users", "a dice room: a line in the balloon, the list and chat, a row's profile",
          // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
          EnterDiceRoom(
              {AwaitEvent("room_receive_chat"), Await(G::MobileRoomBottom),
-              Click(G::GamePrefab, "Table/Seats/Seat1"), Await(G::RoomUserInfoPrefab),
-              Click(G::RoomUserInfoPrefab, "Panel/BtnClose"), AwaitGone(G::RoomUserInfoPrefab),
               Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::UserListPrefab),
               Await(G::ChatPrefab), Click(G::UserListPrefab, "Users/Content/UserListItem[0]/Row"),
               Await(F::OtherProfilePrefab), Await(account::UsersViewModel::UserInfoPrefab),

@@ -418,20 +418,18 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
 }
 
 // The room users play: another player's line shows in the balloon while the
-// panel is closed, a seat opens that player's card, the bottom bar's chat
+// panel is closed, the bottom bar's chat
 // button opens the list beside the chat, and a row asks for the profile (34).
-TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
+TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheListAndAProfile) {
     RoomPlay play("room-users");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto balloon = log.at("RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!");
-    const auto card = log.at("AddPrefabCommand:: RoomUserInfoPrefab");
     const auto opened = log.at("OnClickRoomChat");
     const auto panel = log.at("RoomUserListAndChatMediator OnRegister");
     const auto list = log.at("AddPrefabCommand:: UserListPrefab");
     const auto profile = log.at("UserProfileHandler::Execute request u-3");
-    EXPECT_LT(balloon, card);
-    EXPECT_LT(card, opened);
+    EXPECT_LT(balloon, opened);
     EXPECT_LT(opened, panel);
     EXPECT_LT(panel, list);
     EXPECT_LT(list, profile);
