@@ -89,6 +89,8 @@ std::optional<float> VipGiftView::prepare(const ConvertUseGiftAction& item) {
         _onShow = false;
         return drop("no animation");
     }
+    log::info("VipGiftView show " + item.GiftId + " to " + receiver->UserName.value_or("") +
+              " from " + sender->UserName.value_or(""));
     graphic->setSkeletonData(data);
     graphic->initialize(true);
     graphic->setAnimation(0, kAnimation, false);

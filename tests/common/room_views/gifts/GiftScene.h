@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/crosscontext/ISettingModel.h"
 #include "common/models/SpineModel.h"
 #include "platform/assets/Asset.h"
 #include "tests/support/HeardSounds.h"
@@ -49,6 +50,31 @@ class SubSounds : public ::quorva::testing::HeardSounds {
     std::vector<std::string> sub;
     void PlaySubSound(const std::string& name) override { sub.push_back(name); }
     void StopSubSound() override { sub.push_back("stop"); }
+};
+
+// Display switches in memory; only the full-screen gift switch is read.
+class GiftSettings : public ISettingModel {
+  public:
+    bool fullscreenGift = true;
+    bool OnShowRoomChatView() const override { return false; }
+    void OnShowRoomChatView(bool) override {}
+    bool OnShowGlobalChatView() const override { return false; }
+    void OnShowGlobalChatView(bool) override {}
+    bool IsRoomChat() const override { return true; }
+    void IsRoomChat(bool) override {}
+    bool IsGlobalChat() const override { return true; }
+    void IsGlobalChat(bool) override {}
+    bool IsMiniGift() const override { return true; }
+    void IsMiniGift(bool) override {}
+    bool IsFullscreenGift() const override { return fullscreenGift; }
+    void IsFullscreenGift(bool value) override { fullscreenGift = value; }
+    std::vector<SettingItem>& ListMenuItem() override { return items_; }
+    void ListMenuItem(std::vector<SettingItem> items) override { items_ = std::move(items); }
+    void ADD(SettingItem item) override { items_.push_back(std::move(item)); }
+    void CLEAR() override { items_.clear(); }
+
+  private:
+    std::vector<SettingItem> items_;
 };
 
 }  // namespace quorva::common::testing
