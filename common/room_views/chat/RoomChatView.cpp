@@ -15,7 +15,8 @@ void RoomChatView::init() {
     }
 }
 
-void RoomChatView::ChatSubmit(const std::string& text) {
+void RoomChatView::ChatSubmit(const std::string& typed) {
+    const std::string text = typed;  // typed may be the field's own text, emptied below
     if (text.empty()) {
         return;
     }
