@@ -287,6 +287,25 @@ TEST(ClientRoad, TheTienLenEntryPlayJoinsARoomAndAppliesItsStatusAndEvents) {
     EXPECT_EQ(log.count("snapshot not applied"), 0);
 }
 
+// The VIP gift play: the room's view description adds the panel, the gifts
+// arrive after the table's status, and the first shows with both names and
+// its animation's sound.
+TEST(ClientRoad, TheVipGiftPlayShowsTheFirstGiftOverTheTienLenRoom) {
+    RoomPlay play("vip-gift");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto panel = log.at("PrefabModel:: ADD VipGiftPrefab");
+    const auto replied = log.at("TienLenStatusHandler:: reply 0");
+    const auto shown = log.at("VipGiftView show vip_crown to Lan from DeReDe");
+    const auto sound = log.at("VipGiftView HandlerSpineEvent vip_chime");
+    EXPECT_LT(panel, shown);
+    EXPECT_LT(replied, shown);
+    EXPECT_LT(shown, sound);
+    EXPECT_LT(sound, log.lines.size());
+    EXPECT_EQ(log.count("GiftInGameEventHandler:: EventCode:: 136"), 3);
+    EXPECT_EQ(log.count("VipGiftView show "), 1);
+}
+
 // Texas hold'em's first level: the quick join, the room road, the stand-in
 // table asking the status, and the status reply's screens after it.
 TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {

@@ -157,6 +157,7 @@ const std::map<std::string, std::string> kWithoutTemplate{
      "a stand-alone preview button that no shipped screen places"},
     {"EmojiManager", "a self-contained picker for chat screens; no room screen places it yet"},
     {"RoomChatCheckPointer", "for the desktop chat panels, which have no templates yet"},
+    {"GiftEffectVO", "a seat's gift overlay; the game tables' seat templates place it"},
     {"RoomChatItemView", "a gift holder for the gift panels, which have no templates yet"},
     {"Assets.Quorva.FriendModule.Views.MobileView.MobileFriendViewController",
      "made by the friends module's start (\"view_add\")"},
