@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "common/room_views/chat/ChatInstall.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ui/ClassRegistry.h"
 #include "social/friends/views/FriendItemView.h"
 #include "social/friends/views/FriendView.h"
 #include "social/friends/views/LoadMoreView.h"
+#include "social/friends/views/MobileChatMediator.h"
 #include "social/friends/views/MobileForwardUserMediator.h"
 #include "social/friends/views/MobileFriendButtonMediator.h"
 #include "social/friends/views/MobileFriendConfirmMediator.h"
@@ -105,6 +107,34 @@ void addSmall(ui::ClassRegistry& r) {
         .ref("ImgGift", &F::ImgGift, Need::Optional);
 }
 
+void addChat(ui::ClassRegistry& r) {
+    using ui::Need;
+    // The shared chat cells and sticker rows.
+    common::RegisterChatClasses(r);
+    using C = MobileChatView;
+    r.add<C>(named("MobileChatView"))
+        .ref("mLoopListView", &C::mLoopListView, Need::Required)
+        .ref("mSubmitInputField", &C::mSubmitInputField, Need::Required)
+        .ref("BtnSend", &C::BtnSend, Need::Required)
+        .ref("BtnClear", &C::BtnClear, Need::Optional)
+        .ref("BtnEmoticon", &C::BtnEmoticon, Need::Optional)
+        .ref("IconPanel", &C::IconPanel, Need::Optional)
+        .ref("mLoopEmoticons", &C::mLoopEmoticons, Need::Optional)
+        .ref("BtnBold", &C::BtnBold, Need::Optional)
+        .ref("BtnItalic", &C::BtnItalic, Need::Optional)
+        .ref("BtnColor", &C::BtnColor, Need::Optional)
+        .ref("ColorPanel", &C::ColorPanel, Need::Optional)
+        .refs("ListBtnColor", &C::ListBtnColor, Need::Optional)
+        .ref("BtnOption", &C::BtnOption, Need::Optional)
+        .ref("OptionPanel", &C::OptionPanel, Need::Optional)
+        .ref("BtnZoom", &C::BtnZoom, Need::Optional)
+        .ref("ZoomArrow", &C::ZoomArrow, Need::Optional)
+        .ref("SpamerPanel", &C::SpamerPanel, Need::Optional)
+        .ref("Cover", &C::Cover, Need::Optional)
+        .ref("OutputText", &C::OutputText, Need::Optional)
+        .value("mItemCountPerRow", &C::mItemCountPerRow);
+}
+
 }  // namespace
 
 void FriendScreens::AddClasses(ui::ClassRegistry& r) {
@@ -114,6 +144,7 @@ void FriendScreens::AddClasses(ui::ClassRegistry& r) {
     addWindow(r);
     addList(r);
     addSmall(r);
+    addChat(r);
 }
 
 void FriendScreens::BindMediators(ioc::MediationBinder& m) {
@@ -124,6 +155,7 @@ void FriendScreens::BindMediators(ioc::MediationBinder& m) {
     m.bind<MobileFriendConfirmView, MobileFriendConfirmMediator>();
     m.bind<MobileForwardUserView, MobileForwardUserMediator>();
     m.bind<MobileFriendIntroView, MobileFriendIntroMediator>();
+    m.bind<MobileChatView, MobileChatMediator>();
 }
 
 }  // namespace quorva::social
