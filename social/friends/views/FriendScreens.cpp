@@ -12,6 +12,7 @@
 #include "social/friends/views/MobileForwardUserMediator.h"
 #include "social/friends/views/MobileFriendButtonMediator.h"
 #include "social/friends/views/MobileFriendConfirmMediator.h"
+#include "social/friends/views/MobileFriendControlBarMediator.h"
 #include "social/friends/views/MobileFriendIntroMediator.h"
 #include "social/friends/views/MobileFriendListMediator.h"
 #include "social/friends/views/MobileFriendMediator.h"
@@ -133,6 +134,22 @@ void addChat(ui::ClassRegistry& r) {
         .ref("Cover", &C::Cover, Need::Optional)
         .ref("OutputText", &C::OutputText, Need::Optional)
         .value("mItemCountPerRow", &C::mItemCountPerRow);
+    using B = MobileFriendControlBarView;
+    r.add<B>(named("MobileFriendControlBarView"))
+        .ref("TxtUserName", &B::TxtUserName, Need::Required)
+        .ref("TxtDesc", &B::TxtDesc, Need::Optional)
+        .ref("ImgAvatar", &B::ImgAvatar, Need::Optional)
+        .ref("ImgAchievement", &B::ImgAchievement, Need::Optional)
+        .ref("GiftAvatarHolder", &B::GiftAvatarHolder, Need::Optional)
+        .ref("BorderVO", &B::BorderVO, Need::Optional)
+        .ref("StatusVO", &B::StatusVO, Need::Optional)
+        .ref("GiftVO", &B::GiftVO, Need::Optional)
+        .ref("BtnDetail", &B::BtnDetail, Need::Required)
+        .ref("BtnWhere", &B::BtnWhere, Need::Required)
+        .ref("BtnGive", &B::BtnGive, Need::Required)
+        .ref("BtnGift", &B::BtnGift, Need::Required)
+        .ref("BtnUnFriend", &B::BtnUnFriend, Need::Required)
+        .ref("BtnBlock", &B::BtnBlock, Need::Required);
 }
 
 }  // namespace
@@ -156,6 +173,7 @@ void FriendScreens::BindMediators(ioc::MediationBinder& m) {
     m.bind<MobileForwardUserView, MobileForwardUserMediator>();
     m.bind<MobileFriendIntroView, MobileFriendIntroMediator>();
     m.bind<MobileChatView, MobileChatMediator>();
+    m.bind<MobileFriendControlBarView, MobileFriendControlBarMediator>();
 }
 
 }  // namespace quorva::social
