@@ -12,8 +12,8 @@
 
 namespace quorva::social::testing {
 
-// The window with the private chat's and the control bar's entries: the chat opens for friend "a"
-// of the standard list, on a clock the test steps.
+// The window with the private chat's and the control bar's and the detail card's entries: the chat
+// opens for friend "a" of the standard list, on a clock the test steps.
 struct Chat : Window {
     double now = 100;
 
@@ -26,8 +26,10 @@ struct Chat : Window {
         chat.ParentLayerName = std::string("RightPanel");
         auto bar = packed("FriendControlBarPrefab");
         bar.ParentLayerName = std::string("RightPanel");
-        variant->Prefabs = std::vector<protocol::PrefabItem>{screen("WaitingPrefab", "Waiting"),
-                                                             packed("FriendPrefab"), chat, bar};
+        auto detail = packed("FriendDetailPrefab");
+        detail.ParentLayerName = std::string("RightPanel");
+        variant->Prefabs = std::vector<protocol::PrefabItem>{
+            screen("WaitingPrefab", "Waiting"), packed("FriendPrefab"), chat, bar, detail};
         views->ADD(variant);
         views->SetActiveViewItem("chat");
         ready(Friends::standard());

@@ -10,7 +10,47 @@ bool liveContext(const common::IContextModel* contexts, const protocol::RoomItem
     return contexts != nullptr && room.RoomID && contexts->Context(*room.RoomID) != nullptr;
 }
 
+std::string named(std::string_view text, const std::string& name) {
+    std::string out(text);
+    if (const auto at = out.find("{0}"); at != std::string::npos) {
+        out.replace(at, 3, name);
+    }
+    return out;
+}
+
+struct RelationRow {
+    bool (common::FriendItemSuper::*test)() const;
+    unsigned buttons;
+    bool chat;
+    std::string_view message;
+};
+
+const RelationRow kRelations[] = {
+    {&common::FriendItemSuper::IsWaitingForMeToAccept, kAccept | kDeny | kBlock, false,
+     "{0} is requesting to be Friend."},
+    {&common::FriendItemSuper::IsWaitingForOtherToAccept, kCancel | kBlock, false,
+     "Pending for Friendship."},
+    {&common::FriendItemSuper::IsAccepted, kUnFriend | kBlock, true, "Say hi to {0}."},
+    {&common::FriendItemSuper::IsBlockedByMe, kUnBlock, false,
+     "You Blocked User {0}. Info can not be update."},
+    {&common::FriendItemSuper::IsBlockedByOther, kBlock, false, "You have been blocked by {0}"},
+};
+
 }  // namespace
+
+Relation RelationOf(const common::FriendItemSuper& entry, bool ownBlockListed,
+                    const std::string& name) {
+    for (const auto& row : kRelations) {
+        if ((entry.*row.test)()) {
+            Relation r{row.buttons, row.chat, named(row.message, name)};
+            if (row.test == &common::FriendItemSuper::IsBlockedByOther && ownBlockListed) {
+                r.buttons = 0;
+            }
+            return r;
+        }
+    }
+    return {};
+}
 
 Role CheckRole(const protocol::UserItem& user) {
     if (common::UserHelper::isAdmin(user)) {

@@ -32,6 +32,25 @@ struct RoomLine {
 RoomLine RoomLineOf(const protocol::UserItem& user, const common::IContextModel* contexts,
                     bool joinLimited);
 
+// The detail card's relationship buttons, as bits.
+enum Button : unsigned {
+    kAccept = 1,
+    kDeny = 2,
+    kCancel = 4,
+    kUnFriend = 8,
+    kBlock = 16,
+    kUnBlock = 32,
+};
+struct Relation {
+    unsigned buttons = 0;
+    bool chat = false;
+    std::string message;
+};
+// The first row matching the entry; ownBlockListed: the friend list holds the
+// player's own block against the other user.
+Relation RelationOf(const common::FriendItemSuper& entry, bool ownBlockListed,
+                    const std::string& name);
+
 // The gift shop's recipient for the other user.
 common::GiftUserItem GiftRecipient(const protocol::UserItem& user,
                                    const common::IContextModel* contexts);

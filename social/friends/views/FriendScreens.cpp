@@ -13,6 +13,7 @@
 #include "social/friends/views/MobileFriendButtonMediator.h"
 #include "social/friends/views/MobileFriendConfirmMediator.h"
 #include "social/friends/views/MobileFriendControlBarMediator.h"
+#include "social/friends/views/MobileFriendDetailMediator.h"
 #include "social/friends/views/MobileFriendIntroMediator.h"
 #include "social/friends/views/MobileFriendListMediator.h"
 #include "social/friends/views/MobileFriendMediator.h"
@@ -150,6 +151,45 @@ void addChat(ui::ClassRegistry& r) {
         .ref("BtnGift", &B::BtnGift, Need::Required)
         .ref("BtnUnFriend", &B::BtnUnFriend, Need::Required)
         .ref("BtnBlock", &B::BtnBlock, Need::Required);
+    using D = MobileFriendDetailView;
+    auto d = r.add<D>(named("MobileFriendDetailView"));
+    d.ref("Cover", &D::Cover, Need::Optional)
+        .ref("PanelNormalView", &D::PanelNormalView, Need::Required)
+        .ref("PanelBlockView", &D::PanelBlockView, Need::Required)
+        .ref("TxtHeadUserName", &D::TxtHeadUserName, Need::Optional)
+        .ref("TxtHeadStatus", &D::TxtHeadStatus, Need::Optional)
+        .ref("TxtName", &D::TxtName, Need::Required)
+        .ref("TxtBlockName", &D::TxtBlockName, Need::Required)
+        .ref("TxtCoin", &D::TxtCoin, Need::Required)
+        .ref("TxtWhere", &D::TxtWhere, Need::Required)
+        .ref("TxtDesc", &D::TxtDesc, Need::Optional)
+        .ref("TxtDetailMsg", &D::TxtDetailMsg, Need::Required)
+        .ref("AvatarImage", &D::AvatarImage, Need::Optional)
+        .ref("BankImage", &D::BankImage, Need::Optional)
+        .ref("BankObj", &D::BankObj, Need::Optional)
+        .ref("ObjEmptyGift", &D::ObjEmptyGift, Need::Optional)
+        .ref("ObjGiftHolder", &D::ObjGiftHolder, Need::Optional)
+        .ref("StatusVO", &D::StatusVO, Need::Optional)
+        .ref("GiftVO", &D::GiftVO, Need::Optional)
+        .ref("AvatarBorder", &D::AvatarBorder, Need::Optional);
+    for (const auto& [name, member] :
+         std::initializer_list<std::pair<const char*, engine::Ref<ui::Button> D::*>>{
+             {"BtnReport", &D::BtnReport},
+             {"BtnCheckCoin", &D::BtnCheckCoin},
+             {"BtnGift", &D::BtnGift},
+             {"BtnWhere", &D::BtnWhere},
+             {"BtnGive", &D::BtnGive},
+             {"BtnAccept", &D::BtnAccept},
+             {"BtnUnFriend", &D::BtnUnFriend},
+             {"BtnCancel", &D::BtnCancel},
+             {"BtnDeny", &D::BtnDeny},
+             {"BtnBlock", &D::BtnBlock},
+             {"BtnUnBlock", &D::BtnUnBlock},
+             {"BtnPrivateChat", &D::BtnPrivateChat},
+             {"BtnKickUser", &D::BtnKickUser},
+             {"BtnKickIP", &D::BtnKickIP}}) {
+        d.ref(name, member, Need::Required);
+    }
 }
 
 }  // namespace
@@ -174,6 +214,7 @@ void FriendScreens::BindMediators(ioc::MediationBinder& m) {
     m.bind<MobileFriendIntroView, MobileFriendIntroMediator>();
     m.bind<MobileChatView, MobileChatMediator>();
     m.bind<MobileFriendControlBarView, MobileFriendControlBarMediator>();
+    m.bind<MobileFriendDetailView, MobileFriendDetailMediator>();
 }
 
 }  // namespace quorva::social
