@@ -755,5 +755,16 @@ TEST(ClientRoad, TheFriendChatPlayReadsTwoPagesSendsALineAStickerAndAPublicLine)
     EXPECT_EQ(log.count("MobileChatMediator::OnNewMessage :: "), 4);
 }
 
+TEST(ClientRoad, TheFriendCardPlayOpensTheCardFromTheControlBar) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-card", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto bar = log.at("MobileFriendControlBarMediator::OnRegister");
+    const auto card = log.at("MobileFriendDetailMediator::OnRegister");
+    EXPECT_LT(bar, card);
+    EXPECT_LT(card, log.lines.size());
+}
+
 }  // namespace
 }  // namespace quorva::client
