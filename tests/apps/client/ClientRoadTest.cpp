@@ -844,5 +844,43 @@ TEST(ClientRoad, TheFriendsWindowOpensFromTheLobbyAndDeniesAllPendingRequests) {
     EXPECT_EQ(log.count("Request Code::64 "), 1);
 }
 
+TEST(ClientRoad, TheFriendChatPlayReadsTwoPagesSendsALineAStickerAndAPublicLine) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-chat", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+
+    const auto page1 = log.at("Request Code::62 ");
+    const auto page2 = log.at("Request Code::62 ", page1 + 1);
+    const auto line = log.at("MobileChatMediator::OnSend :: type 0");
+    const auto reply = log.at("PrivateChatEventHandler:: m-reply-1");
+    const auto sticker = log.at("MobileChatMediator::OnSend :: type 5");
+    const auto hostile = log.at("PrivateChatEventHandler:: m-reply-2");
+    const auto publicLine = log.at("MobileChatMediator::OnSend :: type 2");
+    EXPECT_LT(page1, page2);
+    EXPECT_LT(page2, line);
+    EXPECT_LT(line, reply);
+    EXPECT_LT(reply, sticker);
+    EXPECT_LT(sticker, hostile);
+    EXPECT_LT(hostile, publicLine);
+    EXPECT_LT(publicLine, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::62 "), 2);
+    EXPECT_EQ(log.count("Request Code::54 "), 2);
+    EXPECT_EQ(log.count("Request Code::38 "), 1);
+    // Each send is echoed and answered; all four lines reach the open chat.
+    EXPECT_EQ(log.count("MobileChatMediator::OnNewMessage :: "), 4);
+}
+
+TEST(ClientRoad, TheFriendCardPlayOpensTheCardFromTheControlBar) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-card", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto bar = log.at("MobileFriendControlBarMediator::OnRegister");
+    const auto card = log.at("MobileFriendDetailMediator::OnRegister");
+    EXPECT_LT(bar, card);
+    EXPECT_LT(card, log.lines.size());
+}
+
 }  // namespace
 }  // namespace quorva::client
