@@ -90,11 +90,16 @@ void TienLenSlotMobileView::UpdatePlayer(const PlayerItemPtr& playerItem) {
     }
     const std::string userKey = playerItem->UserKey.value_or("");
     if (userKey != _playerKey) {
-        // Somebody else sits here now: the previous holder's picture never lands.
+        // Somebody else sits here now: the previous holder's picture never
+        // lands; the template's picture stands in until the new one is there.
         stopAvatar();
         _AvatarKey.clear();
         if (PlayerAvatar) {
-            PlayerAvatar->setSprite(nullptr);
+            if (!defaultAvatarTaken_) {
+                defaultAvatar_ = PlayerAvatar->sprite();
+                defaultAvatarTaken_ = true;
+            }
+            PlayerAvatar->setSprite(defaultAvatar_);
         }
     }
     PlayerKey(userKey);

@@ -105,6 +105,9 @@ class TienLenSlotMobileView : public common::CloneableView<TienLenSlotMobileView
     std::string _playerKey;
     bool _isDirty = false;
     ui::SpritePtr defaultCardEffect;
+    // The template's picture, shown while a new holder's avatar loads.
+    ui::SpritePtr defaultAvatar_;
+    bool defaultAvatarTaken_ = false;
     engine::NotCopied<std::shared_ptr<tween::Tweener>> tweens_;
     engine::NotCopied<tween::TweenHandle> _fillTweener;
     engine::NotCopied<tween::TweenHandle> _colorTweener;
