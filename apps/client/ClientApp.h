@@ -62,6 +62,8 @@ class ClientApp {
 
     // The states entered, in order (kept in play mode).
     const std::vector<common::MainStates>& Entered() const { return entered_; }
+    // The embedded local servers (what they received, for tests).
+    const LocalServers& Servers() const { return servers_; }
     // The main context's screens up when the play reached the lobby.
     const std::vector<std::string>& ScreensAtReady() const { return readyScreens_; }
 

@@ -69,6 +69,11 @@ std::string LocalServers::configHost() const {
     return host_ ? "127.0.0.1:" + std::to_string(host_->port()) : std::string();
 }
 
+const std::vector<devserver::ReceivedRequest>& LocalServers::gameRequests() const {
+    static const std::vector<devserver::ReceivedRequest> none;
+    return game_ ? game_->requests() : none;
+}
+
 void LocalServers::service() {
     if (game_) {
         game_->service();

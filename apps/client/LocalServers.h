@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quorva::devserver {
 class ConfigHost;
 class GameServer;
+struct ReceivedRequest;
 class SignalServer;
 class TurnRelay;
 }  // namespace quorva::devserver
@@ -33,6 +35,8 @@ class LocalServers {
     // trust; empty before start.
     const std::string& signalCaPem() const { return signalCaPem_; }
     void service();
+    // What the local game server received, in order; empty before start.
+    const std::vector<devserver::ReceivedRequest>& gameRequests() const;
 
   private:
     std::unique_ptr<devserver::GameServer> game_;

@@ -265,10 +265,35 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
           AwaitEvent("state_forget_password_success"), AwaitGone("WaitingPrefab")},
          common::MainStates::login},
+        {"dice",
+         "a public dice table: buy-in, a double-tap bet, a Bet-button bet at 30%, a drag move, "
+         "a refused bet, the roll to the settlement",
+         EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"),
+                        Await(G::BuyInPrefab),
+                        Click(G::BuyInPrefab, "Panel/BuyButton"),
+                        AwaitGone(G::BuyInPrefab),
+                        AwaitEvent("dice_message_add_all"),
+                        Click(G::GamePrefab, "Boxes/Box8"),
+                        Click(G::GamePrefab, "Boxes/Box8"),
+                        AwaitEvent("bet_event"),
+                        Click(G::GamePrefab, "Bottom/BtnCurrentPercent"),
+                        Click(G::GamePrefab, "Bottom/PanelPercent/P2"),
+                        Click(G::GamePrefab, "Bottom/BtnBet"),
+                        AwaitEvent("bet_event"),
+                        Press(G::GamePrefab, "Boxes/Box8"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Release(G::GamePrefab, "Boxes/Box5"),
+                        AwaitEvent("move_event"),
+                        Snapshot("betting"),
+                        Click(G::GamePrefab, "Bottom/BtnBet"),
+                        AwaitEvent("error_message"),
+                        AwaitEvent("event_user_win")})},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
-         EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab)})},
+         EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})},
         {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
-         EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab),
+         EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
                         Click(G::BuyInPrefab, "Panel/BtnPlus"),
                         Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
                         Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
@@ -311,13 +336,10 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
           AwaitEvent("init_game"), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab),
           AwaitEvent("tienlen_sit_down")}},
-        {"room-users",
-         "a dice room: a line in the balloon, a seat's card, the list and chat, a row's profile",
+        {"room-users", "a dice room: a line in the balloon, the list and chat, a row's profile",
          // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
          EnterDiceRoom(
              {AwaitEvent("room_receive_chat"), Await(G::MobileRoomBottom),
-              Click(G::GamePrefab, "Table/Seats/Seat1"), Await(G::RoomUserInfoPrefab),
-              Click(G::RoomUserInfoPrefab, "Panel/BtnClose"), AwaitGone(G::RoomUserInfoPrefab),
               Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::UserListPrefab),
               Await(G::ChatPrefab), Click(G::UserListPrefab, "Users/Content/UserListItem[0]/Row"),
               Await(F::OtherProfilePrefab), Await(account::UsersViewModel::UserInfoPrefab),
@@ -473,6 +495,9 @@ void ScriptedPlay::advance() {
         if (step.act == PlayStep::Act::Await) {
             return;  // a screen's mediator registers at its first frame: act after it
         }
+        if (step.act == PlayStep::Act::Press || step.act == PlayStep::Act::Hover) {
+            return;  // a held pointer is seen by the frames (and fixed steps) in between
+        }
     }
 }
 
@@ -556,7 +581,18 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
     const std::string path = PathOf(*object) + "/" + std::string(step.element);
-    return step.act == Act::Click ? driver.click(path) : driver.type(path, step.text);
+    switch (step.act) {
+        case Act::Press:
+            return driver.press(path);
+        case Act::Hover:
+            return driver.hover(path);
+        case Act::Release:
+            return driver.release(path);
+        case Act::Type:
+            return driver.type(path, step.text);
+        default:
+            return driver.click(path);
+    }
 }
 
 }  // namespace quorva::client

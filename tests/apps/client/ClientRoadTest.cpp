@@ -2,6 +2,8 @@
 // start-up to the lobby as a player would.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "platform/settings/MemoryKeyVault.h"
 #include "protocol/shared/AccountItems.h"
 #include "tests/support/Poll.h"
+#include "tools/devserver/game/GameServer.h"
 
 namespace quorva::client {
 namespace {
@@ -234,7 +237,7 @@ struct RoomPlay {
     int rc = -1;
 };
 
-// Dice's full list, a public room joined without a dialog, the stand-in table
+// Dice's full list, a public room joined without a dialog, the dice table
 // with the title bar, and the buy-in dialog asking for the bank on opening.
 TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     RoomPlay play("room-entry");
@@ -244,7 +247,7 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     const auto status = log.at("Request Code::70 ");
     const auto join = log.at("Request Code::64 ");
     const auto user = log.at("Request Code::104 ");
-    const auto table = log.at("StandInTableMediator:: Lucky Seven bank 4201500000 credit 0");
+    const auto table = log.at("MobileDiceGameMediator:: Lucky Seven state 1 credit 0");
     const auto dialog = log.at("RoomBuyInMediator_2::OnRegister");
     EXPECT_LT(tapped, status);
     EXPECT_LT(status, join);
@@ -310,14 +313,14 @@ TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
 }
 
 // Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
-// server's credit shows on the table, and Leave ends in the game tiles.
+// server's credit shows on the table's strip, and Leave ends in the game tiles.
 TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
     RoomPlay play("room-buyin");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto buy = log.at("RoomBuyInMediator onBuyIn:: 30000");
     const auto sent = log.at("Request Code::71 ");
-    const auto shown = log.at("StandInTableMediator:: Lucky Seven bank 1224500 credit 25500");
+    const auto shown = log.at("MobileDiceGroupBottomMediator:: credit 10000000");
     const auto leave = log.at("Request Code::65 ");
     const auto stop = log.at("RoomModuleStopCommand");
     EXPECT_LT(buy, sent);
@@ -325,6 +328,48 @@ TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
     EXPECT_LT(shown, leave);
     EXPECT_LT(leave, stop);
     EXPECT_LT(stop, log.lines.size());
+}
+
+// The dice play: two bets and a move go out as pressed and dragged, a third
+// bet is refused with the server's text, and the table runs through the
+// round's states to the settlement, which credits the player.
+TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto key = r.request.code == 100 ? 103 : r.request.code == 101 ? 104 : 0;
+        const auto text = key != 0 ? r.request.parameters.text(key) : std::nullopt;
+        if (!text) {
+            continue;
+        }
+        const auto item = nlohmann::json::parse(*text);
+        sent.push_back(r.request.code == 100
+                           ? "bet " + item.at("BetOn").dump() + " " + item.at("Percent").dump() +
+                                 "%"
+                           : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"bet 8 10%", "bet 8 30%", "move 8>5", "bet 8 30%"}));
+    const auto refused =
+        log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
+    EXPECT_LT(refused, log.lines.size());
+    EXPECT_EQ(log.count("DiceMoveEventHandler:: guest-local moves 1000000"), 1);
+    std::vector<std::string> states;
+    for (const auto& line : log.lines) {
+        if (const auto at = line.find("table state "); at != std::string::npos) {
+            states.push_back(line.substr(at + 12));
+        }
+    }
+    // The round's first state (1) arrives with the snapshot, before the table is up.
+    ASSERT_GE(states.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 7),
+              (std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_LT(log.at("MobileDiceGroupBottomMediator:: credit 9000000"),
+              log.at("MobileDiceGroupBottomMediator:: credit 11700000"));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-betting.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
 // The layout switcher in a dice room: the classic frame's button opens it,
@@ -373,20 +418,18 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
 }
 
 // The room users play: another player's line shows in the balloon while the
-// panel is closed, a seat opens that player's card, the bottom bar's chat
+// panel is closed, the bottom bar's chat
 // button opens the list beside the chat, and a row asks for the profile (34).
-TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
+TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheListAndAProfile) {
     RoomPlay play("room-users");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto balloon = log.at("RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!");
-    const auto card = log.at("AddPrefabCommand:: RoomUserInfoPrefab");
     const auto opened = log.at("OnClickRoomChat");
     const auto panel = log.at("RoomUserListAndChatMediator OnRegister");
     const auto list = log.at("AddPrefabCommand:: UserListPrefab");
     const auto profile = log.at("UserProfileHandler::Execute request u-3");
-    EXPECT_LT(balloon, card);
-    EXPECT_LT(card, opened);
+    EXPECT_LT(balloon, opened);
     EXPECT_LT(opened, panel);
     EXPECT_LT(panel, list);
     EXPECT_LT(list, profile);
@@ -394,7 +437,9 @@ TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
     EXPECT_EQ(log.count("RoomMobileBottomView::ShowMsg Welcome Mira!"), 0)
         << "a line while the panel is open is not previewed";
     EXPECT_EQ(log.count("Prefab Not Found:: User"), 0);
-    EXPECT_EQ(log.count("the active view has no"), 0);
+    // The dice table's golden pot comes with its second part.
+    EXPECT_EQ(log.count("the active view has no"),
+              log.count("the active view has no DiceProgressivePrefab"));
 }
 
 // The profiles play: the own profile saves status and avatar (67), the top
