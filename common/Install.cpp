@@ -4,6 +4,7 @@
 #include "common/lifecycle/ModuleBindings.h"
 #include "common/room_views/bottom/BottomInstall.h"
 #include "common/room_views/chat/ChatInstall.h"
+#include "common/room_views/gifts/GiftsInstall.h"
 #include "common/room_views/screens/RoomScreensInstall.h"
 #include "common/room_views/users/UsersInstall.h"
 #include "common/rooms/RoomBindings.h"
@@ -21,6 +22,7 @@ void install(ClientSetup& setup) {
     InstallRoomScreens(setup);
     InstallRoomBottom(setup);
     InstallRoomUsers(setup);
+    RegisterRoomGiftClasses(setup.classes());
 }
 
 }  // namespace quorva::common

@@ -2,6 +2,7 @@
 
 #include "apps/client/ClientBindings.h"
 #include "apps/client/PaymentLinks.h"
+#include "apps/client/PhotoPathPrompt.h"
 #include "apps/client/ScriptedPlay.h"
 #include "apps/client/TerminalText.h"
 
@@ -40,6 +41,9 @@
 #include "platform/engine/SteadyClock.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/photopicker/DesktopPhotoPicker.h"
+#include "platform/photopicker/PortalFileChooser.h"
+#include "platform/photopicker/ScriptedPhotoPicker.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PackSprites.h"
 #include "platform/render/SceneRenderer.h"
@@ -165,7 +169,8 @@ bool ClientApp::setUp(std::string& error) {
     common::setCurrentPlatform(options_.platform);
     const bool browser = options_.platform == common::RuntimePlatform::WebGLPlayer;
     if (options_.configHost.empty()) {
-        if (!servers_.start(options_.scenario, browser, error)) {
+        const auto uploads = std::filesystem::path(options_.dataDir) / "devserver-avatars";
+        if (!servers_.start(options_.scenario, browser, uploads.string(), error)) {
             return false;
         }
         common::ConfigItem::SetHost(servers_.configHost());
@@ -182,6 +187,7 @@ bool ClientApp::setUp(std::string& error) {
     clock_ = std::make_unique<engine::SteadyClock>();
     scene_ = std::make_unique<engine::Scene>(*clock_);
     http_ = std::make_shared<http::CurlHttpClient>();
+    makePhotoPicker();
 
     media_ = std::make_unique<Media>();
     const bool wantWindow = !options_.headless && (options_.screenshot.empty() || options_.play);
@@ -326,6 +332,7 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     }
     in.bindCrossContextValue<audio::AudioDevice>(audio_);
     in.bindCrossContextValue<http::HttpClient>(http_);
+    in.bindCrossContextValue<photopicker::IPhotoPicker>(picker_);
     in.bindCrossContextValue<assets::IPackCache>(
         std::make_shared<assets::PackCache>(data / "packs", *http_));
     in.bindCrossContextValue(resources);
@@ -359,6 +366,29 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     peer.serverKey = options_.serverKey;
     in.bindCrossContextValue<main::IServerPeerFactory>(
         std::make_shared<main::ClientPeerFactory>(peer));
+}
+
+void ClientApp::makePhotoPicker() {
+    const auto folder = std::filesystem::path(options_.dataDir) / "picker";
+    const std::string scripted = "scripted:";
+    if (options_.photoPicker.starts_with(scripted)) {
+        auto picker = std::make_shared<photopicker::ScriptedPhotoPicker>();
+        picker->onBrowse([file = options_.photoPicker.substr(scripted.size()),
+                          folder](photopicker::ScriptedPhotoPicker& p) { p.pick(file, folder); });
+        picker_ = picker;
+        return;
+    }
+    prompt_ = std::make_shared<PhotoPathPrompt>([this]() -> ioc::Injector* {
+        return root_ != nullptr ? &root_->Context()->injector() : nullptr;
+    });
+    // Plays never wait on a desktop dialog.
+    const bool portal =
+        options_.photoPicker == "portal" || (options_.photoPicker.empty() && !options_.play);
+    std::shared_ptr<photopicker::IPathPrompt> chooser = prompt_;
+    if (portal) {
+        chooser = std::make_shared<photopicker::PortalFileChooser>(prompt_);
+    }
+    picker_ = std::make_shared<photopicker::DesktopPhotoPicker>(folder, chooser);
 }
 
 std::string ClientApp::failureText() const {
@@ -517,6 +547,10 @@ int ClientApp::run() {
         const auto frameStart = Clock::now();
         servers_.service();
         http_->poll();
+        if (prompt_) {
+            prompt_->update();
+        }
+        picker_->poll();
         scene_->frame();
         if (media_->renderer && !media_->window) {
             media_->renderer->fitCanvases(*scene_);

@@ -37,10 +37,14 @@ class Theme;
 namespace quorva::audio {
 class AudioDevice;
 }
+namespace quorva::photopicker {
+class IPhotoPicker;
+}
 
 namespace quorva::client {
 
 class ScriptedPlay;
+class PhotoPathPrompt;
 
 // The client program: the scene root and the frame loop, in a window when
 // there is a display, otherwise (or with --headless) without drawing.
@@ -62,6 +66,8 @@ class ClientApp {
 
     // The states entered, in order (kept in play mode).
     const std::vector<common::MainStates>& Entered() const { return entered_; }
+    // The embedded local servers (what they received, for tests).
+    const LocalServers& Servers() const { return servers_; }
     // The main context's screens up when the play reached the lobby.
     const std::vector<std::string>& ScreensAtReady() const { return readyScreens_; }
 
@@ -71,6 +77,7 @@ class ClientApp {
 
     bool setUp(std::string& error);
     void bindPlatform(ioc::Injector& injector);
+    void makePhotoPicker();
     // The exit code once the run should end, else none.
     std::optional<int> watch();
     std::optional<int> watchPlay(common::MainStates state, bool failed,
@@ -87,6 +94,8 @@ class ClientApp {
     std::unique_ptr<engine::Scene> scene_;
     std::shared_ptr<http::HttpClient> http_;
     std::shared_ptr<audio::AudioDevice> audio_;
+    std::shared_ptr<PhotoPathPrompt> prompt_;
+    std::shared_ptr<photopicker::IPhotoPicker> picker_;
     std::unique_ptr<Media> media_;
     std::unique_ptr<ScriptedPlay> play_;
     std::shared_ptr<common::ClientSetup> setup_;

@@ -61,6 +61,11 @@ const char* ClientOptions::Usage() {
            "                          phone store's purchase road (test equipment)\n"
            "  --store scripted        the phone store is a scripted test store that answers\n"
            "                          by itself (test equipment)\n"
+           "  --photo-picker portal|prompt|scripted:FILE\n"
+           "                          how a photo is chosen: portal opens the desktop's file\n"
+           "                          chooser (the prompt when none answers; the default),\n"
+           "                          prompt asks for a file path (the plays' default),\n"
+           "                          scripted:FILE answers every browse with FILE\n"
            "  --verbose               keep the log on after start-up\n"
            "  --help                  print this and end\n";
 }
@@ -89,6 +94,11 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
          }},
         {"--store",
          [&](const std::string& v) { return v == "scripted" && (options.store = v, true); }},
+        {"--photo-picker",
+         [&](const std::string& v) {
+             const bool scripted = v.starts_with("scripted:") && v.size() > 9;
+             return (v == "portal" || v == "prompt" || scripted) && (options.photoPicker = v, true);
+         }},
         {"--server-key",
          [&](const std::string& v) { return isKeyHex(v) && (options.serverKey = v, true); }},
     };

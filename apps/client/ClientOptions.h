@@ -38,6 +38,10 @@ struct ClientOptions {
     // "scripted": the phone store is the test double answering by itself,
     // its open transactions kept in the data directory; empty: the desktop's.
     std::string store;
+    // The photo picker: "portal" (the desktop's file chooser, else the
+    // prompt), "prompt" (the built-in path prompt) or "scripted:FILE" (every
+    // browse answered with FILE); empty: portal, and prompt in plays.
+    std::string photoPicker;
     // Keeps the log written after start-up (it is switched off at initialize).
     bool verbose = false;
     // Prints the usage and ends.

@@ -1,5 +1,10 @@
 #include "apps/client/LocalServers.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
 #include "platform/log/Log.h"
 #include "tools/devserver/game/GameServer.h"
 #include "tools/devserver/http/ConfigHost.h"
@@ -8,11 +13,41 @@
 #include "tools/devserver/turn/TurnRelay.h"
 
 namespace quorva::client {
+namespace {
+
+// Every "UserKey" text in the scenario: the users it plays.
+void collectUserKeys(const nlohmann::json& j, std::set<std::string>& keys) {
+    if (j.is_object()) {
+        for (const auto& [name, value] : j.items()) {
+            if (name == "UserKey" && value.is_string()) {
+                keys.insert(value.get<std::string>());
+            }
+            collectUserKeys(value, keys);
+        }
+    } else if (j.is_array()) {
+        for (const auto& value : j) {
+            collectUserKeys(value, keys);
+        }
+    }
+}
+
+std::set<std::string> scenarioUsers(const std::string& file) {
+    std::set<std::string> keys;
+    std::ifstream in(file);
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_discarded()) {
+        collectUserKeys(doc, keys);
+    }
+    return keys;
+}
+
+}  // namespace
 
 LocalServers::LocalServers() = default;
 LocalServers::~LocalServers() = default;
 
-bool LocalServers::start(const std::string& scenarioFile, bool browser, std::string& error) {
+bool LocalServers::start(const std::string& scenarioFile, bool browser,
+                         const std::string& uploadDir, std::string& error) {
     auto scenario = devserver::Scenario::load(scenarioFile, error);
     if (!scenario) {
         error = "scenario " + scenarioFile + ": " + error;
@@ -54,6 +89,8 @@ bool LocalServers::start(const std::string& scenarioFile, bool browser, std::str
     options.packDir = QUORVA_CLIENT_PACK_DIR;
     options.gameHost = "127.0.0.1";
     options.gamePort = game_->port();
+    options.uploadUserKeys = scenarioUsers(scenarioFile);
+    options.uploadDir = uploadDir;
     if (browser) {
         options.configFiles["ConfigProduction"] = "ConfigBrowser";
     }
@@ -68,6 +105,11 @@ bool LocalServers::start(const std::string& scenarioFile, bool browser, std::str
 
 std::string LocalServers::configHost() const {
     return host_ ? "127.0.0.1:" + std::to_string(host_->port()) : std::string();
+}
+
+const std::vector<devserver::ReceivedRequest>& LocalServers::gameRequests() const {
+    static const std::vector<devserver::ReceivedRequest> none;
+    return game_ ? game_->requests() : none;
 }
 
 void LocalServers::service() {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quorva::devserver {
 class ConfigHost;
 class GameServer;
+struct ReceivedRequest;
 class SignalServer;
 class TurnRelay;
 }  // namespace quorva::devserver
@@ -25,14 +27,18 @@ class LocalServers {
     LocalServers& operator=(const LocalServers&) = delete;
 
     // False, with the reason in error, when either cannot start. A browser
-    // client gets the browser sample configuration.
-    bool start(const std::string& scenarioFile, bool browser, std::string& error);
+    // client gets the browser sample configuration. The configuration host
+    // keeps uploaded avatars in uploadDir.
+    bool start(const std::string& scenarioFile, bool browser, const std::string& uploadDir,
+               std::string& error);
     // host:port of the configuration host.
     std::string configHost() const;
     // The authority of the signalling relay's certificate, for the client to
     // trust; empty before start.
     const std::string& signalCaPem() const { return signalCaPem_; }
     void service();
+    // What the local game server received, in order; empty before start.
+    const std::vector<devserver::ReceivedRequest>& gameRequests() const;
 
   private:
     std::unique_ptr<devserver::GameServer> game_;

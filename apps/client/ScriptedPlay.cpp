@@ -1,7 +1,10 @@
 #include "apps/client/ScriptedPlay.h"
 
+#include "apps/client/PhotoPathPrompt.h"
+
 #include <algorithm>
 
+#include "account/uploader/UploaderViewModel.h"
 #include "account/users/IUserInfoModel.h"
 #include "account/users/UsersViewModel.h"
 #include "common/context/EventNames.h"
@@ -233,6 +236,26 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              // Drawn over the lobby's profile of the sender, which opens with it.
              Await(F::OtherProfilePrefab),
          }},
+        {"avatar",
+         "own profile: the upload button, a photo through the path prompt, Save, the new avatar",
+         {
+             // Another player's gift arrives as a message box a few seconds in: closed first.
+             AwaitEvent("main_message"),
+             Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+             Click(F::TopBarPrefab, "TopBar/Avatar"),
+             Await(F::UserInfoPrefab),
+             Click(F::UserInfoPrefab, "Panel/Avatars/BtnUploadAvatar"),
+             Await(account::UploaderViewModel::UploaderPrefab),
+             Click(account::UploaderViewModel::UploaderPrefab, "Panel/PhotoButton"),
+             Await(PhotoPathPrompt::SCREEN),
+             Type(PhotoPathPrompt::SCREEN, "Panel/PathField", QUORVA_CLIENT_SAMPLE_PHOTO),
+             Click(PhotoPathPrompt::SCREEN, "Panel/BtnOk"),
+             AwaitGone(PhotoPathPrompt::SCREEN),
+             Snapshot("preview"),
+             Click(account::UploaderViewModel::UploaderPrefab, "Panel/SaveButton"),
+             AwaitEvent("UPLOAD_AVATAR_SUCCESS"),
+             AwaitEvent("main_user_update"),
+         }},
         {"roomlist",
          "the game-type screen: tap Tien Len, its rooms arrive in two parts",
          {Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2/Tile/Button"),
@@ -283,10 +306,35 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("ForgetPasswordPrefab", "Panel/SendForgetPasswordButton"),
           AwaitEvent("state_forget_password_success"), AwaitGone("WaitingPrefab")},
          common::MainStates::login},
+        {"dice",
+         "a public dice table: buy-in, a double-tap bet, a Bet-button bet at 30%, a drag move, "
+         "a refused bet, the roll to the settlement",
+         EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"),
+                        Await(G::BuyInPrefab),
+                        Click(G::BuyInPrefab, "Panel/BuyButton"),
+                        AwaitGone(G::BuyInPrefab),
+                        AwaitEvent("dice_message_add_all"),
+                        Click(G::GamePrefab, "Boxes/Box8"),
+                        Click(G::GamePrefab, "Boxes/Box8"),
+                        AwaitEvent("bet_event"),
+                        Click(G::GamePrefab, "Bottom/BtnCurrentPercent"),
+                        Click(G::GamePrefab, "Bottom/PanelPercent/P2"),
+                        Click(G::GamePrefab, "Bottom/BtnBet"),
+                        AwaitEvent("bet_event"),
+                        Press(G::GamePrefab, "Boxes/Box8"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Hover(G::GamePrefab, "Boxes/Box5"),
+                        Release(G::GamePrefab, "Boxes/Box5"),
+                        AwaitEvent("move_event"),
+                        Snapshot("betting"),
+                        Click(G::GamePrefab, "Bottom/BtnBet"),
+                        AwaitEvent("error_message"),
+                        AwaitEvent("event_user_win")})},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
-         EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab)})},
+         EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})},
         {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
-         EnterDiceRoom({Click(G::GamePrefab, "Table/BtnBuyIn"), Await(G::BuyInPrefab),
+         EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
                         Click(G::BuyInPrefab, "Panel/BtnPlus"),
                         Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
                         Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
@@ -329,13 +377,18 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
           AwaitEvent("init_game"), Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab),
           AwaitEvent("tienlen_sit_down")}},
-        {"room-users",
-         "a dice room: a line in the balloon, a seat's card, the list and chat, a row's profile",
+        {"vip-gift",
+         "a Tien Len room: the first of two VIP gifts shown over the table",
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[0]/Tile/Button"),
+          Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
+          Await(G::MobileRoomLeave), AwaitGone(G::WaitingPrefab), Await(G::VipGiftPrefab),
+          AwaitEvent("giftvip")}},
+        {"room-users", "a dice room: a line in the balloon, the list and chat, a row's profile",
          // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
          EnterDiceRoom(
              {AwaitEvent("room_receive_chat"), Await(G::MobileRoomBottom),
-              Click(G::GamePrefab, "Table/Seats/Seat1"), Await(G::RoomUserInfoPrefab),
-              Click(G::RoomUserInfoPrefab, "Panel/BtnClose"), AwaitGone(G::RoomUserInfoPrefab),
               Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::UserListPrefab),
               Await(G::ChatPrefab), Click(G::UserListPrefab, "Users/Content/UserListItem[0]/Row"),
               Await(F::OtherProfilePrefab), Await(account::UsersViewModel::UserInfoPrefab),
@@ -367,6 +420,36 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Await("FriendConfirmPrefab"), Click("FriendConfirmPrefab", "Panel/BtnOk"),
                         AwaitEvent("state_deny_all_friend_request_success"),
                         AwaitGone("WaitingPrefab")})},
+        {"friend-chat",
+         "a friend's private chat from the list: two pages read, a line and a sticker sent, the "
+         "replies shown; a public line",
+         {AwaitEvent("main_message"),
+          Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("FriendButtonPrefab", "Button"),
+          Await("FriendPrefab"),
+          Click("FriendPrefab", "Panel/ListPanel/List/Content/FriendItem[0]"),
+          Await("FriendChatPrefab"),
+          AwaitEvent("CHAT_LIST_ADD_RANGE"),
+          Click("FriendChatPrefab", "Lines/Content/Load_More"),
+          AwaitEvent("CHAT_LIST_ADD_RANGE"),
+          Type("FriendChatPrefab", "InputBar/mSubmitInputField", "On my way <emoticon-1_02>"),
+          Click("FriendChatPrefab", "InputBar/BtnSend"),
+          AwaitEvent("CHAT_LIST_ADD"),
+          AwaitEvent("CHAT_LIST_ADD"),
+          Click("FriendChatPrefab", "InputBar/BtnEmoticon"),
+          Click("FriendChatPrefab", "IconPanel/Grid/Content/GridStickerPrefab[0]/Sticker1"),
+          AwaitEvent("CHAT_LIST_ADD"),
+          AwaitEvent("CHAT_LIST_ADD"),
+          Type("FriendChatPrefab", "InputBar/mSubmitInputField", "!Anyone for a round?"),
+          Click("FriendChatPrefab", "InputBar/BtnSend"),
+          AwaitEvent("GLOBALCHAT_UPDATE")}},
+        {"friend-card",
+         "a friend's chat from the list, then the friend's card from the control bar",
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("FriendButtonPrefab", "Button"), Await("FriendPrefab"),
+          Click("FriendPrefab", "Panel/ListPanel/List/Content/FriendItem[0]"),
+          Await("FriendControlBarPrefab"), Click("FriendControlBarPrefab", "Buttons/BtnDetail"),
+          Await("FriendDetailPrefab")}},
         {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
          SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
                         Click(F::MessagePrefab, "Box/Panel/CloseButton")},
@@ -514,6 +597,9 @@ void ScriptedPlay::advance() {
         if (step.act == PlayStep::Act::Await) {
             return;  // a screen's mediator registers at its first frame: act after it
         }
+        if (step.act == PlayStep::Act::Press || step.act == PlayStep::Act::Hover) {
+            return;  // a held pointer is seen by the frames (and fixed steps) in between
+        }
     }
 }
 
@@ -597,7 +683,18 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
     const std::string path = PathOf(*object) + "/" + std::string(step.element);
-    return step.act == Act::Click ? driver.click(path) : driver.type(path, step.text);
+    switch (step.act) {
+        case Act::Press:
+            return driver.press(path);
+        case Act::Hover:
+            return driver.hover(path);
+        case Act::Release:
+            return driver.release(path);
+        case Act::Type:
+            return driver.type(path, step.text);
+        default:
+            return driver.click(path);
+    }
 }
 
 }  // namespace quorva::client

@@ -39,6 +39,9 @@ struct PlayStep {
                      // built control opens yet
         Snapshot,    // once the screen has settled, a picture named after `screen`
                      // beside the play's screenshot
+        Press,       // pointer down on screen/element, held
+        Hover,       // move the pointer (held or not) over screen/element
+        Release,     // pointer up over screen/element
     };
     Act act = Act::Click;
     std::string_view screen;
@@ -61,6 +64,15 @@ constexpr PlayStep AwaitGone(std::string_view screen) {
 }
 constexpr PlayStep AwaitEvent(std::string_view event) {
     return {PlayStep::Act::AwaitEvent, event, {}, {}};
+}
+constexpr PlayStep Press(std::string_view screen, std::string_view element) {
+    return {PlayStep::Act::Press, screen, element, {}};
+}
+constexpr PlayStep Hover(std::string_view screen, std::string_view element) {
+    return {PlayStep::Act::Hover, screen, element, {}};
+}
+constexpr PlayStep Release(std::string_view screen, std::string_view element) {
+    return {PlayStep::Act::Release, screen, element, {}};
 }
 constexpr PlayStep Open(std::string_view screen) {
     return {PlayStep::Act::Open, screen, {}, {}};

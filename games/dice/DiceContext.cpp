@@ -2,7 +2,6 @@
 
 #include "common/models/BaseClockModel.h"
 #include "games/dice/DiceEvent.h"
-#include "games/dice/DiceStandInCredit.h"
 #include "games/dice/commands/DiceMoveCommand.h"
 #include "games/dice/commands/DiceRoomJoinedStateCommand.h"
 #include "games/dice/commands/DiceRoomLeaveStateCommand.h"
@@ -58,7 +57,6 @@ void DiceContext::bindModels() {
         DiceStartTourClockModel::NAME);
     in.bindSingleton<common::ICountDownClockModel, DicePlayTourClockModel>(
         DicePlayTourClockModel::NAME);
-    in.bindSingleton<common::IStandInTableCredit, DiceStandInCredit>();
 }
 
 void DiceContext::bindStateCommands() {

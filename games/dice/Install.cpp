@@ -4,11 +4,13 @@
 
 #include "common/context/ClientSetup.h"
 #include "games/dice/DiceContextView.h"
+#include "games/dice/views/DiceViewsInstall.h"
 
 namespace quorva::games::dice {
 
 void install(common::ClientSetup& setup) {
     setup.addModule(kDiceContextViewScript, [] { return std::make_unique<DiceContextView>(); });
+    InstallDiceViews(setup);
 }
 
 }  // namespace quorva::games::dice

@@ -4,10 +4,12 @@
 
 #include "common/context/ClientSetup.h"
 #include "games/tienlen/TienLenContextView.h"
+#include "games/tienlen/views/mobile/TienLenViewClasses.h"
 
 namespace quorva::games::tienlen {
 
 void install(common::ClientSetup& setup) {
+    RegisterTienLenViewClasses(setup.classes());
     setup.addModule(kTienLenContextViewScript,
                     [] { return std::make_unique<TienLenContextView>(); });
 }

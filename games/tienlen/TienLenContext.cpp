@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/room_views/gifts/VipGiftMediator.h"
 #include "common/room_views/screens/StandInTableView.h"
 #include "games/tienlen/TienLenEvent.h"
 #include "games/tienlen/commands/TienLenCantMoveErrorCommand.h"
@@ -135,6 +136,7 @@ void TienLenContext::bindScreens() {
     auto& m = mediationBinder();
     m.unbind<common::StandInTableView>();
     m.bind<common::StandInTableView, TienLenStandInTableMediator>();
+    m.bind<common::VipGiftView, common::VipGiftMediator>();
 }
 
 void TienLenContext::bindStateCommands() {

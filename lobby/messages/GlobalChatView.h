@@ -12,7 +12,7 @@
 #include "common/models/IMainUserModel.h"
 #include "common/models/LobbyModels.h"
 #include "common/models/SoundModel.h"
-#include "lobby/messages/FloodGuard.h"
+#include "common/room_views/chat/FloodGuard.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClassRegistry.h"
@@ -128,7 +128,7 @@ class GlobalChatView : public common::CloneableView<GlobalChatView> {
     void HideIconPanel();
     void showPanel(bool expanded);
 
-    FloodGuard guard_;
+    common::FloodGuard guard_;
     bool refused_ = false;
     std::uint64_t submitFrame_ = 0;
 };

@@ -9,8 +9,12 @@
 #include "common/room_views/chat/InputChatMediator.h"
 #include "common/room_views/chat/MobileChatOutPutCellVO.h"
 #include "common/room_views/chat/OutputChatMediator.h"
+#include "common/room_views/chat/RoomChatChangeCategoryView.h"
 #include "common/room_views/chat/RoomChatCheckPointer.h"
 #include "common/room_views/chat/RoomChatItemView.h"
+#include "common/room_views/chat/RoomChatView.h"
+#include "common/room_views/chat/RoomOutputChatCellView.h"
+#include "common/room_views/chat/RoomOutputChatView.h"
 #include "common/room_views/chat/ScrollRectEx_2.h"
 #include "common/rooms/RoomModuleContext.h"
 #include "platform/ioc/MediationBinder.h"
@@ -113,6 +117,24 @@ void registerInput(ui::ClassRegistry& r) {
         .ref("BtnEmoji", &EM::BtnEmoji, Need::Optional);
 }
 
+// The desktop panels; no context binds their mediators.
+void registerDesktop(ui::ClassRegistry& r) {
+    r.add<RoomChatView>("RoomChatView")
+        .ref("SendButton", &RoomChatView::SendButton, Need::Required)
+        .ref("InputFieldText", &RoomChatView::InputFieldText, Need::Required);
+    r.add<RoomChatChangeCategoryView>("RoomChatChangeCategoryView")
+        .ref("Pick", &RoomChatChangeCategoryView::Pick, Need::Optional);
+    r.add<RoomChatCategoryView>("RoomChatCategoryView");
+    using OV = RoomOutputChatView;
+    r.add<OV>("RoomOutputChatView")
+        .ref("myScroller", &OV::myScroller, Need::Required)
+        .ref("RoomOutputChatCellViewPrefab", &OV::RoomOutputChatCellViewPrefab, Need::Required);
+    using CV = RoomOutputChatCellView;
+    r.add<CV>("RoomOutputChatCellView")
+        .ref("button", &CV::button, Need::Optional)
+        .ref("ChatMessage", &CV::ChatMessage, Need::Required);
+}
+
 }  // namespace
 
 void RegisterChatClasses(ui::ClassRegistry& registry) {
@@ -121,6 +143,7 @@ void RegisterChatClasses(ui::ClassRegistry& registry) {
     }
     registerCells(registry);
     registerInput(registry);
+    registerDesktop(registry);
 }
 
 void InstallRoomChat(ClientSetup& setup) {

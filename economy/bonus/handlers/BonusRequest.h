@@ -11,10 +11,10 @@ namespace quorva::economy {
 // The bonus module's key: parameter 42 of its requests, the id of its context.
 inline constexpr std::string_view BONUS_MODULE = "BonusModule";
 
-// A bonus request: 0 = 1, 42 = "BonusModule".
+// A bonus request: 0 = the byte 1, 42 = "BonusModule".
 inline protocol::RequestBuilder bonusRequest(protocol::ClientOperationCode code) {
     protocol::RequestBuilder builder(code);
-    builder.serverType(protocol::ServerTypeCode::Proxy)
+    builder.serverType(protocol::ServerTypeCode::Proxy, protocol::KindWidth::U8)
         .put(protocol::ParameterKey::ModuleName, std::string(BONUS_MODULE));
     return builder;
 }

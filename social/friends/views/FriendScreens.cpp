@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "common/room_views/chat/ChatInstall.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ui/ClassRegistry.h"
 #include "social/friends/views/FriendItemView.h"
 #include "social/friends/views/FriendView.h"
 #include "social/friends/views/LoadMoreView.h"
+#include "social/friends/views/MobileChatMediator.h"
 #include "social/friends/views/MobileForwardUserMediator.h"
 #include "social/friends/views/MobileFriendButtonMediator.h"
 #include "social/friends/views/MobileFriendConfirmMediator.h"
+#include "social/friends/views/MobileFriendControlBarMediator.h"
+#include "social/friends/views/MobileFriendDetailMediator.h"
 #include "social/friends/views/MobileFriendIntroMediator.h"
 #include "social/friends/views/MobileFriendListMediator.h"
 #include "social/friends/views/MobileFriendMediator.h"
@@ -105,6 +109,89 @@ void addSmall(ui::ClassRegistry& r) {
         .ref("ImgGift", &F::ImgGift, Need::Optional);
 }
 
+void addChat(ui::ClassRegistry& r) {
+    using ui::Need;
+    // The shared chat cells and sticker rows.
+    common::RegisterChatClasses(r);
+    using C = MobileChatView;
+    r.add<C>(named("MobileChatView"))
+        .ref("mLoopListView", &C::mLoopListView, Need::Required)
+        .ref("mSubmitInputField", &C::mSubmitInputField, Need::Required)
+        .ref("BtnSend", &C::BtnSend, Need::Required)
+        .ref("BtnClear", &C::BtnClear, Need::Optional)
+        .ref("BtnEmoticon", &C::BtnEmoticon, Need::Optional)
+        .ref("IconPanel", &C::IconPanel, Need::Optional)
+        .ref("mLoopEmoticons", &C::mLoopEmoticons, Need::Optional)
+        .ref("BtnBold", &C::BtnBold, Need::Optional)
+        .ref("BtnItalic", &C::BtnItalic, Need::Optional)
+        .ref("BtnColor", &C::BtnColor, Need::Optional)
+        .ref("ColorPanel", &C::ColorPanel, Need::Optional)
+        .refs("ListBtnColor", &C::ListBtnColor, Need::Optional)
+        .ref("BtnOption", &C::BtnOption, Need::Optional)
+        .ref("OptionPanel", &C::OptionPanel, Need::Optional)
+        .ref("BtnZoom", &C::BtnZoom, Need::Optional)
+        .ref("ZoomArrow", &C::ZoomArrow, Need::Optional)
+        .ref("SpamerPanel", &C::SpamerPanel, Need::Optional)
+        .ref("Cover", &C::Cover, Need::Optional)
+        .ref("OutputText", &C::OutputText, Need::Optional)
+        .value("mItemCountPerRow", &C::mItemCountPerRow);
+    using B = MobileFriendControlBarView;
+    r.add<B>(named("MobileFriendControlBarView"))
+        .ref("TxtUserName", &B::TxtUserName, Need::Required)
+        .ref("TxtDesc", &B::TxtDesc, Need::Optional)
+        .ref("ImgAvatar", &B::ImgAvatar, Need::Optional)
+        .ref("ImgAchievement", &B::ImgAchievement, Need::Optional)
+        .ref("GiftAvatarHolder", &B::GiftAvatarHolder, Need::Optional)
+        .ref("BorderVO", &B::BorderVO, Need::Optional)
+        .ref("StatusVO", &B::StatusVO, Need::Optional)
+        .ref("GiftVO", &B::GiftVO, Need::Optional)
+        .ref("BtnDetail", &B::BtnDetail, Need::Required)
+        .ref("BtnWhere", &B::BtnWhere, Need::Required)
+        .ref("BtnGive", &B::BtnGive, Need::Required)
+        .ref("BtnGift", &B::BtnGift, Need::Required)
+        .ref("BtnUnFriend", &B::BtnUnFriend, Need::Required)
+        .ref("BtnBlock", &B::BtnBlock, Need::Required);
+    using D = MobileFriendDetailView;
+    auto d = r.add<D>(named("MobileFriendDetailView"));
+    d.ref("Cover", &D::Cover, Need::Optional)
+        .ref("PanelNormalView", &D::PanelNormalView, Need::Required)
+        .ref("PanelBlockView", &D::PanelBlockView, Need::Required)
+        .ref("TxtHeadUserName", &D::TxtHeadUserName, Need::Optional)
+        .ref("TxtHeadStatus", &D::TxtHeadStatus, Need::Optional)
+        .ref("TxtName", &D::TxtName, Need::Required)
+        .ref("TxtBlockName", &D::TxtBlockName, Need::Required)
+        .ref("TxtCoin", &D::TxtCoin, Need::Required)
+        .ref("TxtWhere", &D::TxtWhere, Need::Required)
+        .ref("TxtDesc", &D::TxtDesc, Need::Optional)
+        .ref("TxtDetailMsg", &D::TxtDetailMsg, Need::Required)
+        .ref("AvatarImage", &D::AvatarImage, Need::Optional)
+        .ref("BankImage", &D::BankImage, Need::Optional)
+        .ref("BankObj", &D::BankObj, Need::Optional)
+        .ref("ObjEmptyGift", &D::ObjEmptyGift, Need::Optional)
+        .ref("ObjGiftHolder", &D::ObjGiftHolder, Need::Optional)
+        .ref("StatusVO", &D::StatusVO, Need::Optional)
+        .ref("GiftVO", &D::GiftVO, Need::Optional)
+        .ref("AvatarBorder", &D::AvatarBorder, Need::Optional);
+    for (const auto& [name, member] :
+         std::initializer_list<std::pair<const char*, engine::Ref<ui::Button> D::*>>{
+             {"BtnReport", &D::BtnReport},
+             {"BtnCheckCoin", &D::BtnCheckCoin},
+             {"BtnGift", &D::BtnGift},
+             {"BtnWhere", &D::BtnWhere},
+             {"BtnGive", &D::BtnGive},
+             {"BtnAccept", &D::BtnAccept},
+             {"BtnUnFriend", &D::BtnUnFriend},
+             {"BtnCancel", &D::BtnCancel},
+             {"BtnDeny", &D::BtnDeny},
+             {"BtnBlock", &D::BtnBlock},
+             {"BtnUnBlock", &D::BtnUnBlock},
+             {"BtnPrivateChat", &D::BtnPrivateChat},
+             {"BtnKickUser", &D::BtnKickUser},
+             {"BtnKickIP", &D::BtnKickIP}}) {
+        d.ref(name, member, Need::Required);
+    }
+}
+
 }  // namespace
 
 void FriendScreens::AddClasses(ui::ClassRegistry& r) {
@@ -114,6 +201,7 @@ void FriendScreens::AddClasses(ui::ClassRegistry& r) {
     addWindow(r);
     addList(r);
     addSmall(r);
+    addChat(r);
 }
 
 void FriendScreens::BindMediators(ioc::MediationBinder& m) {
@@ -124,6 +212,9 @@ void FriendScreens::BindMediators(ioc::MediationBinder& m) {
     m.bind<MobileFriendConfirmView, MobileFriendConfirmMediator>();
     m.bind<MobileForwardUserView, MobileForwardUserMediator>();
     m.bind<MobileFriendIntroView, MobileFriendIntroMediator>();
+    m.bind<MobileChatView, MobileChatMediator>();
+    m.bind<MobileFriendControlBarView, MobileFriendControlBarMediator>();
+    m.bind<MobileFriendDetailView, MobileFriendDetailMediator>();
 }
 
 }  // namespace quorva::social

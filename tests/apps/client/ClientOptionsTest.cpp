@@ -35,6 +35,11 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
         {{"--platform", "Browser"}, "bad value"},
         {{"--store", "scripted"}, ""},
         {{"--store", "google"}, "bad value"},
+        {{"--photo-picker", "prompt"}, ""},
+        {{"--photo-picker", "scripted:/tmp/me.jpg"}, ""},
+        {{"--photo-picker", "scripted:"}, "bad value"},
+        {{"--photo-picker", "portal"}, ""},
+        {{"--photo-picker", "gallery"}, "bad value"},
         {{"--bogus"}, "unknown option"},
         {{"--data"}, "needs a value"},
     };
@@ -54,6 +59,7 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     EXPECT_TRUE(ClientOptions::Parse({"--verbose"}, error)->verbose);
     EXPECT_FALSE(ClientOptions::Parse({}, error)->verbose);
     EXPECT_EQ(ClientOptions::Parse({}, error)->platform, common::buildPlatform());
+    EXPECT_EQ(ClientOptions::Parse({}, error)->photoPicker, "");
     EXPECT_EQ(ClientOptions::Parse({"--platform", "browser"}, error)->platform,
               common::RuntimePlatform::WebGLPlayer);
     // --play takes the next word as the play's name, never the next option.

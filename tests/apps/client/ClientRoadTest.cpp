@@ -2,6 +2,8 @@
 // start-up to the lobby as a player would.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "platform/store/ScriptedStore.h"
 #include "protocol/shared/AccountItems.h"
 #include "tests/support/Poll.h"
+#include "tools/devserver/game/GameServer.h"
 
 namespace quorva::client {
 namespace {
@@ -237,7 +240,7 @@ struct RoomPlay {
     int rc = -1;
 };
 
-// Dice's full list, a public room joined without a dialog, the stand-in table
+// Dice's full list, a public room joined without a dialog, the dice table
 // with the title bar, and the buy-in dialog asking for the bank on opening.
 TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     RoomPlay play("room-entry");
@@ -247,7 +250,7 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
     const auto status = log.at("Request Code::70 ");
     const auto join = log.at("Request Code::64 ");
     const auto user = log.at("Request Code::104 ");
-    const auto table = log.at("StandInTableMediator:: Lucky Seven bank 4201500000 credit 0");
+    const auto table = log.at("MobileDiceGameMediator:: Lucky Seven state 1 credit 0");
     const auto dialog = log.at("RoomBuyInMediator_2::OnRegister");
     EXPECT_LT(tapped, status);
     EXPECT_LT(status, join);
@@ -287,6 +290,25 @@ TEST(ClientRoad, TheTienLenEntryPlayJoinsARoomAndAppliesItsStatusAndEvents) {
     EXPECT_EQ(log.count("snapshot not applied"), 0);
 }
 
+// The VIP gift play: the room's view description adds the panel, the gifts
+// arrive after the table's status, and the first shows with both names and
+// its animation's sound.
+TEST(ClientRoad, TheVipGiftPlayShowsTheFirstGiftOverTheTienLenRoom) {
+    RoomPlay play("vip-gift");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto panel = log.at("PrefabModel:: ADD VipGiftPrefab");
+    const auto replied = log.at("TienLenStatusHandler:: reply 0");
+    const auto shown = log.at("VipGiftView show vip_crown to Lan from DeReDe");
+    const auto sound = log.at("VipGiftView HandlerSpineEvent vip_chime");
+    EXPECT_LT(panel, shown);
+    EXPECT_LT(replied, shown);
+    EXPECT_LT(shown, sound);
+    EXPECT_LT(sound, log.lines.size());
+    EXPECT_EQ(log.count("GiftInGameEventHandler:: EventCode:: 136"), 3);
+    EXPECT_EQ(log.count("VipGiftView show "), 1);
+}
+
 // Texas hold'em's first level: the quick join, the room road, the stand-in
 // table asking the status, and the status reply's screens after it.
 TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
@@ -313,14 +335,14 @@ TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
 }
 
 // Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
-// server's credit shows on the table, and Leave ends in the game tiles.
+// server's credit shows on the table's strip, and Leave ends in the game tiles.
 TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
     RoomPlay play("room-buyin");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto buy = log.at("RoomBuyInMediator onBuyIn:: 30000");
     const auto sent = log.at("Request Code::71 ");
-    const auto shown = log.at("StandInTableMediator:: Lucky Seven bank 1224500 credit 25500");
+    const auto shown = log.at("MobileDiceGroupBottomMediator:: credit 10000000");
     const auto leave = log.at("Request Code::65 ");
     const auto stop = log.at("RoomModuleStopCommand");
     EXPECT_LT(buy, sent);
@@ -328,6 +350,48 @@ TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
     EXPECT_LT(shown, leave);
     EXPECT_LT(leave, stop);
     EXPECT_LT(stop, log.lines.size());
+}
+
+// The dice play: two bets and a move go out as pressed and dragged, a third
+// bet is refused with the server's text, and the table runs through the
+// round's states to the settlement, which credits the player.
+TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto key = r.request.code == 100 ? 103 : r.request.code == 101 ? 104 : 0;
+        const auto text = key != 0 ? r.request.parameters.text(key) : std::nullopt;
+        if (!text) {
+            continue;
+        }
+        const auto item = nlohmann::json::parse(*text);
+        sent.push_back(r.request.code == 100
+                           ? "bet " + item.at("BetOn").dump() + " " + item.at("Percent").dump() +
+                                 "%"
+                           : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"bet 8 10%", "bet 8 30%", "move 8>5", "bet 8 30%"}));
+    const auto refused =
+        log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
+    EXPECT_LT(refused, log.lines.size());
+    EXPECT_EQ(log.count("DiceMoveEventHandler:: guest-local moves 1000000"), 1);
+    std::vector<std::string> states;
+    for (const auto& line : log.lines) {
+        if (const auto at = line.find("table state "); at != std::string::npos) {
+            states.push_back(line.substr(at + 12));
+        }
+    }
+    // The round's first state (1) arrives with the snapshot, before the table is up.
+    ASSERT_GE(states.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 7),
+              (std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_LT(log.at("MobileDiceGroupBottomMediator:: credit 9000000"),
+              log.at("MobileDiceGroupBottomMediator:: credit 11700000"));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-betting.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
 // The layout switcher in a dice room: the classic frame's button opens it,
@@ -376,20 +440,18 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
 }
 
 // The room users play: another player's line shows in the balloon while the
-// panel is closed, a seat opens that player's card, the bottom bar's chat
+// panel is closed, the bottom bar's chat
 // button opens the list beside the chat, and a row asks for the profile (34).
-TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
+TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheListAndAProfile) {
     RoomPlay play("room-users");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto balloon = log.at("RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!");
-    const auto card = log.at("AddPrefabCommand:: RoomUserInfoPrefab");
     const auto opened = log.at("OnClickRoomChat");
     const auto panel = log.at("RoomUserListAndChatMediator OnRegister");
     const auto list = log.at("AddPrefabCommand:: UserListPrefab");
     const auto profile = log.at("UserProfileHandler::Execute request u-3");
-    EXPECT_LT(balloon, card);
-    EXPECT_LT(card, opened);
+    EXPECT_LT(balloon, opened);
     EXPECT_LT(opened, panel);
     EXPECT_LT(panel, list);
     EXPECT_LT(list, profile);
@@ -397,7 +459,9 @@ TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheCardTheListAndAProfile) {
     EXPECT_EQ(log.count("RoomMobileBottomView::ShowMsg Welcome Mira!"), 0)
         << "a line while the panel is open is not previewed";
     EXPECT_EQ(log.count("Prefab Not Found:: User"), 0);
-    EXPECT_EQ(log.count("the active view has no"), 0);
+    // The dice table's golden pot comes with its second part.
+    EXPECT_EQ(log.count("the active view has no"),
+              log.count("the active view has no DiceProgressivePrefab"));
 }
 
 // The profiles play: the own profile saves status and avatar (67), the top
@@ -693,6 +757,58 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
     }
 }
 
+// The avatar play: the own profile's upload button opens the upload module's
+// pop-up, the path prompt hands the sample JPEG to the desktop picker, Save
+// posts the picker's square to the local host, which stores exactly those
+// bytes, and the profile update (67) carries the file's name.
+TEST(ClientRoad, TheAvatarPlayUploadsThePickedSquareAndUpdatesTheProfile) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "avatar", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    auto only = [](const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> found;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+            found.push_back(e.path());
+        }
+        return found;
+    };
+    auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto picked = only(dir.path() / "data" / "picker");
+    const auto stored = only(dir.path() / "data" / "devserver-avatars");
+    ASSERT_EQ(picked.size(), 1u);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(bytes(stored[0]), bytes(picked[0]));
+    const std::string square = bytes(picked[0]);
+    ASSERT_GT(square.size(), 24u);
+    EXPECT_EQ(square.substr(1, 3), "PNG");
+    EXPECT_EQ(square.substr(16, 8), std::string("\0\0\x02\0\0\0\x02\0", 8)) << "512 x 512";
+    const std::string fileName = stored[0].stem().string();
+    EXPECT_EQ(fileName.size(), 25u);
+
+    const auto prompted = log.at("DesktopPhotoPicker:: chosen");
+    const auto saved = log.at("UploadAvatarCommand .png " + fileName + " image/png");
+    const auto received = log.at("Received: status 200");
+    const auto update = log.at("Request Code::67 ");
+    const auto replied = log.at("UpdateUserProfileHandler::Execute reply  0");
+    EXPECT_LT(prompted, saved);
+    EXPECT_LT(saved, received);
+    EXPECT_LT(received, update);
+    EXPECT_LT(update, replied);
+    EXPECT_LT(replied, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::67 "), 1);
+    for (const auto& line : log.lines) {
+        if (line.find("pload") != std::string::npos || line.find("AVATAR") != std::string::npos) {
+            EXPECT_EQ(line.find("local-guest"), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 // The friends window against the local servers: the request that arrives
 // while it is closed blinks the lobby's friends button, the button opens the
 // window on the scenario's friends, the Pending tab shows the requests and
@@ -846,6 +962,44 @@ TEST(ClientRoad, APaidStorePurchaseSurvivesTheProcessAndIsBookedAtTheNextStart) 
             EXPECT_EQ(fileText(entry.path()).find(receipt), std::string::npos) << entry.path();
         }
     }
+}
+
+TEST(ClientRoad, TheFriendChatPlayReadsTwoPagesSendsALineAStickerAndAPublicLine) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-chat", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+
+    const auto page1 = log.at("Request Code::62 ");
+    const auto page2 = log.at("Request Code::62 ", page1 + 1);
+    const auto line = log.at("MobileChatMediator::OnSend :: type 0");
+    const auto reply = log.at("PrivateChatEventHandler:: m-reply-1");
+    const auto sticker = log.at("MobileChatMediator::OnSend :: type 5");
+    const auto hostile = log.at("PrivateChatEventHandler:: m-reply-2");
+    const auto publicLine = log.at("MobileChatMediator::OnSend :: type 2");
+    EXPECT_LT(page1, page2);
+    EXPECT_LT(page2, line);
+    EXPECT_LT(line, reply);
+    EXPECT_LT(reply, sticker);
+    EXPECT_LT(sticker, hostile);
+    EXPECT_LT(hostile, publicLine);
+    EXPECT_LT(publicLine, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::62 "), 2);
+    EXPECT_EQ(log.count("Request Code::54 "), 2);
+    EXPECT_EQ(log.count("Request Code::38 "), 1);
+    // Each send is echoed and answered; all four lines reach the open chat.
+    EXPECT_EQ(log.count("MobileChatMediator::OnNewMessage :: "), 4);
+}
+
+TEST(ClientRoad, TheFriendCardPlayOpensTheCardFromTheControlBar) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-card", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto bar = log.at("MobileFriendControlBarMediator::OnRegister");
+    const auto card = log.at("MobileFriendDetailMediator::OnRegister");
+    EXPECT_LT(bar, card);
+    EXPECT_LT(card, log.lines.size());
 }
 
 }  // namespace

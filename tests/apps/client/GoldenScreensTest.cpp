@@ -50,7 +50,8 @@ struct Stage {
     std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
     std::unique_ptr<render::TtfTextMeasurer> measurer;
     std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("main"), builtPack("common"),
-                                                          builtPack("builtin"), builtPack("bank")};
+                                                          builtPack("builtin"), builtPack("bank"),
+                                                          builtPack("dice")};
     render::PackSprites sprites{[this] { return packs; }};
     std::shared_ptr<common::ClientSetup> setup = MakeClientSetup();
     ui::TemplateLibrary library{setup->classes(), &sprites};
@@ -162,6 +163,25 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
          },
          browser},
         {"browser_disconnected", "DisconnectedPrefab", [](engine::GameObject&) {}, browser},
+        // The dice table in betting: stakes on three boxes, the player's own on Big.
+        {"dice_table", "MobileDiceGamePrefab",
+         [](engine::GameObject& s) {
+             setText(s, "Header/Center/GameId", "#01204");
+             setText(s, "Header/Center/Log", "Mira <color=#00FF00>bets</color> 250k on 3");
+             setText(s, "Header/House/Money", "900M");
+             setText(s, "Header/Player/DealerName", "No dealer...");
+             s.findChild("Header")->findChild("Center")->findChild("BtnDeal")->setActive(false);
+             setText(s, "Boxes/Box3/MoneyBet", "250k");
+             setText(s, "Boxes/Box7/MoneyBet", "1.2M");
+             setText(s, "Boxes/Box8/MoneyBet", "3.7M");
+             setText(s, "Bottom/Balance/Value", "6,300,000");
+             setText(s, "Bottom/BtnBet/Choice", "B");
+             setText(s, "Bottom/BtnMove/Choice", "S > B");
+             setText(s, "Bottom/BtnCurrentPercent/Label", "30%");
+             setText(s, "Bottom/Totals/Bet", "3.7M");
+             s.findChild("Bottom")->findChild("BtnPlay")->setActive(false);
+         },
+         "content/packs/dice/templates/DiceView/Prefabs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);

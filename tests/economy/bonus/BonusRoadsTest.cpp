@@ -96,7 +96,8 @@ TEST(BonusRoads, TheStartAsksForTheStatusOnceWithTheModuleKey) {
     ASSERT_EQ(t.server->sent.size(), 1u);
     const auto& sent = t.server->sent[0];
     EXPECT_EQ(sent.code, 48);
-    EXPECT_EQ(sent.parameters.find(0)->asInt64(), 1);
+    ASSERT_NE(sent.parameters.find(0)->get<std::uint8_t>(), nullptr) << "a byte";
+    EXPECT_EQ(*sent.parameters.find(0)->get<std::uint8_t>(), 1);
     EXPECT_EQ(sent.text(42), "BonusModule");
     EXPECT_EQ(sent.parameters.size(), 2u);
     // Each state is announced, then its trigger's name; bonus_waiting is state 4

@@ -7,6 +7,8 @@
 #include "economy/bank/BankModel.h"
 #include "economy/bonus/BonusModel.h"
 #include "economy/bonus/BonusStateMachine.h"
+#include "economy/bonus/TimerBonusModel.h"
+#include "economy/bonus/views/BonusButtonView.h"
 #include "economy/bonus/views/BonusScreens.h"
 #include "economy/bonus/views/BonusView.h"
 #include "platform/engine/ManualClock.h"
@@ -240,6 +242,63 @@ TEST(BonusWheelView, ASpinClickOutsideTheReadyStateDoesNothing) {
     w.view->OnClickSpinNow();
     EXPECT_FALSE(w.played("slot_spin_start"));
     EXPECT_FLOAT_EQ(w.angle(), 0);
+}
+
+}  // namespace
+}  // namespace quorva::economy::testing
+
+namespace quorva::economy::testing {
+namespace {
+
+// The lobby's button through a countdown: hours and minutes of what is left
+// and the overlay's share of the interval, "Free Spin!" once ready, nothing
+// in the other states.
+TEST(BonusButtonView, FollowsTheCountdownAndTheState) {
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    auto& root = scene.createObject("BonusButtonPrefab");
+    root.addComponent<ui::RectTransform>();
+    auto& view = root.addComponent<BonusButtonView>();
+    auto make = [&](const char* name) -> engine::GameObject& {
+        auto& o = root.createChild(name);
+        o.addComponent<ui::RectTransform>();
+        return o;
+    };
+    view.ClickButton = make("Button").addComponent<ui::Button>();
+    view.TimmerText = make("Text").addComponent<ui::Text>();
+    view.BlurCountDown = make("Fill").addComponent<ui::Image>();
+    auto machine = std::make_shared<BonusStateMachine>();
+    auto timer = std::make_shared<TimerBonusModel>();
+    view.BSM = machine;
+    view.timerModel = timer;
+    view.Init();
+    view.UpdateView();
+    EXPECT_EQ(view.TimmerText->text(), "") << "before the first status";
+
+    for (T step : {T::state_status, T::state_status_waiting, T::state_status_success,
+                   T::state_bonus_waiting}) {
+        machine->StateFire(step);
+    }
+    timer->NextFreeSpinTimeInSec(300);
+    const std::vector<std::tuple<double, std::string, float>> rows = {{300, "00:05", 1.0f},
+                                                                      {240, "00:04", 0.8f},
+                                                                      {60, "00:01", 0.2f},
+                                                                      {0, "00:00", 0.0f},
+                                                                      {-0.5, "00:00", 0.0f}};
+    for (const auto& [left, text, fill] : rows) {
+        timer->CurrentTime(left);
+        view.UpdateView();
+        EXPECT_EQ(view.TimmerText->text(), text) << left;
+        EXPECT_NEAR(view.BlurCountDown->fillAmount(), fill, 1e-4) << left;
+    }
+    machine->StateFire(T::state_bonus_ready);
+    view.UpdateView();
+    view.UpdateView();
+    EXPECT_EQ(view.TimmerText->text(), "Free Spin!");
+    machine->StateFire(T::state_spin_waiting);
+    view.UpdateView();
+    EXPECT_EQ(view.TimmerText->text(), "") << "while a spin runs";
+    EXPECT_NEAR(view.BlurCountDown->fillAmount(), 0.0f, 1e-4) << "the overlay keeps its last fill";
 }
 
 }  // namespace

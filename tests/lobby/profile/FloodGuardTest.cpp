@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "lobby/messages/FloodGuard.h"
+#include "common/room_views/chat/FloodGuard.h"
 
 namespace quorva::lobby {
 namespace {
+
+using common::FloodGuard;
 
 // The guard on a stepped clock: what goes out at each instant.
 TEST(FloodGuard, FiveLinesInFiveSecondsThenTenSecondsBlockedAndNoBurstAfter) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace quorva::http {
 namespace {
 
 using devserver::ConfigHost;
+using devserver::ConfigHostOptions;
 using devserver::Failure;
 using testing::pollUntil;
 
@@ -123,17 +125,27 @@ TEST_F(HttpClientTest, PictureRequestsDecodeOrSayWhyNot) {
 }
 
 TEST_F(HttpClientTest, MultipartPostSendsFieldsAndFile) {
+    // The host takes the avatar form from a user it knows and keeps the file's bytes.
+    ConfigHostOptions options{QUORVA_CONTENT_DIR, QUORVA_PACK_DIR, "127.0.0.1", 5055, 0};
+    options.uploadUserKeys = {"u42"};
+    ConfigHost uploads(options);
+    ASSERT_TRUE(uploads.start());
+    std::vector<std::uint8_t> picture{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    picture.resize(300, 7);
     std::vector<FormPart> parts{
         {"userkey", {'u', '4', '2'}, "", ""},
-        {"image", std::vector<std::uint8_t>(300, 7), "me.png", "image/png"},
+        {"image", picture, "me", "image/png"},
     };
-    auto r = client.postMultipart(host.origin() + "/avatars/upload", parts);
+    auto r = client.postMultipart(uploads.origin() + "/avatars/upload", parts);
     ASSERT_TRUE(pollUntil(client, [&] { return r->done(); }));
-    ASSERT_EQ(r->result().outcome, Outcome::Success);
-    EXPECT_EQ(r->result().text(), R"({"userkey":"u42","imageBytes":300,"fileName":"me.png"})");
+    ASSERT_EQ(r->result().outcome, Outcome::Success) << r->result().text();
+    EXPECT_EQ(r->result().text(), R"({"fileName":"me","bytes":300})");
+    EXPECT_EQ(
+        uploads.uploads(),
+        (std::map<std::string, std::string>{{"me", std::string(picture.begin(), picture.end())}}));
 
     auto missing =
-        client.postMultipart(host.origin() + "/avatars/upload", {{"userkey", {'u'}, "", ""}});
+        client.postMultipart(uploads.origin() + "/avatars/upload", {{"userkey", {'u'}, "", ""}});
     ASSERT_TRUE(pollUntil(client, [&] { return missing->done(); }));
     EXPECT_EQ(missing->result().status, 400);
 }

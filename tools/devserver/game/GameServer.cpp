@@ -32,6 +32,7 @@ std::unique_ptr<GameServer> GameServer::start(Scenario scenario, const GameServe
 
 void GameServer::service() {
     host_->service();
+    runRepeats();
     sendDue();
     for (auto [client, reason] : closing_) {
         host_->disconnect(client, reason);
@@ -51,6 +52,9 @@ bool GameServer::onClientConnected(net::ClientId client, const std::string& appl
 
 void GameServer::onOperationRequest(net::ClientId client, const net::OperationRequest& request) {
     requests_.push_back({client, request, Clock::now()});
+    std::erase_if(repeating_, [&](const Repeating& r) {
+        return r.client == client && r.repeat.until == request.code;
+    });
     const auto* plan = scenario_.replyFor(request.code, request.parameters);
     if (!plan) {
         return;
@@ -66,6 +70,14 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
     }
     scheduleParts(client, request.code, plan->parts, request.parameters);
     schedule(client, plan->events, request.parameters);
+    if (plan->repeat) {
+        // Asked again (the table's snapshot): one timeline, started anew.
+        std::erase_if(repeating_, [&](const Repeating& r) {
+            return r.client == client && r.repeat.until == plan->repeat->until;
+        });
+        repeating_.push_back({client, plan->events, request.parameters, *plan->repeat,
+                              Clock::now() + std::chrono::milliseconds(plan->repeat->everyMs)});
+    }
     if (plan->disconnect) {
         closing_.emplace_back(client, *plan->disconnect);
     }
@@ -100,17 +112,35 @@ void GameServer::substitute(net::ParameterTable& parameters) const {
 
 void GameServer::onClientDisconnected(net::ClientId client) {
     std::erase_if(due_, [client](const Due& d) { return d.client == client && !d.broadcast; });
+    std::erase_if(repeating_, [client](const Repeating& r) { return r.client == client; });
+}
+
+void GameServer::runRepeats() {
+    const auto now = Clock::now();
+    for (auto& r : repeating_) {
+        while (r.next <= now) {
+            schedule(r.client, r.events, r.request, r.next);
+            r.next += std::chrono::milliseconds(r.repeat.everyMs);
+        }
+    }
+}
+
+bool GameServer::askedSince(net::ClientId client, std::uint8_t code,
+                            Clock::time_point since) const {
+    return std::any_of(requests_.begin(), requests_.end(), [&](const ReceivedRequest& r) {
+        return r.client == client && r.request.code == code && r.arrived >= since;
+    });
 }
 
 void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& plans,
-                          const net::ParameterTable& request) {
-    auto now = Clock::now();
+                          const net::ParameterTable& request, Clock::time_point start) {
     for (const auto& plan : plans) {
         net::OperationResponse event;
         event.code = plan.code;
         *event.parameters = build(plan.parameters, request);
-        due_.push_back({now + std::chrono::milliseconds(plan.delayMs), client, false,
-                        plan.broadcast, std::move(event)});
+        due_.push_back({start + std::chrono::milliseconds(plan.delayMs), client, false,
+                        plan.broadcast, std::move(event), plan.ifRequested, plan.unlessRequested,
+                        start});
     }
     sendDue();
 }
@@ -136,7 +166,14 @@ void GameServer::sendDue() {
     std::stable_sort(due_.begin(), due_.end(),
                      [](const Due& a, const Due& b) { return a.at < b.at; });
     auto end = std::find_if(due_.begin(), due_.end(), [now](const Due& d) { return d.at > now; });
-    for (auto it = due_.begin(); it != end; ++it) {
+    // Taken out first: sending may not add to the list being walked.
+    std::vector<Due> ready(std::make_move_iterator(due_.begin()), std::make_move_iterator(end));
+    due_.erase(due_.begin(), end);
+    for (auto it = ready.begin(); it != ready.end(); ++it) {
+        if ((it->ifRequested && !askedSince(it->client, *it->ifRequested, it->since)) ||
+            (it->unlessRequested && askedSince(it->client, *it->unlessRequested, it->since))) {
+            continue;
+        }
         if (!it->reply && it->broadcast) {
             for (const net::ClientId to : host_->clients()) {
                 host_->sendEvent(to, {it->message.code, it->message.parameters});
@@ -148,7 +185,6 @@ void GameServer::sendDue() {
                          " not sent");
         }
     }
-    due_.erase(due_.begin(), end);
 }
 
 bool GameServer::pushEvent(net::ClientId client, const net::EventData& event) {

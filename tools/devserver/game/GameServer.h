@@ -58,6 +58,18 @@ class GameServer : private net::ServerListener {
         bool reply = false;
         bool broadcast = false;  // an event to every connected client
         net::OperationResponse message;
+        // Sent only if the client did (not) ask this operation since `since`.
+        std::optional<std::uint8_t> ifRequested;
+        std::optional<std::uint8_t> unlessRequested;
+        Clock::time_point since;
+    };
+    // A reply's timeline that runs again each round until the client leaves.
+    struct Repeating {
+        net::ClientId client;
+        std::vector<EventPlan> events;
+        net::ParameterTable request;
+        RepeatPlan repeat;
+        Clock::time_point next;
     };
 
     explicit GameServer(Scenario scenario) : scenario_(std::move(scenario)) {}
@@ -65,7 +77,9 @@ class GameServer : private net::ServerListener {
     void onOperationRequest(net::ClientId client, const net::OperationRequest& request) override;
     void onClientDisconnected(net::ClientId client) override;
     void schedule(net::ClientId client, const std::vector<EventPlan>& plans,
-                  const net::ParameterTable& request);
+                  const net::ParameterTable& request, Clock::time_point start = Clock::now());
+    void runRepeats();
+    bool askedSince(net::ClientId client, std::uint8_t code, Clock::time_point since) const;
     void scheduleParts(net::ClientId client, std::uint8_t code, const std::vector<PartPlan>& parts,
                        const net::ParameterTable& request);
     void sendDue();
@@ -78,6 +92,7 @@ class GameServer : private net::ServerListener {
     std::string publicKey_;
     std::vector<ReceivedRequest> requests_;
     std::vector<Due> due_;
+    std::vector<Repeating> repeating_;
     std::vector<std::pair<net::ClientId, net::DisconnectReason>> closing_;
 };
 

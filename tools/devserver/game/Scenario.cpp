@@ -95,6 +95,29 @@ const std::map<std::string, Form>& forms() {
         {"f64", [](const json& j) { return constant(Value(j.get<double>())); }},
         {"bool", [](const json& j) { return constant(Value(j.get<bool>())); }},
         {"json", [](const json& j) { return constant(Value(j.dump())); }},
+        {"requestJson",
+         [](const json& j) -> ValueSpec {
+             if (!j.is_object() || !j.contains("key") ||
+                 (j.contains("set") && !j["set"].is_object())) {
+                 bad("requestJson needs {\"key\": k, \"set\": {fields}}");
+             }
+             auto k = integer<std::uint8_t>(j["key"], "requestJson key");
+             json fields = j.value("set", json::object());
+             return [k, fields](const net::ParameterTable& request) -> std::optional<Value> {
+                 const auto* v = request.find(k);
+                 if (v == nullptr || !v->isText()) {
+                     return std::nullopt;
+                 }
+                 json payload = json::parse(*v->get<std::string>(), nullptr, false);
+                 if (!payload.is_object()) {
+                     return std::nullopt;
+                 }
+                 for (const auto& [name, value] : fields.items()) {
+                     payload[name] = value;
+                 }
+                 return Value(payload.dump());
+             };
+         }},
         {"now",
          [](const json& j) -> ValueSpec {
              const auto offset = std::chrono::seconds(integer<std::int32_t>(j, "now"));
@@ -193,6 +216,12 @@ std::vector<EventPlan> events(const json& j) {
             bad("broadcast needs true or false");
         }
         plan.broadcast = broadcast.get<bool>();
+        if (e.contains("ifRequested")) {
+            plan.ifRequested = integer<std::uint8_t>(e["ifRequested"], "ifRequested");
+        }
+        if (e.contains("unlessRequested")) {
+            plan.unlessRequested = integer<std::uint8_t>(e["unlessRequested"], "unlessRequested");
+        }
         plans.push_back(std::move(plan));
     }
     return plans;
@@ -244,6 +273,19 @@ ReplyPlan reply(const json& j) {
     plan.parameters = parameters(j.value("parameters", json()));
     plan.parts = parts(j.value("parts", json()));
     plan.events = events(j.value("events", json()));
+    if (j.contains("repeat")) {
+        const json& r = j["repeat"];
+        if (!r.is_object() || !r.contains("everyMs") || !r.contains("until")) {
+            bad("repeat needs {\"everyMs\": n, \"until\": code}");
+        }
+        RepeatPlan repeat;
+        repeat.everyMs = integer<std::uint32_t>(r["everyMs"], "everyMs");
+        repeat.until = integer<std::uint8_t>(r["until"], "until");
+        if (repeat.everyMs == 0) {
+            bad("repeat's everyMs must be above 0");
+        }
+        plan.repeat = repeat;
+    }
     if (j.contains("disconnect")) {
         auto it = kReasons.find(j["disconnect"].get<std::string>());
         if (it == kReasons.end()) {
@@ -289,8 +331,8 @@ OperationPlan operation(const json& j) {
         if (!j["sequence"].is_array() || j["sequence"].empty()) {
             bad("sequence is a non-empty list of plans");
         }
-        for (const char* field :
-             {"returnCode", "debugMessage", "parameters", "parts", "events", "disconnect"}) {
+        for (const char* field : {"returnCode", "debugMessage", "parameters", "parts", "events",
+                                  "repeat", "disconnect"}) {
             if (j.contains(field)) {
                 bad(std::string("a sequence stands instead of a reply; \"") + field +
                     "\" goes in its plans");

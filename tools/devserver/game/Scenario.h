@@ -27,6 +27,17 @@ struct EventPlan {
     ParameterSpecs parameters;
     // To every connected client instead of the requester.
     bool broadcast = false;
+    // Sent only when the client did (or did not) ask this operation since its
+    // timeline began (a repeating timeline: since the current round began).
+    std::optional<std::uint8_t> ifRequested;
+    std::optional<std::uint8_t> unlessRequested;
+};
+
+// A reply's event timeline that runs again every everyMs until the client
+// asks the operation `until` (leaving the room) or goes.
+struct RepeatPlan {
+    std::uint32_t everyMs = 0;
+    std::uint8_t until = 0;
 };
 
 // A further reply of the same operation, sent delayMs after the one before.
@@ -43,6 +54,7 @@ struct ReplyPlan {
     ParameterSpecs parameters;
     std::vector<PartPlan> parts;
     std::vector<EventPlan> events;
+    std::optional<RepeatPlan> repeat;
     std::optional<net::DisconnectReason> disconnect;
 };
 

@@ -9,6 +9,10 @@
 #include <regex>
 #include <sstream>
 
+#include <cstdlib>
+#include <set>
+#include <vector>
+
 namespace quorva::devserver {
 namespace {
 
@@ -42,10 +46,67 @@ const std::regex& safeName() {
     return re;
 }
 
+constexpr std::size_t kMaxAvatarBytes = 2u * 1024u * 1024u;
+
+// One part of a multipart form, as it arrived.
+struct FormPart {
+    std::string name;
+    std::string fileName;
+    std::string contentType;
+    std::string content;
+};
+
+// The type the bytes announce ("image/png", "image/jpeg"), empty for neither.
+std::string pictureType(const std::string& bytes) {
+    if (bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0) {
+        return "image/png";
+    }
+    return bytes.rfind("\xFF\xD8\xFF", 0) == 0 ? "image/jpeg" : std::string();
+}
+
+// Why the avatar form is refused; empty when it is sound: "userkey" then
+// "image", a plain file name, a picture type that matches the bytes, at most
+// kMaxAvatarBytes, and a user key the host knows.
+std::string refusal(const std::vector<FormPart>& parts, const std::set<std::string>& users) {
+    static const std::regex fileName("[A-Za-z0-9_]{1,64}");
+    if (parts.size() != 2 || parts[0].name != "userkey" || parts[1].name != "image") {
+        return "the form must hold userkey then image";
+    }
+    if (!parts[0].fileName.empty()) {
+        return "userkey must be a text field";
+    }
+    const auto& image = parts[1];
+    if (!std::regex_match(image.fileName, fileName)) {
+        return "bad file name";
+    }
+    if (image.content.size() > kMaxAvatarBytes) {
+        return "picture too large";
+    }
+    const std::string type = pictureType(image.content);
+    const bool jpegNamed = image.contentType == "image/jpg" || image.contentType == "image/jpeg";
+    if (type.empty() || (type == "image/png") != (image.contentType == "image/png") ||
+        (type == "image/jpeg") != jpegNamed) {
+        return "content type does not match a PNG or JPEG picture";
+    }
+    if (users.count(parts[0].content) == 0) {
+        return "unknown user";
+    }
+    return {};
+}
+
 }  // namespace
 
 ConfigHost::ConfigHost(ConfigHostOptions options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    uploadDir_ = options_.uploadDir;
+    if (uploadDir_.empty()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorva-avatars-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            uploadDir_ = pattern;
+            ownUploadDir_ = true;
+        }
+    }
     // Short keep-alive so stop() does not wait long for idle client connections.
     server_->set_keep_alive_timeout(1);
     routes();
@@ -53,6 +114,15 @@ ConfigHost::ConfigHost(ConfigHostOptions options)
 
 ConfigHost::~ConfigHost() {
     stop();
+    if (ownUploadDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(uploadDir_, ec);
+    }
+}
+
+std::map<std::string, std::string> ConfigHost::uploads() const {
+    std::lock_guard lock(mutex_);
+    return uploads_;
 }
 
 std::string ConfigHost::origin() const {
@@ -199,6 +269,19 @@ void ConfigHost::routes() {
                   res.status = 400;
                   return;
               }
+              std::string stored;
+              {
+                  std::lock_guard lock(mutex_);
+                  const auto it = uploads_.find(name);
+                  if (folder == "avatars" && it != uploads_.end()) {
+                      stored = it->second;
+                  }
+              }
+              if (!stored.empty()) {
+                  const std::string type = pictureType(stored);
+                  serve(req, res, std::move(stored), type.c_str());
+                  return;
+              }
               serveFile(req, res, options_.contentDir / "images" / folder / (name + ".png"),
                         "image/png", false);
           });
@@ -213,17 +296,53 @@ void ConfigHost::routes() {
             "text/html; charset=utf-8");
     });
 
-    // The avatar upload address: answers with what it received.
-    s.Post("/avatars/upload", [](const httplib::Request& req, httplib::Response& res) {
-        if (!req.has_file("userkey") || !req.has_file("image")) {
+    // The avatar upload address: checks the form, stores the picture under
+    // its file name and serves it as /images/avatars/<FileName>.png.
+    s.Post("/avatars/upload", [this](const httplib::Request& req, httplib::Response& res,
+                                     const httplib::ContentReader& reader) {
+        std::vector<FormPart> parts;
+        bool tooLarge = false;
+        if (req.is_multipart_form_data()) {
+            reader(
+                [&](const httplib::MultipartFormData& file) {
+                    parts.push_back({file.name, file.filename, file.content_type, {}});
+                    return true;
+                },
+                [&](const char* data, std::size_t length) {
+                    if (parts.empty()) {
+                        return false;
+                    }
+                    auto& content = parts.back().content;
+                    tooLarge = tooLarge || content.size() + length > kMaxAvatarBytes;
+                    if (!tooLarge) {
+                        content.append(data, length);
+                    }
+                    return true;
+                });
+        }
+        const std::string why =
+            tooLarge ? "picture too large" : refusal(parts, options_.uploadUserKeys);
+        if (!why.empty()) {
             res.status = 400;
+            res.set_content(why, "text/plain");
             return;
         }
-        const auto user = req.get_file_value("userkey");
-        const auto image = req.get_file_value("image");
-        res.set_content("{\"userkey\":\"" + user.content +
-                            "\",\"imageBytes\":" + std::to_string(image.content.size()) +
-                            ",\"fileName\":\"" + image.filename + "\"}",
+        const auto& image = parts[1];
+        std::error_code ec;
+        std::filesystem::create_directories(uploadDir_, ec);
+        std::ofstream out(uploadDir_ / (image.fileName + ".png"), std::ios::binary);
+        out.write(image.content.data(), static_cast<std::streamsize>(image.content.size()));
+        if (uploadDir_.empty() || !out) {
+            res.status = 500;
+            res.set_content("cannot store the picture", "text/plain");
+            return;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            uploads_[image.fileName] = image.content;
+        }
+        res.set_content("{\"fileName\":\"" + image.fileName +
+                            "\",\"bytes\":" + std::to_string(image.content.size()) + "}",
                         kJson);
     });
 }

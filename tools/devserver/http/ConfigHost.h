@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,11 @@ struct ConfigHostOptions {
     // Configuration names answered from another file ("ConfigProduction" ->
     // "ConfigBrowser" serves the browser sample for the browser platform).
     std::map<std::string, std::string> configFiles;
+    // User keys whose avatar uploads are taken; empty: every upload is refused.
+    std::set<std::string> uploadUserKeys;
+    // Where uploaded avatars are kept; empty: a fresh folder under the
+    // system's temporary folder, removed with the host.
+    std::filesystem::path uploadDir;
 };
 
 // How a path is made to fail. Trickle sends a long body a few bytes at a
@@ -71,6 +77,9 @@ class ConfigHost {
     void fail(const std::string& path, Failure failure);
     void clearFailures();
 
+    // The avatars stored by POST /avatars/upload, by file name (no extension).
+    std::map<std::string, std::string> uploads() const;
+
     // Path and query of every request received, in order ("/a?b=c").
     std::vector<std::string> requests() const;
     void clearRequests();
@@ -91,6 +100,9 @@ class ConfigHost {
     mutable std::mutex mutex_;
     std::map<std::string, Failure> failures_;
     std::vector<std::string> requests_;
+    std::map<std::string, std::string> uploads_;
+    std::filesystem::path uploadDir_;
+    bool ownUploadDir_ = false;
     std::condition_variable stalled_;
     bool stopping_ = false;
 };

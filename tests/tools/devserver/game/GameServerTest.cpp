@@ -32,6 +32,13 @@ const char* kScenario = R"({
                "events": [{"event": 53, "delayMs": 50, "parameters": {"46": "later"}},
                           {"event": 52, "parameters": {"42": {"request": 42}}}]},
         "31": {"returnCode": 0, "disconnect": "logic"},
+        "103": {"events": [{"event": 165, "delayMs": 0},
+                           {"event": 173, "delayMs": 150, "ifRequested": 100, "parameters": {"46": "own"}},
+                           {"event": 173, "delayMs": 150, "unlessRequested": 100}],
+                "repeat": {"everyMs": 250, "until": 65}},
+        "100": {"events": [{"event": 160, "parameters": {"103": {"requestJson": {"key": 103,
+                    "set": {"Amount": 700, "UserKey": "me"}}}, "104": {"requestJson": {"key": 9}}}}]},
+        "65": {"returnCode": 0},
         "66": {"parameters": {"46": "0"},
                "parts": [{"delayMs": 30, "parameters": {"0": {"request": 0}, "46": "0"}},
                          {"returnCode": 2, "parameters": {"46": "1"}}]}
@@ -127,6 +134,42 @@ TEST_F(LocalGameServer, SendsTheFurtherPartsOfAReplyInOrderAfterTheirDelays) {
         EXPECT_EQ(part.code, 66);
     }
     EXPECT_EQ(server->requests().size(), 1u);
+}
+
+// A room's game round runs again until the client leaves; a round's result
+// carries the player's line only in rounds where the player bet; a bet's
+// event is the request's own payload with the server's fields set.
+TEST_F(LocalGameServer, ARepeatingRoundAndAnEventBuiltFromTheRequest) {
+    ASSERT_TRUE(connect());
+    const auto count = [&](std::uint8_t code) {
+        return std::count_if(client.events.begin(), client.events.end(),
+                             [code](const EventData& e) { return e.code == code; });
+    };
+    peer->sendOperationRequest(103, {});
+    ASSERT_TRUE(pumpUntil([&] { return count(165) == 1; }));
+    peer->sendOperationRequest(100, {{103, Value(R"({"BetOn":7,"Percent":30,"Amount":0})")}});
+    ASSERT_TRUE(pumpUntil([&] { return count(165) == 3; }));
+    peer->sendOperationRequest(65, {});
+    ASSERT_TRUE(pumpUntil([&] { return client.responses.size() == 3; }));
+    const auto stopped = count(165);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    pumpUntil([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_EQ(count(165), stopped) << "leaving ends the rounds";
+
+    std::vector<std::string> results;
+    for (const auto& e : client.events) {
+        if (e.code == 160) {
+            EXPECT_EQ(e.parameters->text(103),
+                      R"({"Amount":700,"BetOn":7,"Percent":30,"UserKey":"me"})");
+            EXPECT_FALSE(e.parameters->contains(104)) << "a missing payload leaves the value out";
+        }
+        if (e.code == 173) {
+            results.push_back(e.parameters->contains(46) ? "own" : "others");
+        }
+    }
+    ASSERT_GE(results.size(), 2u);
+    EXPECT_EQ(results[0], "own");
+    EXPECT_EQ(results[1], "others");
 }
 
 TEST_F(LocalGameServer, RefusesAnotherApplication) {

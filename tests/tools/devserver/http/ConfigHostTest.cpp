@@ -134,3 +134,98 @@ TEST_F(ConfigHostTest, StopReleasesAStalledRequest) {
 
 }  // namespace
 }  // namespace quorva::devserver
+
+namespace quorva::devserver {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// A host that knows the user "u-me", and a client to post forms to it.
+struct AvatarUpload : ::testing::Test {
+    void SetUp() override {
+        ConfigHostOptions options{QUORVA_CONTENT_DIR, QUORVA_PACK_DIR, "127.0.0.1", 5055, 0};
+        options.uploadUserKeys = {"u-me"};
+        host = std::make_unique<ConfigHost>(options);
+        ASSERT_TRUE(host->start());
+    }
+    http::HttpResult post(std::vector<http::FormPart> parts) {
+        auto r = client.postMultipart(host->origin() + "/avatars/upload", std::move(parts));
+        EXPECT_TRUE(testing::pollUntil(client, [&] { return r->done(); }));
+        return r->result();
+    }
+    http::HttpResult fetch(const std::string& path) {
+        auto r = client.get(host->origin() + path);
+        EXPECT_TRUE(testing::pollUntil(client, [&] { return r->done(); }));
+        return r->result();
+    }
+
+    std::unique_ptr<ConfigHost> host;
+    http::CurlHttpClient client;
+};
+
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture bytes";
+const std::string kJpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "picture bytes";
+
+TEST_F(AvatarUpload, StoresASoundFormAndServesItUnderItsFileName) {
+    const auto r = post({{"userkey", bytesOf("u-me"), "", ""},
+                         {"image", bytesOf(kPng), "avatar_202612270813586861", "image/png"}});
+    ASSERT_EQ(r.status, 200) << r.text();
+    EXPECT_EQ(host->uploads(),
+              (std::map<std::string, std::string>{{"avatar_202612270813586861", kPng}}));
+    const auto served = fetch("/images/avatars/avatar_202612270813586861.png");
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.text(), kPng);
+    EXPECT_EQ(fetch("/images/avatars/00.png").status, 200) << "the shipped avatars stay";
+}
+
+TEST_F(AvatarUpload, RefusesAnUnsoundFormWithAReason) {
+    using P = http::FormPart;
+    const P user{"userkey", bytesOf("u-me"), "", ""};
+    const P image{"image", bytesOf(kPng), "avatar_1", "image/png"};
+    struct Row {
+        const char* name;
+        std::vector<P> parts;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"image before userkey", {image, user}, "the form must hold userkey then image"},
+        {"no image", {user}, "the form must hold userkey then image"},
+        {"a third part", {user, image, image}, "the form must hold userkey then image"},
+        {"userkey sent as a file",
+         {{"userkey", bytesOf("u-me"), "k", "text/plain"}, image},
+         "userkey must be a text field"},
+        {"a path as file name",
+         {user, {"image", bytesOf(kPng), "../../etc", "image/png"}},
+         "bad file name"},
+        {"a file name with a dot",
+         {user, {"image", bytesOf(kPng), "a.png", "image/png"}},
+         "bad file name"},
+        {"PNG bytes sent as JPEG",
+         {user, {"image", bytesOf(kPng), "a", "image/jpg"}},
+         "content type does not match a PNG or JPEG picture"},
+        {"JPEG bytes sent as PNG",
+         {user, {"image", bytesOf(kJpeg), "a", "image/png"}},
+         "content type does not match a PNG or JPEG picture"},
+        {"text sent as PNG",
+         {user, {"image", bytesOf("hello"), "a", "image/png"}},
+         "content type does not match a PNG or JPEG picture"},
+        {"over 2 MiB",
+         {user, {"image", bytesOf(kPng + std::string(2u * 1024u * 1024u, 'x')), "a", "image/png"}},
+         "picture too large"},
+        {"an unknown user", {{"userkey", bytesOf("u-other"), "", ""}, image}, "unknown user"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto r = post(row.parts);
+        EXPECT_EQ(r.status, 400);
+        EXPECT_EQ(r.text(), row.reason);
+    }
+    EXPECT_TRUE(host->uploads().empty());
+    const auto jpeg = post({user, {"image", bytesOf(kJpeg), "avatar_2", "image/jpg"}});
+    EXPECT_EQ(jpeg.status, 200) << "a JPEG sent as image/jpg is taken";
+}
+
+}  // namespace
+}  // namespace quorva::devserver

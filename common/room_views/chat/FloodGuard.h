@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <deque>
 
-namespace quorva::lobby {
+namespace quorva::common {
 
-// The global chat's flood guard on a caller's clock (seconds): at most
+// The chat inputs' flood guard on a caller's clock (seconds): at most
 // kLimit lines in any kWindow seconds; the attempt after them blocks sending
 // for kBlock seconds. A blocked attempt never counts, and the count never
 // goes below zero.
@@ -29,4 +29,4 @@ class FloodGuard {
     double blockedUntil_ = 0;
 };
 
-}  // namespace quorva::lobby
+}  // namespace quorva::common

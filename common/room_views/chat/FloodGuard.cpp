@@ -1,6 +1,6 @@
-#include "lobby/messages/FloodGuard.h"
+#include "common/room_views/chat/FloodGuard.h"
 
-namespace quorva::lobby {
+namespace quorva::common {
 
 void FloodGuard::forget(double now) {
     while (!sent_.empty() && now - sent_.front() >= kWindow) {
@@ -32,4 +32,4 @@ bool FloodGuard::Check(double now) {
     return false;
 }
 
-}  // namespace quorva::lobby
+}  // namespace quorva::common

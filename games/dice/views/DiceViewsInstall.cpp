@@ -1,0 +1,157 @@
+#include "games/dice/views/DiceViewsInstall.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common/context/ClientSetup.h"
+#include "common/context/ModuleContext.h"
+#include "games/dice/DiceContext.h"
+#include "games/dice/views/Calendar/CalendarController.h"
+#include "games/dice/views/DiceHelper/DiceHelper.h"
+#include "games/dice/views/MobileDiceGame/MobileDiceGameMediator.h"
+#include "games/dice/views/MobileDiceGroupBottom/MobileDiceGroupBottomMediator.h"
+#include "games/dice/views/MobileDiceItem/MobileDiceItemMediator.h"
+#include "games/dice/views/MobileDiceRoll/MobileDiceRollMediator.h"
+#include "platform/anim/StateAnimator.h"
+#include "platform/ioc/MediationBinder.h"
+#include "platform/ui/ClassRegistry.h"
+
+namespace quorva::games::dice {
+namespace {
+
+using ui::Need;
+
+void registerHeader(ui::ClassRegistry& r) {
+    using V = MobileDiceGameView;
+    r.add<V>("MobileDiceGameView")
+        .ref("BtnDeal", &V::BtnDeal, Need::Required)
+        .ref("BtnPlayerDealer", &V::BtnPlayerDealer, Need::Required)
+        .ref("DealerImage", &V::DealerImage, Need::Required)
+        .ref("DealerBoder", &V::DealerBoder, Need::Optional)
+        .ref("DealerName", &V::DealerName, Need::Required)
+        .ref("DealerDesc", &V::DealerDesc, Need::Required)
+        .ref("PlayerDealerInfoBoder", &V::PlayerDealerInfoBoder, Need::Required)
+        .ref("TxtPlayerDealerMoney", &V::TxtPlayerDealerMoney, Need::Required)
+        .ref("QuorvaDealerInfoBoder", &V::QuorvaDealerInfoBoder, Need::Required)
+        .ref("TxtQRDealerMoney", &V::TxtQRDealerMoney, Need::Required)
+        .sprite("DefaultDealer", &V::DefaultDealer, Need::Required)
+        .color("ColorBlue", &V::ColorBlue, Need::Required)
+        .ref("GameIdText", &V::GameIdText, Need::Required)
+        .ref("TxtLogCenter", &V::TxtLogCenter, Need::Required)
+        .ref("TxtRoomInfo", &V::TxtRoomInfo, Need::Optional)
+        .ref("BtnClose", &V::BtnClose, Need::Optional);
+}
+
+void registerBottom(ui::ClassRegistry& r) {
+    using V = MobileDiceGroupBottomView;
+    r.add<V>("MobileDiceGroupBottomView")
+        .ref("BalanceValue", &V::BalanceValue, Need::Required)
+        .ref("BtnPlay", &V::BtnPlay, Need::Required)
+        .ref("BtnPlus", &V::BtnPlus, Need::Required)
+        .ref("BtnBet", &V::BtnBet, Need::Required)
+        .ref("TxtbtnBet", &V::TxtbtnBet, Need::Required)
+        .ref("BtnMove", &V::BtnMove, Need::Required)
+        .ref("TxtbtnMove", &V::TxtbtnMove, Need::Required)
+        .ref("BtnCurrentPercent", &V::BtnCurrentPercent, Need::Required)
+        .ref("PanelPercent", &V::PanelPercent, Need::Required)
+        .ref("BtnBetPercent10", &V::BtnBetPercent10, Need::Required)
+        .ref("BtnBetPercent20", &V::BtnBetPercent20, Need::Required)
+        .ref("BtnBetPercent30", &V::BtnBetPercent30, Need::Required)
+        .ref("ArrowPercent", &V::ArrowPercent, Need::Required)
+        .ref("TxtBetBalance", &V::TxtBetBalance, Need::Required)
+        .ref("TxtMoveBalance", &V::TxtMoveBalance, Need::Required)
+        .ref("TxtHoldBalance", &V::TxtHoldBalance, Need::Required)
+        .method("OnBuyInClick", &V::OnBuyInClick)
+        .method("ShowBtnPlay", &V::ShowBtnPlay)
+        .method("HideBtnPlay", &V::HideBtnPlay);
+}
+
+void registerBoxAndRoll(ui::ClassRegistry& r) {
+    using B = MobileDiceItemView;
+    r.add<B>("MobileDiceItemView")
+        .value("diceCode", &B::diceCode, Need::Required)
+        .ref("TxtMoneyBet", &B::TxtMoneyBet, Need::Optional)
+        .ref("BoderDice", &B::BoderDice, Need::Optional)
+        .ref("HighLightWin", &B::HighLightWin, Need::Optional)
+        .color("ColorWhite", &B::ColorWhite, Need::Required)
+        .color("ColorYellow", &B::ColorYellow, Need::Required)
+        .ref("TxtWinRate", &B::TxtWinRate, Need::Required);
+    using R = MobileDiceRollView;
+    r.add<R>("MobileDiceRollView")
+        .ref("BG", &R::BG, Need::Optional)
+        .ref("DiceParent_1", &R::DiceParent_1, Need::Required)
+        .ref("DiceParent_2", &R::DiceParent_2, Need::Required)
+        .ref("DiceParent_3", &R::DiceParent_3, Need::Required);
+}
+
+void registerParts(ui::ClassRegistry& r) {
+    r.add<anim::StateAnimator>("StateAnimator")
+        .custom("controller", true, Need::Required,
+                [](anim::StateAnimator& a, const nlohmann::json& j, ui::BindContext&) {
+                    if (j.is_null()) {
+                        return std::string();
+                    }
+                    auto controller = anim::AnimatorController::parse(j);
+                    if (!controller) {
+                        return std::string("the animator controller does not read");
+                    }
+                    a.setController(std::move(controller));
+                    return std::string();
+                });
+    r.add<DiceHelper>("DiceHelper")
+        .custom("ListImage", true, Need::Required,
+                [](DiceHelper& h, const nlohmann::json& j, ui::BindContext& ctx) {
+                    if (j.is_null()) {
+                        return std::string();
+                    }
+                    if (!j.is_object()) {
+                        return std::string("an object of picture names is expected");
+                    }
+                    h.ListImage.clear();
+                    for (const auto& [name, sprite] : j.items()) {
+                        ui::SpritePtr picture;
+                        if (std::string e = ui::detail::bindSprite(picture, sprite, ctx);
+                            !e.empty()) {
+                            return e;
+                        }
+                        h.ListImage.emplace_back(name, std::move(picture));
+                    }
+                    return std::string();
+                });
+    using C = CalendarController;
+    r.add<C>("CalendarController")
+        .ref("_calendarPanel", &C::_calendarPanel, Need::Required)
+        .ref("_yearNumText", &C::_yearNumText, Need::Required)
+        .ref("_monthNumText", &C::_monthNumText, Need::Required)
+        .ref("_item", &C::_item, Need::Required)
+        .ref("TxtTarget", &C::TxtTarget, Need::Required)
+        .method("ShowCalendar", &C::ShowCalendar)
+        .method("YearPrev", &C::YearPrev)
+        .method("YearNext", &C::YearNext)
+        .method("MonthPrev", &C::MonthPrev)
+        .method("MonthNext", &C::MonthNext);
+}
+
+}  // namespace
+
+void RegisterDiceViewClasses(ui::ClassRegistry& registry) {
+    if (registry.find("MobileDiceGameView") != nullptr) {
+        return;
+    }
+    registerHeader(registry);
+    registerBottom(registry);
+    registerBoxAndRoll(registry);
+    registerParts(registry);
+}
+
+void InstallDiceViews(common::ClientSetup& setup) {
+    RegisterDiceViewClasses(setup.classes());
+    setup.bind(DicePoint::PhoneScreens, "games/dice/views", [](common::ModuleContext& context) {
+        auto& m = context.mediationBinder();
+        m.bind<MobileDiceGameView, MobileDiceGameMediator>();
+        m.bind<MobileDiceGroupBottomView, MobileDiceGroupBottomMediator>();
+        m.bind<MobileDiceItemView, MobileDiceItemMediator>();
+        m.bind<MobileDiceRollView, MobileDiceRollMediator>();
+    });
+}
+
+}  // namespace quorva::games::dice

@@ -1,0 +1,144 @@
+// The phone table's template drawn off screen at window size with the built
+// packs: a dealt hand sorted by group with two cards raised, a group on the
+// table, four seats with names and credits and one running turn timer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TableFixture.h"
+#include "apps/client/ClientBindings.h"
+#include "common/context/ClientSetup.h"
+#include "common/format/CardHelper.h"
+#include "games/tienlen/views/mobile/TienLenCardPictures.h"
+#include "platform/assets/AssetPack.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/PackSprites.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Surface.h"
+#include "platform/render/TtfTextMeasurer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TemplateLibrary.h"
+#include "tests/support/ContentTheme.h"
+#include "tests/support/GoldenPicture.h"
+
+namespace quorva::games::tienlen::testing {
+namespace {
+
+const std::filesystem::path kSource = QUORVA_SOURCE_DIR;
+
+std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
+    std::ifstream in(std::filesystem::path(QUORVA_PACK_DIR) / (name + ".qpak"), std::ios::binary);
+    assets::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    auto pack = assets::AssetPack::load(std::move(bytes), &why);
+    EXPECT_TRUE(pack) << name << ": " << why;
+    return pack;
+}
+
+TEST(TienLenTableScreen, DealtTableDrawsWithLegibleCardFaces) {
+    auto surface = render::OffscreenSurface::create(1280, 720);
+    auto fonts = render::FontLibrary::create();
+    ASSERT_TRUE(surface && fonts);
+    fonts->addDefaultFonts();
+    const auto theme = ::quorva::testing::contentTheme(kSource / "content");
+    for (const ui::FontFile& f : theme->fonts()) {
+        fonts->addFile(f.family, f.bold, false, f.path);
+    }
+    render::TtfTextMeasurer measurer(*fonts);
+    ui::setDefaultTextMeasurer(&measurer);
+    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("tienlen"), builtPack("common"),
+                                                          builtPack("main"), builtPack("builtin")};
+    render::PackSprites sprites{[&] { return packs; }};
+    const auto setup = client::MakeClientSetup();
+    ui::TemplateLibrary library{setup->classes(), &sprites};
+    library.setTheme(theme);
+    ASSERT_EQ(library.addFolder(kSource / "content/packs/tienlen/templates/RoomView/Prefabs"),
+              std::vector<std::string>{});
+
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    engine::GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
+    canvas.addComponent(std::make_unique<common::CardHelper>(TienLenCardPictures::Load(sprites)));
+    std::string error;
+    engine::GameObject* screen = library.instantiate(scene, "TienLenGamePrefab", &canvas, &error);
+    ASSERT_NE(screen, nullptr) << error;
+    auto* view = screen->getComponent<TienLenMobileView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Slots.size(), 4U);
+
+    auto game = std::make_shared<TienLenGameModel>();
+    game->dispatcher = std::make_shared<ioc::EventDispatcher>();
+    auto me = std::make_shared<common::MainUserModel>();
+    me->dispatcher = game->dispatcher;
+    auto user = std::make_shared<protocol::UserItem>();
+    user->UserKey = "me";
+    me->UserItem(user);
+    auto cards = std::make_shared<CardModel>();
+    view->cardModel = cards;
+    view->GameModel(game);
+    view->MainUserModel(me);
+    game->GameState(2);
+    const char* names[] = {"me", "Mira", "Tomas", "Linh"};
+    const std::int64_t credits[] = {1250000, 830500, 2400000, 96000};
+    for (int s = 0; s < 4; ++s) {
+        auto record = std::make_shared<protocol::tienlen::PlayerItem>();
+        record->UserKey = names[s];
+        record->UserName = names[s];
+        record->BuyInCredit = credits[s];
+        record->HoldCredit = credits[s];
+        record->isOnGame = true;
+        record->isOnLine = true;
+        record->RemainCards = 13;
+        record->ThinkingTime = 22;
+        record->RemainTime = s == 1 ? 16 : 0;  // Mira is thinking
+        auto model = std::make_shared<TienLenPlayerModel>();
+        model->PlayerItem(record);
+        game->UpdatePlayer(s, model);
+        view->Slots[static_cast<std::size_t>(s)]->UpdatePlayer(model.get());
+    }
+    cards->PrivateCards(cardsOf({30, 41, 42, 52, 60, 61, 72, 83, 93, 101, 113, 140, 153}));
+    view->CreateOwnCards();
+    view->SortCardClicked();
+    ASSERT_EQ(view->Cards.size(), 13U);
+    view->Cards[3]->Select();
+    view->Cards[4]->Select();
+    const auto positions = view->GetCardInTablePosition(3);
+    int i = 0;
+    for (int id : {90, 100, 110}) {
+        engine::GameObject* card = view->CreateCard(id, 1);
+        card->setParent(view->CardPlaceHolder.get(), false);
+        card->setLocalPosition(positions[static_cast<std::size_t>(i++)]);
+        view->_prevMoveCards.emplace_back(*card);
+    }
+
+    // Every card shows its own face.
+    for (const auto& card : view->Cards) {
+        const auto& face = card->gameObject().getComponent<ui::Image>()->sprite();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->name, "Card_" + std::to_string(card->CardValue->id));
+    }
+    EXPECT_EQ(cards->SelectedCards().size(), 2U);
+    EXPECT_TRUE(view->Slots[1]->IsCounting());
+    EXPECT_EQ(view->Slots[2]->NameText->text(), "Tomas");
+    EXPECT_NE(view->Slots[2]->PlayerAvatar->sprite(), nullptr)
+        << "the stand-in picture until the avatar loads";
+
+    render::SceneRenderer renderer(*surface, *fonts);
+    renderer.fitCanvases(scene);
+    engine::runFrames(scene, clock, 1.0 / 60, 2);
+    renderer.render(scene);
+    const image::Image shot = render::toImage(surface->readPixels());
+    ::quorva::testing::writePicture(
+        std::filesystem::path(QUORVA_PACK_DIR) / "../../tienlen_table.png", shot);
+    ui::setDefaultTextMeasurer(nullptr);
+}
+
+}  // namespace
+}  // namespace quorva::games::tienlen::testing
