@@ -391,12 +391,15 @@ void MobileFriendListView::blink(ui::Image* icon, bool fromRest) {
         icon->setColor(textBottomDefaultColor);
     }
     const engine::Ref<ui::Image> target(icon);
-    const auto tweener = static_cast<std::shared_ptr<tween::Tweener>>(tweener_);
+    // Weak: the tween that holds this callback belongs to the tweener.
+    const std::weak_ptr<tween::Tweener> tweener =
+        static_cast<std::shared_ptr<tween::Tweener>>(tweener_);
     const auto rest = textBottomDefaultColor;
     tween::Options options;
     options.onComplete = [tweener, target, rest] {
-        if (auto* i = target.get()) {
-            tween::colorTo(*tweener, *i, rest, kBlinkSeconds);
+        auto* i = target.get();
+        if (const auto t = tweener.lock(); t && i != nullptr) {
+            tween::colorTo(*t, *i, rest, kBlinkSeconds);
         }
     };
     tween::colorTo(*tweener_, *icon, ui::Color::red(), kBlinkSeconds, options);
