@@ -87,7 +87,7 @@ TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
         EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
             << "README lacks: " << line;
     }
-    EXPECT_EQ(described, 12);
+    EXPECT_EQ(described, 13);
     EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
 }
 
