@@ -268,8 +268,8 @@ TEST(ClientRoad, TheRoomEntryPlayOpensTheBuyInDialogOverADiceTable) {
 // Tien Len's first level tile joins a room of that level; the stand-in table asks
 // for the table's status, whose reply replays the table and adds the leave
 // button; a player sitting down afterwards is applied.
-TEST(ClientRoad, TheTienLenEntryPlayJoinsARoomAndAppliesItsStatusAndEvents) {
-    RoomPlay play("tienlen-entry");
+TEST(ClientRoad, TheTienLenRoomPlayJoinsARoomAndAppliesItsStatusAndEvents) {
+    RoomPlay play("tienlen-room");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto module = log.at("Binding TienLenContext");
@@ -311,8 +311,8 @@ TEST(ClientRoad, TheVipGiftPlayShowsTheFirstGiftOverTheTienLenRoom) {
 
 // Texas hold'em's first level: the quick join, the room road, the stand-in
 // table asking the status, and the status reply's screens after it.
-TEST(ClientRoad, TheTexasEntryPlayAppliesTheStatusOfAWaitingTable) {
-    RoomPlay play("texas-entry");
+TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
+    RoomPlay play("texas-room");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto smart = log.at("Request Code::77 ");
@@ -439,11 +439,25 @@ TEST(ClientRoad, TheRoomChatPlaySendsALineAndASticker) {
     EXPECT_GE(play.log.count("Good evening, table"), 1);
 }
 
-// The room users play: another player's line shows in the balloon while the
+// The room users play in a Tien Len room: a seat opens that player's card,
+// closed; the bottom bar's chat button opens the user list beside the chat.
+TEST(ClientRoad, TheRoomUsersPlayOpensASeatsCardAndTheListFromTheBottomBar) {
+    RoomPlay play("room-users");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto bottom = log.at("AddPrefabCommand:: Name:: MobileRoomBottom");
+    const auto card = log.at("AddPrefabCommand:: RoomUserInfoPrefab", bottom);
+    const auto opened = log.at("OnClickRoomChat", card);
+    const auto list = log.at("AddPrefabCommand:: UserListPrefab", opened);
+    EXPECT_LT(list, log.lines.size()) << "bottom bar, card, chat button, list";
+    EXPECT_EQ(log.count("Prefab Not Found:: User"), 0);
+}
+
+// The room balloon play: another player's line shows in the balloon while the
 // panel is closed, the bottom bar's chat
 // button opens the list beside the chat, and a row asks for the profile (34).
 TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheListAndAProfile) {
-    RoomPlay play("room-users");
+    RoomPlay play("room-balloon");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
     const auto balloon = log.at("RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!");
