@@ -315,11 +315,12 @@ TEST(UploaderModule, AFailedUploadRemovesTheWaitingScreenAndToastsTheClientsText
 }
 
 TEST(UploaderModule, AStalledUploadFailsAtItsDeadlineAndASecondUploadWaitsForTheFirst) {
+    // Before the module: its last frames, at the fixture's end, still read it.
+    auto clock = UploadAvatarService::Clock::now();
     UploaderModule t;
     auto service = t.get<IUploadAvatarService>(*t.view);
     auto* upload = dynamic_cast<UploadAvatarService*>(service.get());
     ASSERT_NE(upload, nullptr);
-    auto clock = UploadAvatarService::Clock::now();
     upload->now = [&clock] { return clock; };
     t.save();
     ASSERT_EQ(t.http->active(), 1u);
