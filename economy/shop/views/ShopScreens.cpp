@@ -1,5 +1,7 @@
 #include "economy/shop/views/ShopScreens.h"
 
+#include "economy/shop/gifts/views/GlobalGiftMediator.h"
+#include "economy/shop/gifts/views/GlobalGiftView.h"
 #include "economy/shop/views/ShopButtonMediator.h"
 #include "economy/shop/views/ShopButtonView.h"
 #include "economy/shop/views/ShopCellView.h"
@@ -35,12 +37,30 @@ void RegisterShopClasses(ui::ClassRegistry& r) {
         .ref("ClickButton", &B::ClickButton, Need::Optional)
         .ref("TimmerText", &B::TimmerText, Need::Optional);
     r.add<ShopViewController>("ShopViewController");
+    if (r.find("SkeletonGraphic") == nullptr) {
+        r.add<anim::SkeletonGraphic>("SkeletonGraphic");
+    }
+    using G = GlobalGiftView;
+    r.add<G>("GlobalGiftView")
+        .ref("BtnClose", &G::BtnClose, Need::Required)
+        .ref("BigPanel", &G::BigPanel, Need::Required)
+        .ref("TxtSender", &G::TxtSender, Need::Required)
+        .ref("TxtReceiver", &G::TxtReceiver, Need::Required)
+        .ref("BigSkelGraphic", &G::BigSkelGraphic, Need::Required)
+        .ref("SmallPanel", &G::SmallPanel, Need::Required)
+        .ref("MyAvatar", &G::MyAvatar, Need::Required)
+        .ref("ObjAvatarHolder", &G::ObjAvatarHolder, Need::Required)
+        .ref("ImgOtherAvatar", &G::ImgOtherAvatar, Need::Required)
+        .ref("ObjOtherNameHolder", &G::ObjOtherNameHolder, Need::Required)
+        .ref("TxtOtherName", &G::TxtOtherName, Need::Required)
+        .ref("SmallSkelGraphic", &G::SmallSkelGraphic, Need::Required);
 }
 
 void BindShopMediators(ioc::MediationBinder& m) {
     m.bind<ShopView, ShopMediator>();
     m.bind<ShopButtonView, ShopButtonMediator>();
     m.bind<ShopViewController, ShopViewControllerMediator>();
+    m.bind<GlobalGiftView, GlobalGiftMediator>();
 }
 
 }  // namespace quorva::economy
