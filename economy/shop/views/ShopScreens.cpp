@@ -1,5 +1,10 @@
 #include "economy/shop/views/ShopScreens.h"
 
+#include "economy/shop/gifts/views/GiftItemVO.h"
+#include "economy/shop/gifts/views/GiftListMedaitor.h"
+#include "economy/shop/gifts/views/GiftListView.h"
+#include "economy/shop/gifts/views/GiftShopMediator.h"
+#include "economy/shop/gifts/views/GiftShopView.h"
 #include "economy/shop/gifts/views/GlobalGiftMediator.h"
 #include "economy/shop/gifts/views/GlobalGiftView.h"
 #include "economy/shop/views/ShopButtonMediator.h"
@@ -54,6 +59,31 @@ void RegisterShopClasses(ui::ClassRegistry& r) {
         .ref("ObjOtherNameHolder", &G::ObjOtherNameHolder, Need::Required)
         .ref("TxtOtherName", &G::TxtOtherName, Need::Required)
         .ref("SmallSkelGraphic", &G::SmallSkelGraphic, Need::Required);
+    using I = GiftItemVO;
+    r.add<I>("GiftItemVO")
+        .ref("BtnSend", &I::BtnSend, Need::Required)
+        .ref("BtnSendAll", &I::BtnSendAll, Need::Optional)
+        .ref("BtnRoom", &I::BtnRoom, Need::Optional)
+        .ref("SkelGraphic", &I::SkelGraphic, Need::Optional)
+        .ref("ImgGift", &I::ImgGift, Need::Optional)
+        .ref("TxtMoney", &I::TxtMoney, Need::Required)
+        .ref("ObjCoin", &I::ObjCoin, Need::Required)
+        .ref("ObjGem", &I::ObjGem, Need::Required);
+    r.add<GiftListView>("GiftListView")
+        .ref("mLoopListView", &GiftListView::mLoopListView, Need::Required);
+    using GS = GiftShopView;
+    r.add<GS>("GiftShopView")
+        .ref("BtnBG", &GS::BtnBG, Need::Optional)
+        .ref("BtnClose", &GS::BtnClose, Need::Required)
+        .ref("TxtUserName", &GS::TxtUserName, Need::Required)
+        .ref("ImgAvatar", &GS::ImgAvatar, Need::Required)
+        .ref("BorderVO", &GS::BorderVO, Need::Optional)
+        .ref("BtnProfile", &GS::BtnProfile, Need::Optional)
+        .ref("ObjCoverPrivateGift", &GS::ObjCoverPrivateGift, Need::Optional)
+        .ref("ObjCoverRoomGift", &GS::ObjCoverRoomGift, Need::Required)
+        .ref("GlobalListView", &GS::GlobalListView, Need::Required)
+        .ref("PrivateListView", &GS::PrivateListView, Need::Required)
+        .ref("RoomListView", &GS::RoomListView, Need::Required);
 }
 
 void BindShopMediators(ioc::MediationBinder& m) {
@@ -61,6 +91,8 @@ void BindShopMediators(ioc::MediationBinder& m) {
     m.bind<ShopButtonView, ShopButtonMediator>();
     m.bind<ShopViewController, ShopViewControllerMediator>();
     m.bind<GlobalGiftView, GlobalGiftMediator>();
+    m.bind<GiftShopView, GiftShopMediator>();
+    m.bind<GiftListView, GiftListMedaitor>();
 }
 
 }  // namespace quorva::economy

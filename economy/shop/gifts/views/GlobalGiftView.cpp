@@ -5,6 +5,7 @@
 #include "common/images/LoadRemoteImage.h"
 #include "common/models/MainUserModel.h"
 #include "economy/shop/gifts/GiftDescription.h"
+#include "economy/shop/gifts/GiftSkeleton.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
@@ -42,9 +43,19 @@ void GlobalGiftView::onUpdate() {
     }
 }
 
+void GlobalGiftView::showPanels(bool big, bool small) {
+    show(BigPanel.get(), big);
+    show(SmallPanel.get(), small);
+    if (auto* close = BtnClose.get()) {
+        close->gameObject().setActive(big || small);
+    }
+    if (big || small) {
+        gameObject().setAsLastSibling();
+    }
+}
+
 void GlobalGiftView::Init() {
-    show(BigPanel.get(), false);
-    show(SmallPanel.get(), false);
+    showPanels(false, false);
     if (auto* close = BtnClose.get()) {
         close->onClick.replace([this] { OnClickClose(); });
     }
@@ -81,16 +92,11 @@ void GlobalGiftView::PlayGift(const protocol::PlayGiftItem& data) {
 
 std::shared_ptr<const anim::SkeletonData> GlobalGiftView::skeleton(
     const protocol::PlayGiftItem& data) const {
-    const std::string id = text(data.GiftId);
-    const auto asset =
-        id.empty() || !spineModel.get() ? std::nullopt : spineModel.get()->GetSkelDataAsset(id);
-    if (!asset || !asset->bytes) {
-        log::info("GlobalGiftView:: no skeleton for gift " + id);
-        return nullptr;
+    auto skel = GiftSkeleton(spineModel.get(), text(data.GiftId));
+    if (!skel) {
+        log::info("GlobalGiftView:: no skeleton for gift " + text(data.GiftId));
     }
-    const std::string_view json(reinterpret_cast<const char*>(asset->bytes->data()),
-                                asset->bytes->size());
-    return anim::SkeletonData::parse(json, asset->name);
+    return skel;
 }
 
 bool GlobalGiftView::prepare(anim::SkeletonGraphic* graphic,
@@ -115,8 +121,7 @@ engine::Routine GlobalGiftView::ShowBigGiftThread(protocol::PlayGiftItem data) {
         OnClickClose();
         co_return;
     }
-    show(BigPanel.get(), true);
-    gameObject().setAsLastSibling();
+    showPanels(true, false);
     write(TxtReceiver.get(), text(data.RecipientName));
     write(TxtSender.get(), "Fr: " + text(data.SenderName));
     graphic->setAnimation(0, kAct, false);
@@ -135,8 +140,7 @@ engine::Routine GlobalGiftView::ShowSmallGiftThread(protocol::PlayGiftItem data)
         OnClickClose();
         co_return;
     }
-    show(SmallPanel.get(), true);
-    gameObject().setAsLastSibling();
+    showPanels(false, true);
     const std::string me = myUserItem.get() ? text(myUserItem.get()->UserKey) : std::string();
     const bool fromMe = !me.empty() && text(data.SenderId) == me;
     const bool toMe = !me.empty() && text(data.RecipientId) == me;
@@ -199,8 +203,7 @@ void GlobalGiftView::OnClickClose() {
 }
 
 void GlobalGiftView::release() {
-    show(BigPanel.get(), false);
-    show(SmallPanel.get(), false);
+    showPanels(false, false);
     if (soundModel.get()) {
         soundModel.get()->StopSubSound();
     }

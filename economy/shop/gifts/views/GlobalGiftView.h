@@ -76,6 +76,8 @@ class GlobalGiftView : public common::CloneableView<GlobalGiftView> {
     std::shared_ptr<const anim::SkeletonData> skeleton(const protocol::PlayGiftItem& data) const;
     bool prepare(anim::SkeletonGraphic* graphic, std::shared_ptr<const anim::SkeletonData> data);
     void release();
+    // Hides or shows the panels; the close button shows with either.
+    void showPanels(bool big, bool small);
 
     engine::NotCopied<engine::RoutineHandle> giftCoroutine;
     engine::NotCopied<std::shared_ptr<tween::Tweener>> tweener_;
