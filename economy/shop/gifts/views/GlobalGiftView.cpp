@@ -121,6 +121,7 @@ engine::Routine GlobalGiftView::ShowBigGiftThread(protocol::PlayGiftItem data) {
         OnClickClose();
         co_return;
     }
+    log::info("GlobalGiftView:: big " + text(data.ProductKey) + " for " + text(data.RecipientName));
     showPanels(true, false);
     write(TxtReceiver.get(), text(data.RecipientName));
     write(TxtSender.get(), "Fr: " + text(data.SenderName));
@@ -140,6 +141,8 @@ engine::Routine GlobalGiftView::ShowSmallGiftThread(protocol::PlayGiftItem data)
         OnClickClose();
         co_return;
     }
+    log::info("GlobalGiftView:: small " + text(data.ProductKey) + " from " + text(data.SenderName) +
+              " to " + text(data.RecipientName));
     showPanels(false, true);
     const std::string me = myUserItem.get() ? text(myUserItem.get()->UserKey) : std::string();
     const bool fromMe = !me.empty() && text(data.SenderId) == me;
