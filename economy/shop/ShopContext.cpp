@@ -31,6 +31,8 @@ void ShopContext::mapBindings() {
     ModuleContext::mapBindings();
     bridge().unbind(ShopEvent::SHOW_GIFT_SHOP);
     bridge().bind(ShopEvent::SHOW_GIFT_SHOP);
+    // The run's catalogue may announce itself in the main context.
+    bridge().bind(common::IShopModel::SHOP_LIST_UPDATE);
     bindInjections();
     BindShopMediators(mediationBinder());
     bindCommands();

@@ -30,9 +30,11 @@ void GiftShopView::Init() {
         }
     }
     const std::optional<common::GiftUserItem>& target = otherUserItem;
-    if (auto* image = ImgAvatar.get()) {
+    // No address keeps the template's default avatar.
+    const std::string avatar = target ? target->AvatarKey.value_or("") : "";
+    if (auto* image = ImgAvatar.get(); image != nullptr && !avatar.empty()) {
         startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
-            target ? target->AvatarKey.value_or("") : "", engine::Ref<ui::Image>(image), true));
+            avatar, engine::Ref<ui::Image>(image), true));
     }
     if (auto* border = BorderVO.get()) {
         border->ChangeGender(target ? target->GenderKey.value_or("") : "");

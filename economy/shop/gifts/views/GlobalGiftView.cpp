@@ -162,8 +162,11 @@ engine::Routine GlobalGiftView::ShowSmallGiftThread(protocol::PlayGiftItem data)
         write(TxtOtherName.get(), text(fromMe ? data.RecipientName : data.SenderName));
         show(ObjAvatarHolder.get(), true);
         const std::string avatar = text(fromMe ? data.RecipientAvatar : data.SenderAvatar);
-        auto load = startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
-            avatar, engine::Ref<ui::Image>(ImgOtherAvatar.get()), true));
+        // No address keeps the template's default avatar.
+        auto load = avatar.empty()
+                        ? engine::RoutineHandle()
+                        : startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
+                              avatar, engine::Ref<ui::Image>(ImgOtherAvatar.get()), true));
         auto* s = scene();
         const double until = s != nullptr ? s->clock().time() + kAvatarLoadSeconds : 0.0;
         co_await engine::waitUntil([load, s, until] {
