@@ -7,10 +7,12 @@
 #include "games/dice/DiceContext.h"
 #include "games/dice/views/Calendar/CalendarController.h"
 #include "games/dice/views/DiceHelper/DiceHelper.h"
+#include "games/dice/views/MobileDiceChip/MobileDiceChipMediator.h"
 #include "games/dice/views/MobileDiceGame/MobileDiceGameMediator.h"
 #include "games/dice/views/MobileDiceGroupBottom/MobileDiceGroupBottomMediator.h"
 #include "games/dice/views/MobileDiceItem/MobileDiceItemMediator.h"
 #include "games/dice/views/MobileDiceRoll/MobileDiceRollMediator.h"
+#include "games/dice/views/MobileDiceWin/MobileDiceWinMediator.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ui/ClassRegistry.h"
@@ -83,6 +85,29 @@ void registerBoxAndRoll(ui::ClassRegistry& r) {
         .ref("DiceParent_3", &R::DiceParent_3, Need::Required);
 }
 
+void registerChipsAndSummary(ui::ClassRegistry& r) {
+    using C = MobileDiceChipView;
+    r.add<C>("MobileDiceChipView")
+        .value("height", &C::height, Need::Optional)
+        .value("speed", &C::speed, Need::Optional)
+        .ref("ChipPrefab", &C::ChipPrefab, Need::Required)
+        .ref("Pool", &C::Pool, Need::Required)
+        .ref("Used", &C::Used, Need::Required)
+        .ref("TxtTablerDealer", &C::TxtTablerDealer, Need::Optional)
+        .ref("TxtPlayerTotalBet", &C::TxtPlayerTotalBet, Need::Optional)
+        .ref("TxtPlayerHold", &C::TxtPlayerHold, Need::Optional)
+        .ref("TxtServerTotalBet", &C::TxtServerTotalBet, Need::Optional)
+        .ref("TxtServerHold", &C::TxtServerHold, Need::Optional)
+        .ref("TxtPlayerWinAmount", &C::TxtPlayerWinAmount, Need::Optional)
+        .ref("TxtServerWinAmount", &C::TxtServerWinAmount, Need::Optional)
+        .ref("TxtBalanceWinAmount", &C::TxtBalanceWinAmount, Need::Optional);
+    using W = MobileDiceWinView;
+    r.add<W>("MobileDiceWinView")
+        .ref("Pool", &W::Pool, Need::Optional)
+        .ref("Used", &W::Used, Need::Optional)
+        .ref("PrefabItem", &W::PrefabItem, Need::Optional);
+}
+
 void registerParts(ui::ClassRegistry& r) {
     r.add<anim::StateAnimator>("StateAnimator")
         .custom("controller", true, Need::Required,
@@ -140,6 +165,7 @@ void RegisterDiceViewClasses(ui::ClassRegistry& registry) {
     registerHeader(registry);
     registerBottom(registry);
     registerBoxAndRoll(registry);
+    registerChipsAndSummary(registry);
     registerParts(registry);
 }
 
@@ -151,6 +177,8 @@ void InstallDiceViews(common::ClientSetup& setup) {
         m.bind<MobileDiceGroupBottomView, MobileDiceGroupBottomMediator>();
         m.bind<MobileDiceItemView, MobileDiceItemMediator>();
         m.bind<MobileDiceRollView, MobileDiceRollMediator>();
+        m.bind<MobileDiceChipView, MobileDiceChipMediator>();
+        m.bind<MobileDiceWinView, MobileDiceWinMediator>();
     });
 }
 
