@@ -51,7 +51,7 @@ std::string labelled(std::string_view label, std::int64_t amount) {
     if (amount == 0) {
         return {};
     }
-    return "<color=FFFFFF>" + std::string(label) + "</color>\n" +
+    return "<color=#FFFFFF>" + std::string(label) + "</color>\n" +
            common::MoneyHelper::ConvertMoney_3(amount);
 }
 

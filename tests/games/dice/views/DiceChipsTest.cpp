@@ -316,7 +316,7 @@ TEST(MobileDiceChipView, DrawDoneCollectsLostStakesAndTheSettlementPaysBoxByBox)
     t.seconds(0.55);
     EXPECT_EQ(t.stack(7 + 8), 1u);
     EXPECT_EQ(t.view.ledger.server_dealer_TotalBetAmount, 3700);
-    EXPECT_EQ(t.view.TxtServerTotalBet->text(), "<color=FFFFFF>Total bet</color>\n3.7k");
+    EXPECT_EQ(t.view.TxtServerTotalBet->text(), "<color=#FFFFFF>Total bet</color>\n3.7k");
     t.seconds(2.4);
     EXPECT_EQ(t.winInfo, 0);
     t.seconds(0.2);
