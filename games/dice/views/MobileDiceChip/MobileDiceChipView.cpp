@@ -413,6 +413,8 @@ void MobileDiceChipView::drawDone() {
     }
     const auto codes = diceWinModel ? diceWinModel->ListWinDiceCode() : std::vector<DiceCode>{};
     for (std::uint8_t box : ledger.drawDone(stakes, codes)) {
+        log::info("MobileDiceChipView:: box " + std::to_string(box) + " lost to the table " +
+                  std::to_string(stakes[box]));
         MoveStackChipFromPosToPos(box, TableDealer, stakes[box]);
         clearStack(box);
     }
@@ -446,6 +448,9 @@ engine::Routine MobileDiceChipView::settle() {
         StackChipOnPos(box + 8, p);
         const auto takes = ledger.pay(p);
         for (const auto& take : takes) {
+            log::info("MobileDiceChipView:: box " + std::to_string(box) + " payout " +
+                      std::to_string(p) + (take.covers ? " from anchor " : " short at anchor ") +
+                      std::to_string(take.source));
             if (take.source == DiceChipLedger::Table || take.covers) {
                 MoveStackChipFromPosToPos(take.source, box + 8, p);
             }
@@ -458,6 +463,7 @@ engine::Routine MobileDiceChipView::settle() {
     co_await engine::waitSeconds(2.0f);
     for (std::uint8_t box : std::vector<std::uint8_t>(ledger.diceWins)) {
         if (ownStake(box) > 0) {
+            log::info("MobileDiceChipView:: box " + std::to_string(box) + " to the balance");
             const auto item = diceItemModel ? diceItemModel->DiceItem(box) : nullptr;
             const std::int64_t amount = item ? item->Amount : 0;
             MoveStackChipFromPosToPos(box, Balance, amount);

@@ -1,6 +1,7 @@
 #include "games/dice/views/MobileDiceWin/MobileDiceWinView.h"
 
 #include "common/format/MoneyHelper.h"
+#include "platform/log/Log.h"
 #include "platform/ui/RichText.h"
 
 namespace quorva::games::dice {
@@ -47,6 +48,16 @@ void MobileDiceWinView::ShowWinInfo() {
     startRoutine(ShowWinThread());
 }
 
+void MobileDiceWinView::add(bool mine, std::string text) {
+    log::info(std::string("MobileDiceWinView:: ") + (mine ? "my" : "all") + " row " + text);
+    DiceActivityItemData row(gameId(), std::move(text));
+    if (mine) {
+        diceMsgModel->AddMy(std::move(row));
+    } else {
+        diceMsgModel->AddAll(std::move(row));
+    }
+}
+
 std::int32_t MobileDiceWinView::gameId() const {
     const auto item = diceSettingModel ? diceSettingModel->DiceSettingItem() : nullptr;
     return item ? item->CurrentGameId : 0;
@@ -60,7 +71,7 @@ engine::Routine MobileDiceWinView::ShowWinThread() {
     if (own && own->UserKey) {
         for (const auto& row : diceWinModel->ListWinItem()) {
             if (row && row->UserKey == own->UserKey) {
-                diceMsgModel->AddMy(DiceActivityItemData(gameId(), OwnTotal(row->TotalWin)));
+                add(true, OwnTotal(row->TotalWin));
                 break;
             }
         }
@@ -68,20 +79,18 @@ engine::Routine MobileDiceWinView::ShowWinThread() {
     // The list is read again at each step: a later settlement's list takes over.
     for (std::size_t i = 0; i < diceWinModel->ListWinItem().size(); ++i) {
         if (const auto row = diceWinModel->ListWinItem()[i]) {
-            diceMsgModel->AddAll(
-                DiceActivityItemData(gameId(), PlayerLine(nameOf(row->UserName), row->TotalWin)));
+            add(false, PlayerLine(nameOf(row->UserName), row->TotalWin));
         }
         co_await engine::waitSeconds(0.1f);
     }
     if (diceDealerModel) {
         const auto& player = diceDealerModel->PlayerDealerItem();
         if (player && player->Userkey && !player->Userkey->empty()) {
-            diceMsgModel->AddAll(DiceActivityItemData(
-                gameId(), PlayerDealerLine(nameOf(player->UserName), player->DealWin)));
+            add(false, PlayerDealerLine(nameOf(player->UserName), player->DealWin));
         }
         const auto& house = diceDealerModel->ServerDealerItem();
         if (house && house->TotalBetAmount >= 1) {
-            diceMsgModel->AddAll(DiceActivityItemData(gameId(), HouseDealerLine(house->TotalWin)));
+            add(false, HouseDealerLine(house->TotalWin));
         }
     }
 }

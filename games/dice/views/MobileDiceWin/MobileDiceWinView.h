@@ -44,6 +44,7 @@ class MobileDiceWinView : public common::CloneableView<MobileDiceWinView> {
 
   private:
     engine::Routine ShowWinThread();
+    void add(bool mine, std::string text);
     std::int32_t gameId() const;
 };
 
