@@ -16,6 +16,7 @@
 #include "common/views/ViewModel.h"
 #include "economy/bonus/BonusViewModel.h"
 #include "economy/shop/ShopViewModel.h"
+#include "games/dice/DiceViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiDriver.h"
@@ -331,6 +332,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::GamePrefab, "Bottom/BtnBet"),
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},
+        {"dice-extras",
+         "a dice table's extras: a bet's chips on its box, the settlement paying the own win, "
+         "the board's win summary, then the golden pot opened over the table",
+         EnterDiceRoom(
+             {Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
+              Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+              AwaitEvent("dice_message_add_all"), Click(G::GamePrefab, "Boxes/Box8"),
+              Click(G::GamePrefab, "Boxes/Box8"), AwaitEvent("bet_event"), AwaitEvent("bet_event"),
+              Snapshot("chips"), AwaitEvent("show_win_info"), AwaitEvent("dice_message_add_my"),
+              Click(games::dice::DiceViewModel::DiceProgressivePrefab, "Block_1/BtnShowPlayer")})},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
          EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})},
         {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",

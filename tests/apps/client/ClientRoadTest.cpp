@@ -394,6 +394,38 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The dice extras: a bet on Big, the draw of 4, 4, 4 collecting the lost
+// stakes, the settlement paying box by box and the own win to the balance,
+// then the summary rows of that game in both lists and the golden pot opened.
+TEST(ClientRoad, TheDiceExtrasPlaySettlesInOrderAndWritesTheGamesSummary) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-extras", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const std::vector<std::string_view> order{
+        "MobileDiceGameMediator:: table state 8",
+        "MobileDiceChipView:: box 3 lost to the table 150000",
+        "MobileDiceChipView:: box 7 lost to the table 1200000",
+        "MobileDiceGameMediator:: table state 9",
+        "MobileDiceChipView:: box 4 payout 1500000 short at anchor 18",
+        "MobileDiceChipView:: box 8 to the balance",
+        "MobileDiceWinView:: my row Summary\n<color=#00ff00ff>+2.7M</color>",
+        // The settlement keeps the list from the smallest win to the largest.
+        "MobileDiceWinView:: all row Mira <color=#00ff00ff>+200k</color>",
+        "MobileDiceWinView:: all row Tuan <color=#00ff00ff>+2M</color>",
+        "MobileDiceWinView:: all row guest-local <color=#00ff00ff>+2.7M</color>",
+    };
+    std::size_t at = 0;
+    for (std::string_view line : order) {
+        const std::size_t next = log.at(line, at);
+        ASSERT_LT(next, log.lines.size()) << line;
+        at = next;
+    }
+    EXPECT_EQ(log.count("MobileDiceChipView:: box 4 to the balance"), 0) << "no own stake there";
+    EXPECT_EQ(log.count("MobileDiceWinView:: my row"), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-chips.png"), 0u);
+}
+
 // The layout switcher in a dice room: the classic frame's button opens it,
 // the chosen clock layout replaces the frame once the switcher is gone, and
 // the new frame's own button opens the switcher again.
