@@ -4,6 +4,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
+#include "common/format/PictureHelperClasses.h"
 #include "games/dice/DiceContext.h"
 #include "games/dice/views/Calendar/CalendarController.h"
 #include "games/dice/views/DiceHelper/DiceHelper.h"
@@ -186,38 +187,6 @@ void registerBalloons(ui::ClassRegistry& r) {
     r.add<DiceBallonActionVO>("DiceBallonActionVO");
 }
 
-// "ChipList": chip value names ("chip_" + value) to the pictures that show them.
-void registerChipHelper(ui::ClassRegistry& r) {
-    if (r.find("ChipHelper") != nullptr) {
-        return;
-    }
-    r.add<common::ChipHelper>("ChipHelper")
-        .custom("ChipList", true, Need::Required,
-                [](common::ChipHelper& h, const nlohmann::json& j, ui::BindContext& ctx) {
-                    if (j.is_null()) {
-                        return std::string();
-                    }
-                    if (!j.is_object()) {
-                        return std::string("an object of chip names and pictures is expected");
-                    }
-                    h.ChipList.clear();
-                    for (const auto& [name, sprite] : j.items()) {
-                        ui::SpritePtr picture;
-                        if (std::string e = ui::detail::bindSprite(picture, sprite, ctx);
-                            !e.empty()) {
-                            return e;
-                        }
-                        if (!picture) {
-                            continue;
-                        }
-                        auto named = std::make_shared<ui::Sprite>(*picture);
-                        named->name = name;
-                        h.ChipList.push_back(std::move(named));
-                    }
-                    return std::string();
-                });
-}
-
 void registerParts(ui::ClassRegistry& r) {
     r.add<anim::StateAnimator>("StateAnimator")
         .custom("controller", true, Need::Required,
@@ -276,7 +245,7 @@ void RegisterDiceViewClasses(ui::ClassRegistry& registry) {
     registerBottom(registry);
     registerBoxAndRoll(registry);
     registerChipsAndSummary(registry);
-    registerChipHelper(registry);
+    common::RegisterPictureHelperClasses(registry);
     registerBoardAndHistory(registry);
     registerGoldenPot(registry);
     registerBalloons(registry);

@@ -7,8 +7,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
-#include "common/format/CardHelper.h"
-#include "common/format/ChipHelper.h"
+#include "common/format/PictureHelperClasses.h"
 #include "games/texas/TexasHoldemContext.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
 #include "games/texas/views/mobile/MobileTexasPotMediator.h"
@@ -23,47 +22,6 @@ namespace {
 
 using ui::Fallback;
 using ui::Need;
-
-// An object of picture name to art sprite: each sprite copied under its name.
-std::string namedPictures(std::vector<ui::SpritePtr>& out, const nlohmann::json& j,
-                          ui::BindContext& ctx) {
-    if (j.is_null()) {
-        return {};
-    }
-    if (!j.is_object()) {
-        return "an object of picture names is expected";
-    }
-    out.clear();
-    for (const auto& [name, art] : j.items()) {
-        ui::SpritePtr found;
-        if (std::string e = ui::detail::bindSprite(found, art, ctx); !e.empty()) {
-            return e;
-        }
-        if (found) {
-            auto copy = std::make_shared<ui::Sprite>(*found);
-            copy->name = name;
-            out.push_back(std::move(copy));
-        }
-    }
-    return {};
-}
-
-void registerPictures(ui::ClassRegistry& r) {
-    if (r.find("CardHelper") == nullptr) {
-        r.add<common::CardHelper>("CardHelper")
-            .custom("CardsList", false, Need::Required,
-                    [](common::CardHelper& h, const nlohmann::json& j, ui::BindContext& ctx) {
-                        return namedPictures(h.CardsList, j, ctx);
-                    });
-    }
-    if (r.find("ChipHelper") == nullptr) {
-        r.add<common::ChipHelper>("ChipHelper")
-            .custom("ChipList", false, Need::Required,
-                    [](common::ChipHelper& h, const nlohmann::json& j, ui::BindContext& ctx) {
-                        return namedPictures(h.ChipList, j, ctx);
-                    });
-    }
-}
 
 void registerObjects(ui::ClassRegistry& r) {
     r.add<Card>("Card").ref("CardImage", &Card::CardImage, Need::Optional, Fallback::self());
@@ -138,7 +96,7 @@ void RegisterTexasViewClasses(ui::ClassRegistry& registry) {
     if (registry.find("MobileTexasPlayerView") != nullptr) {
         return;
     }
-    registerPictures(registry);
+    common::RegisterPictureHelperClasses(registry);
     registerObjects(registry);
     registerSeat(registry);
     registerChips(registry);
