@@ -240,10 +240,16 @@ void TienLenView::DealCards() {
     }
 }
 
+engine::Routine TienLenView::CountedDeal() {
+    // Out of the last card's tween: the redraw destroys cards whose tweens run.
+    co_await engine::waitNextFrame();
+    ReArrangeCard(0);
+    CreatePlayersCard();
+}
+
 void TienLenView::dealtOne() {
-    if (++dealtCount_ == dealTotal_) {
-        ReArrangeCard(0);
-        CreatePlayersCard();
+    if (++dealtCount_ == dealTotal_ && gameObject().activeInHierarchy()) {
+        startRoutine(CountedDeal());
     }
 }
 

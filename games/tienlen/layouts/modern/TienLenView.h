@@ -102,6 +102,7 @@ class TienLenView : public common::CloneableView<TienLenView> {
     void layOut(std::int32_t view);
     void handLanded();
     void dealtOne();
+    engine::Routine CountedDeal();
     TienLenCardView& makeHandCard(engine::GameObject& object, const TienLenCard& card);
     void landed(TienLenCardView& card);
 
