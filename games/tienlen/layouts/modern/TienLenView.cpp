@@ -36,6 +36,14 @@ void TienLenView::onCreate() {
     if (!random) {
         random = std::make_shared<engine::Random>();
     }
+    // The seats' row layouts spread a hand only when asked (layOut).
+    for (const auto& seat : Slots) {
+        if (seat && seat->CardHolder) {
+            if (auto* row = seat->CardHolder->getComponent<ui::LayoutGroup>()) {
+                row->setEnabled(false);
+            }
+        }
+    }
 }
 
 std::string TienLenView::ownKey() const {

@@ -68,6 +68,8 @@ TEST(TableCardsTest, PenaltyCardsOfATurnUp) {
         {{150, 151, 152, 153}, true, {150, 151, 152, 153}},
         {{30, 31, 40, 41, 50, 51, 92}, false, {30, 31, 40, 41, 50, 51}},
         {{30, 41, 52}, false, {}},
+        {{32, 43, 53, 62, 71}, false, {}},
+        {{150, 151, 70, 71, 72, 73, 30, 41}, false, {70, 71, 72, 73, 150, 151}},
     };
     for (const auto& row : rows) {
         auto marked = TableCards::PenaltyCards(cardsOf(row.hand), row.winner);
