@@ -156,7 +156,8 @@ struct Stage {
         renderer.render(scene);
         const image::Image shot = render::toImage(surface->readPixels());
         if (const char* folder = std::getenv("QUORVA_PICTURES")) {
-            ::quorva::testing::writePicture(std::filesystem::path(folder) / (golden + ".png"), shot);
+            ::quorva::testing::writePicture(std::filesystem::path(folder) / (golden + ".png"),
+                                            shot);
         }
         EXPECT_TRUE(::quorva::testing::matchesGolden(
             shot, kSource / "tests/games/tienlen/layouts/golden" / (golden + ".png")));
