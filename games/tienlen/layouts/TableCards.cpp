@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/tienlen/rules/Stack.h"
+#include "games/tienlen/views/mobile/TienLenCardPictures.h"
 #include "platform/log/Log.h"
 
 namespace quorva::games::tienlen {
@@ -48,7 +49,8 @@ ui::SpritePtr TableCards::Face(FaceCache& cache, const ui::SpriteSource* sprites
     if (sprites == nullptr) {
         return nullptr;
     }
-    ui::SpritePtr face = sprites->sprite(*path);
+    // The packs hold the faces as the shared card art, as for the phone table.
+    ui::SpritePtr face = sprites->sprite(TienLenCardPictures::ArtName(cardId));
     if (face) {
         cache[cardId] = face;
     }

@@ -23,7 +23,8 @@ struct TableCards {
     // "Assets/.../Images/<rank>_<suit+1>.png"; none for an id outside the
     // rules (0, the back, included).
     static std::optional<std::string> FacePath(std::int32_t cardId);
-    // From the cache, else loaded and kept; a picture the loaded packs lack is
+    // From the cache, else loaded (the shared card art "cards/<rank><suit>",
+    // which the packs hold in place of the asset path) and kept; a picture the loaded packs lack is
     // not kept, so a later call finds it once its pack is there. None for an
     // id outside the rules (logged) and without a source.
     static ui::SpritePtr Face(FaceCache& cache, const ui::SpriteSource* sprites,

@@ -5,6 +5,7 @@
 
 #include "LayoutFixture.h"
 #include "games/tienlen/layouts/desktop/DefaultBlurCanvasEffect.h"
+#include "games/tienlen/views/mobile/TienLenCardPictures.h"
 #include "games/tienlen/views/objects/BlurCanvasEffect.h"
 
 namespace quorva::games::tienlen::testing {
@@ -232,7 +233,7 @@ TYPED_TEST(CardOps, PlaysOnTheTable) {
     this->view->CreateCurrentPlayingCards(all);
     EXPECT_EQ(this->view->_prevMoveCards.size(), 52U);
     EXPECT_EQ(this->view->_prevMoveCards[5]->template getComponent<ui::Image>()->sprite()->name,
-              TableCards::FacePath(all[5]));
+              TienLenCardPictures::ArtName(all[5]));
 }
 
 TYPED_TEST(CardOps, TurnUps) {

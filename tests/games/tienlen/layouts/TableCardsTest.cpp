@@ -20,7 +20,7 @@ TEST(TableCardsTest, FacePathsAndTheirCache) {
 
     PathSprites sprites;
     TableCards::FaceCache cache;
-    EXPECT_EQ(TableCards::Face(cache, &sprites, 142)->name.substr(57), "14_3.png");
+    EXPECT_EQ(TableCards::Face(cache, &sprites, 142)->name, "cards/AD") << "the shared card art";
     EXPECT_EQ(TableCards::Face(cache, &sprites, 142), cache.at(142));
     EXPECT_EQ(sprites.lookups, 1);
     EXPECT_EQ(TableCards::Face(cache, &sprites, 99), nullptr);  // no such card: nothing asked

@@ -45,23 +45,6 @@ std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
     return pack;
 }
 
-// The card art under the faces' asset paths.
-struct FaceAliases final : ui::SpriteSource {
-    explicit FaceAliases(const ui::SpriteSource& art) : art_(art) {
-        for (const TienLenCard& card : Stack::Cards()) {
-            names_[*TableCards::FacePath(card.id)] = TienLenCardPictures::ArtName(card.id);
-        }
-    }
-    ui::SpritePtr sprite(std::string_view name) const override {
-        const auto found = names_.find(std::string(name));
-        return found != names_.end() ? art_.sprite(found->second) : nullptr;
-    }
-
-  private:
-    const ui::SpriteSource& art_;
-    std::map<std::string, std::string> names_;
-};
-
 struct Stage {
     std::unique_ptr<render::OffscreenSurface> surface = render::OffscreenSurface::create(1280, 720);
     std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
@@ -107,7 +90,8 @@ struct Stage {
         view->CardModel = cards;
         view->MainUser = me;
         view->GameModel = game;
-        view->sprites = std::make_shared<FaceAliases>(sprites);
+        // The built packs as the client has them: the faces are the shared card art.
+        view->sprites = std::shared_ptr<const ui::SpriteSource>(std::shared_ptr<void>(), &sprites);
         view->random = std::make_shared<engine::Random>(5);
         const char* names[] = {"me", "Mira", "Tomas", "Linh"};
         for (int s = 0; s < 4; ++s) {
