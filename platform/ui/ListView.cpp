@@ -76,6 +76,8 @@ ListItem* ListView::newItem(std::string_view templateName) {
         engine::Ref<ListItem> item = free.back();
         free.pop_back();
         if (item) {
+            // Rows asked for in order stay in that order among the children.
+            item->gameObject().setAsLastSibling();
             item->gameObject().setActive(true);
             return item.get();
         }

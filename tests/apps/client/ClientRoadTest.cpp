@@ -1016,5 +1016,31 @@ TEST(ClientRoad, TheFriendCardPlayOpensTheCardFromTheControlBar) {
     EXPECT_LT(card, log.lines.size());
 }
 
+// A row of the Pending tab opens the request's card after the Friend tab's
+// rows were recycled; accept opens the new friend's chat.
+TEST(ClientRoad, TheFriendAcceptPlayAcceptsAPendingRequestFromItsCard) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-accept", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto card = log.at("MobileFriendDetailMediator::OnRegister");
+    const auto accept = log.at("MobileFriendDetailMediator::OnAccept u-");
+    const auto success = log.at("OnAcceptFriendRequestSuccess");
+    EXPECT_LT(card, accept);
+    EXPECT_LT(accept, success);
+    EXPECT_LT(success, log.lines.size());
+}
+
+TEST(ClientRoad, TheFriendFollowPlayJoinsTheFriendsRoom) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-follow", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto bar = log.at("MobileFriendControlBarMediator::OnRegister");
+    const auto join = log.at("ForwardJoinRoomCommand2::otherRoomItem.RoomType::4");
+    EXPECT_LT(bar, join);
+    EXPECT_LT(join, log.lines.size());
+}
+
 }  // namespace
 }  // namespace quorva::client
