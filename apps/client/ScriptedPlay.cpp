@@ -18,6 +18,8 @@
 #include "economy/shop/ShopViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/UiDriver.h"
 
 namespace quorva::client {
@@ -478,6 +480,21 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           AwaitGone(G::WaitingPrefab), Click("FriendControlBarPrefab", "Buttons/BtnWhere"),
           AwaitGone("FriendPrefab"), Await(G::GamePrefab), Await(G::MobileRoomLeave),
           AwaitGone(G::WaitingPrefab)}},
+        {"user-search",
+         "the friends window's search: the sample text, the next page loaded, a found user's "
+         "card beside the results",
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("FriendButtonPrefab", "Button"), Await("FriendPrefab"),
+          Click("FriendPrefab", "Panel/RightPanel/SearchUserPlace/BtnSearchNormal"),
+          Type("FriendPrefab", "Panel/RightPanel/SearchUserPlace/SearchField", "pla"),
+          Click("FriendPrefab", "Panel/RightPanel/SearchUserPlace/SearchButton"),
+          Await("SearchUserDetailPrefab"), AwaitEvent("SEARCH_USER_LIST_UPDATE"),
+          AwaitGone(G::WaitingPrefab), ScrollEnd("SearchUserDetailPrefab", "Results/List"),
+          Click("SearchUserDetailPrefab", "Results/List/Content/LoadMore"),
+          AwaitEvent("SEARCH_USER_LIST_LOAD_MORE_DATA"), AwaitGone(G::WaitingPrefab),
+          ScrollEnd("SearchUserDetailPrefab", "Results/List"),
+          Click("SearchUserDetailPrefab", "Results/List/Content/UserItem[0]"),
+          AwaitEvent("Friend_User_Info")}},
         {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
          SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
                         Click(F::MessagePrefab, "Box/Panel/CloseButton")},
@@ -711,6 +728,17 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
     const std::string path = PathOf(*object) + "/" + std::string(step.element);
+    if (step.act == Act::ScrollEnd) {
+        auto* target = driver.find(path);
+        auto* list = target != nullptr && target->activeInHierarchy()
+                         ? target->getComponent<ui::ListView>()
+                         : nullptr;
+        if (list == nullptr) {
+            return false;
+        }
+        list->scrollToEnd();
+        return true;
+    }
     switch (step.act) {
         case Act::Press:
             return driver.press(path);
