@@ -120,7 +120,7 @@ void MobileSearchUserView::OnSearchClick() {
         return;
     }
     const std::string text = CleanSearchText(field->text());
-    if (text == model->KeySearch()) {
+    if (!text.empty() && text == model->KeySearch()) {
         return;  // the same search is not sent twice in a row
     }
     if (utf16Units(text) < kMinLength) {
