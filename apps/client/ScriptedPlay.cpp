@@ -167,6 +167,28 @@ std::vector<PlayStep> FriendsWindow(std::vector<PlayStep> then) {
     return steps;
 }
 
+// The friends window, a search for the local server's sample text, its first
+// page with the first result's card; then the given steps.
+constexpr std::string_view kResults = "SearchUserDetailPrefab";
+constexpr std::string_view kLoadMore = "Results/List/Content/LoadMore";
+std::vector<PlayStep> SearchUsers(std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps{
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Click("FriendButtonPrefab", "Button"),
+        Await("FriendPrefab"),
+        Click("FriendPrefab", "Panel/Header/SearchUserPlace/BtnSearchNormal"),
+        Type("FriendPrefab", "Panel/Header/SearchUserPlace/SearchField", "pla"),
+        Click("FriendPrefab", "Panel/Header/SearchUserPlace/SearchButton"),
+        Await(kResults),
+        AwaitEvent("SEARCH_USER_LIST_UPDATE"),
+        AwaitGone(G::WaitingPrefab)};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 }  // namespace
 
 const std::vector<Play>& ScriptedPlay::Plays() {
@@ -481,20 +503,26 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           AwaitGone("FriendPrefab"), Await(G::GamePrefab), Await(G::MobileRoomLeave),
           AwaitGone(G::WaitingPrefab)}},
         {"user-search",
-         "the friends window's search: the sample text, the next page loaded, a found user's "
+         "the friends window's search: the sample text, the next pages loaded, a found user's "
          "card beside the results",
-         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
-          Click("FriendButtonPrefab", "Button"), Await("FriendPrefab"),
-          Click("FriendPrefab", "Panel/RightPanel/SearchUserPlace/BtnSearchNormal"),
-          Type("FriendPrefab", "Panel/RightPanel/SearchUserPlace/SearchField", "pla"),
-          Click("FriendPrefab", "Panel/RightPanel/SearchUserPlace/SearchButton"),
-          Await("SearchUserDetailPrefab"), AwaitEvent("SEARCH_USER_LIST_UPDATE"),
-          AwaitGone(G::WaitingPrefab), ScrollEnd("SearchUserDetailPrefab", "Results/List"),
-          Click("SearchUserDetailPrefab", "Results/List/Content/LoadMore"),
-          AwaitEvent("SEARCH_USER_LIST_LOAD_MORE_DATA"), AwaitGone(G::WaitingPrefab),
-          ScrollEnd("SearchUserDetailPrefab", "Results/List"),
-          Click("SearchUserDetailPrefab", "Results/List/Content/UserItem[0]"),
-          AwaitEvent("Friend_User_Info")}},
+         SearchUsers({ScrollEnd(kResults, "Results/List"), Click(kResults, kLoadMore),
+                      AwaitEvent("SEARCH_USER_LIST_LOAD_MORE_DATA"), AwaitGone(G::WaitingPrefab),
+                      ScrollEnd(kResults, "Results/List"), Click(kResults, kLoadMore),
+                      AwaitEvent("SEARCH_USER_LIST_LOAD_MORE_DATA"), AwaitGone(G::WaitingPrefab),
+                      ScrollEnd(kResults, "Results/List"),
+                      Click(kResults, "Results/List/Content/UserItem[1]"),
+                      AwaitEvent("Friend_User_Info")})},
+        {"user-search-friends",
+         "the search: a friend request to a found player, an online search, a found friend's "
+         "chat from the card",
+         SearchUsers(
+             {Click(kResults, "Results/List/Content/UserItem[1]"),
+              Click(kResults, "Card/Relation/Buttons/BtnFriendRequest"),
+              AwaitEvent("state_send_friend_request_success"), AwaitGone(kResults),
+              AwaitGone(G::WaitingPrefab),
+              Click("FriendPrefab", "Panel/Header/SearchUserPlace/BtnSearchOnline"),
+              Await(kResults), AwaitEvent("SEARCH_USER_LIST_UPDATE"), AwaitGone(G::WaitingPrefab),
+              Click(kResults, "Card/Relation/Buttons/BtnPrivateChat"), Await("FriendChatPrefab")})},
         {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
          SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
                         Click(F::MessagePrefab, "Box/Panel/CloseButton")},

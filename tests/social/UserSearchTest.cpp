@@ -136,7 +136,7 @@ struct Search : Chat {
         return {};
     }
     MobileSearchUserView* box() {
-        return part<MobileSearchUserView>("FriendPrefab", "Panel/RightPanel/SearchUserPlace");
+        return part<MobileSearchUserView>("FriendPrefab", "Panel/Header/SearchUserPlace");
     }
     MobileSearchUserListView* results() {
         return part<MobileSearchUserListView>("SearchUserDetailPrefab", "Results");

@@ -1042,5 +1042,32 @@ TEST(ClientRoad, TheFriendFollowPlayJoinsTheFriendsRoom) {
     EXPECT_LT(join, log.lines.size());
 }
 
+// The sample text's three pages through the result list, the last to "No more
+// Results" (the load-more row's clicks each ask one page).
+TEST(ClientRoad, TheUserSearchPlayPagesThroughTheResults) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "user-search", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto search = log.at("MobileSearchUserMediator::OnSearch pla");
+    const auto card = log.at("MobileSearchUserDetailMediator::OnRegister", search);
+    const auto page2 = log.at("SearchUserSuccessStateCommand:: paging 103 50 50 2 3", card);
+    const auto page3 = log.at("SearchUserSuccessStateCommand:: paging 103 3 50 3 3", page2);
+    EXPECT_LT(page3, log.lines.size());
+}
+
+TEST(ClientRoad, TheUserSearchFriendsPlayAsksForFriendshipSearchesOnlineAndOpensAChat) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "user-search-friends", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto request = log.at("MobileSearchUserDetailMediator::OnFriendRequest u-ana");
+    const auto sent = log.at("Request Code::56", request);
+    const auto pending = log.at("MobileFriendDetailMediator::OnRegister", sent);
+    const auto online = log.at("MobileSearchUserMediator::OnSearch ...", pending);
+    const auto chat = log.at("PrivateChatListHandler:: u-lena", online);
+    EXPECT_LT(chat, log.lines.size());
+}
+
 }  // namespace
 }  // namespace quorva::client
