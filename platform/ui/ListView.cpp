@@ -76,8 +76,6 @@ ListItem* ListView::newItem(std::string_view templateName) {
         engine::Ref<ListItem> item = free.back();
         free.pop_back();
         if (item) {
-            // Rows asked for in order stay in that order among the children.
-            item->gameObject().setAsLastSibling();
             item->gameObject().setActive(true);
             return item.get();
         }
@@ -200,9 +198,15 @@ void ListView::refresh() {
 }
 
 void ListView::placeRows() {
+    // Shown rows lead the children in their order from the top; spare copies follow.
+    std::size_t position = 0;
     for (const auto& a : window_.active()) {
         if (ListItem* item = a.cell.get()) {
             placeRow(item->gameObject(), strip_.startOf(a.place.dataIndex));
+            if (item->gameObject().siblingIndex() != position) {
+                item->gameObject().setSiblingIndex(position);
+            }
+            ++position;
         }
     }
 }

@@ -13,9 +13,8 @@ namespace quorva::ui {
 
 namespace {
 
-// "Name" is the first child of that name; "Name[n]" the n-th shown one, from 0
-// (copies of one template share a name; hidden copies, such as a list's
-// spare rows, are not counted, as a player does not see them).
+// "Name" is the first child of that name; "Name[n]" the n-th of them, from 0
+// (copies of one template share a name).
 engine::GameObject* childAt(const engine::GameObject& parent, std::string_view segment) {
     const std::size_t open = segment.find('[');
     if (open == std::string_view::npos || segment.back() != ']') {
@@ -30,7 +29,7 @@ engine::GameObject* childAt(const engine::GameObject& parent, std::string_view s
     }
     for (std::size_t i = 0; i < parent.childCount(); ++i) {
         engine::GameObject* child = parent.child(i);
-        if (child->name() == name && child->activeSelf() && wanted-- == 0) {
+        if (child->name() == name && wanted-- == 0) {
             return child;
         }
     }

@@ -20,7 +20,7 @@ class UiDriver {
     UiDriver(engine::Scene& scene, EventSystem& events) : scene_(scene), events_(events) {}
 
     // The element at a path (first segment: a root's name), active or not; none when missing.
-    // A segment "Name[n]" is the n-th shown child of that name, from 0.
+    // A segment "Name[n]" is the n-th child of that name, from 0.
     engine::GameObject* find(std::string_view path) const;
 
     // Each returns false (and does nothing) when the element is missing or not active, or when

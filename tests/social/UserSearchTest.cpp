@@ -159,6 +159,11 @@ struct Search : Chat {
         protocol::SearchItem item;
         item.SearchText = std::string("pla");
         item.SearchResult = std::vector<protocol::UserItem>{};
+        if (to > from) {
+            protocol::UserItem keyless;
+            keyless.UserName = std::string("nobody");
+            item.SearchResult->push_back(keyless);
+        }
         for (int i = from; i < to; ++i) {
             item.SearchResult->push_back(user("u" + std::to_string(i), "U" + std::to_string(i)));
         }
@@ -260,7 +265,7 @@ TEST(UserSearch, PagesAppendTheLoadMoreRowRecoversAndANewSearchReplaces) {
     t.answer(0, 0, 2, 3);
     EXPECT_EQ(list->mLoadingTipStatus, L::LoadingTipStatus::None);
 
-    // Page 2 appends (a repeated user once), page 3 ends the list.
+    // Page 2 appends (a repeated user once, a user without key never), page 3 ends the list.
     t.loadMore()->mRootButton.get()->onClick();
     t.answer(49, 100, 2, 3);
     EXPECT_EQ(t.model<ISearchUserModel>()->Users().size(), 100U);
@@ -316,6 +321,19 @@ TEST(UserSearch, TheCardShowsTheRelationOwnCardRoomAndActsOncePerClick) {
     v->BtnGift.get()->onClick();
     v->BtnFriendRequest.get()->onClick();
     EXPECT_EQ(t.count("BANK_GIVE") + t.count("SHOW_GIFT_SHOP"), 0);
+    EXPECT_EQ(t.server->count(56), 0);
+
+    // A user without key: shown, but the key actions do nothing.
+    protocol::UserItem nameless;
+    nameless.UserName = std::string("Nameless");
+    show(nameless);
+    EXPECT_EQ(v->TxtName.get()->text(), "Nameless");
+    v->BtnGive.get()->onClick();
+    v->BtnGift.get()->onClick();
+    v->BtnBlock.get()->onClick();
+    v->BtnFriendRequest.get()->onClick();
+    EXPECT_EQ(t.count("BANK_GIVE") + t.count("SHOW_GIFT_SHOP"), 0);
+    EXPECT_EQ(t.count("prefab_add=FriendConfirmPrefab"), 0);
     EXPECT_EQ(t.server->count(56), 0);
 
     // A logged-out stranger with a room: shown here; one give after refreshes.

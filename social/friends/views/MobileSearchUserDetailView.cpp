@@ -111,7 +111,8 @@ void MobileSearchUserDetailView::Init() {
     if (auto* b = BtnGift.get()) {
         b->onClick.replace([this] {
             playClick();
-            if (!currentUserItem || isMe(shownKey())) {
+            const std::string key = shownKey();
+            if (!currentUserItem || key.empty() || isMe(key)) {
                 return;
             }
             viewDispatcher().dispatch(CLICK_GIFT_EVENT, *currentUserItem);
@@ -132,7 +133,8 @@ void MobileSearchUserDetailView::Init() {
     if (auto* b = BtnGive.get()) {
         b->onClick.replace([this] {
             playClick();
-            if (currentUserItem && !isMe(shownKey())) {
+            const std::string key = shownKey();
+            if (currentUserItem && !key.empty() && !isMe(key)) {
                 viewDispatcher().dispatch(EVENT_GIVE, *currentUserItem);
             }
         });

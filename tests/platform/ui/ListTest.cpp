@@ -107,8 +107,9 @@ TEST(ListView, ShowsOnlyVisibleRowsReusesThemAndResets) {
     EXPECT_EQ(list.shownAt(list.shownCount() - 1)->index(), 24);
 }
 
-// A shorter list after a longer one reuses rows: a path "Row[n]" then names
-// the n-th shown row, not a spare copy or a row shown elsewhere.
+// A shorter list after a longer one reuses rows: shown rows lead the
+// children in their order, so a path "Row[n]" names the n-th shown row, not a
+// spare copy or a row shown elsewhere.
 TEST(ListView, AfterReuseTheNthShownRowIsTheNthRowByPath) {
     ListScene s;
     auto& list = s.list.addComponent<ListView>();
@@ -130,7 +131,9 @@ TEST(ListView, AfterReuseTheNthShownRowIsTheNthRowByPath) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->getComponent<Text>()->text(), text);
     }
-    EXPECT_EQ(s.driver.find("Canvas/List/Content/Row[2]"), nullptr);
+    engine::GameObject* spare = s.driver.find("Canvas/List/Content/Row[2]");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_FALSE(spare->activeSelf());
 }
 
 TEST(ListView, RowsSizeThemselvesAndAbsentRowsLeaveNoGap) {
