@@ -19,6 +19,8 @@
 #include "games/dice/DiceViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/UiDriver.h"
 
 namespace quorva::client {
@@ -162,6 +164,28 @@ std::vector<PlayStep> FriendsWindow(std::vector<PlayStep> then) {
                                 Await("FriendPrefab"),
                                 Click("FriendPrefab", "Panel/ListPanel/Tabs/BtnPending"),
                                 AwaitEvent("TAB_PENDING_NOTI_EVENT")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+// The friends window, a search for the local server's sample text, its first
+// page with the first result's card; then the given steps.
+constexpr std::string_view kResults = "SearchUserDetailPrefab";
+constexpr std::string_view kLoadMore = "Results/List/Content/LoadMore";
+std::vector<PlayStep> SearchUsers(std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps{
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Click("FriendButtonPrefab", "Button"),
+        Await("FriendPrefab"),
+        Click("FriendPrefab", "Panel/Header/SearchUserPlace/BtnSearchNormal"),
+        Type("FriendPrefab", "Panel/Header/SearchUserPlace/SearchField", "pla"),
+        Click("FriendPrefab", "Panel/Header/SearchUserPlace/SearchButton"),
+        Await(kResults),
+        AwaitEvent("SEARCH_USER_LIST_UPDATE"),
+        AwaitGone(G::WaitingPrefab)};
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
 }
@@ -472,6 +496,44 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("FriendPrefab", "Panel/ListPanel/List/Content/FriendItem[0]"),
           Await("FriendControlBarPrefab"), Click("FriendControlBarPrefab", "Buttons/BtnDetail"),
           Await("FriendDetailPrefab")}},
+        {"friend-accept",
+         "the friends window's Pending tab: a request's card, accepted; the new friend's chat",
+         FriendsWindow({Click("FriendPrefab", "Panel/ListPanel/List/Content/FriendItem[0]"),
+                        Await("FriendDetailPrefab"),
+                        Click("FriendDetailPrefab", "Relation/Buttons/BtnAccept"),
+                        AwaitEvent("state_accept_friend_request_success"),
+                        Await("FriendChatPrefab")})},
+        {"friend-follow",
+         "a friend's chat from the list, then the control bar's follow: the friend's dice room",
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("FriendButtonPrefab", "Button"), Await("FriendPrefab"),
+          // Mira, then Lena, who sits in a dice room.
+          Click("FriendPrefab", "Panel/ListPanel/List/Content/FriendItem[1]"),
+          Await("FriendControlBarPrefab"), AwaitEvent("state_get_message_list_success"),
+          AwaitGone(G::WaitingPrefab), Click("FriendControlBarPrefab", "Buttons/BtnWhere"),
+          AwaitGone("FriendPrefab"), Await(G::GamePrefab), Await(G::MobileRoomLeave),
+          AwaitGone(G::WaitingPrefab)}},
+        {"user-search",
+         "the friends window's search: the sample text, the next pages loaded, a found user's "
+         "card beside the results",
+         SearchUsers({ScrollEnd(kResults, "Results/List"), Click(kResults, kLoadMore),
+                      AwaitEvent("SEARCH_USER_LIST_LOAD_MORE_DATA"), AwaitGone(G::WaitingPrefab),
+                      ScrollEnd(kResults, "Results/List"), Click(kResults, kLoadMore),
+                      AwaitEvent("SEARCH_USER_LIST_LOAD_MORE_DATA"), AwaitGone(G::WaitingPrefab),
+                      ScrollEnd(kResults, "Results/List"),
+                      Click(kResults, "Results/List/Content/UserItem[1]"),
+                      AwaitEvent("Friend_User_Info")})},
+        {"user-search-friends",
+         "the search: a friend request to a found player, an online search, a found friend's "
+         "chat from the card",
+         SearchUsers(
+             {Click(kResults, "Results/List/Content/UserItem[1]"),
+              Click(kResults, "Card/Relation/Buttons/BtnFriendRequest"),
+              AwaitEvent("state_send_friend_request_success"), AwaitGone(kResults),
+              AwaitGone(G::WaitingPrefab),
+              Click("FriendPrefab", "Panel/Header/SearchUserPlace/BtnSearchOnline"),
+              Await(kResults), AwaitEvent("SEARCH_USER_LIST_UPDATE"), AwaitGone(G::WaitingPrefab),
+              Click(kResults, "Card/Relation/Buttons/BtnPrivateChat"), Await("FriendChatPrefab")})},
         {"bank", "the bank's status and another player's gift; gems given from a sender's profile",
          SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
                         Click(F::MessagePrefab, "Box/Panel/CloseButton")},
@@ -719,6 +781,17 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
     const std::string path = PathOf(*object) + "/" + std::string(step.element);
+    if (step.act == Act::ScrollEnd) {
+        auto* target = driver.find(path);
+        auto* list = target != nullptr && target->activeInHierarchy()
+                         ? target->getComponent<ui::ListView>()
+                         : nullptr;
+        if (list == nullptr) {
+            return false;
+        }
+        list->scrollToEnd();
+        return true;
+    }
     switch (step.act) {
         case Act::Press:
             return driver.press(path);

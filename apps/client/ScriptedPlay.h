@@ -42,6 +42,7 @@ struct PlayStep {
         Press,       // pointer down on screen/element, held
         Hover,       // move the pointer (held or not) over screen/element
         Release,     // pointer up over screen/element
+        ScrollEnd,   // scroll the list at screen/element to its last row, as a fling would
     };
     Act act = Act::Click;
     std::string_view screen;
@@ -73,6 +74,9 @@ constexpr PlayStep Hover(std::string_view screen, std::string_view element) {
 }
 constexpr PlayStep Release(std::string_view screen, std::string_view element) {
     return {PlayStep::Act::Release, screen, element, {}};
+}
+constexpr PlayStep ScrollEnd(std::string_view screen, std::string_view element) {
+    return {PlayStep::Act::ScrollEnd, screen, element, {}};
 }
 constexpr PlayStep Open(std::string_view screen) {
     return {PlayStep::Act::Open, screen, {}, {}};

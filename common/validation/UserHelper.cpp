@@ -22,6 +22,7 @@ constexpr std::string_view kPasswordLength =
 
 // \z, not $: a final newline must not pass.
 const Pattern& usernameForm() {
+    static_assert(UserHelper::kUsernameMaxLength == 16, "the pattern's upper bound");
     static const Pattern p(R"(^(?=.{3,16}\z)([A-Za-z0-9][_]?)*\z)", Pattern::Options::Bytes);
     return p;
 }

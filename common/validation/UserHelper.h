@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace quorva::common {
 // of typed user names, room names and passwords. Stateless.
 class UserHelper {
   public:
+    // The longest user name ValidateUsername accepts, in characters.
+    static constexpr std::size_t kUsernameMaxLength = 16;
+
     static bool isAdmin(const protocol::UserItem& user);
     static bool isUser(const protocol::UserItem& user);
     static bool isOperator(const protocol::UserItem& user);

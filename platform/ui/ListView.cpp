@@ -198,9 +198,15 @@ void ListView::refresh() {
 }
 
 void ListView::placeRows() {
+    // Shown rows lead the children in their order from the top; spare copies follow.
+    std::size_t position = 0;
     for (const auto& a : window_.active()) {
         if (ListItem* item = a.cell.get()) {
             placeRow(item->gameObject(), strip_.startOf(a.place.dataIndex));
+            if (item->gameObject().siblingIndex() != position) {
+                item->gameObject().setSiblingIndex(position);
+            }
+            ++position;
         }
     }
 }

@@ -10,7 +10,8 @@
 namespace quorva::social {
 
 // The search result: "SEARCH_USER_LIST_UPDATE" after Add and Clear,
-// "SEARCH_USER_LIST_LOAD_MORE_DATA" after AddRange (no data).
+// "SEARCH_USER_LIST_LOAD_MORE_DATA" after AddRange (no data). Users without
+// key are skipped, and a user is listed once.
 class SearchUserModel : public ISearchUserModel {
   public:
     static constexpr ioc::Key<> UPDATE{"SEARCH_USER_LIST_UPDATE"};
@@ -32,6 +33,8 @@ class SearchUserModel : public ISearchUserModel {
     std::shared_ptr<ioc::EventDispatcher> Dispatcher;
 
   private:
+    // Users with a key not listed yet, in order.
+    void AppendNew(const std::vector<protocol::UserItem>& data);
     std::string keySearch_;
     std::vector<protocol::UserItem> users_;
     protocol::PagingItem paging_;

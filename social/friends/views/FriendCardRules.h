@@ -18,9 +18,14 @@ Role CheckRole(const protocol::UserItem& user);
 // The kick buttons: an admin on every card, an operator on a plain user's.
 bool KickShown(Role mine, Role other);
 
-// The user's first room; none for a logged-out user, worked out here so the
-// shared user object keeps its data.
-std::optional<protocol::RoomItem> FirstRoom(const protocol::UserItem& user);
+// Whose listed room counts: the friend card and bar show none for a logged-out
+// user; the searched-user card shows what the user's data lists.
+enum class Presence { LoggedIn, Listed };
+
+// The user's first room; none for a logged-out user unless `Listed`, worked
+// out here so the shared user object keeps its data.
+std::optional<protocol::RoomItem> FirstRoom(const protocol::UserItem& user,
+                                            Presence presence = Presence::LoggedIn);
 
 struct RoomLine {
     std::optional<protocol::RoomItem> room;
@@ -30,7 +35,7 @@ struct RoomLine {
 // The follow button: none without a room or in the player's own room; Tien
 // Len (5) and Texas hold'em (8) rooms are barred while joining is limited.
 RoomLine RoomLineOf(const protocol::UserItem& user, const common::IContextModel* contexts,
-                    bool joinLimited);
+                    bool joinLimited, Presence presence = Presence::LoggedIn);
 
 // The detail card's relationship buttons, as bits.
 enum Button : unsigned {
@@ -51,8 +56,15 @@ struct Relation {
 Relation RelationOf(const common::FriendItemSuper& entry, bool ownBlockListed,
                     const std::string& name);
 
+// The searched-user card's relationship: its eight rows, first match. `entry`
+// is the friend list's entry with the user (none for no entry); `self` the
+// player's own card. Buttons as above plus kRequest and kProfile.
+enum SearchButton : unsigned { kRequest = 64, kProfile = 128 };
+Relation SearchRelationOf(const common::FriendItemSuper* entry, bool self, bool ownBlockListed);
+
 // The gift shop's recipient for the other user.
 common::GiftUserItem GiftRecipient(const protocol::UserItem& user,
-                                   const common::IContextModel* contexts);
+                                   const common::IContextModel* contexts,
+                                   Presence presence = Presence::LoggedIn);
 
 }  // namespace quorva::social::friend_card

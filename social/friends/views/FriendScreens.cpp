@@ -18,6 +18,10 @@
 #include "social/friends/views/MobileFriendListMediator.h"
 #include "social/friends/views/MobileFriendMediator.h"
 #include "social/friends/views/MobileFriendViewControllerMediator.h"
+#include "social/friends/views/MobileSearchUserDetailMediator.h"
+#include "social/friends/views/MobileSearchUserListMediator.h"
+#include "social/friends/views/MobileSearchUserMediator.h"
+#include "social/friends/views/SearchUserCellView.h"
 
 namespace quorva::social {
 namespace {
@@ -192,6 +196,78 @@ void addChat(ui::ClassRegistry& r) {
     }
 }
 
+void addSearch(ui::ClassRegistry& r) {
+    using ui::Need;
+    using S = MobileSearchUserView;
+    r.add<S>(named("MobileSearchUserView"))
+        .ref("BtnSearchNormal", &S::BtnSearchNormal, Need::Required)
+        .ref("BtnSearchOnline", &S::BtnSearchOnline, Need::Required)
+        .ref("SearchButton", &S::SearchButton, Need::Optional)
+        .ref("ClearButton", &S::ClearButton, Need::Optional)
+        .ref("SearchField", &S::SearchField, Need::Required)
+        .ref("Cover", &S::Cover, Need::Required);
+    using L = MobileSearchUserListView;
+    r.add<L>(named("MobileSearchUserListView"))
+        .ref("mLoopListView", &L::mLoopListView, Need::Required);
+    using C = SearchUserCellView;
+    r.add<C>(named("SearchUserCellView"))
+        .ref("BG", &C::BG, Need::Required)
+        .ref("clickButton", &C::clickButton, Need::Optional)
+        .ref("ImgAvatar", &C::ImgAvatar, Need::Optional)
+        .ref("BorderAvatar", &C::BorderAvatar, Need::Optional)
+        .ref("UserNameText", &C::UserNameText, Need::Required)
+        .ref("DescText", &C::DescText, Need::Optional)
+        .ref("MessageText", &C::MessageText, Need::Required)
+        .ref("TimeText", &C::TimeText, Need::Optional)
+        .ref("MessageCountText", &C::MessageCountText, Need::Optional)
+        .ref("ImgCountText", &C::ImgCountText, Need::Optional)
+        .ref("StatusVO", &C::StatusVO, Need::Optional)
+        .ref("BankAchiev", &C::BankAchiev, Need::Optional)
+        .ref("ObjGiftHolder", &C::ObjGiftHolder, Need::Optional)
+        .ref("ImgGift", &C::ImgGift, Need::Optional)
+        .ref("GiftVO", &C::GiftVO, Need::Optional);
+    using D = MobileSearchUserDetailView;
+    auto d = r.add<D>(named("MobileSearchUserDetailView"));
+    d.ref("Cover", &D::Cover, Need::Required)
+        .ref("PanelNormalView", &D::PanelNormalView, Need::Required)
+        .ref("PanelBlockView", &D::PanelBlockView, Need::Optional)
+        .ref("TxtName", &D::TxtName, Need::Required)
+        .ref("TxtBlockName", &D::TxtBlockName, Need::Optional)
+        .ref("TxtCoin", &D::TxtCoin, Need::Required)
+        .ref("TxtWhere", &D::TxtWhere, Need::Required)
+        .ref("TxtDesc", &D::TxtDesc, Need::Optional)
+        .ref("TxtDetailMsg", &D::TxtDetailMsg, Need::Required)
+        .ref("AvatarImage", &D::AvatarImage, Need::Optional)
+        .ref("BankImage", &D::BankImage, Need::Optional)
+        .ref("ImgGift", &D::ImgGift, Need::Optional)
+        .ref("BankObj", &D::BankObj, Need::Optional)
+        .ref("ObjGiftHolder", &D::ObjGiftHolder, Need::Optional)
+        .ref("ObjEmptyGift", &D::ObjEmptyGift, Need::Optional)
+        .ref("StatusVO", &D::StatusVO, Need::Optional)
+        .ref("GiftVO", &D::GiftVO, Need::Optional)
+        .ref("AvatarBorder", &D::AvatarBorder, Need::Optional);
+    for (const auto& [name, member] :
+         std::initializer_list<std::pair<const char*, engine::Ref<ui::Button> D::*>>{
+             {"BtnReport", &D::BtnReport},
+             {"BtnCheckCoin", &D::BtnCheckCoin},
+             {"BtnGift", &D::BtnGift},
+             {"BtnWhere", &D::BtnWhere},
+             {"BtnGive", &D::BtnGive},
+             {"BtnFriendRequest", &D::BtnFriendRequest},
+             {"BtnAccept", &D::BtnAccept},
+             {"BtnUnFriend", &D::BtnUnFriend},
+             {"BtnCancel", &D::BtnCancel},
+             {"BtnDeny", &D::BtnDeny},
+             {"BtnBlock", &D::BtnBlock},
+             {"BtnUnBlock", &D::BtnUnBlock},
+             {"BtnPrivateChat", &D::BtnPrivateChat},
+             {"BtnMyProfile", &D::BtnMyProfile},
+             {"BtnKickUser", &D::BtnKickUser},
+             {"BtnKickIP", &D::BtnKickIP}}) {
+        d.ref(name, member, Need::Required);
+    }
+}
+
 }  // namespace
 
 void FriendScreens::AddClasses(ui::ClassRegistry& r) {
@@ -202,6 +278,7 @@ void FriendScreens::AddClasses(ui::ClassRegistry& r) {
     addList(r);
     addSmall(r);
     addChat(r);
+    addSearch(r);
 }
 
 void FriendScreens::BindMediators(ioc::MediationBinder& m) {
@@ -215,6 +292,9 @@ void FriendScreens::BindMediators(ioc::MediationBinder& m) {
     m.bind<MobileChatView, MobileChatMediator>();
     m.bind<MobileFriendControlBarView, MobileFriendControlBarMediator>();
     m.bind<MobileFriendDetailView, MobileFriendDetailMediator>();
+    m.bind<MobileSearchUserView, MobileSearchUserMediator>();
+    m.bind<MobileSearchUserListView, MobileSearchUserListMediator>();
+    m.bind<MobileSearchUserDetailView, MobileSearchUserDetailMediator>();
 }
 
 }  // namespace quorva::social

@@ -1075,5 +1075,59 @@ TEST(ClientRoad, TheFriendCardPlayOpensTheCardFromTheControlBar) {
     EXPECT_LT(card, log.lines.size());
 }
 
+// A row of the Pending tab opens the request's card after the Friend tab's
+// rows were recycled; accept opens the new friend's chat.
+TEST(ClientRoad, TheFriendAcceptPlayAcceptsAPendingRequestFromItsCard) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-accept", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto card = log.at("MobileFriendDetailMediator::OnRegister");
+    const auto accept = log.at("MobileFriendDetailMediator::OnAccept u-");
+    const auto success = log.at("OnAcceptFriendRequestSuccess");
+    EXPECT_LT(card, accept);
+    EXPECT_LT(accept, success);
+    EXPECT_LT(success, log.lines.size());
+}
+
+TEST(ClientRoad, TheFriendFollowPlayJoinsTheFriendsRoom) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "friend-follow", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto bar = log.at("MobileFriendControlBarMediator::OnRegister");
+    const auto join = log.at("ForwardJoinRoomCommand2::otherRoomItem.RoomType::4");
+    EXPECT_LT(bar, join);
+    EXPECT_LT(join, log.lines.size());
+}
+
+// The sample text's three pages through the result list, the last to "No more
+// Results" (the load-more row's clicks each ask one page).
+TEST(ClientRoad, TheUserSearchPlayPagesThroughTheResults) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "user-search", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto search = log.at("MobileSearchUserMediator::OnSearch pla");
+    const auto card = log.at("MobileSearchUserDetailMediator::OnRegister", search);
+    const auto page2 = log.at("SearchUserSuccessStateCommand:: paging 103 50 50 2 3", card);
+    const auto page3 = log.at("SearchUserSuccessStateCommand:: paging 103 3 50 3 3", page2);
+    EXPECT_LT(page3, log.lines.size());
+}
+
+// The play ends on the found friend's chat.
+TEST(ClientRoad, TheUserSearchFriendsPlayAsksForFriendshipSearchesOnlineAndOpensAChat) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "user-search-friends", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto request = log.at("MobileSearchUserDetailMediator::OnFriendRequest u-ana");
+    const auto sent = log.at("Request Code::56", request);
+    const auto online = log.at("MobileSearchUserMediator::OnSearch ...", sent);
+    EXPECT_LT(request, sent);
+    EXPECT_LT(sent, online);
+    EXPECT_LT(online, log.lines.size());
+}
+
 }  // namespace
 }  // namespace quorva::client

@@ -107,6 +107,35 @@ TEST(ListView, ShowsOnlyVisibleRowsReusesThemAndResets) {
     EXPECT_EQ(list.shownAt(list.shownCount() - 1)->index(), 24);
 }
 
+// A shorter list after a longer one reuses rows: shown rows lead the
+// children in their order, so a path "Row[n]" names the n-th shown row, not a
+// spare copy or a row shown elsewhere.
+TEST(ListView, AfterReuseTheNthShownRowIsTheNthRowByPath) {
+    ListScene s;
+    auto& list = s.list.addComponent<ListView>();
+    list.setRowTemplate("Row", &s.row);
+    list.defaultItemHeight = 50;
+    std::string prefix = "a";
+    list.init(3, [&](ListView& l, int index) -> ListItem* {
+        ListItem* item = l.newItem("Row");
+        item->gameObject().getComponent<Text>()->setText(prefix + std::to_string(index));
+        return item;
+    });
+    prefix = "b";
+    list.setItemCount(2, true);
+    ASSERT_EQ(s.liveRows(), 2);
+    for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Canvas/List/Content/Row[0]", "b0"}, {"Canvas/List/Content/Row[1]", "b1"}}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* row = s.driver.find(path);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getComponent<Text>()->text(), text);
+    }
+    engine::GameObject* spare = s.driver.find("Canvas/List/Content/Row[2]");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_FALSE(spare->activeSelf());
+}
+
 TEST(ListView, RowsSizeThemselvesAndAbsentRowsLeaveNoGap) {
     ListScene s;
     auto& list = s.list.addComponent<ListView>();
