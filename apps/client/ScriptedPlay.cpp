@@ -467,6 +467,20 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                        {Click(F::OtherProfilePrefab, "Panel/BtnGive"), Await("BankGivePrefab"),
                         Click("BankGivePrefab", "Panel/BtnTab"), Snapshot("give"),
                         Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
+        // Mira's private rose (the first thrown item of the private list) is booked, comes
+        // back as 211 and flies from the own avatar to hers; closed, it hands the turn to a
+        // stranger's fireworks.
+        {"gifts", "the gift shop from a sender's profile, a rose sent and played in the lobby",
+         SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
+                        Click(F::MessagePrefab, "Box/Panel/CloseButton")},
+                       {Click(F::OtherProfilePrefab, "Panel/BtnGift"),
+                        Await(economy::ShopViewModel::GiftShopPrefab), Snapshot("shop"),
+                        Click(economy::ShopViewModel::GiftShopPrefab,
+                              "Panel/Columns/Private/List/Content/ThrowGiftItemPrefab[0]/Tile/"
+                              "BtnSend"),
+                        AwaitEvent("PLAY_GIFT"), Snapshot("playing"),
+                        Click(economy::ShopViewModel::GlobalGiftPrefab, "BtnClose"),
+                        AwaitEvent("PLAY_GIFT")})},
         {"texas-room",
          "Texas hold'em's first level: a room, the table's status on the stand-in table",
          EnterTexasRoom()},

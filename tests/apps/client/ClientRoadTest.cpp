@@ -663,6 +663,30 @@ TEST(ClientRoad, TheBankPlayTakesOnlyTheGiftForThePlayerAndGivesGemsFromAProfile
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The gifts play: a chat sender's profile opens the gift shop; the private
+// rose is booked with 52 (the bank follows the booking), comes back as 211
+// and plays small from the own avatar to the other player before a
+// stranger's fireworks, which the booking's reply sent a moment later.
+TEST(ClientRoad, TheGiftsPlaySendsARoseFromAProfileAndPlaysItBeforeAStrangersGift) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "gifts", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto offline = log.at("GlobalGiftView:: offline gift p_rose");
+    const auto profile = log.at("PrefabModel:: ADD OtherProfilePrefab", offline);
+    const auto shop = log.at("AddPrefabCommand:: GiftShopPrefab", profile);
+    const auto booked = log.at("Request Code::52 ", shop);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4199997500 ", booked);
+    const auto rose = log.at("GlobalGiftView:: small p_rose from guest-local to Mira", booked);
+    const auto fireworks = log.at("GlobalGiftView:: big g_fireworks for Lan", rose);
+    EXPECT_LT(bank, log.lines.size());
+    EXPECT_LT(fireworks, log.lines.size()) << "profile, shop, booking, the own rose, then theirs";
+    EXPECT_EQ(log.count("Request Code::52 "), 1);
+    EXPECT_EQ(log.count("GlobalGiftView:: offline gift"), 1) << "once, at the first catalogue";
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-shop.png"), 0u) << "the gift shop";
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-playing.png"), 0u);
+}
+
 // The bonus play: the module asks for its status with the lobby; the button
 // opens the wheel, the free spin goes out, the wheel stops on the scenario's
 // prize with its sounds, and the prize reaches the top bar after the reply.
