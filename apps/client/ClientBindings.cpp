@@ -10,6 +10,7 @@
 #include "lobby/Install.h"
 #include "main/Install.h"
 #include "social/Install.h"
+#include "videochat/Install.h"
 
 namespace quorva::client {
 
@@ -25,6 +26,7 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     account::install(*setup);
     social::install(*setup);
     economy::install(*setup);
+    videochat::install(*setup);
     return setup;
 }
 

@@ -557,6 +557,19 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"texas-room",
          "Texas hold'em's first level: a room, the table's status on the stand-in table",
          EnterTexasRoom()},
+        // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
+        {"videochat-room",
+         "the video chat tile's full list, a room: the stage follows the script, then Leave",
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
+          Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
+          AwaitEvent("start_view"), Await(G::GamePrefab), Await(G::MobileRoomLeave),
+          AwaitGone(G::WaitingPrefab), AwaitEvent("action_state_change"),
+          AwaitEvent("action_state_change"), AwaitEvent("action_state_change"),
+          AwaitEvent("action_state_change"), Snapshot("room"),
+          Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
+          Await("RoomTypeListPrefab")}},
         // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
         // the gem packs: 100 (coins), 500 (money).
         {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",
@@ -716,7 +729,9 @@ engine::GameObject* ScriptedPlay::screen(std::string_view name) const {
 void ScriptedPlay::hookEvents() {
     std::vector<std::string> names;
     for (const auto& step : play_.steps) {
-        if (step.act == PlayStep::Act::AwaitEvent) {
+        // One listener per name: steps awaiting a name twice wait for two events.
+        if (step.act == PlayStep::Act::AwaitEvent &&
+            std::find(names.begin(), names.end(), step.screen) == names.end()) {
             names.emplace_back(step.screen);
         }
     }

@@ -334,6 +334,86 @@ TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
     EXPECT_EQ(log.count("TexasHoldemStatusHandler:: dropped"), 0);
 }
 
+// The video chat tile's full list, "Music Night": the own user (101) then the
+// status (100), both with the kind and the room; the scripted stage's states
+// in order, then Leave.
+TEST(ClientRoad, TheVideoChatRoomPlayFollowsTheScriptedStage) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "videochat-room", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> asked;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto kind = r.request.parameters.text(0);
+        if (r.request.code >= 100 && kind == "9") {
+            asked.push_back(std::to_string(r.request.code) + " " +
+                            r.request.parameters.text(64).value_or("-"));
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"101 vc-1a", "100 vc-1a"}));
+    std::vector<std::string> states;
+    for (const auto& line : log.lines) {
+        for (std::string_view mark : {"VideoChatStateMachine StateChanged:: ",
+                                      "VideoChatStateMachine InitializeState:: 1 -> "}) {
+            if (const auto at = line.find(mark); at != std::string::npos) {
+                states.push_back(line.substr(at + mark.size()));
+            }
+        }
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"waiting", "webcam_waiting", "webcam_start_success",
+                                                "webcam_stop_success", "waiting"}));
+    EXPECT_LT(log.at("GiftEventHandler:: gift 3 from Mia pot 6000"),
+              log.at("StateChanged:: webcam_stop_success"));
+    EXPECT_LT(log.at("StateChanged:: webcam_stop_success"),
+              log.at("Request Code::65 () Subcode::9"));
+    EXPECT_LT(log.at("Request Code::65 () Subcode::9"), log.lines.size());
+    EXPECT_EQ(log.count("dropped a malformed message"), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-room.png"), 0u);
+}
+
+// A stage event before the status reply finds no stage (the models take it);
+// the refused status shows the server's text and the room is left.
+TEST(ClientRoad, AVideoChatRoomWhoseStatusIsRefusedIsLeft) {
+    TempDir dir;
+    std::ifstream in(QUORVA_SOURCE_DIR "/tools/devserver/game/scenarios/lobby.json");
+    auto scenario = nlohmann::json::parse(in);
+    for (auto& plan : scenario["operations"]["100"]["cases"]) {
+        if (plan["when"] == nlohmann::json{{"0", 9}}) {
+            plan = {{"when", {{"0", 9}}},
+                    {"returnCode", 3},
+                    {"debugMessage", "The stage is closed tonight."},
+                    {"parameters", {{"0", {{"request", 0}}}, {"64", {{"request", 64}}}}}};
+        }
+    }
+    for (auto& plan : scenario["operations"]["101"]["cases"]) {
+        if (plan["when"] == nlohmann::json{{"0", 9}}) {
+            plan["events"] = {{{"event", 162},
+                               {"delayMs", 0},
+                               {"parameters",
+                                {{"64", {{"request", 64}}},
+                                 {"100", {{"json", {{"TimeLimitedInSec", 60}}}}},
+                                 {"101", {{"json", {{"UserName", "Kai"}, {"UserKey", "u-kai"}}}}},
+                                 {"104", 60}}}}};
+        }
+    }
+    const auto path = (dir.path() / "refused.json").string();
+    std::ofstream(path) << scenario.dump();
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "videochat-room", "--verbose", "--scenario", path}),
+                  scriptedVault);
+    EXPECT_NE(app.run(), 0);
+    const auto early = log.at("WebcamStartEventHandler:: on stage Kai");
+    const auto ignored = log.at("no stage yet, state_webcam_success ignored");
+    const auto refused = log.at("VideoChatStatusHandler:: refused 3");
+    const auto left = log.at("Request Code::65 () Subcode::9");
+    EXPECT_LT(early, ignored);
+    EXPECT_LT(ignored, refused);
+    EXPECT_LT(refused, left);
+    EXPECT_LT(left, log.lines.size());
+    EXPECT_EQ(log.count("VideoChatStateMachine StateChanged:: "), 0);
+    EXPECT_EQ(log.count("the room did not answer in time"), 0);
+}
+
 // Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
 // server's credit shows on the table's strip, and Leave ends in the game tiles.
 TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {

@@ -1,0 +1,14 @@
+#include "videochat/Install.h"
+
+#include <memory>
+
+#include "videochat/VideoChatContextView.h"
+
+namespace quorva::videochat {
+
+void install(common::ClientSetup& setup) {
+    setup.addModule(std::string(VideoChatContextView::SCRIPT_NAME),
+                    [] { return std::make_unique<VideoChatContextView>(); });
+}
+
+}  // namespace quorva::videochat
