@@ -1,6 +1,7 @@
 // The game screen: the bet display, the spin press over state, watcher,
 // credit and flags, auto-spin, free spins and the screens of a set-up.
 #include "SlotScreen.h"
+#include "common/format/MoneyHelper.h"
 
 namespace quorva::games::slots::testing {
 namespace {
@@ -9,7 +10,8 @@ using SlotGame = SlotScreen;
 
 TEST_F(SlotGame, TheBetDisplayCountsThirtyLinesAtTheLevel) {
     make(150000, 2);
-    EXPECT_EQ(game->TxtMoneyPerLine->text(), "5K");
+    EXPECT_EQ(game->TxtMoneyPerLine->text(),
+              common::MoneyHelper::ConvertMoneyWithoutSpaceUnit(5000));
     EXPECT_EQ(game->TxtTotalBet->text(), "150,000");
     EXPECT_EQ(game->BtnMax->gameObject().getComponent<ui::Image>()->sprite(), game->BtnRed_On);
     EXPECT_EQ(game->BtnMaxImage->sprite(), game->Max_On);

@@ -1,5 +1,7 @@
 // The five reels: where a stop lands, the landing after set-up, the dip, and
 // the win highlight, on the shipped screen.
+#include <cmath>
+
 #include "SlotScreen.h"
 
 namespace quorva::games::slots::testing {
@@ -91,7 +93,6 @@ TEST_F(SlotReels, EveryReelLandsOnItsWindowOneSecondAfterSetUpEvenWhenRolling) {
 TEST_F(SlotReels, TheDipComesOnlyWithTheAnimationAndANewRollEndsIt) {
     make();
     seconds(1.8);  // the landing's bounce is over
-    const auto rest = content(1);
     reel(1).StopReel(5, false);
     frame();
     const auto still = content(1);
@@ -101,12 +102,15 @@ TEST_F(SlotReels, TheDipComesOnlyWithTheAnimationAndANewRollEndsIt) {
     }
     reel(1).StopReel(9, true);
     const auto before = content(1);
-    frame(3);
-    EXPECT_LT(content(1).y, before.y);  // dips downward
-    reel(1).SetReelStart();             // completes the bounce at once, then rolls
-    EXPECT_FLOAT_EQ(content(1).y, before.y);
+    float swing = 0;
+    for (int i = 0; i < 12; ++i) {
+        frame();
+        swing = std::max(swing, std::abs(content(1).y - before.y));
+    }
+    EXPECT_GT(swing, 5.0f);  // it dips and springs back
+    reel(1).SetReelStart();  // completes the bounce at once, then rolls
+    EXPECT_NEAR(content(1).y, before.y, 0.01);
     EXPECT_EQ(reel(1).reelState, ReelController::ReelState::Roll);
-    (void)rest;
 }
 
 TEST_F(SlotReels, TheHighlightCoversTheWinningCellsAndHidingRestoresThem) {

@@ -212,6 +212,7 @@ struct Machine {
                                                           [this] { ++stops; });
         game->SetSkeletons(skeleton("slot_spin"), skeleton("slot_bigwin"));
         game->init();
+        sounds->played.clear();  // the set-up's own stop of the loop
     }
 
     void frame(int count = 1) { engine::runFrames(scene, clock, kDt, count); }
