@@ -178,10 +178,10 @@ TEST(ClientRoad, TheRoomListPlayTapsAGameAndGetsItsRoomsInTwoParts) {
     ASSERT_EQ(app.run(), 0);
 
     // Each tile with its picture and name, in the scenario's order.
-    const char* tiles[] = {
-        "game/tienlen index::0 name:: Tien Len", "game/texas index::1 name:: Texas Hold'em",
-        "game/dice index::2 name:: Dice", "game/slots index::3 name:: Slots",
-        "game/videochat index::4 name:: Video Chat"};
+    const char* tiles[] = {"game/tienlen index::0 name:: Tien Len",
+                           "game/texas index::1 name:: Texas Hold'em",
+                           "game/dice index::2 name:: Dice", "game/slots index::3 name:: Slots",
+                           "game/videochat index::4 name:: Video Chat"};
     for (const char* tile : tiles) {
         EXPECT_GE(log.count(std::string("iconUrl:: ") + tile), 1) << tile;
     }
