@@ -73,8 +73,12 @@ void ReelController::onUpdate() {
     if (tweener_.get()) {
         tweener_.get()->update(dt);
     }
-    if (reelState == ReelState::Roll && ReelScroller && !_data.empty()) {
-        ReelScroller->setScrollPosition(ReelScroller->scrollPosition() - speed * dt);
+    // A plain move of the content; the list follows it in its own late update.
+    if (reelState == ReelState::Roll && _Content != nullptr && !_data.empty()) {
+        auto& content = _Content->gameObject();
+        engine::Vector3 at = content.localPosition();
+        at.y -= speed * dt;
+        content.setLocalPosition(at);
     }
 }
 
