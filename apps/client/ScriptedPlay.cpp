@@ -129,6 +129,27 @@ std::vector<PlayStep> EnterTexasRoom() {
             AwaitGone(G::WaitingPrefab)};
 }
 
+// The slot game's tile, its full list's first room: the player's own machine, then the
+// given steps. A spin's presentation has begun once the server's pools
+// follow its result ("slot_progressive_update"); the third automatic spin's
+// result comes with another player's jackpot ("progressive_win_event").
+std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then) {
+    using G = common::GameViewModel;
+    using F = main::MainViewModel;
+    std::vector<PlayStep> steps{
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
+        Await(G::GamePrefab),
+        Await(G::MobileRoomLeave),
+        AwaitGone(G::WaitingPrefab)};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 // Dice's full list, its private room with that key, the steps after Join,
 // then the rest. The first road in waits for the gift's message box.
 std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<PlayStep> then,
@@ -540,6 +561,33 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                        {Click(F::OtherProfilePrefab, "Panel/BtnGive"), Await("BankGivePrefab"),
                         Click("BankGivePrefab", "Panel/BtnTab"), Snapshot("give"),
                         Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
+        {"slots",
+         "the slot machine: a spin per bet level, an early stop, three auto-spins, the big win, "
+         "a refused spin and the buy-in, then a presented line win",
+         EnterSlotMachine({Click(G::GamePrefab, "Controls/Bets/BtnX1"),
+                           AwaitEvent("slot_progressive_update"),
+                           Click(G::GamePrefab, "Controls/Bets/BtnX3"),
+                           AwaitEvent("slot_progressive_update"),
+                           Click(G::GamePrefab, "Controls/Bets/BtnMax"),
+                           AwaitEvent("slot_progressive_update"),
+                           Click(G::GamePrefab, "Controls/BtnSpin"),
+                           Snapshot("rolling"),
+                           AwaitEvent("slot_visible_reel_update"),
+                           Click(G::GamePrefab, "Controls/BtnSpin"),
+                           AwaitEvent("slot_progressive_update"),
+                           Click(G::GamePrefab, "Controls/BtnAutoSpin"),
+                           Click(G::GamePrefab, "Controls/BtnSpin"),
+                           AwaitEvent("progressive_win_event"),
+                           Click(G::GamePrefab, "Controls/BtnAutoSpin"),
+                           Click(G::GamePrefab, "Controls/BtnSpin"),
+                           AwaitEvent("slot_progressive_update"),
+                           Snapshot("bigwin"),
+                           Click(G::GamePrefab, "Controls/BtnSpin"),
+                           Await(G::BuyInPrefab),
+                           Click(G::BuyInPrefab, "Panel/BuyButton"),
+                           AwaitGone(G::BuyInPrefab),
+                           Click(G::GamePrefab, "Controls/BtnSpin"),
+                           AwaitEvent("slot_progressive_update")})},
         // Mira's private rose (the first thrown item of the private list) is booked, comes
         // back as 211 and flies from the own avatar to hers; closed, it hands the turn to a
         // stranger's fireworks.

@@ -25,8 +25,7 @@ namespace quorva::games::slots {
 void SlotContext::mapBindings() {
     RoomModuleContext::mapBindings();
     bindModels();
-    // The views of both layouts and their mediators come with the slot
-    // screens.
+    bindPoint(SlotPoint::PhoneScreens);
     const auto joined = fsm::enumName(common::RoomTrigger::room_state_joined);
     commandBinder().unbind(joined);
     commandBinder().bind<SlotRoomJoinedStateCommand>(joined);

@@ -4,6 +4,12 @@
 
 namespace quorva::games::slots {
 
+// The steps of a slot room's binding order that other parts fill.
+struct SlotPoint {
+    // The phone screen's mediations, after the slot models.
+    static constexpr common::BindingPoint PhoneScreens{"slots.phone_screens"};
+};
+
 // The context of one slot room: the common room bindings, then the twelve
 // slot models, the slot joined command, the server handlers and the start.
 class SlotContext : public common::RoomModuleContext {

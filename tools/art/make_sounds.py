@@ -3,7 +3,8 @@
 content/packs/common/audio/ "click" (a short tick), "buyin" (two rising coin
 notes) and "bao_loi" (a low falling buzz); into content/packs/bonus/audio/ the
 wheel's "slot_spin_start" (a whirr that loops), "slot_win" (a rising chime) and
-"click1" (a soft tock). Run from the repository root and commit the output."""
+"click1" (a soft tock); into content/packs/slots/audio/ the slot machine's
+"slot_spin_start", "slot_spin_stop", "slot_win", "slot_bonus" and "slot_scatter". Run from the repository root and commit the output."""
 import math
 import os
 import struct
@@ -59,3 +60,12 @@ write("slot_spin_start", whirr(1.0, 12, 0.4), BONUS)
 write("slot_win", tone(1047, 1047, 0.1, 0.4) + tone(1319, 1319, 0.1, 0.4) +
       tone(1568, 1568, 0.1, 0.4) + tone(2093, 2093, 0.35, 0.45), BONUS)
 write("click1", tone(700, 500, 0.06, 0.45), BONUS)
+
+SLOTS = "content/packs/slots/audio"
+write("slot_spin_start", whirr(1.0, 16, 0.35), SLOTS)
+write("slot_spin_stop", tone(320, 180, 0.09, 0.55, "square"), SLOTS)
+write("slot_win", tone(988, 988, 0.08, 0.4) + tone(1319, 1319, 0.08, 0.4) +
+      tone(1760, 1760, 0.3, 0.45), SLOTS)
+write("slot_bonus", tone(784, 784, 0.1, 0.4) + tone(988, 988, 0.1, 0.4) + tone(1175, 1175, 0.1, 0.4) +
+      tone(1568, 1568, 0.4, 0.45), SLOTS)
+write("slot_scatter", tone(1568, 1175, 0.12, 0.4) + tone(1568, 2093, 0.3, 0.45), SLOTS)

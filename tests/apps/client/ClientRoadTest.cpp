@@ -178,9 +178,10 @@ TEST(ClientRoad, TheRoomListPlayTapsAGameAndGetsItsRoomsInTwoParts) {
     ASSERT_EQ(app.run(), 0);
 
     // Each tile with its picture and name, in the scenario's order.
-    const char* tiles[] = {
-        "game/tienlen index::0 name:: Tien Len", "game/texas index::1 name:: Texas Hold'em",
-        "game/dice index::2 name:: Dice", "game/videochat index::3 name:: Video Chat"};
+    const char* tiles[] = {"game/tienlen index::0 name:: Tien Len",
+                           "game/texas index::1 name:: Texas Hold'em",
+                           "game/dice index::2 name:: Dice", "game/slots index::3 name:: Slots",
+                           "game/videochat index::4 name:: Video Chat"};
     for (const char* tile : tiles) {
         EXPECT_GE(log.count(std::string("iconUrl:: ") + tile), 1) << tile;
     }
@@ -471,6 +472,46 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     EXPECT_LT(log.at("MobileDiceGroupBottomMediator:: credit 9000000"),
               log.at("MobileDiceGroupBottomMediator:: credit 11700000"));
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-betting.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The slot play: every spin request carries the bet level pressed, one early
+// stop goes out, the machine runs through spin and result states for each
+// result (the refused spin has none), and the buy-in follows the refusal.
+TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusal) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "slots", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::int64_t> levels;
+    int early = 0;
+    for (const auto& r : app.Servers().gameRequests()) {
+        if (r.request.code == 113) {
+            ++early;
+        }
+        const auto text = r.request.code == 104 ? r.request.parameters.text(111) : std::nullopt;
+        if (text) {
+            levels.push_back(
+                nlohmann::json::parse(*text).at("BetCreditPerLine").get<std::int64_t>());
+        }
+    }
+    EXPECT_EQ(levels, (std::vector<std::int64_t>{1, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(early, 1);
+    std::vector<std::string> states;
+    for (const auto& line : log.lines) {
+        if (const auto at = line.find("MobileSlotGameMediator:: state "); at != std::string::npos) {
+            states.push_back(line.substr(at + 31));
+        }
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < 10; ++i) {
+        expected.insert(expected.end(), {"1", "2"});
+    }
+    EXPECT_EQ(states, expected);
+    EXPECT_LT(log.at("SlotSpinHandler:: Not enough credit for this spin. 10"),
+              log.at("Request Code::71 "));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-rolling.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-bigwin.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
