@@ -392,10 +392,43 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
           AwaitEvent("init_game"), Await(G::MobileRoomBottom), AwaitGone(G::WaitingPrefab),
-          Click(G::GamePrefab, "Table/Seats/Seat1"), Await(G::RoomUserInfoPrefab),
+          Click(G::GamePrefab, "Slot1/AvatarZone"), Await(G::RoomUserInfoPrefab),
           Click(G::RoomUserInfoPrefab, "Panel/BtnClose"), AwaitGone(G::RoomUserInfoPrefab),
           Click(G::MobileRoomBottom, "Panel/BtnRoomChat"), Await(G::UserListPrefab),
           Await(G::ChatPrefab)}},
+        {"tienlen",
+         "a Tien Len table: sit, buy in, start, the scripted game with a refused move, the results",
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[0]/Tile/Button"),
+          Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"), Await(G::GamePrefab),
+          AwaitEvent("init_game"), AwaitGone(G::WaitingPrefab), AwaitEvent("tienlen_sit_down"),
+          // The room's two VIP gifts are closed as they come.
+          Click(G::VipGiftPrefab, "Panel/Card/BtnClose"),
+          Click(G::VipGiftPrefab, "Panel/Card/BtnClose"), Click(G::GamePrefab, "Slot0/AvatarZone"),
+          AwaitEvent("tienlen_sit_down"), Await(G::BuyInPrefab),
+          Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitEvent("tienlen_buyin"),
+          AwaitGone(G::BuyInPrefab), Click(G::GamePrefab, "PlayButton"),
+          AwaitEvent("tienlen_deal_card"), AwaitEvent("tienlen_step_info"),
+          // The lead: the three of spades the table forces.
+          Click(G::GamePrefab, "HandCardHolder/card_30_slot_0"), Click(G::GamePrefab, "MoveButton"),
+          AwaitEvent("tienlen_step_info"), AwaitEvent("tienlen_step_info"),
+          AwaitEvent("tienlen_step_info"), Snapshot("play"),
+          // A five the server refuses: the table takes it back.
+          Click(G::GamePrefab, "HandCardHolder/card_53_slot_0"), Click(G::GamePrefab, "MoveButton"),
+          AwaitEvent("tienlen_can_not_move"), Click(G::GamePrefab, "HandCardHolder/card_63_slot_0"),
+          Click(G::GamePrefab, "MoveButton"), AwaitEvent("tienlen_step_info"),
+          AwaitEvent("tienlen_step_info"), AwaitEvent("tienlen_step_info"),
+          // A new round, led with four tens: a hot group.
+          Click(G::GamePrefab, "HandCardHolder/card_100_slot_0"),
+          Click(G::GamePrefab, "HandCardHolder/card_101_slot_0"),
+          Click(G::GamePrefab, "HandCardHolder/card_102_slot_0"),
+          Click(G::GamePrefab, "HandCardHolder/card_103_slot_0"),
+          Click(G::GamePrefab, "MoveButton"), AwaitEvent("tienlen_wininfo"),
+          AwaitEvent("tienlen_money_streaming"), AwaitEvent("tienlen_hold_credit_info"),
+          Snapshot("results"), AwaitEvent("tienlen_game_state_changed"),
+          Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
+          Await("RoomTypeListPrefab")}},
         {"room-balloon", "a dice room: a line in the balloon, the list and chat, a row's profile",
          // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
          EnterDiceRoom(
@@ -629,7 +662,9 @@ engine::GameObject* ScriptedPlay::screen(std::string_view name) const {
 void ScriptedPlay::hookEvents() {
     std::vector<std::string> names;
     for (const auto& step : play_.steps) {
-        if (step.act == PlayStep::Act::AwaitEvent) {
+        // One listener per name: a play awaiting a name twice counts each event once.
+        if (step.act == PlayStep::Act::AwaitEvent &&
+            std::find(names.begin(), names.end(), step.screen) == names.end()) {
             names.emplace_back(step.screen);
         }
     }
