@@ -9,6 +9,7 @@
 #include "games/tienlen/TienLenEvent.h"
 #include "games/tienlen/views/mobile/TienLenCardPictures.h"
 #include "platform/log/Log.h"
+#include "protocol/shared/CodeTable.h"
 #include "protocol/tienlen/TienLenCodes.h"
 
 namespace quorva::games::tienlen {
@@ -479,6 +480,8 @@ void TienLenMobileMediator::CheckShowBuyIn() {
 }
 
 void TienLenMobileMediator::GameStatusChanged(std::int32_t state) {
+    log::info("TienLenMobileMediator:: table state " +
+              protocol::codeText(static_cast<StateCode>(state)));
     auto& v = view();
     v.UpdateButtonState(state, DidSitDown(), DidBuyIn(), IsInGame(), _isMyTurn, _isForceMove);
     if ((state == code(StateCode::WaitingNewGame) || state == code(StateCode::StartGame)) &&
