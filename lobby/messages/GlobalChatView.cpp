@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/room_views/chat/ChatInputText.h"
+#include "common/room_views/chat/ChatStyleControls.h"
 #include "common/room_views/chat/GridChatStickerVO.h"
 #include "common/room_views/chat/MobileChatOutPutCellVO.h"
 #include "common/validation/UserHelper.h"
@@ -14,38 +15,9 @@
 namespace quorva::lobby {
 namespace {
 
-const ui::Color kOn = ui::Color::white();
-const ui::Color kOff{0.5F, 0.5F, 0.5F, 1};
-
-ui::Image* imageOf(ui::Button* button) {
-    return button != nullptr ? button->gameObject().getComponent<ui::Image>() : nullptr;
-}
-
-void tint(ui::Button* button, bool on) {
-    if (auto* image = imageOf(button)) {
-        image->setColor(on ? kOn : kOff);
-    }
-}
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
-bool shown(engine::GameObject* object) {
-    return object != nullptr && object->activeSelf();
-}
-
-std::string hexOf(ui::Color c) {
-    const auto byte = [](float v) {
-        const float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
-        return static_cast<unsigned>(clamped * 255.0F + 0.5F);
-    };
-    char out[8];
-    std::snprintf(out, sizeof out, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
-    return out;
-}
+using common::chat_style::show;
+using common::chat_style::shown;
+using common::chat_style::tint;
 
 // The key of a line's sender: its user, else the key it was sent with.
 std::string senderKey(const protocol::ChatItem& item) {
@@ -361,80 +333,58 @@ void GlobalChatView::OnClearClick() {
     }
 }
 
+common::ChatStyleControls GlobalChatView::styleControls() const {
+    common::ChatStyleControls c;
+    c.field = mSubmitInputField.get();
+    c.bold = BtnBold.get();
+    c.italic = BtnItalic.get();
+    c.color = BtnColor.get();
+    c.emoticon = BtnEmoticon.get();
+    c.iconPanel = IconPanel.get();
+    c.emoticons = mLoopEmoticons.get();
+    c.colorPanel = ColorPanel.get();
+    for (const auto& swatch : ListBtnColor) {
+        c.swatches.push_back(swatch.get());
+    }
+    c.option = BtnOption.get();
+    c.optionPanel = OptionPanel.get();
+    return c;
+}
+
 void GlobalChatView::HideIconPanel() {
-    show(IconPanel.get(), false);
-    tint(BtnEmoticon.get(), false);
+    common::chat_style::HideStickers(styleControls());
 }
 
 void GlobalChatView::OnEmojiClick() {
-    if (shown(IconPanel.get())) {
-        HideIconPanel();
-        return;
-    }
-    tint(BtnEmoticon.get(), true);
-    show(IconPanel.get(), true);
-    if (auto* grid = mLoopEmoticons.get()) {
-        grid->refreshShownItems();
-    }
-    show(ColorPanel.get(), false);
+    common::chat_style::ToggleStickers(styleControls());
 }
 
 void GlobalChatView::setFieldStyle() {
-    auto* field = mSubmitInputField.get();
-    auto* text = field != nullptr ? field->textComponent() : nullptr;
-    if (text == nullptr) {
-        return;
-    }
-    using ui::FontStyle;
-    text->setFontStyle(_IsBold && _IsItalic ? FontStyle::BoldItalic
-                       : _IsBold            ? FontStyle::Bold
-                       : _IsItalic          ? FontStyle::Italic
-                                            : FontStyle::Normal);
+    common::chat_style::ShowStyle(mSubmitInputField.get(), _IsBold, _IsItalic);
 }
 
 void GlobalChatView::OnBoldClick() {
-    _IsBold = !_IsBold;
-    tint(BtnBold.get(), _IsBold);
+    common::chat_style::Toggle(_IsBold, BtnBold.get());
     setFieldStyle();
 }
 
 void GlobalChatView::OnItalicClick() {
-    _IsItalic = !_IsItalic;
-    tint(BtnItalic.get(), _IsItalic);
+    common::chat_style::Toggle(_IsItalic, BtnItalic.get());
     setFieldStyle();
 }
 
 void GlobalChatView::OnColorClick() {
-    show(ColorPanel.get(), !shown(ColorPanel.get()));
-    if (shown(IconPanel.get())) {
-        HideIconPanel();
-    }
+    common::chat_style::ToggleColors(styleControls());
 }
 
 void GlobalChatView::OnSwatch(std::size_t index) {
-    const auto* swatch = index < ListBtnColor.size() ? imageOf(ListBtnColor[index].get()) : nullptr;
-    if (swatch == nullptr) {
-        return;
+    if (auto code = common::chat_style::PickSwatch(styleControls(), index)) {
+        _ColorCode = *code;
     }
-    const ui::Color color = swatch->color();
-    if (auto* image = imageOf(BtnColor.get())) {
-        image->setColor({color.r, color.g, color.b, 1});
-    }
-    _ColorCode = hexOf(color);
-    show(ColorPanel.get(), false);
 }
 
 void GlobalChatView::OnOptionClick() {
-    show(OptionPanel.get(), !shown(OptionPanel.get()));
-    HideIconPanel();
-    show(ColorPanel.get(), false);
-    if (auto* button = BtnOption.get();
-        button != nullptr && button->gameObject().childCount() > 0) {
-        auto& arrow = *button->gameObject().child(0);
-        auto scale = arrow.localScale();
-        scale.y = -scale.y;
-        arrow.setLocalScale(scale);
-    }
+    common::chat_style::ToggleOptions(styleControls());
 }
 
 void GlobalChatView::showPanel(bool expanded) {

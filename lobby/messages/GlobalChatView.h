@@ -12,6 +12,7 @@
 #include "common/models/IMainUserModel.h"
 #include "common/models/LobbyModels.h"
 #include "common/models/SoundModel.h"
+#include "common/room_views/chat/ChatStyleControls.h"
 #include "common/room_views/chat/FloodGuard.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
@@ -124,6 +125,7 @@ class GlobalChatView : public common::CloneableView<GlobalChatView> {
     std::string myUserKey() const;
     void playClick();
     bool CheckSpamer();
+    common::ChatStyleControls styleControls() const;
     void setFieldStyle();
     void HideIconPanel();
     void showPanel(bool expanded);

@@ -1,7 +1,6 @@
 #include "common/room_views/chat/InputChatView.h"
 
-#include <cstdio>
-
+#include "common/room_views/chat/ChatStyleControls.h"
 #include "common/room_views/chat/GridChatStickerVO.h"
 #include "platform/engine/IClock.h"
 #include "platform/engine/Scene.h"
@@ -12,65 +11,11 @@
 namespace quorva::common {
 namespace {
 
-const ui::Color kOn = ui::Color::white();
-const ui::Color kOff{0.5F, 0.5F, 0.5F, 1};
-
-ui::Image* imageOf(ui::Button* button) {
-    return button != nullptr ? button->gameObject().getComponent<ui::Image>() : nullptr;
-}
-
-void tint(ui::Button* button, bool on) {
-    if (auto* image = imageOf(button)) {
-        image->setColor(on ? kOn : kOff);
-    }
-}
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
-bool shown(engine::GameObject* object) {
-    return object != nullptr && object->activeSelf();
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// Red, green and blue of the first six hexadecimal digits; black when unreadable.
-ui::Color colorOf(const std::string& code) {
-    float channel[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < 3 && code.size() >= 6; ++i) {
-        const int hi = hexDigit(code[i * 2]);
-        const int lo = hexDigit(code[i * 2 + 1]);
-        if (hi < 0 || lo < 0) {
-            return {0, 0, 0, 1};
-        }
-        channel[i] = static_cast<float>(hi * 16 + lo) / 255.0F;
-    }
-    return {channel[0], channel[1], channel[2], 1};
-}
-
-std::string hexOf(ui::Color c) {
-    const auto byte = [](float v) {
-        const float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
-        return static_cast<unsigned>(clamped * 255.0F + 0.5F);
-    };
-    char out[8];
-    std::snprintf(out, sizeof out, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
-    return out;
-}
+using chat_style::colorOf;
+using chat_style::imageOf;
+using chat_style::show;
+using chat_style::shown;
+using chat_style::tint;
 
 }  // namespace
 
@@ -294,17 +239,13 @@ void InputChatView::OnBtnColor() {
 
 void InputChatView::OnBtnOption() {
     playClick();
-    show(OptionPanel.get(), !shown(OptionPanel.get()));
-    show(IconPanel.get(), false);
-    tint(BtnEmoticon.get(), false);
-    show(ColorPanel.get(), false);
-    if (auto* button = BtnOption.get();
-        button != nullptr && button->gameObject().childCount() > 0) {
-        auto& arrow = *button->gameObject().child(0);
-        auto scale = arrow.localScale();
-        scale.y = -scale.y;
-        arrow.setLocalScale(scale);
-    }
+    common::ChatStyleControls c;
+    c.emoticon = BtnEmoticon.get();
+    c.iconPanel = IconPanel.get();
+    c.colorPanel = ColorPanel.get();
+    c.option = BtnOption.get();
+    c.optionPanel = OptionPanel.get();
+    chat_style::ToggleOptions(c);
 }
 
 void InputChatView::OnBtnCloseColor() {
@@ -312,16 +253,7 @@ void InputChatView::OnBtnCloseColor() {
 }
 
 void InputChatView::setFieldStyle() {
-    auto* field = InputFieldText.get();
-    auto* text = field != nullptr ? field->textComponent() : nullptr;
-    if (text == nullptr) {
-        return;
-    }
-    using ui::FontStyle;
-    text->setFontStyle(IsBold && IsItalic ? FontStyle::BoldItalic
-                       : IsBold           ? FontStyle::Bold
-                       : IsItalic         ? FontStyle::Italic
-                                          : FontStyle::Normal);
+    chat_style::ShowStyle(InputFieldText.get(), IsBold, IsItalic);
 }
 
 void InputChatView::OnBtnBold() {
@@ -371,19 +303,20 @@ void InputChatView::OnBtnFreeze() {
 
 void InputChatView::OnSwatch(std::size_t index) {
     playClick();
-    const auto* swatch = index < ListBtnColor.size() ? imageOf(ListBtnColor[index].get()) : nullptr;
-    if (swatch == nullptr) {
+    common::ChatStyleControls c;
+    c.color = BtnColor.get();
+    c.colorPanel = ColorPanel.get();
+    for (const auto& swatch : ListBtnColor) {
+        c.swatches.push_back(swatch.get());
+    }
+    const auto code = chat_style::PickSwatch(c, index);
+    if (!code) {
         return;
     }
-    const ui::Color color = swatch->color();
-    if (auto* image = imageOf(BtnColor.get())) {
-        image->setColor({color.r, color.g, color.b, 1});
-    }
-    ColorCode = hexOf(color);
+    ColorCode = *code;
     if (roomChatModel) {
         roomChatModel->ColorCode(ColorCode);
     }
-    show(ColorPanel.get(), false);
 }
 
 void InputChatView::buildStickers() {

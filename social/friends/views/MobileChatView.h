@@ -12,6 +12,7 @@
 #include "common/context/MediatedView.h"
 #include "common/models/IMainUserModel.h"
 #include "common/models/SoundModel.h"
+#include "common/room_views/chat/ChatStyleControls.h"
 #include "common/room_views/chat/FloodGuard.h"
 #include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
@@ -135,6 +136,7 @@ class MobileChatView : public common::CloneableView<MobileChatView> {
     std::string friendKey() const;
     void playClick();
     bool CheckSpamer();
+    common::ChatStyleControls styleControls() const;
     void setFieldStyle();
     void HideIconPanel();
     void showCells(bool resetPosition);

@@ -814,7 +814,8 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
 // The avatar play: the own profile's upload button opens the upload module's
 // pop-up, the path prompt hands the sample JPEG to the desktop picker, Save
 // posts the picker's square to the local host, which stores exactly those
-// bytes, and the profile update (67) carries the file's name.
+// bytes, the profile update (67) carries the file's name, and the top bar
+// shows the stored picture the returned user names.
 TEST(ClientRoad, TheAvatarPlayUploadsThePickedSquareAndUpdatesTheProfile) {
     TempDir dir;
     RunLog log;
@@ -854,6 +855,8 @@ TEST(ClientRoad, TheAvatarPlayUploadsThePickedSquareAndUpdatesTheProfile) {
     EXPECT_LT(received, update);
     EXPECT_LT(update, replied);
     EXPECT_LT(replied, log.lines.size());
+    const auto shown = log.at("/images/avatars/" + fileName + ".png 3", replied);
+    EXPECT_LT(shown, log.lines.size()) << "the top bar fetched and decoded the stored picture";
     EXPECT_EQ(log.count("Request Code::67 "), 1);
     for (const auto& line : log.lines) {
         if (line.find("pload") != std::string::npos || line.find("AVATAR") != std::string::npos) {

@@ -69,6 +69,42 @@ std::string nowText(std::chrono::seconds offset) {
     return text;
 }
 
+// A text with "{Member}" replaced by the string members of the request's JSON
+// object ("${name}" stays for the server); none when a member is missing,
+// empty or not a string.
+std::optional<std::string> filled(const std::string& text, const json& asked) {
+    if (!asked.is_object()) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto open = text.find('{', at);
+        const auto close = open == std::string::npos ? open : text.find('}', open);
+        if (close == std::string::npos) {
+            out += text.substr(at);
+            break;
+        }
+        if (open > 0 && text[open - 1] == '$') {
+            out += text.substr(at, close + 1 - at);  // a server variable, set when sent
+            at = close + 1;
+            continue;
+        }
+        const auto member = asked.find(text.substr(open + 1, close - open - 1));
+        if (member == asked.end() || !member->is_string() ||
+            member->get_ref<const std::string&>().empty()) {
+            return std::nullopt;
+        }
+        out += text.substr(at, open - at) + member->get<std::string>();
+        at = close + 1;
+    }
+    return out;
+}
+
+struct Fill {
+    json::json_pointer at;
+    std::string text;
+};
+
 ValueSpec constant(Value v) {
     return [v = std::move(v)](const net::ParameterTable&) { return std::optional<Value>(v); };
 }
@@ -116,6 +152,42 @@ const std::map<std::string, Form>& forms() {
                      payload[name] = value;
                  }
                  return Value(payload.dump());
+             };
+         }},
+        {"jsonWith",
+         [](const json& j) -> ValueSpec {
+             if (!j.is_object() || !j.contains("from") || !j.contains("json") ||
+                 !j.value("fill", json::array()).is_array()) {
+                 bad("jsonWith needs {\"from\": k, \"json\": {...}, \"fill\": [[pointer, text]]}");
+             }
+             auto k = integer<std::uint8_t>(j["from"], "jsonWith from");
+             std::vector<Fill> fills;
+             for (const auto& f : j.value("fill", json::array())) {
+                 if (!f.is_array() || f.size() != 2 || !f[0].is_string() || !f[1].is_string()) {
+                     bad("a jsonWith fill is [\"/json/pointer\", \"text with {Member}\"]");
+                 }
+                 // Set once here, so that answering can never fail on it.
+                 try {
+                     json probe = j["json"];
+                     fills.push_back(
+                         {json::json_pointer(f[0].get<std::string>()), f[1].get<std::string>()});
+                     probe[fills.back().at] = "";
+                 } catch (const json::exception&) {
+                     bad("jsonWith cannot set " + f[0].dump());
+                 }
+             }
+             return [k, literal = j["json"], fills](const net::ParameterTable& request) {
+                 json out = literal;
+                 const auto* v = request.find(k);
+                 const json asked = v != nullptr && v->isText()
+                                        ? json::parse(*v->get<std::string>(), nullptr, false)
+                                        : json();
+                 for (const auto& fill : fills) {
+                     if (auto text = filled(fill.text, asked)) {
+                         out[fill.at] = *text;
+                     }
+                 }
+                 return std::optional<Value>(Value(out.dump()));
              };
          }},
         {"now",

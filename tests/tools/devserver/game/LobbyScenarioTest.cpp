@@ -129,5 +129,32 @@ TEST(LobbyScenario, QuickJoinByLevelAndCreationAnswer) {
     }
 }
 
+// The profile update answers the signed-in user with the avatar the request
+// named: a chosen picture as it is, an uploaded file at the host's address.
+TEST(LobbyScenario, TheProfileUpdateReturnsTheAvatarTheRequestNamed) {
+    auto s = lobbyScenario();
+    ASSERT_TRUE(s);
+    struct Row {
+        const char* profile;
+        const char* avatar;
+    };
+    const Row rows[] = {
+        {R"({"Message":"hi","AvatarUrl":"http://x/a.png","AvatarOriginalUrl":null})",
+         "http://x/a.png"},
+        {R"({"Message":"hi","AvatarUrl":null,"AvatarOriginalUrl":"up_7"})",
+         "http://${CONFIG_HOST}/images/avatars/up_7.png"},
+        {R"({"Message":"hi"})", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.profile);
+        const ParameterTable request{{35, Value(row.profile)}};
+        const auto* plan = s->replyFor(67, request);
+        ASSERT_TRUE(plan);
+        const auto user = jsonAt(build(plan->parameters, request), 38);
+        EXPECT_EQ(user["AvatarItem"]["AvatarUrl"], row.avatar);
+        EXPECT_EQ(user["UserKey"], "local-guest");
+    }
+}
+
 }  // namespace
 }  // namespace quorva::devserver

@@ -153,6 +153,13 @@ TEST(Scenario, RefusesBadFiles) {
         {R"({"operations": {"1": 5}})", "an operation's plan is an object"},
         {R"({"operations": )", nullptr},
         {deep, "a scenario nests at most 64 levels deep"},
+        {R"({"operations": {"1": {"parameters": {"0": {"jsonWith": {"json": {}}}}}}})", nullptr},
+        {R"({"operations": {"1": {"parameters": {"0": {"jsonWith": {"from": 1, "json": {},
+            "fill": [["/A"]]}}}}}})",
+         "a jsonWith fill is [\"/json/pointer\", \"text with {Member}\"]"},
+        {R"({"operations": {"1": {"parameters": {"0": {"jsonWith": {"from": 1, "json": [1],
+            "fill": [["/A", "x"]]}}}}}})",
+         "jsonWith cannot set \"/A\""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.json.substr(0, 80));
@@ -199,6 +206,49 @@ TEST(Scenario, NowIsTheReplysTimeAsAJsonDate) {
     const auto hourAgo = read(50);
     EXPECT_GE(hourAgo, before - std::chrono::hours{1});
     EXPECT_LE(hourAgo, after - std::chrono::hours{1});
+}
+
+}  // namespace
+}  // namespace quorva::devserver
+
+namespace quorva::devserver {
+namespace {
+
+// {"jsonWith": ...}: a JSON literal whose members are filled from text
+// templates over the request's JSON; a fill whose members are missing or empty
+// leaves the literal's value, and later fills win.
+TEST(Scenario, JsonWithFillsTheLiteralFromTheRequestsJson) {
+    std::string error;
+    auto s = Scenario::parse(R"({"operations": {"67": {"parameters": {"38": {"jsonWith": {
+        "from": 38, "json": {"Name": "guest", "AvatarItem": {"AvatarUrl": ""}},
+        "fill": [["/AvatarItem/AvatarUrl", "{AvatarUrl}"],
+                 ["/AvatarItem/AvatarUrl", "http://${HOST}/avatars/{FileName}.png"],
+                 ["/Name", "{First} {Last}"]]}}}}}})",
+                             error);
+    ASSERT_TRUE(s) << error;
+    struct Row {
+        const char* request;
+        const char* reply;
+    };
+    const Row rows[] = {
+        {R"({"AvatarUrl": "http://a/1.png"})",
+         R"({"AvatarItem":{"AvatarUrl":"http://a/1.png"},"Name":"guest"})"},
+        {R"({"AvatarUrl": "http://a/1.png", "FileName": "up_1"})",
+         R"({"AvatarItem":{"AvatarUrl":"http://${HOST}/avatars/up_1.png"},"Name":"guest"})"},
+        {R"({"FileName": "", "First": "A\"b", "Last": "C"})",
+         R"({"AvatarItem":{"AvatarUrl":""},"Name":"A\"b C"})"},
+        {R"({"FileName": 5, "First": "A"})", R"({"AvatarItem":{"AvatarUrl":""},"Name":"guest"})"},
+        {R"(not json)", R"({"AvatarItem":{"AvatarUrl":""},"Name":"guest"})"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.request);
+        const auto table =
+            build(s->replyFor(67)->parameters, ParameterTable{{38, Value(row.request)}});
+        EXPECT_EQ(table.find(38)->toText().value_or(""), row.reply);
+    }
+    const auto none = build(s->replyFor(67)->parameters, ParameterTable{});
+    EXPECT_EQ(none.find(38)->toText().value_or(""),
+              R"({"AvatarItem":{"AvatarUrl":""},"Name":"guest"})");
 }
 
 }  // namespace
