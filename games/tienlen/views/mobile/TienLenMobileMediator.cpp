@@ -6,6 +6,7 @@
 #include "common/format/CardHelper.h"
 #include "common/format/MoneyHelper.h"
 #include "common/rooms/RoomEvent.h"
+#include "common/views/ViewModel.h"
 #include "games/tienlen/TienLenEvent.h"
 #include "games/tienlen/views/mobile/TienLenCardPictures.h"
 #include "platform/log/Log.h"
@@ -46,6 +47,7 @@ void TienLenMobileMediator::inject(ioc::Injector& injector) {
     roomUserListModel = injector.tryGet<common::IRoomUserListModel>();
     messageModel = injector.tryGet<ITienLenMessageModel>();
     sprites = injector.tryGet<ui::SpriteSource>();
+    currentRoomUserInfo = injector.tryGet<common::ICurrentRoomUserInfo>();
 }
 
 void TienLenMobileMediator::onRegister() {
@@ -382,7 +384,12 @@ void TienLenMobileMediator::SlotClicked(std::int32_t index) {
             }
             user.GameUserItem = std::move(game);
         }
-        dispatcher().dispatch(common::UserEvent::SHOW_USER_INFO, user);
+        // The room's user card shows the player (as the room's other seats do).
+        if (currentRoomUserInfo) {
+            currentRoomUserInfo->CurrentUserItem(user);
+        }
+        dispatcher().dispatch(common::PrefabEvent::ADD,
+                              std::string(common::GameViewModel::RoomUserInfoPrefab));
         return;
     }
     if (DidSitDown()) {

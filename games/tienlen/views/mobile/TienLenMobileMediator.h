@@ -8,6 +8,7 @@
 #include "common/crosscontext/IBankModel.h"
 #include "common/models/IMainUserModel.h"
 #include "common/models/SoundModel.h"
+#include "common/rooms/RoomModels.h"
 #include "common/rooms/RoomUserListModel.h"
 #include "games/tienlen/models/IBetInfoModel.h"
 #include "games/tienlen/models/ICardModel.h"
@@ -46,6 +47,7 @@ class TienLenMobileMediator : public ioc::MediatorFor<TienLenMobileView> {
     std::shared_ptr<common::IRoomUserListModel> roomUserListModel;
     std::shared_ptr<ITienLenMessageModel> messageModel;
     std::shared_ptr<const ui::SpriteSource> sprites;
+    std::shared_ptr<common::ICurrentRoomUserInfo> currentRoomUserInfo;
 
     bool DidSitDown() const;
     bool DidBuyIn() const;
