@@ -268,6 +268,28 @@ TEST_F(TableFlow, TransfersPlayOneSecondApartAndAZeroOrUnknownSeatCostsNothing) 
     EXPECT_FALSE(view->Slots[2]->ObjChipInfo->activeSelf()) << "3 s: empty seats' boxes hidden";
 }
 
+TEST_F(TableFlow, AStepForAPlayerInNoSlotKeepsTheTableRunning) {
+    seat(0, "me");
+    seat(1, "p1");
+    game->GameState(2);
+    protocol::tienlen::TienLenStepInfo step;
+    protocol::tienlen::PlayerItem ghost;
+    ghost.UserKey = "ghost";
+    ghost.PlayingCards = std::vector<std::int32_t>{43};
+    step.PrevPlayer = ghost;
+    step.CurrentPlayer = ghost;
+    view->UpdateStep(step);
+    EXPECT_EQ(tableIds(), (std::vector<int>{43})) << "laid from slot 0's stack";
+    ghost.PlayingCards.reset();
+    step.PrevPlayer = ghost;
+    view->UpdateStep(step);
+    for (const auto& slot : view->Slots) {
+        EXPECT_NE(slot->SkipText->text(), "Skip") << "a pass by nobody shown marks no seat";
+    }
+    view->UpdatePlayer(3);  // an empty seat's event
+    EXPECT_TRUE(view->Slots[3]->PlayerKey().empty());
+}
+
 TEST(TableSounds, APlayedGroupSoundsByItsKind) {
     struct Row {
         std::vector<int> cards;
