@@ -16,6 +16,7 @@
 #include "common/views/ViewModel.h"
 #include "economy/bonus/BonusViewModel.h"
 #include "economy/shop/ShopViewModel.h"
+#include "games/dice/DiceViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiDriver.h"
@@ -331,6 +332,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::GamePrefab, "Bottom/BtnBet"),
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},
+        {"dice-extras",
+         "a dice table's extras: a bet's chips on its box, the settlement paying the own win, "
+         "the board's win summary, then the golden pot opened over the table",
+         EnterDiceRoom(
+             {Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
+              Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+              AwaitEvent("dice_message_add_all"), Click(G::GamePrefab, "Boxes/Box8"),
+              Click(G::GamePrefab, "Boxes/Box8"), AwaitEvent("bet_event"), AwaitEvent("bet_event"),
+              Snapshot("chips"), AwaitEvent("show_win_info"), AwaitEvent("dice_message_add_my"),
+              Click(games::dice::DiceViewModel::DiceProgressivePrefab, "Block_1/BtnShowPlayer")})},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
          EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})},
         {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
@@ -500,6 +511,20 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                        {Click(F::OtherProfilePrefab, "Panel/BtnGive"), Await("BankGivePrefab"),
                         Click("BankGivePrefab", "Panel/BtnTab"), Snapshot("give"),
                         Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
+        // Mira's private rose (the first thrown item of the private list) is booked, comes
+        // back as 211 and flies from the own avatar to hers; closed, it hands the turn to a
+        // stranger's fireworks.
+        {"gifts", "the gift shop from a sender's profile, a rose sent and played in the lobby",
+         SenderProfile({AwaitEvent("state_show"), AwaitEvent("main_message"),
+                        Click(F::MessagePrefab, "Box/Panel/CloseButton")},
+                       {Click(F::OtherProfilePrefab, "Panel/BtnGift"),
+                        Await(economy::ShopViewModel::GiftShopPrefab), Snapshot("shop"),
+                        Click(economy::ShopViewModel::GiftShopPrefab,
+                              "Panel/Columns/Private/List/Content/ThrowGiftItemPrefab[0]/Tile/"
+                              "BtnSend"),
+                        AwaitEvent("PLAY_GIFT"), Snapshot("playing"),
+                        Click(economy::ShopViewModel::GlobalGiftPrefab, "BtnClose"),
+                        AwaitEvent("PLAY_GIFT")})},
         {"texas-room",
          "Texas hold'em's first level: a room, the table's status on the stand-in table",
          EnterTexasRoom()},

@@ -4,9 +4,7 @@
 #include <cstdio>
 
 namespace quorva::common {
-namespace {
-
-std::string defaultText(const json::DateTime& time) {
+std::string MainUserModel::GiftTimeText(const json::DateTime& time) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(time.clock());
     const auto day = std::chrono::floor<std::chrono::days>(seconds);
     const std::chrono::year_month_day date(day);
@@ -19,8 +17,6 @@ std::string defaultText(const json::DateTime& time) {
                   static_cast<int>(clock.seconds().count()));
     return text;
 }
-
-}  // namespace
 
 void MainUserModel::announce() {
     dispatcher->dispatch(MAIN_USER_UPDATE, user_);
@@ -43,7 +39,7 @@ void MainUserModel::UpdateGift(const protocol::PlayGiftItem& gift) {
     announce();
     if (settings) {
         settings->set(PlayerPrefs_PlayGiftData,
-                      defaultText(gift.CreatedAt.value_or(json::DateTime())));
+                      GiftTimeText(gift.CreatedAt.value_or(json::DateTime())));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/models/IMainUserModel.h"
@@ -17,6 +18,9 @@ class MainUserModel : public IMainUserModel {
   public:
     static constexpr ioc::Key<UserItemPtr> MAIN_USER_UPDATE{"main_user_update"};
     static constexpr std::string_view PlayerPrefs_PlayGiftData = "PlayerPrefs_PlayGiftData";
+
+    // A gift's time as stored: whole seconds, "MM/dd/yyyy HH:mm:ss".
+    static std::string GiftTimeText(const json::DateTime& time);
 
     void inject(ioc::Injector& injector) {
         dispatcher = injector.get<ioc::EventDispatcher>();

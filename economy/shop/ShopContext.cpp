@@ -12,6 +12,9 @@
 #include "economy/shop/ShopStateCommands.h"
 #include "economy/shop/ShopStateMachine.h"
 #include "economy/shop/ShopViewModel.h"
+#include "economy/shop/gifts/PlayGiftCommand.h"
+#include "economy/shop/gifts/PlayGiftModel.h"
+#include "economy/shop/gifts/ShowGiftShopCommand.h"
 #include "economy/shop/handlers/InternalPurchaseHandler.h"
 #include "economy/shop/handlers/PaypalPaymentHandler.h"
 #include "economy/shop/handlers/PlayGiftEventHandler.h"
@@ -28,6 +31,8 @@ void ShopContext::mapBindings() {
     ModuleContext::mapBindings();
     bridge().unbind(ShopEvent::SHOW_GIFT_SHOP);
     bridge().bind(ShopEvent::SHOW_GIFT_SHOP);
+    // The run's catalogue may announce itself in the main context.
+    bridge().bind(common::IShopModel::SHOP_LIST_UPDATE);
     bindInjections();
     BindShopMediators(mediationBinder());
     bindCommands();
@@ -44,6 +49,7 @@ void ShopContext::bindInjections() {
     in.bindCrossContextValue<common::IShopModel>(shop);
     in.bindSingleton<IShopStateMachine, ShopStateMachine>();
     in.bindSingleton<IGiftShopModel, GiftShopModel>();
+    in.bindSingleton<IPlayGiftModel, PlayGiftModel>();
     const auto platform = common::currentPlatform();
     const bool phone = platform == common::RuntimePlatform::Android ||
                        platform == common::RuntimePlatform::IPhonePlayer;
@@ -66,6 +72,8 @@ void ShopContext::bindCommands() {
     c.bind<PaypalPaymentHandler>(ioc::keyOf(Op::PaypalPayment));
     c.bind<InternalPurchaseHandler>(ioc::keyOf(Op::InternalPurchase));
     c.bind<PlayGiftEventHandler>(ioc::keyOf(protocol::LobbyEventCode::PlayGift));
+    c.bind<PlayGiftCommand>(ShopEvent::SHOW_GLOBAL_GIFT);
+    c.bind<ShowGiftShopCommand>(ShopEvent::SHOW_GIFT_SHOP);
     c.bind<ShopInitializeStateCommand>(ioc::keyOf(T::state_initialize));
     c.bind<ShopReadyStateCommand>(ioc::keyOf(T::state_shop_ready));
     c.bind<ShopProductStateCommand>(ioc::keyOf(T::state_product));

@@ -4,12 +4,14 @@
 
 #include "common/context/ClientSetup.h"
 #include "games/texas/TexasHoldemContextView.h"
+#include "games/texas/views/mobile/TexasViewClasses.h"
 
 namespace quorva::games::texas {
 
 void install(common::ClientSetup& setup) {
     setup.addModule(kTexasHoldemContextViewScript,
                     [] { return std::make_unique<TexasHoldemContextView>(); });
+    InstallTexasViews(setup);
 }
 
 }  // namespace quorva::games::texas

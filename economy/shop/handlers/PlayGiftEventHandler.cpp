@@ -19,6 +19,10 @@ void PlayGiftEventHandler::Execute() {
         log::error("PlayGiftEventHandler:: no readable gift: " + error);
         return;
     }
+    if (!gift->ProductKey) {
+        log::error("PlayGiftEventHandler:: gift without a product key dropped");
+        return;
+    }
     SM->PlayGift(*gift);
 }
 

@@ -31,6 +31,8 @@ class DiceMessageModel : public IDiceMessageModel {
     void AddMy(DiceActivityItemData row) override;
     const std::vector<DiceActivityItemData>& AllList() const override { return _allList; }
     const std::vector<DiceActivityItemData>& MyList() const override { return _myList; }
+    void ClearAll() override { _allList.clear(); }
+    void ClearMy() override { _myList.clear(); }
     void RemoveAll() override;
     void Remove_10() override;
 

@@ -17,6 +17,9 @@ class IDiceMessageModel {
     virtual void AddMy(DiceActivityItemData row) = 0;
     virtual const std::vector<DiceActivityItemData>& AllList() const = 0;
     virtual const std::vector<DiceActivityItemData>& MyList() const = 0;
+    // Empty one list; no announcement.
+    virtual void ClearAll() = 0;
+    virtual void ClearMy() = 0;
     // Empties both; "dice_message_clear".
     virtual void RemoveAll() = 0;
     // Every 20th game: drops the rows of games more than 10 back from both

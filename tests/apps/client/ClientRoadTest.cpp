@@ -434,6 +434,38 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The dice extras: a bet on Big, the draw of 4, 4, 4 collecting the lost
+// stakes, the settlement paying box by box and the own win to the balance,
+// then the summary rows of that game in both lists and the golden pot opened.
+TEST(ClientRoad, TheDiceExtrasPlaySettlesInOrderAndWritesTheGamesSummary) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-extras", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const std::vector<std::string_view> order{
+        "MobileDiceGameMediator:: table state 8",
+        "MobileDiceChipView:: box 3 lost to the table 150000",
+        "MobileDiceChipView:: box 7 lost to the table 1200000",
+        "MobileDiceGameMediator:: table state 9",
+        "MobileDiceChipView:: box 4 payout 1500000 short at anchor 18",
+        "MobileDiceChipView:: box 8 to the balance",
+        "MobileDiceWinView:: my row Summary\n<color=#00ff00ff>+2.7M</color>",
+        // The settlement keeps the list from the smallest win to the largest.
+        "MobileDiceWinView:: all row Mira <color=#00ff00ff>+200k</color>",
+        "MobileDiceWinView:: all row Tuan <color=#00ff00ff>+2M</color>",
+        "MobileDiceWinView:: all row guest-local <color=#00ff00ff>+2.7M</color>",
+    };
+    std::size_t at = 0;
+    for (std::string_view line : order) {
+        const std::size_t next = log.at(line, at);
+        ASSERT_LT(next, log.lines.size()) << line;
+        at = next;
+    }
+    EXPECT_EQ(log.count("MobileDiceChipView:: box 4 to the balance"), 0) << "no own stake there";
+    EXPECT_EQ(log.count("MobileDiceWinView:: my row"), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-chips.png"), 0u);
+}
+
 // The layout switcher in a dice room: the classic frame's button opens it,
 // the chosen clock layout replaces the frame once the switcher is gone, and
 // the new frame's own button opens the switcher again.
@@ -621,6 +653,30 @@ TEST(ClientRoad, TheBankPlayTakesOnlyTheGiftForThePlayerAndGivesGemsFromAProfile
     EXPECT_EQ(log.count("TopBarMediator bankUpdate:: "), 3);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-give.png"), 0u) << "the give dialog";
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The gifts play: a chat sender's profile opens the gift shop; the private
+// rose is booked with 52 (the bank follows the booking), comes back as 211
+// and plays small from the own avatar to the other player before a
+// stranger's fireworks, which the booking's reply sent a moment later.
+TEST(ClientRoad, TheGiftsPlaySendsARoseFromAProfileAndPlaysItBeforeAStrangersGift) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "gifts", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto offline = log.at("GlobalGiftView:: offline gift p_rose");
+    const auto profile = log.at("PrefabModel:: ADD OtherProfilePrefab", offline);
+    const auto shop = log.at("AddPrefabCommand:: GiftShopPrefab", profile);
+    const auto booked = log.at("Request Code::52 ", shop);
+    const auto bank = log.at("TopBarMediator bankUpdate:: 4199997500 ", booked);
+    const auto rose = log.at("GlobalGiftView:: small p_rose from guest-local to Mira", booked);
+    const auto fireworks = log.at("GlobalGiftView:: big g_fireworks for Lan", rose);
+    EXPECT_LT(bank, log.lines.size());
+    EXPECT_LT(fireworks, log.lines.size()) << "profile, shop, booking, the own rose, then theirs";
+    EXPECT_EQ(log.count("Request Code::52 "), 1);
+    EXPECT_EQ(log.count("GlobalGiftView:: offline gift"), 1) << "once, at the first catalogue";
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-shop.png"), 0u) << "the gift shop";
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-playing.png"), 0u);
 }
 
 // The bonus play: the module asks for its status with the lobby; the button

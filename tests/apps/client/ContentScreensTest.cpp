@@ -173,6 +173,8 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"DotForSound", "a wheel dot without behaviour; the wheel's template has no dots"},
     {"LightBold", "a lamp picture without behaviour; the wheel's lamps are plain images"},
     {"SetSortOrder", "for a template that needs its own drawing order; the wheel does not"},
+    {"BlinkLightVO", "a pulsing light for the Texas table layouts; no phone template places one"},
+    {"FreezeCountdown", "holds the Texas freeze decoration's parts; no screen places it yet"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {

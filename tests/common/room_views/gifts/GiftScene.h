@@ -52,10 +52,11 @@ class SubSounds : public ::quorva::testing::HeardSounds {
     void StopSubSound() override { sub.push_back("stop"); }
 };
 
-// Display switches in memory; only the full-screen gift switch is read.
+// Display switches in memory; only the two gift switches are read.
 class GiftSettings : public ISettingModel {
   public:
     bool fullscreenGift = true;
+    bool miniGift = true;
     bool OnShowRoomChatView() const override { return false; }
     void OnShowRoomChatView(bool) override {}
     bool OnShowGlobalChatView() const override { return false; }
@@ -64,8 +65,8 @@ class GiftSettings : public ISettingModel {
     void IsRoomChat(bool) override {}
     bool IsGlobalChat() const override { return true; }
     void IsGlobalChat(bool) override {}
-    bool IsMiniGift() const override { return true; }
-    void IsMiniGift(bool) override {}
+    bool IsMiniGift() const override { return miniGift; }
+    void IsMiniGift(bool value) override { miniGift = value; }
     bool IsFullscreenGift() const override { return fullscreenGift; }
     void IsFullscreenGift(bool value) override { fullscreenGift = value; }
     std::vector<SettingItem>& ListMenuItem() override { return items_; }

@@ -1,0 +1,482 @@
+#include "games/tienlen/layouts/desktop/DefaultTienLenView.h"
+
+#include <algorithm>
+
+#include "common/behaviours/AnchorsToCorners.h"
+#include "games/tienlen/layouts/desktop/DefaultBlurCanvasEffect.h"
+#include "games/tienlen/layouts/desktop/DefaultMovableObject.h"
+#include "games/tienlen/rules/Stack.h"
+#include "games/tienlen/views/objects/TienLenCardView.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace quorva::games::tienlen {
+
+TableCards::FaceCache& DefaultTienLenView::CardDict() {
+    static TableCards::FaceCache cache;
+    return cache;
+}
+
+void DefaultTienLenView::onCreate() {
+    if (!random) {
+        random = std::make_shared<engine::Random>();
+    }
+}
+
+std::string DefaultTienLenView::ownKey() const {
+    if (!MainUser || !MainUser->UserItem()) {
+        return {};
+    }
+    return MainUser->UserItem()->UserKey.value_or("");
+}
+
+const protocol::tienlen::PlayerItem* DefaultTienLenView::seatItem(std::int32_t index) const {
+    if (!GameModel) {
+        return nullptr;
+    }
+    const PlayerModelPtr seat = GameModel->GetPlayer(index);
+    return seat && seat->PlayerItem() ? seat->PlayerItem().get() : nullptr;
+}
+
+std::int32_t DefaultTienLenView::GetOwnerPosition() const {
+    const std::string me = ownKey();
+    for (std::int32_t i = 0; i < kSeats; ++i) {
+        const auto* item = seatItem(i);
+        if (item != nullptr && !me.empty() && item->UserKey.value_or("") == me) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+std::int32_t DefaultTienLenView::SlotIndexOf(std::int32_t index) const {
+    return _isRotated ? (index - GetOwnerPosition() + kSeats) % kSeats : index;
+}
+
+DefaultTienLenSlotView* DefaultTienLenView::slot(std::int32_t view) const {
+    return view >= 0 && static_cast<std::size_t>(view) < Slots.size()
+               ? Slots[static_cast<std::size_t>(view)].get()
+               : nullptr;
+}
+
+void DefaultTienLenView::destroy(engine::Ref<engine::GameObject>& object) {
+    if (object && object->scene() != nullptr) {
+        object->scene()->destroyImmediate(*object);
+    }
+    object = {};
+}
+
+engine::GameObject* DefaultTienLenView::CardPrefab(std::int32_t slotIndex) const {
+    if (!Prefabs) {
+        return nullptr;
+    }
+    return (slotIndex % 2 != 0 ? Prefabs->cardPrefabs2 : Prefabs->cardPrefabs1).get();
+}
+
+engine::GameObject* DefaultTienLenView::CreateCard(std::int32_t cardId, std::int32_t slotIndex) {
+    engine::GameObject* source = CardPrefab(slotIndex);
+    if (source == nullptr || scene() == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject& card = scene()->instantiate(*source);
+    auto& rect = ui::RectTransform::of(card);
+    rect.setAnchorMin({0.5F, 0.5F});
+    rect.setAnchorMax({0.5F, 0.5F});
+    rect.setSizeDelta(ui::RectTransform::of(*source).size());
+    if (cardId != 0) {
+        if (Stack::getCard(cardId) == nullptr) {
+            log::error("DefaultTienLenView:: no card " + std::to_string(cardId) + ", a back");
+        } else if (auto* image = card.getComponent<ui::Image>()) {
+            image->setSprite(TableCards::Face(CardDict(), sprites.get(), cardId));
+        }
+    }
+    card.setParent(SlotHolder.get(), true);
+    card.setLocalScale(engine::Vector3::one());
+    card.getOrAddComponent<DefaultBlurCanvasEffect>();
+    card.getOrAddComponent<DefaultMovableObject>();
+    card.setLocalPosition(engine::Vector3::zero());
+    card.setActive(true);
+    return &card;
+}
+
+engine::Vector3 DefaultTienLenView::GetCardInHandPosition(std::int32_t handIndex,
+                                                          std::int32_t cardIndex,
+                                                          std::int32_t totalCard) const {
+    const DefaultTienLenSlotView* seat = slot(handIndex);
+    engine::GameObject* prefab = CardPrefab(handIndex);
+    if (seat == nullptr || !seat->CardHandler || prefab == nullptr) {
+        return engine::Vector3::zero();
+    }
+    const float w = ui::RectTransform::of(*prefab).width();
+    const DefaultCardTransfrom& handler = *seat->CardHandler;
+    const engine::Vector3 start = handler.StartCardPosition
+                                      ? handler.StartCardPosition->localPosition()
+                                      : engine::Vector3::zero();
+    const ui::Vec2 area = ui::RectTransform::of(handler.gameObject()).sizeDelta();
+    const float length = handIndex % 2 == 0 ? area.x : area.y;
+    const float total = static_cast<float>(std::max(totalCard, 1));
+    const float step = std::min(w, std::max(length / total, w / 2.3F));
+    const float along = step * static_cast<float>(cardIndex);
+    engine::Vector3 at = start;
+    switch (handIndex) {
+        case 0:
+            at.x = start.x + along;
+            break;
+        case 1:
+            at.y = start.y + along;
+            break;
+        case 2:
+            at.x = start.x - along;
+            break;
+        default:
+            at.y = start.y - along;
+            break;
+    }
+    return at;
+}
+
+std::vector<engine::Vector3> DefaultTienLenView::GetCardInTablePosition(std::size_t cardCount) {
+    engine::GameObject* prefab = CardPrefab(0);
+    const float w = prefab ? ui::RectTransform::of(*prefab).width() : 0;
+    return TableCards::TablePositions(w, cardCount, *random);
+}
+
+void DefaultTienLenView::SortCardByValue() {
+    std::erase_if(Cards, [](const auto& view) { return !view || !view->CardValue; });
+    std::sort(Cards.begin(), Cards.end(),
+              [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    ReArrangeCard();
+}
+
+void DefaultTienLenView::SortCardByGroup() {
+    std::erase_if(Cards, [](const auto& view) { return !view || !view->CardValue; });
+    CardList hand;
+    for (const auto& view : Cards) {
+        hand.emplace_back(*view->CardValue);
+    }
+    std::vector<engine::Ref<DefaultTienLenCardView>> sorted;
+    for (std::int32_t id : TableCards::GroupOrder(hand)) {
+        const auto found = std::find_if(Cards.begin(), Cards.end(), [&](const auto& view) {
+            return view->CardValue->id == id;
+        });
+        if (found != Cards.end()) {
+            sorted.push_back(*found);
+        }
+    }
+    Cards = std::move(sorted);
+    ReArrangeCard();
+}
+
+void DefaultTienLenView::landed(DefaultTienLenCardView& card) {
+    if (card.IsForceSelected) {
+        card.Select();
+    } else if (CardModel && card.CardValue) {
+        RemoveSelected(*CardModel, *card.CardValue);
+    }
+}
+
+void DefaultTienLenView::ReArrangeCard() {
+    std::erase_if(Cards, [](const auto& view) { return !view; });
+    const auto count = static_cast<std::int32_t>(Cards.size());
+    for (std::int32_t i = 0; i < count; ++i) {
+        DefaultTienLenCardView& view = *Cards[static_cast<std::size_t>(i)];
+        view.IsSelected = false;
+        auto& mover = view.gameObject().getOrAddComponent<DefaultMovableObject>();
+        mover.stopAllRoutines();
+        const engine::Ref<DefaultTienLenCardView> card(view);
+        mover.Move(GetCardInHandPosition(0, i, count), 0.5F, [this, card] {
+            if (card) {
+                landed(*card);
+            }
+        });
+        view.gameObject().setAsLastSibling();
+    }
+}
+
+void DefaultTienLenView::turn(engine::GameObject& card, std::int32_t view) const {
+    card.setLocalEulerAngles({0, 0, static_cast<float>(view) * 90.0F});
+}
+
+void DefaultTienLenView::underHandler(engine::GameObject& card, std::int32_t view) const {
+    const DefaultTienLenSlotView* seat = slot(view);
+    if (seat != nullptr && seat->CardHandler) {
+        card.setParent(&seat->CardHandler->gameObject(), true);
+    }
+}
+
+DefaultTienLenCardView& DefaultTienLenView::makeHandCard(engine::GameObject& object,
+                                                         const TienLenCard& card) {
+    object.setName(card.ToString());
+    auto& view = object.addComponent<DefaultTienLenCardView>();
+    view.CardValue = &card;
+    view.cardModel = CardModel;
+    Cards.emplace_back(view);
+    return view;
+}
+
+void DefaultTienLenView::DealCards() {
+    deal_.stop();
+    Clean();
+    Cards.clear();
+    if (gameObject().activeInHierarchy()) {
+        deal_ = startRoutine(DealAndWait());
+    }
+}
+
+engine::Routine DefaultTienLenView::DealAndWait() {
+    std::int32_t playerCount = 0;
+    for (std::int32_t i = 0; i < kSeats; ++i) {
+        playerCount += seatItem(i) != nullptr ? 1 : 0;
+    }
+    const CardList cards =
+        CardModel ? TableCards::DealtHand(CardModel->PrivateCards()) : CardList{};
+    const auto isOwn = [&](std::int32_t view) { return !cards.empty() && view == 0; };
+    for (std::int32_t r = 0; r < kHandSize; ++r) {
+        for (std::int32_t i = 0; i < kSeats; ++i) {
+            const auto* item = seatItem(i);
+            if (item == nullptr) {
+                continue;
+            }
+            const std::int32_t v = SlotIndexOf(i);
+            auto& hand = _cardsInHands[item->UserKey.value_or("")];
+            if (!hand) {
+                hand = Hand{};
+            }
+            engine::GameObject* object = nullptr;
+            if (isOwn(v)) {
+                if (static_cast<std::size_t>(r) >= cards.size()) {
+                    continue;
+                }
+                const TienLenCard& card = cards[static_cast<std::size_t>(r)];
+                object = CreateCard(card.id, 0);
+                if (object != nullptr) {
+                    makeHandCard(*object, card);
+                    (*hand)[card.id] = engine::Ref<engine::GameObject>(*object);
+                }
+            } else {
+                object = CreateCard(0, v);
+                if (object != nullptr) {
+                    (*hand)[r] = engine::Ref<engine::GameObject>(*object);
+                }
+            }
+            if (object != nullptr) {
+                turn(*object, v);
+                object->setActive(false);
+            }
+            if (auto* seat = slot(v)) {
+                seat->Refresh();
+            }
+        }
+    }
+    const float interval = kDealSeconds / static_cast<float>(std::max(playerCount, 1) * kHandSize);
+    for (std::int32_t r = 0; r < kHandSize; ++r) {
+        for (std::int32_t i = 0; i < kSeats; ++i) {
+            const auto* item = seatItem(i);
+            if (item == nullptr) {
+                continue;
+            }
+            const std::int32_t v = SlotIndexOf(i);
+            const auto entry = _cardsInHands.find(item->UserKey.value_or(""));
+            if (entry == _cardsInHands.end() || !entry->second) {
+                continue;
+            }
+            std::int32_t key = r;
+            if (isOwn(v)) {
+                if (static_cast<std::size_t>(r) >= cards.size()) {
+                    continue;
+                }
+                key = cards[static_cast<std::size_t>(r)].get().id;
+            }
+            const auto found = entry->second->find(key);
+            if (found == entry->second->end() || !found->second) {
+                continue;
+            }
+            engine::GameObject& object = *found->second;
+            object.setActive(true);
+            underHandler(object, v);
+            const DefaultTienLenSlotView* seat = slot(v);
+            if (seat != nullptr && seat->CardHandler && seat->CardHandler->DealStartPosition) {
+                object.setLocalPosition(seat->CardHandler->DealStartPosition->localPosition());
+            }
+            object.getOrAddComponent<DefaultMovableObject>().Move(
+                GetCardInHandPosition(v, r, kHandSize), 2.0F, nullptr);
+            co_await engine::waitSeconds(interval);
+        }
+    }
+}
+
+void DefaultTienLenView::CreatePlayersCard() {
+    const std::string me = ownKey();
+    for (std::int32_t i = 0; i < kSeats; ++i) {
+        const std::int32_t v = SlotIndexOf(i);
+        DefaultTienLenSlotView* seat = slot(v);
+        const auto* item = seatItem(i);
+        if (item == nullptr) {
+            if (seat != nullptr) {
+                seat->UpdatePlayer(nullptr);
+            }
+            continue;
+        }
+        const std::string key = item->UserKey.value_or("");
+        if (!me.empty() && key == me) {
+            continue;
+        }
+        const std::string slotKey = seat != nullptr ? seat->PlayerKey() : std::string();
+        if (key != slotKey) {
+            log::error("PlayerKey: " + key + ", Slot PlayerKey: " + slotKey);
+            return;
+        }
+        const std::int32_t n = TableCards::HandSize(item->RemainCards);
+        auto& hand = _cardsInHands[slotKey];
+        if (!hand) {
+            hand = Hand{};
+        }
+        for (auto& [k, object] : *hand) {
+            destroy(object);
+        }
+        hand->clear();
+        for (std::int32_t k = 0; k < n; ++k) {
+            engine::GameObject* back = CreateCard(0, v);
+            if (back == nullptr) {
+                continue;
+            }
+            auto& rect = ui::RectTransform::of(*back);
+            rect.setAnchorMin({0.5F, 0.5F});
+            rect.setAnchorMax({0.5F, 0.5F});
+            if (v % 2 != 0) {
+                turn(*back, v);
+            }
+            underHandler(*back, v);
+            back->setLocalPosition(GetCardInHandPosition(v, k, n));
+            back->getOrAddComponent<common::AnchorsToCorners>().FitAnchors();
+            (*hand)[k] = engine::Ref<engine::GameObject>(*back);
+        }
+    }
+}
+
+void DefaultTienLenView::CreateOwnCards(const protocol::tienlen::CardIds& cards) {
+    std::vector<std::int32_t> ids;
+    if (cards) {
+        ids = *cards;
+    } else if (CardModel) {
+        for (const TienLenCard& card : CardModel->PrivateCards()) {
+            ids.push_back(card.id);
+        }
+    }
+    if (ids.empty()) {
+        return;
+    }
+    auto& hand = _cardsInHands[ownKey()];
+    if (hand) {
+        for (auto& [k, object] : *hand) {
+            destroy(object);
+        }
+    }
+    hand = Hand{};
+    Cards.clear();
+    const auto total = static_cast<std::int32_t>(ids.size());
+    for (std::int32_t i = 0; i < total; ++i) {
+        const TienLenCard* card = Stack::getCard(ids[static_cast<std::size_t>(i)]);
+        if (card == nullptr) {
+            log::error("DefaultTienLenView:: no own card " +
+                       std::to_string(ids[static_cast<std::size_t>(i)]));
+            continue;
+        }
+        engine::GameObject* object = CreateCard(card->id, 0);
+        if (object == nullptr) {
+            continue;
+        }
+        makeHandCard(*object, *card);
+        object->setActive(true);
+        underHandler(*object, 0);
+        object->setLocalPosition(GetCardInHandPosition(0, i, total));
+        (*hand)[card->id] = engine::Ref<engine::GameObject>(*object);
+    }
+}
+
+void DefaultTienLenView::CreateCurrentPlayingCards(const protocol::tienlen::CardIds& cards) {
+    if (!cards || cards->empty()) {
+        return;
+    }
+    const auto positions = GetCardInTablePosition(cards->size());
+    for (std::size_t k = 0; k < cards->size(); ++k) {
+        if (engine::GameObject* object = CreateCard((*cards)[k], 0)) {
+            object->setLocalPosition(positions[k]);
+            _prevMoveCards.emplace_back(*object);
+        }
+    }
+}
+
+void DefaultTienLenView::FlipCards() {
+    CleanHandsCards();
+    for (std::int32_t i = 0; i < kSeats; ++i) {
+        const PlayerModelPtr seat = GameModel ? GameModel->GetPlayer(i) : nullptr;
+        if (!seat || !seat->PlayerItem() || seat->FlipCards().empty()) {
+            continue;
+        }
+        const std::int32_t v = SlotIndexOf(i);
+        const CardList& flips = seat->FlipCards();
+        const auto n = static_cast<std::int32_t>(flips.size());
+        for (std::int32_t k = 0; k < n; ++k) {
+            engine::GameObject* object = CreateCard(flips[static_cast<std::size_t>(k)].get().id, v);
+            if (object == nullptr) {
+                continue;
+            }
+            turn(*object, v);
+            underHandler(*object, v);
+            object->setLocalPosition(GetCardInHandPosition(v, k, n));
+            _flipCards.emplace_back(*object);
+        }
+    }
+}
+
+void DefaultTienLenView::SetForceCard(std::int32_t cardId) {
+    for (auto& view : Cards) {
+        if (!view || !view->CardValue) {
+            continue;
+        }
+        if (view->CardValue->id == cardId) {
+            view->IsForceSelected = true;
+            view->Select();
+        } else {
+            view->IsForceSelected = false;
+        }
+    }
+}
+
+void DefaultTienLenView::Clean() {
+    CleanFlipCards();
+    CleanHandsCards();
+    CleanMovedCards();
+}
+
+void DefaultTienLenView::CleanMovedCards() {
+    for (auto& object : _prevMoveCards) {
+        destroy(object);
+    }
+    _prevMoveCards.clear();
+}
+
+void DefaultTienLenView::CleanFlipCards() {
+    for (auto& object : _flipCards) {
+        destroy(object);
+    }
+    _flipCards.clear();
+}
+
+void DefaultTienLenView::CleanHandsCards() {
+    for (auto& [key, hand] : _cardsInHands) {
+        if (!hand) {
+            continue;
+        }
+        for (auto& [k, object] : *hand) {
+            destroy(object);
+        }
+    }
+    _cardsInHands.clear();
+}
+
+}  // namespace quorva::games::tienlen

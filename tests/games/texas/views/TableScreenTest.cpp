@@ -1,0 +1,165 @@
+// The Texas seat and chip templates drawn off screen at window size with the
+// built packs: a row of seats in their states, and the table's centre with
+// seat stacks, two pots and the total.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/client/ClientBindings.h"
+#include "common/context/ClientSetup.h"
+#include "common/format/CardHelper.h"
+#include "common/format/ChipHelper.h"
+#include "games/texas/views/mobile/MobileTexasChipView.h"
+#include "games/texas/views/mobile/MobileTexasPlayerView.h"
+#include "platform/assets/AssetPack.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/PackSprites.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Surface.h"
+#include "platform/render/TtfTextMeasurer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateLibrary.h"
+#include "tests/support/ContentTheme.h"
+#include "tests/support/GoldenPicture.h"
+
+namespace quorva::games::texas::testing {
+namespace {
+
+const std::filesystem::path kSource = QUORVA_SOURCE_DIR;
+
+std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
+    std::ifstream in(std::filesystem::path(QUORVA_PACK_DIR) / (name + ".qpak"), std::ios::binary);
+    assets::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    auto pack = assets::AssetPack::load(std::move(bytes), &why);
+    EXPECT_TRUE(pack) << name << ": " << why;
+    return pack;
+}
+
+struct TexasTableScreen : ::testing::Test {
+    std::unique_ptr<render::OffscreenSurface> surface;
+    std::unique_ptr<render::FontLibrary> fonts;
+    std::unique_ptr<render::TtfTextMeasurer> measurer;
+    std::vector<std::shared_ptr<assets::AssetPack>> packs;
+    std::unique_ptr<render::PackSprites> sprites;
+    std::shared_ptr<common::ClientSetup> setup;
+    std::unique_ptr<ui::TemplateLibrary> library;
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    engine::GameObject* canvas = nullptr;
+
+    void open(int width, int height) {
+        surface = render::OffscreenSurface::create(width, height);
+        fonts = render::FontLibrary::create();
+        ASSERT_TRUE(surface && fonts);
+        fonts->addDefaultFonts();
+        const auto theme = ::quorva::testing::contentTheme(kSource / "content");
+        for (const ui::FontFile& f : theme->fonts()) {
+            fonts->addFile(f.family, f.bold, false, f.path);
+        }
+        measurer = std::make_unique<render::TtfTextMeasurer>(*fonts);
+        ui::setDefaultTextMeasurer(measurer.get());
+        packs = {builtPack("texas"), builtPack("common"), builtPack("main"), builtPack("builtin")};
+        sprites = std::make_unique<render::PackSprites>([this] { return packs; });
+        setup = client::MakeClientSetup();
+        library = std::make_unique<ui::TemplateLibrary>(setup->classes(), sprites.get());
+        library->setTheme(theme);
+        ASSERT_EQ(library->addFolder(kSource / "content/packs/texas/templates/RoomView/Prefabs"),
+                  std::vector<std::string>{});
+        canvas = &scene.createObject("Canvas");
+        canvas->addComponent<ui::Canvas>().setScreenSize(
+            {static_cast<float>(width), static_cast<float>(height)});
+        engine::GameObject& felt = make("TexasPicturesPrefab");
+        auto& image = felt.addComponent<ui::Image>();
+        image.setSprite(sprites->sprite("felts/texas"));
+        image.setType(ui::ImageType::Sliced);
+        ASSERT_NE(common::CardHelper::Api(), nullptr);
+        ASSERT_NE(common::ChipHelper::Api(), nullptr);
+        ASSERT_EQ(common::CardHelper::Api()->CardsList.size(), 53U) << "the back and 52 faces";
+        ASSERT_EQ(common::ChipHelper::Api()->KeyChipValueSorted.size(), 10U);
+    }
+    ~TexasTableScreen() override { ui::setDefaultTextMeasurer(nullptr); }
+
+    engine::GameObject& make(const std::string& name) {
+        std::string error;
+        engine::GameObject* made = library->instantiate(scene, name, canvas, &error);
+        EXPECT_NE(made, nullptr) << error;
+        return made != nullptr ? *made : *canvas;
+    }
+
+    void shoot(const std::string& file) {
+        render::SceneRenderer renderer(*surface, *fonts);
+        renderer.fitCanvases(scene);
+        renderer.render(scene);
+        ::quorva::testing::writePicture(std::filesystem::path(QUORVA_PACK_DIR) / "../.." / file,
+                                        render::toImage(surface->readPixels()));
+    }
+};
+
+TEST_F(TexasTableScreen, SeatRowShowsBadgesTimerHoleCardsAndTheWinBanner) {
+    open(960, 260);
+    std::vector<MobileTexasPlayerView*> seats;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject& seat = make("MobileTexasPlayerPrefab");
+        seat.setLocalPosition({static_cast<float>(-380 + 190 * i), -10, 0});
+        seats.push_back(seat.getComponent<MobileTexasPlayerView>());
+        ASSERT_NE(seats.back(), nullptr);
+    }
+    engine::runFrames(scene, clock, 1.0 / 60, 2);
+    const char* names[] = {"Mira", "Tomas", "Linh", "", "Oskar"};
+    const std::int64_t money[] = {1250000, 830500, 0, 0, 96000};
+    for (int i = 0; i < 5; ++i) {
+        if (*names[i] != '\0') {
+            seats[i]->ShowAvatar("", i % 2 == 0 ? "female" : "male");
+            seats[i]->ShowInfo(names[i], money[i]);
+            seats[i]->ShowMiniCard();
+        }
+    }
+    // Mira: raised, thinking, her cards up and the last pot won.
+    seats[0]->HideMiniCard();
+    seats[0]->UpdatePlayerByState(3);
+    seats[0]->ShowBigCard(10, 133);
+    seats[0]->StartTimeCountDownThread(15, 20);
+    seats[0]->ShowWinInfo(2400000, true);
+    seats[1]->UpdatePlayerByState(1);
+    seats[1]->HideMiniCard();
+    seats[2]->UpdatePlayerByState(7);
+    seats[4]->UpdatePlayerByState(6);
+    seats[4]->RoleImage->gameObject().setActive(true);
+    engine::runFrames(scene, clock, 0.1, 50);
+    EXPECT_EQ(seats[0]->BigCard[0]->CardImage->sprite()->name, "Card_10");
+    EXPECT_EQ(seats[0]->BigCard[1]->CardImage->sprite()->name, "Card_133");
+    EXPECT_TRUE(seats[0]->IsCounting());
+    EXPECT_TRUE(seats[3]->SitObject->activeSelf());
+    shoot("texas_seats.png");
+}
+
+TEST_F(TexasTableScreen, CentreShowsSeatStacksTwoPotsAndTheTotal) {
+    open(1280, 720);
+    engine::GameObject& view = make("MobileTexasChipPrefab");
+    auto* chips = view.getComponent<MobileTexasChipView>();
+    ASSERT_NE(chips, nullptr);
+    chips->Init();
+    engine::runFrames(scene, clock, 1.0 / 60, 2);
+    const std::int64_t bets[] = {2000, 500, 0, 12500, 0, 2000, 0, 750, 100};
+    for (int seat = 0; seat < 9; ++seat) {
+        chips->SetUpChipAtPos(seat, bets[seat], false);
+    }
+    chips->SetUpChipAtCenter({48500, 7250});
+    EXPECT_TRUE(chips->TotalPotObject->activeSelf());
+    EXPECT_TRUE(chips->CenterChipPots[1]->gameObject().activeSelf());
+    EXPECT_FALSE(chips->CenterChipPots[2]->gameObject().activeSelf());
+    shoot("texas_centre.png");
+}
+
+}  // namespace
+}  // namespace quorva::games::texas::testing
