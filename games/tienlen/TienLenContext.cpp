@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "common/room_views/gifts/VipGiftMediator.h"
-#include "common/room_views/screens/StandInTableView.h"
 #include "games/tienlen/TienLenEvent.h"
 #include "games/tienlen/commands/TienLenCantMoveErrorCommand.h"
 #include "games/tienlen/commands/TienLenInitCommand.h"
@@ -42,7 +41,8 @@
 #include "games/tienlen/models/TienLenMesssageModel.h"
 #include "games/tienlen/models/TienLenProgressiveModel.h"
 #include "games/tienlen/models/TienlenGiftModel.h"
-#include "games/tienlen/views/TienLenStandInTableMediator.h"
+#include "games/tienlen/views/mobile/TienLenMobileMediator.h"
+#include "games/tienlen/views/objects/TienLenCardMediator.h"
 #include "platform/log/Log.h"
 
 namespace quorva::games::tienlen {
@@ -131,11 +131,9 @@ void TienLenContext::bindModels() {
 }
 
 void TienLenContext::bindScreens() {
-    // The table screens come with the phone table; until then the common
-    // stand-in table asks for the status as the table's mediator will.
     auto& m = mediationBinder();
-    m.unbind<common::StandInTableView>();
-    m.bind<common::StandInTableView, TienLenStandInTableMediator>();
+    m.bind<TienLenMobileView, TienLenMobileMediator>();
+    m.bind<TienLenCardView, TienLenCardMediator>();
     m.bind<common::VipGiftView, common::VipGiftMediator>();
 }
 

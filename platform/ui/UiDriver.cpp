@@ -70,14 +70,28 @@ bool UiDriver::reachable(engine::GameObject* target, std::string_view path, Vec2
     if (r == nullptr) {
         return false;
     }
+    const auto hits = [&](Vec2 point) {
+        engine::GameObject* hit = events_.raycast(point);
+        return hit != nullptr && (hit == target || hit->isDescendantOf(*target));
+    };
     at = r->screenCenter();
-    engine::GameObject* hit = events_.raycast(at);
-    if (hit == nullptr || (hit != target && !hit->isDescendantOf(*target))) {
-        log::warning("UiDriver :: " + std::string(path) + " is covered by " +
-                     (hit != nullptr ? hit->name() : std::string("nothing that takes hits")));
-        return false;
+    if (hits(at)) {
+        return true;
     }
-    return true;
+    // A control partly covered (a card under the next one in a fanned hand) is
+    // tapped where it shows, as a person would: across its middle line.
+    const Rect own = r->rect();
+    for (const float f : {0.1F, 0.25F, 0.75F, 0.9F}) {
+        const Vec2 point = r->localToScreen({own.x + own.width * f, own.y + own.height * 0.5F});
+        if (hits(point)) {
+            at = point;
+            return true;
+        }
+    }
+    engine::GameObject* hit = events_.raycast(at);
+    log::warning("UiDriver :: " + std::string(path) + " is covered by " +
+                 (hit != nullptr ? hit->name() : std::string("nothing that takes hits")));
+    return false;
 }
 
 bool UiDriver::click(std::string_view path) {

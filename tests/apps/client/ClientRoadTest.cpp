@@ -291,6 +291,46 @@ TEST(ClientRoad, TheTienLenRoomPlayJoinsARoomAndAppliesItsStatusAndEvents) {
     EXPECT_EQ(log.count("snapshot not applied"), 0);
 }
 
+// The Tien Len table from the lobby: a seat, the buy-in, the start, the
+// scripted game with one move refused and taken back, the results with the
+// reveal and the transfers, the table waiting again, and out of the room.
+TEST(ClientRoad, TheTienLenPlayPlaysTheScriptedGameToItsResults) {
+    RoomPlay play("tienlen");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto status = log.at("Request Code::101 ");
+    const auto sit = log.at("Request Code::105 ");
+    const auto seated = log.at("TienLenSitDownEventHandler::sitdown:guest-local");
+    const auto buy = log.at("Request Code::71 ");
+    const auto start = log.at("Request Code::104 ");
+    const auto dealt = log.at("TienLenDealCardEventHandler");
+    const auto playing = log.at("TienLenMobileMediator:: table state Play");
+    const auto lead = log.at("Sent Card: 30 ");
+    const auto refused = log.at("Sent Card: 53 ");
+    const auto takenBack = log.at("TienLenMoveHandler:: reply 1");
+    const auto second = log.at("Sent Card: 63 ");
+    const auto hot = log.at("Sent Card: 100 101 102 103 ");
+    const auto won = log.at("TienLenWinEventHandler:: Lan 22050 Win1");
+    const auto done = log.at("TienLenMobileMediator:: table state Done");
+    const auto waiting = log.at("TienLenMobileMediator:: table state StartGame", done);
+    const auto left = log.at("Request Code::65 ", waiting);
+    const std::size_t order[] = {status,  sit,       seated, buy, start, dealt, playing, lead,
+                                 refused, takenBack, second, hot, won,   done,  waiting, left};
+    EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
+    EXPECT_LT(left, log.lines.size());
+    // Each request exactly once; the moves carry exactly the cards tapped.
+    for (const char* line : {"Request Code::105 ", "Request Code::71 ", "Request Code::104 "}) {
+        EXPECT_EQ(log.count(line), 1) << line;
+    }
+    EXPECT_EQ(log.count("Sent Card: "), 4);
+    EXPECT_EQ(log.count("FakeMove:: not playable"), 0);
+    EXPECT_EQ(log.count("no picture for card"), 0);
+    EXPECT_EQ(log.count("TienLenMobileView:: a transfer names seat"), 0);
+    for (const char* picture : {"lobby-play.png", "lobby-results.png"}) {
+        EXPECT_GT(std::filesystem::file_size(play.dir.path() / picture), 0u) << picture;
+    }
+}
+
 // The VIP gift play: the room's view description adds the panel, the gifts
 // arrive after the table's status, and the first shows with both names and
 // its animation's sound.

@@ -46,12 +46,27 @@ void TienLenMobileView::onCreate() {
     if (!random) {
         random = std::make_shared<engine::Random>();
     }
+    tweens_ = std::make_shared<tween::Tweener>();
     wireControls();
+    for (const auto& button : {AddBalanceButton, SkipMoveButton, MoveButton, SortCardButton}) {
+        if (button) {
+            button->setInteractable(false);
+        }
+    }
+    if (ObjYourTurn) {
+        ObjYourTurn->setActive(false);
+    }
+    for (const auto& slot : Slots) {
+        if (slot && slot->ObjPlayed) {
+            slot->ObjPlayed->setActive(false);
+        }
+    }
 }
 
 void TienLenMobileView::wireControls() {
     const auto raiseOn = [this](const engine::Ref<ui::Button>& button, const ioc::Key<>& key) {
         if (button) {
+            button->setNavigation(ui::NavigationMode::None);
             button->onClick.add([this, &key] {
                 playClick();
                 viewDispatcher().dispatch(key);
@@ -73,16 +88,23 @@ void TienLenMobileView::wireControls() {
     }
     const auto toggleOn = [this](const engine::Ref<ui::Toggle>& toggle, const ioc::Key<bool>& key) {
         if (toggle) {
+            toggle->setNavigation(ui::NavigationMode::None);
             toggle->onValueChanged.add([this, &key](bool isOn) {
                 playClick();
                 viewDispatcher().dispatch(key, isOn);
             });
         }
     };
+    for (const auto& button : {SortCardButton, MoveButton, SkipMoveButton}) {
+        if (button) {
+            button->setNavigation(ui::NavigationMode::None);
+        }
+    }
     toggleOn(AutoMove, AUTO_MOVE_CHANGED);
     toggleOn(AutoSkip, AUTO_SKIP_CHANGED);
     for (std::size_t s = 0; s < Slots.size(); ++s) {
         if (Slots[s] && Slots[s]->AvatarZone) {
+            Slots[s]->AvatarZone->setNavigation(ui::NavigationMode::None);
             Slots[s]->AvatarZone->onClick.add([this, s] {
                 playClick();
                 viewDispatcher().dispatch(SLOT_CLICKED, static_cast<std::int32_t>(s));

@@ -23,10 +23,13 @@
 #include "games/tienlen/views/objects/MoneyStreamingInfo.h"
 #include "games/tienlen/views/objects/TienLenCardView.h"
 #include "platform/engine/IRandom.h"
+#include "platform/engine/Routine.h"
 #include "platform/ioc/EventKey.h"
+#include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Toggle.h"
+#include "protocol/shared/UserItem.h"
 
 namespace quorva::games::tienlen {
 
@@ -53,7 +56,54 @@ class TienLenMobileView : public common::CloneableView<TienLenMobileView> {
     static constexpr float kFlySeconds = 0.5F;
     static constexpr std::size_t kFullHand = 13;
 
+    static constexpr float kRotateSeconds = 0.4F;
+    static constexpr float kDealSeconds = 1.5F;
+    static constexpr float kTransferSeconds = 1;
+
     void onCreate() override;
+    void onUpdate() override;
+
+    // --- seats, rotation, balance and controls
+    void init();
+    void SetRotate();
+    void Rotate();
+    std::int32_t GetOwnerPosition() const;
+    std::int32_t GetMyIndex() const { return _myIndex; }
+    std::int64_t blind() const;
+    std::int32_t TranslatePosition(std::int32_t index) const;
+    std::int32_t DeTranslatePosition(std::int32_t index) const;
+    void UpdatePlayer(std::int32_t playerIndex);
+    void UpdatePlayers();
+    void UpdatePlayer(const protocol::tienlen::SitDownInfo& info);
+    void SetBalance(std::int64_t amount, std::int64_t potMoney);
+    bool DidSitDown() const { return hasSeat(); }
+    void UpdateButtonState(std::int32_t statusCode, bool didSitDown, bool didBuyIn, bool isInGame,
+                           bool isMyTurn, bool isForceMove);
+    void CreatePlayersCardStack();
+    void CleanPlayersCard();
+    void UpdateHoldInfoEvent();
+    void ClearLastPlayedTurn();
+    void SetForceCard(std::int32_t cardId);
+
+    // --- turns, dealing, reveals, results and money
+    void UpdateStep(const protocol::tienlen::TienLenStepInfo& stepInfo);
+    // The played group's sound; `roll` picks one of the two voice lines.
+    static std::string_view GroupSound(CardList cards, int roll);
+    void CreateCurrentPlayingCards(const protocol::tienlen::CardIds& cards);
+    engine::Vector3 GetCardInHandPosition(std::int32_t handIndex, std::int32_t cardIndex,
+                                          std::int32_t totalCard) const;
+    void CleanMovedCards();
+    void Clean();
+    void CleanFlipCards();
+    void CleanHandsCards();
+    void CleanTrunkCards();
+    void DealCards(bool isPlaying);
+    void FlipCardEvent();
+    void WinInfoEvent();
+    static std::string ConvertIntToEnum(std::int32_t value);
+    void MoneyStreamingEvent(const protocol::tienlen::TienLenMoneyStreamingInfo& info);
+    // The picture of a transfer's reason; empty when it has none.
+    static std::string_view MoneyEffectName(std::int32_t status);
 
     // --- own hand
     void CreateOwnCards();
@@ -148,6 +198,10 @@ class TienLenMobileView : public common::CloneableView<TienLenMobileView> {
     engine::NotCopied<std::shared_ptr<IBetInfoModel>> betInfoModel;
     engine::NotCopied<std::shared_ptr<common::ISoundModel>> soundModel;
     engine::NotCopied<std::shared_ptr<ITienLenMessageModel>> messageModel;
+    engine::NotCopied<std::shared_ptr<protocol::RoomItem>> roomItem;
+    engine::NotCopied<std::shared_ptr<common::IAssetBundleModel>> assetBundleModel;
+    // The drawable form of the packs' pictures (badges, effects).
+    engine::NotCopied<std::shared_ptr<const ui::SpriteSource>> sprites;
     // The table's random source (where a played group lies); a test seeds its own.
     engine::NotCopied<std::shared_ptr<engine::IRandom>> random;
 
@@ -160,6 +214,17 @@ class TienLenMobileView : public common::CloneableView<TienLenMobileView> {
     void destroyNow(engine::GameObject& object);
     void dropFakeTableCards();
     void wireControls();
+    TienLenSlotMobileView* slotAt(std::int32_t modelSeat) const;
+    std::int64_t ownCredit(const ITienLenPlayerModel& model) const;
+    bool isMine(const PlayerItemPtr& record) const;
+    void destroyLater(const engine::Ref<engine::GameObject>& object);
+    void playSound(std::string_view name);
+    void stopRoutines();
+    engine::Routine DealAndWait(bool isPlaying);
+    engine::Routine MoneyStreamingThread(protocol::tienlen::TienLenMoneyStreamingInfo info);
+    void flyMoney(const protocol::tienlen::MoneyStreamingItem& item);
+
+    engine::NotCopied<std::shared_ptr<tween::Tweener>> tweens_;
 
     engine::NotCopied<std::shared_ptr<ITienLenGameModel>> gameModel_;
     engine::NotCopied<std::shared_ptr<common::IMainUserModel>> mainUserModel_;

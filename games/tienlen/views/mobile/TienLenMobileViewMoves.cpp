@@ -134,6 +134,7 @@ bool TienLenMobileView::FakeMove() {
     const bool forceLeftOut =
         IsContainForceCard() && std::find(ids.begin(), ids.end(), force) == ids.end();
     if (forceLeftOut || !CheckCanMove()) {
+        log::info(std::string("FakeMove:: not playable") + (forceLeftOut ? " (force card)" : ""));
         ReArrangeCard();
         return false;
     }

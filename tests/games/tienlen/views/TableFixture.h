@@ -138,6 +138,9 @@ struct TableFixture : ::testing::Test {
         view->AutoSkip->gameObject().setActive(false);
         view->random = std::make_shared<engine::Random>(7);
         table.addComponent(std::move(made));
+        // The table starts with its step buttons off; the hand tests play an own turn.
+        view->MoveButton->setInteractable(true);
+        view->SkipMoveButton->setInteractable(true);
         view->cardModel = cards;
         view->betInfoModel = bet;
         view->GameModel(game);
