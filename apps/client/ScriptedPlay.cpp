@@ -642,6 +642,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",
          {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          // Video Chat, the fifth tile, comes into view as the list's last
+          // shown row once the list scrolls to its end.
+          ScrollEnd("RoomTypeListPrefab", "List"),
           Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
           Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
@@ -882,7 +885,8 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
         auto* list = target != nullptr && target->activeInHierarchy()
                          ? target->getComponent<ui::ListView>()
                          : nullptr;
-        if (list == nullptr) {
+        // A list still waiting for its rows is tried again.
+        if (list == nullptr || list->itemCount() == 0) {
             return false;
         }
         list->scrollToEnd();

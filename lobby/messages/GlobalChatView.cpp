@@ -334,21 +334,7 @@ void GlobalChatView::OnClearClick() {
 }
 
 common::ChatStyleControls GlobalChatView::styleControls() const {
-    common::ChatStyleControls c;
-    c.field = mSubmitInputField.get();
-    c.bold = BtnBold.get();
-    c.italic = BtnItalic.get();
-    c.color = BtnColor.get();
-    c.emoticon = BtnEmoticon.get();
-    c.iconPanel = IconPanel.get();
-    c.emoticons = mLoopEmoticons.get();
-    c.colorPanel = ColorPanel.get();
-    for (const auto& swatch : ListBtnColor) {
-        c.swatches.push_back(swatch.get());
-    }
-    c.option = BtnOption.get();
-    c.optionPanel = OptionPanel.get();
-    return c;
+    return common::ChatStyleControlsOf(*this);
 }
 
 void GlobalChatView::HideIconPanel() {

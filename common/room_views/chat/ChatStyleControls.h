@@ -31,6 +31,28 @@ struct ChatStyleControls {
     engine::GameObject* optionPanel = nullptr;
 };
 
+// The controls of a chat view whose members carry the input bar's names
+// (mSubmitInputField, BtnBold, BtnItalic, BtnColor, BtnEmoticon, IconPanel,
+// mLoopEmoticons, ColorPanel, ListBtnColor, BtnOption, OptionPanel).
+template <class View>
+ChatStyleControls ChatStyleControlsOf(const View& v) {
+    ChatStyleControls c;
+    c.field = v.mSubmitInputField.get();
+    c.bold = v.BtnBold.get();
+    c.italic = v.BtnItalic.get();
+    c.color = v.BtnColor.get();
+    c.emoticon = v.BtnEmoticon.get();
+    c.iconPanel = v.IconPanel.get();
+    c.emoticons = v.mLoopEmoticons.get();
+    c.colorPanel = v.ColorPanel.get();
+    for (const auto& swatch : v.ListBtnColor) {
+        c.swatches.push_back(swatch.get());
+    }
+    c.option = v.BtnOption.get();
+    c.optionPanel = v.OptionPanel.get();
+    return c;
+}
+
 namespace chat_style {
 
 ui::Image* imageOf(ui::Button* button);

@@ -177,11 +177,11 @@ TEST(ClientRoad, TheRoomListPlayTapsAGameAndGetsItsRoomsInTwoParts) {
     ClientApp app(optionsFor(dir, {"--play", "roomlist", "--verbose"}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
 
-    // Each tile with its picture and name, in the scenario's order.
+    // Each tile in view with its picture and name, in the scenario's order (the
+    // fifth, Video Chat, comes into view when the list scrolls).
     const char* tiles[] = {"game/tienlen index::0 name:: Tien Len",
                            "game/texas index::1 name:: Texas Hold'em",
-                           "game/dice index::2 name:: Dice", "game/slots index::3 name:: Slots",
-                           "game/videochat index::4 name:: Video Chat"};
+                           "game/dice index::2 name:: Dice", "game/slots index::3 name:: Slots"};
     for (const char* tile : tiles) {
         EXPECT_GE(log.count(std::string("iconUrl:: ") + tile), 1) << tile;
     }
