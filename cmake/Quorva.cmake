@@ -63,14 +63,24 @@ find_package(GTest REQUIRED)
 
 # quorva_test(<area> SOURCES ... DEPS ... [LABELS ...])
 # One GoogleTest binary per area (tests_<area>), registered with CTest.
+# SHARDS n: the cases run as n tests <area>_0 .. <area>_<n-1>, side by side.
 function(quorva_test area)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS;LABELS" ${ARGN})
   set(target tests_${area})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  add_test(NAME ${area} COMMAND ${target} --gtest_brief=1)
-  set_tests_properties(${area} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600)
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${area} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${area} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600)
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${area}_${index} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${area}_${index} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 1200
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # quorva_fuzzer(<name> SOURCES ... DEPS ... [SECONDS n] [CORPUS dir])
