@@ -15,9 +15,13 @@ class CustomMediaConfig : public videocall::MediaConfig {
 
     CustomMediaConfig& AudioOptions() { return *this; }
 
-#define QUORVA_MEDIA_OPTION(type, name)              \
-    type name() const { return name##_; }            \
-    void name(type value) { name##_ = value; }
+#define QUORVA_MEDIA_OPTION(type, name) \
+    type name() const {                 \
+        return name##_;                 \
+    }                                   \
+    void name(type value) {             \
+        name##_ = value;                \
+    }
 
     QUORVA_MEDIA_OPTION(bool, echo_cancellation)
     QUORVA_MEDIA_OPTION(bool, auto_gain_control)

@@ -200,8 +200,10 @@ void WebcamMediaView::Setup(bool conference) {
     }
     mCall = std::shared_ptr<videocall::ICall>(std::move(call));
     peers_.clear();
-    handlerId_ = Call()->addEventHandler(
-        [this](videocall::ICall& sender, const videocall::CallEvent& e) { Call_CallEvent(sender, e); });
+    handlerId_ =
+        Call()->addEventHandler([this](videocall::ICall& sender, const videocall::CallEvent& e) {
+            Call_CallEvent(sender, e);
+        });
     Call()->configure(config);
 }
 

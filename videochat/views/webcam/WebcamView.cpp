@@ -167,7 +167,14 @@ void WebcamView::renderLive() {
     show(RemoteVideoButton, true);
     const bool singer = isSinger();
     webcamMode = singer ? WebcamMode::Sender : WebcamMode::Viewer;
-    if (singer) {
+    if (singer && callFactory.get()) {
+        // Through the library's readiness: a singer who enters a live stage
+        // never clicked Start in this view.
+        const bool video = item.Video;
+        const bool audio = item.Audio;
+        callFactory.get()->ensureInit([this, video, audio] { SendWebcam(video, audio); },
+                                      [this](const std::string& e) { OnCallFactoryFailed(e); });
+    } else if (singer) {
         SendWebcam(item.Video, item.Audio);
     } else {
         ViewWebcamClick();
@@ -206,10 +213,9 @@ void WebcamView::StartWebcamClick() {
             view.OnCallFactoryFailed("no video-call library");
             co_return;
         }
-        view.callFactory.get()->ensureInit([&view] { view.OnCallFactoryReady(); },
-                                           [&view](const std::string& e) {
-                                               view.OnCallFactoryFailed(e);
-                                           });
+        view.callFactory.get()->ensureInit(
+            [&view] { view.OnCallFactoryReady(); },
+            [&view](const std::string& e) { view.OnCallFactoryFailed(e); });
     }(*this));
 }
 

@@ -50,8 +50,10 @@ void WebcamView::Setup(bool conference) {
     }
     mCall = std::shared_ptr<videocall::ICall>(std::move(call));
     peers_.clear();
-    handlerId_ = Call()->addEventHandler(
-        [this](videocall::ICall& sender, const videocall::CallEvent& e) { Call_CallEvent(sender, e); });
+    handlerId_ =
+        Call()->addEventHandler([this](videocall::ICall& sender, const videocall::CallEvent& e) {
+            Call_CallEvent(sender, e);
+        });
     Call()->configure(mediaConfig);
 }
 
@@ -68,8 +70,7 @@ void WebcamView::SendWebcam(bool video, bool audio) {
 }
 
 void WebcamView::ViewWebcam() {
-    if (CurrentState != VideoChatStates::webcam_start_success ||
-        webcamMode != WebcamMode::Viewer) {
+    if (CurrentState != VideoChatStates::webcam_start_success || webcamMode != WebcamMode::Viewer) {
         log::info("WebcamView:: not watching in mode " +
                   std::to_string(static_cast<int>(webcamMode)));
         return;
@@ -236,7 +237,8 @@ std::shared_ptr<const ui::Texture> WebcamView::noCameraPicture() {
     part.height = h;
     part.pixels.resize(static_cast<std::size_t>(w) * h * 4);
     for (int row = 0; row < h; ++row) {
-        const auto* src = from.pixels.data() + (static_cast<std::size_t>(top + row) * from.width + x) * 4;
+        const auto* src =
+            from.pixels.data() + (static_cast<std::size_t>(top + row) * from.width + x) * 4;
         std::copy(src, src + static_cast<std::size_t>(w) * 4,
                   part.pixels.begin() + static_cast<std::ptrdiff_t>(row) * w * 4);
     }
