@@ -3,6 +3,8 @@
 #include "apps/client/PhotoPathPrompt.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "account/uploader/UploaderViewModel.h"
 #include "account/users/IUserInfoModel.h"
@@ -19,6 +21,8 @@
 #include "games/dice/DiceViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/FrameTexture.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/UiDriver.h"
@@ -72,6 +76,30 @@ std::vector<PlayStep> SenderProfile(std::vector<PlayStep> first, std::vector<Pla
     }
     first.insert(first.end(), then.begin(), then.end());
     return first;
+}
+
+// Signs in as `name` (an own account: the local server's user "u-" + name,
+// whom the bank's timed gift is not for), opens the video chat tile's list
+// and enters "Open Stage" (no scripted singer), then the given steps.
+std::vector<PlayStep> EnterOpenStage(std::string_view name, std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps{
+        Type(F::LoginPrefab, "Form/Username", name),
+        Type(F::LoginPrefab, "Form/Password", "stage-night"),
+        Click(F::LoginPrefab, "Form/LoginButton"),
+        ScrollEnd("RoomTypeListPrefab", "List"),
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        // Persistent rooms first, the fuller first: Music Night, then Open Stage.
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[1]"),
+        AwaitEvent("start_view"),
+        Await(G::GamePrefab),
+        AwaitGone(G::WaitingPrefab),
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
 }
 
 // Dice's full list, its first room (public), then the given steps once the
@@ -654,6 +682,19 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           AwaitEvent("action_state_change"), Snapshot("room"),
           Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
           Await("RoomTypeListPrefab")}},
+        // Two players in one call: the singer takes the open stage with the test camera
+        // (--camera test), the watcher sees and hears it; the singer's Stop ends both.
+        {"videochat-sing",
+         "as the player singer: the open stage taken with the camera, held 20 s, then Stop",
+         EnterOpenStage("singer", {Hold("3"), Click(G::GamePrefab, "Stage/Controls/StartButton"),
+                                   AwaitEvent("state_webcam_success"), Hold("20"), Snapshot(""),
+                                   Click(G::GamePrefab, "Stage/Controls/StopButton"),
+                                   AwaitEvent("state_waiting")}),
+         common::MainStates::login},
+        {"videochat-watch", "as the player watcher: the open stage watched until the singer stops",
+         EnterOpenStage("watcher", {AwaitDrawn(G::GamePrefab, "Stage/Video", "2"), Snapshot(""),
+                                    AwaitEvent("state_waiting")}),
+         common::MainStates::login},
         // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
         // the gem packs: 100 (coins), 500 (money).
         {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",
@@ -728,10 +769,17 @@ std::string PathOf(const engine::GameObject& object) {
 namespace {
 // Tweens of a screen just opened run for half a second.
 constexpr auto kSnapshotSettle = std::chrono::seconds(1);
+
+std::chrono::duration<double> secondsOf(std::string_view text) {
+    return std::chrono::duration<double>(std::strtod(std::string(text).c_str(), nullptr));
+}
 }  // namespace
 
 struct ScriptedPlay::Seen {
     std::vector<std::string> events;
+    // Since when, and from which picture on, an awaited video image shows frames.
+    std::optional<Clock::time_point> drawnSince;
+    std::uint64_t drawnRevision = 0;
     // The awaited screen as last found: it counts as up from the next frame
     // on, once it has been laid out.
     const engine::GameObject* awaited = nullptr;
@@ -856,6 +904,9 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
         }
         return false;
     }
+    if (step.act == Act::Hold) {
+        return Clock::now() - progressed_ >= secondsOf(step.text);
+    }
     if (step.act == Act::Snapshot) {
         if (Clock::now() - progressed_ < kSnapshotSettle) {
             return false;
@@ -880,6 +931,25 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
     const std::string path = PathOf(*object) + "/" + std::string(step.element);
+    if (step.act == Act::AwaitDrawn) {
+        auto* target = driver.find(path);
+        const auto* image = target != nullptr && target->activeInHierarchy()
+                                ? target->getComponent<ui::RawImage>()
+                                : nullptr;
+        const auto* frames =
+            image ? dynamic_cast<const render::FrameTexture*>(image->texture().get()) : nullptr;
+        if (frames == nullptr) {
+            seen_->drawnSince.reset();
+            return false;
+        }
+        if (!seen_->drawnSince) {
+            seen_->drawnSince = Clock::now();
+            seen_->drawnRevision = frames->revision();
+            return false;
+        }
+        return Clock::now() - *seen_->drawnSince >= secondsOf(step.text) &&
+               frames->revision() > seen_->drawnRevision;
+    }
     if (step.act == Act::ScrollEnd) {
         auto* target = driver.find(path);
         auto* list = target != nullptr && target->activeInHierarchy()

@@ -343,8 +343,9 @@ TEST(WebcamView, BadStageItemsAndLateEventsLeaveNoCall) {
     s.singer("", std::string(2000, 'n'));
     s.view->Init();
     s.view->StateChange(S::webcam_start_success);
-    // No singer key: a viewer of nobody draws nothing and the name line is capped.
+    // No singer key: no call, and the name line is capped.
     EXPECT_EQ(s.view->webcamMode, WebcamMode::Viewer);
+    EXPECT_FALSE(s.view->HasCall());
     EXPECT_LT(s.name().size(), 200u);
     s.frames(3);
     EXPECT_FALSE(s.view->mLocalVideoTexture.get());
@@ -353,6 +354,20 @@ TEST(WebcamView, BadStageItemsAndLateEventsLeaveNoCall) {
     s.frames(3);  // nothing of the ended call arrives
     EXPECT_EQ(s.net->liveCalls(), 0u);
     EXPECT_TRUE(s.messages.empty());
+
+    // The start's reply comes before its stage item: the item makes the player the singer.
+    s.view->StateChange(S::webcam_start_success);
+    s.view->videoButton->setIsOn(true);
+    s.singer("u-me", "Me");
+    s.clock.advance(1);
+    EXPECT_TRUE(s.view->StageItemUpdated());
+    EXPECT_FALSE(s.view->StageItemUpdated()) << "the same singer again";
+    EXPECT_FALSE(s.view->videoButton->isOn()) << "the new singer's toggles start afresh";
+    EXPECT_TRUE(s.messages.empty()) << "no click guard on a render";
+    EXPECT_EQ(s.view->webcamMode, WebcamMode::Sender);
+    ASSERT_TRUE(s.view->HasCall());
+    EXPECT_TRUE(s.call()->sendsVideo());
+    s.view->StateChange(S::waiting);
 
     s.net->refuseCalls(true);
     s.singer("u-kai", "Kai");

@@ -160,6 +160,7 @@ void WebcamView::StateChange(VideoChatStates state) {
 
 void WebcamView::renderLive() {
     const WebcamItem& item = stage();
+    renderedSinger_ = text(item.UserKey);
     initMode = InitMode::Ready;
     setToggle(RemoteMicButton.get(), !item.Audio);
     setToggle(RemoteVideoButton.get(), !item.Video);
@@ -167,7 +168,9 @@ void WebcamView::renderLive() {
     show(RemoteVideoButton, true);
     const bool singer = isSinger();
     webcamMode = singer ? WebcamMode::Sender : WebcamMode::Viewer;
-    if (singer && callFactory.get()) {
+    if (renderedSinger_.empty()) {
+        log::warning("WebcamView:: a live stage without a singer; no call");
+    } else if (singer && callFactory.get()) {
         // Through the library's readiness: a singer who enters a live stage
         // never clicked Start in this view.
         const bool video = item.Video;
@@ -359,6 +362,23 @@ void WebcamView::RemoteWebcamUpdated() {
     setToggle(RemoteVideoButton.get(), !item.Video);
     show(RemoteMicButton, true);
     show(RemoteVideoButton, true);
+}
+
+bool WebcamView::StageItemUpdated() {
+    if (CurrentState != VideoChatStates::webcam_start_success ||
+        text(stage().UserKey) == renderedSinger_) {
+        return false;
+    }
+    log::info("WebcamView:: another singer on the live stage");
+    StopWebcam();
+    for (ui::Toggle* t : {videoButton.get(), micButton.get()}) {
+        if (t != nullptr) {
+            t->setIsOnWithoutNotify(false);
+        }
+    }
+    viewerDontWantViewWebcam = false;
+    StateChange(VideoChatStates::webcam_start_success);
+    return true;
 }
 
 void WebcamView::OnOffVideo(bool video) {

@@ -90,6 +90,10 @@ class WebcamView : public common::CloneableView<WebcamView> {
     virtual void UpdateLocalTexture(const videocall::VideoFrame* frame,
                                     videocall::PixelFormat format);
     void RemoteWebcamUpdated();
+    // The stage item changed: a live stage whose singer is another than the
+    // one rendered is rendered again, its own toggles afresh (a start's reply
+    // precedes its item). True when it was.
+    bool StageItemUpdated();
     void UpdateTimmer(std::int32_t seconds);
     void CleanUp();
     void Call_CallEvent(videocall::ICall& sender, const videocall::CallEvent& event);
@@ -169,6 +173,7 @@ class WebcamView : public common::CloneableView<WebcamView> {
     // The user key each connection of the call joined with.
     std::map<videocall::ConnectionId, std::string> peers_;
     int rewatchTries_ = 0;
+    std::string renderedSinger_;
     engine::NotCopied<std::shared_ptr<const ui::Texture>> noCamera_;
     bool wired_ = false;
 };
