@@ -90,13 +90,8 @@ void WebcamMediator::onRegister() {
                }
                view().UpdateTimmer(static_cast<std::int32_t>(*seconds));
            }));
-    // A start's reply goes live before its stage item comes: the new singer's
-    // stage is rendered and its clock started once the item is there.
-    listen(dispatcher(), IVideoChatModel::WEBCAM_ITEM_UPDATE, [this] {
-        if (view().StageItemUpdated() && countDownClockModel) {
-            countDownClockModel->Start();
-        }
-    });
+    listen(dispatcher(), IVideoChatModel::WEBCAM_ITEM_UPDATE,
+           [this] { view().StageItemUpdated(); });
     v.Init();
     const VideoChatStates state = current();
     if (countDownClockModel && (state == VideoChatStates::webcam_start_success ||

@@ -378,6 +378,7 @@ bool WebcamView::StageItemUpdated() {
     }
     viewerDontWantViewWebcam = false;
     StateChange(VideoChatStates::webcam_start_success);
+    clockDue_ = true;
     return true;
 }
 
@@ -399,6 +400,12 @@ void WebcamView::CleanUp() {
 }
 
 void WebcamView::onUpdate() {
+    if (clockDue_) {
+        clockDue_ = false;
+        if (countDownClockModel.get() && CurrentState == VideoChatStates::webcam_start_success) {
+            countDownClockModel->Start();
+        }
+    }
     if (!HasCall()) {
         return;
     }

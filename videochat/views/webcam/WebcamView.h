@@ -91,8 +91,9 @@ class WebcamView : public common::CloneableView<WebcamView> {
                                     videocall::PixelFormat format);
     void RemoteWebcamUpdated();
     // The stage item changed: a live stage whose singer is another than the
-    // one rendered is rendered again, its own toggles afresh (a start's reply
-    // precedes its item). True when it was.
+    // one rendered is rendered again, its own toggles afresh, and the room
+    // clock started on the next frame, once the item's event has set it (a
+    // start's reply precedes its item). True when it was.
     bool StageItemUpdated();
     void UpdateTimmer(std::int32_t seconds);
     void CleanUp();
@@ -174,6 +175,7 @@ class WebcamView : public common::CloneableView<WebcamView> {
     std::map<videocall::ConnectionId, std::string> peers_;
     int rewatchTries_ = 0;
     std::string renderedSinger_;
+    bool clockDue_ = false;
     engine::NotCopied<std::shared_ptr<const ui::Texture>> noCamera_;
     bool wired_ = false;
 };
