@@ -437,9 +437,10 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                        Click(D::TourControllerPrefab, "Panel/RegistrationDisableButton"),
                        AwaitEvent("TOUR_ITEM_UPDATE"),
                        Click(D::TourControllerPrefab, "Panel/RegistrationEnableButton"),
-                       AwaitEvent("TOUR_ITEM_UPDATE"),
+                       AwaitEvent("TOUR_ITEM_UPDATE"), Snapshot("controls"),
                        Click(D::TourControllerPrefab, "Panel/TourInviteButton"),
-                       AwaitEvent("main_message")})) {
+                       AwaitEvent("main_message")},
+                      false)) {
                  steps.push_back(std::move(step));
              }
              return steps;
