@@ -176,6 +176,7 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"BlinkLightVO", "a pulsing light for the Texas table layouts; no phone template places one"},
     {"FreezeCountdown", "holds the Texas freeze decoration's parts; no screen places it yet"},
     {"WebcamMediaView", "the media-only stage view; no mediator binds it and no room carries it"},
+    {"TourUserGridCellVO", "a row of the dice tournament lobby's name grid, not built yet"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {
