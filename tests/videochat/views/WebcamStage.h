@@ -16,6 +16,31 @@
 
 namespace quorva::videochat::testing {
 
+inline engine::GameObject& stagePart(engine::GameObject& root, const char* name) {
+    auto& c = root.createChild(name);
+    c.addComponent<ui::RectTransform>();
+    return c;
+}
+
+// A stage view on `root` with every control it references, as the room
+// screen's "Stage" holds them.
+inline WebcamView& buildStageView(engine::GameObject& root) {
+    auto& view = root.addComponent<WebcamView>();
+    view.StartButton = &stagePart(root, "Start").addComponent<ui::Button>();
+    view.StopButton = &stagePart(root, "Stop").addComponent<ui::Button>();
+    view.videoButton = &stagePart(root, "Video").addComponent<ui::Toggle>();
+    view.micButton = &stagePart(root, "Mic").addComponent<ui::Toggle>();
+    view.RemoteVideoButton = &stagePart(root, "SingerVideo").addComponent<ui::Toggle>();
+    view.RemoteMicButton = &stagePart(root, "SingerMic").addComponent<ui::Toggle>();
+    auto& panel = stagePart(root, "Volume");
+    view.volumePanel = &panel;
+    view.volumeSlider = &stagePart(panel, "Slider").addComponent<ui::Slider>();
+    view.UsernameText = &stagePart(root, "Name").addComponent<ui::Text>();
+    view.TimmerText = &stagePart(root, "Timer").addComponent<ui::Text>();
+    view.uLocalVideoImage = &stagePart(root, "Picture").addComponent<ui::RawImage>();
+    return view;
+}
+
 // One room "R1" whose stage view is built by hand over the loopback call
 // network, the way the room screen builds it; view events are noted.
 struct WebcamStage {
@@ -35,22 +60,7 @@ struct WebcamStage {
                                              std::make_shared<videocall::LoopbackCallNetwork>())
         : net(std::move(network)) {
         model->dispatcher = std::make_shared<ioc::EventDispatcher>();
-        auto& root = scene.createObject("Stage");
-        view = &root.addComponent<WebcamView>();
-        view->StartButton = &child(root, "Start").addComponent<ui::Button>();
-        view->StopButton = &child(root, "Stop").addComponent<ui::Button>();
-        view->videoButton = &child(root, "Video").addComponent<ui::Toggle>();
-        view->micButton = &child(root, "Mic").addComponent<ui::Toggle>();
-        view->RemoteVideoButton = &child(root, "SingerVideo").addComponent<ui::Toggle>();
-        view->RemoteMicButton = &child(root, "SingerMic").addComponent<ui::Toggle>();
-        auto& panel = child(root, "Volume");
-        view->volumePanel = &panel;
-        auto& slider = panel.createChild("Slider");
-        slider.addComponent<ui::RectTransform>();
-        view->volumeSlider = &slider.addComponent<ui::Slider>();
-        view->UsernameText = &child(root, "Name").addComponent<ui::Text>();
-        view->TimmerText = &child(root, "Timer").addComponent<ui::Text>();
-        view->uLocalVideoImage = &child(root, "Picture").addComponent<ui::RawImage>();
+        view = &buildStageView(scene.createObject("Stage"));
         view->RoomItem.RoomID = std::string("R1");
         view->MainUserItem.UserKey = me;
         view->videoChatModel = model;
@@ -78,12 +88,6 @@ struct WebcamStage {
         own.addListener(WebcamView::ClickSendNotiEvent,
                         [this](const std::string& t) { messages.push_back(t); });
         scene.frame();
-    }
-
-    static engine::GameObject& child(engine::GameObject& root, const char* name) {
-        auto& c = root.createChild(name);
-        c.addComponent<ui::RectTransform>();
-        return c;
     }
 
     void singer(std::string key, std::string name, bool video = true, bool audio = true) {
