@@ -376,6 +376,32 @@ TEST(WebcamView, BadStageItemsAndLateEventsLeaveNoCall) {
     EXPECT_EQ(s.messages, (std::vector<std::string>{"The video call could not start."}));
 }
 
+TEST(WebcamView, BurstsOfFramesEmptyFramesAndUnknownEndsKeepOneTexture) {
+    WebcamStage s("u-kai");
+    s.singer("u-kai", "Kai");
+    s.view->Init();
+    s.view->StateChange(S::webcam_start_success);
+    videocall::ICall& call = *s.view->Call();
+    auto frame = [](int w, int h) {
+        auto f = std::make_shared<videocall::VideoFrame>();
+        f->width = w;
+        f->height = h;
+        f->bytes.assign(static_cast<std::size_t>(w) * h * 4, 0x40);
+        return f;
+    };
+    for (int i = 0; i < 300; ++i) {
+        s.view->Call_CallEvent(
+            call, videocall::frameEvent(videocall::kInvalidConnection, frame(i % 2 ? 320 : 4, 4)));
+    }
+    const auto* texture = s.view->mLocalVideoTexture.get();
+    ASSERT_NE(texture, nullptr);
+    s.view->Call_CallEvent(call, videocall::frameEvent(videocall::kInvalidConnection, frame(0, 0)));
+    EXPECT_EQ(s.view->mLocalVideoTexture.get(), texture) << "one texture, reused";
+    EXPECT_EQ(texture->width(), 320) << "an empty frame leaves the last picture";
+    s.view->Call_CallEvent(call, videocall::callEvent(videocall::CallEventKind::CallEnded, 42));
+    EXPECT_TRUE(s.view->HasCall()) << "an unknown connection's end";
+}
+
 TEST(WebcamView, TheCountdownShowsMinutesAndTwoDigitSeconds) {
     EXPECT_EQ(WebcamView::CountdownText(125), "2:05");
     EXPECT_EQ(WebcamView::CountdownText(3725), "62:05");
