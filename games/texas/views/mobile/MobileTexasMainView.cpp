@@ -103,7 +103,10 @@ void MobileTexasMainView::wireButtons() {
         }
     }
     if (auto* slider = RaiseSlider.get()) {
-        slider->onValueChanged().replace([this](float v) { UpdateCurrentRaiseValue(v); });
+        // The slider's own fill listener stays; only the table's is replaced.
+        slider->onValueChanged().remove(sliderListener_);
+        sliderListener_ =
+            slider->onValueChanged().add([this](float v) { UpdateCurrentRaiseValue(v); });
         noNavigation(slider);
     }
     if (auto* t = BtnCheckFold.get()) {

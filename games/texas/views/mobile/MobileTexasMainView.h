@@ -238,6 +238,8 @@ class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
     void setRole(std::int32_t pos, const ui::SpritePtr& sprite);
     void openBoardCard(std::size_t index, const char* street);
     engine::Routine CoolDownUnsit();
+
+    engine::NotCopied<std::uint64_t> sliderListener_ = 0;
 };
 
 }  // namespace quorva::games::texas
