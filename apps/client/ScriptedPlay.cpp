@@ -165,21 +165,24 @@ std::vector<PlayStep> BuyInShop(std::string_view row, std::vector<PlayStep> then
     return steps;
 }
 
-// Texas hold'em's level tiles, the first level's table, and the stand-in
-// table once the status reply has been applied.
-std::vector<PlayStep> EnterTexasRoom() {
+// Texas hold'em's level tiles, the tapped level's table once the status reply has
+// been applied, then the given steps.
+std::vector<PlayStep> EnterTexasRoom(std::string_view tile, std::vector<PlayStep> then = {}) {
     using G = common::GameViewModel;
     using F = main::MainViewModel;
-    return {AwaitEvent("main_message"),
-            Click(F::MessagePrefab, "Box/Panel/CloseButton"),
-            Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[1]/Tile/Button"),
-            Await("RoomListPrefab"),
-            AwaitGone("WaitingPrefab"),
-            Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"),
-            Await(G::GamePrefab),
-            AwaitEvent("Response_TexasHoldemStatus"),
-            Await(G::MobileRoomLeave),
-            AwaitGone(G::WaitingPrefab)};
+    std::vector<PlayStep> steps{
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[1]/Tile/Button"),
+        Await("RoomListPrefab"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab", tile),
+        Await(G::GamePrefab),
+        AwaitEvent("Response_TexasHoldemStatus"),
+        Await(G::MobileRoomLeave),
+        AwaitGone(G::WaitingPrefab)};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
 }
 
 // The slot game's tile, its full list's first room: the player's own machine, then the
@@ -722,9 +725,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         AwaitEvent("PLAY_GIFT"), Snapshot("playing"),
                         Click(economy::ShopViewModel::GlobalGiftPrefab, "BtnClose"),
                         AwaitEvent("PLAY_GIFT")})},
-        {"texas-room",
-         "Texas hold'em's first level: a room, the table's status on the stand-in table",
-         EnterTexasRoom()},
+        {"texas-room", "Texas hold'em's first level: a room, the status of a waiting table",
+         EnterTexasRoom("Panel/Scroll/Content/LevelTile[0]")},
+        // Level two's hand is at the own turn: 2,500 to call. The call is shown at
+        // once, then the server's step hands the turn on.
+        {"texas-turn",
+         "Texas hold'em's second level: the own turn with the raise slider, then a call",
+         EnterTexasRoom(
+             "Panel/Scroll/Content/LevelTile[1]",
+             {Snapshot("turn"), Click(common::GameViewModel::GamePrefab, "GroupBtnAction/BtnCheck"),
+              AwaitEvent("event_step_info")})},
         // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",

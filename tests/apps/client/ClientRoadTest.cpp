@@ -350,7 +350,7 @@ TEST(ClientRoad, TheVipGiftPlayShowsTheFirstGiftOverTheTienLenRoom) {
     EXPECT_EQ(log.count("VipGiftView show "), 1);
 }
 
-// Texas hold'em's first level: the quick join, the room road, the stand-in
+// Texas hold'em's first level: the quick join, the room road, the phone
 // table asking the status, and the status reply's screens after it.
 TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
     RoomPlay play("texas-room");
@@ -359,7 +359,7 @@ TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
     const auto smart = log.at("Request Code::77 ");
     const auto join = log.at("Request Code::64 () Subcode::8");
     const auto joined = log.at("TexasHoldemRoomJoinedStateCommand");
-    const auto table = log.at("StandInTableMediator:: Hold'em 1 bank");
+    const auto table = log.at("PrefabModel:: ADD GamePrefab");
     const auto asked = log.at("Request Code::101 () Subcode::8");
     const auto applied =
         log.at("-TexasHoldemStatusHandler::OnHandleMessage:: DebugMessage:: ReturnCode::0");
@@ -373,6 +373,29 @@ TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
     // No seat is held for the guest: no sit request.
     EXPECT_EQ(log.count("Request Code::105 "), 0);
     EXPECT_EQ(log.count("TexasHoldemStatusHandler:: dropped"), 0);
+}
+
+// Texas hold'em's second level: a hand at the own turn (2,500 to call), the
+// own call shown at once and sent as a bet of exactly the call, then the
+// server's step handing the turn to Lan.
+TEST(ClientRoad, TheTexasTurnPlayCallsFromThePhoneTable) {
+    RoomPlay play("texas-turn");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto join = log.at("Request Code::64 () Subcode::8");
+    const auto applied =
+        log.at("-TexasHoldemStatusHandler::OnHandleMessage:: DebugMessage:: ReturnCode::0");
+    const auto bet = log.at("-TexasHoldemBetHandler:: REQUEST BET:: Amount: 2500BetType: 1");
+    const auto sent = log.at("Request Code::100 ");
+    const auto step = log.at("Current: Lan");
+    EXPECT_LT(join, applied);
+    EXPECT_LT(applied, bet);
+    EXPECT_LT(bet, sent);
+    EXPECT_LT(sent, step);
+    EXPECT_LT(step, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::100 "), 1);
+    EXPECT_EQ(log.count("Response_Bet_Error"), 0);
+    EXPECT_GT(std::filesystem::file_size(play.dir.path() / "lobby-turn.png"), 0u);
 }
 
 // The video chat tile's full list, "Music Night": the own user (101) then the
