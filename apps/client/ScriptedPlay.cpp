@@ -508,7 +508,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click(G::GamePrefab, "PlayButton"),
           AwaitEvent("tienlen_deal_card"),
           AwaitEvent("giftquick"),
-          Click(G::GamePrefab, "Progressive/BtnOpen")}},
+          Click(G::GamePrefab, "Progressive/BtnOpen"),
+          AwaitEvent("ROOM_GIFT_UPDATE")}},
         {"room-balloon", "a dice room: a line in the balloon, the list and chat, a row's profile",
          // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
          EnterDiceRoom(

@@ -1,5 +1,6 @@
 #include "games/tienlen/views/panels/TienLenProgressiveView.h"
 
+#include "platform/log/Log.h"
 #include "platform/ui/RichText.h"
 
 namespace quorva::games::tienlen {
@@ -36,6 +37,8 @@ void TienLenProgressiveView::OpenClick() {
     }
     if (auto* panel = PanelProgressive.get()) {
         panel->setActive(!panel->activeSelf());
+        log::info(std::string("TienLenProgressiveView:: panel ") +
+                  (panel->activeSelf() ? "open" : "closed"));
     }
     if (auto* prize = PrizeText.get(); prize != nullptr && tienLenProgressiveModel) {
         prize->RunCountTo(tienLenProgressiveModel->Item().Prize, "");
@@ -47,6 +50,10 @@ void TienLenProgressiveView::OpenClick() {
 }
 
 void TienLenProgressiveView::UpdateView() {
+    if (tienLenProgressiveModel) {
+        log::info("TienLenProgressiveView:: prize " +
+                  std::to_string(tienLenProgressiveModel->Item().Prize));
+    }
     auto* prize = PrizeText.get();
     if (prize != nullptr && prize->gameObject().activeInHierarchy() && tienLenProgressiveModel) {
         prize->RunCountTo(tienLenProgressiveModel->Item().Prize, "");
