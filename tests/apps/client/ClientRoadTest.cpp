@@ -331,6 +331,32 @@ TEST(ClientRoad, TheTienLenPlayPlaysTheScriptedGameToItsResults) {
     }
 }
 
+// The gifts play: the scripted game's quick and staying gifts fly between the
+// two seated bots, a spectator's shop gift flies from a badge to a seat and
+// leaves its picture, and the jackpot panel opens on the counted prize.
+TEST(ClientRoad, TheTienLenGiftsPlayShowsTheTableGiftsAndTheJackpot) {
+    RoomPlay play("tienlen-gifts");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto start = log.at("Request Code::104 ");
+    const auto quick =
+        log.at("MobileTienLenQuickGiftView:: gift gift_rose flies from seat 1 to seat 3");
+    const auto stay =
+        log.at("MobileTienLenQuickGiftView:: gift gift_heart flies from seat 3 to seat 1");
+    const auto open = log.at("TienLenProgressiveView:: panel open");
+    const auto prize = log.at("TienLenProgressiveView:: prize 1275000");
+    const auto shop = log.at("RoomPlayGiftCommand: gift_rose");
+    const auto picture = log.at("/images/gift/gift_rose.png", shop);
+    const auto flies =
+        log.at("MobileTienLenGiftView:: gift gift_rose flies from a badge to seat 3");
+    const std::size_t order[] = {start, quick, stay, shop, picture, flies};
+    EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
+    EXPECT_LT(start, open);
+    EXPECT_LT(start, prize);
+    EXPECT_LT(flies, log.lines.size());
+    EXPECT_EQ(log.count("no skeleton data for gift"), 0);
+}
+
 // The VIP gift play: the room's view description adds the panel, the gifts
 // arrive after the table's status, and the first shows with both names and
 // its animation's sound.
