@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Graphic.h"
+
+namespace quorva::games::slots {
+
+// One row of the spin history: its background and its rich text.
+class HistoryVO final : public engine::Cloneable<HistoryVO> {
+  public:
+    engine::Ref<ui::Image> Img;
+    engine::Ref<ui::Text> Txt;
+};
+
+}  // namespace quorva::games::slots
