@@ -28,6 +28,12 @@ class SlotCardVO final : public engine::Cloneable<SlotCardVO> {
     void onStart() override;
     void onUpdate() override;
 
+    void remapReferences(const engine::CloneMap& map) override {
+        cButton = map.map(cButton);
+        cImage = map.map(cImage);
+        BlurObj = map.map(BlurObj);
+    }
+
     engine::Ref<ui::Button> cButton;
     engine::Ref<ui::Image> cImage;
     engine::Ref<engine::GameObject> BlurObj;

@@ -23,6 +23,14 @@ class MobileSlotMachineCellView final : public engine::Cloneable<MobileSlotMachi
     void SetColor(std::int64_t color);
     void CellMachine_OnClick(const protocol::slots::MachineItem& machineItem);
 
+    void remapReferences(const engine::CloneMap& map) override {
+        for (auto* text : {&MachineIdText, &PlayerText, &SpinCountText, &BonusCountText, &TH5Text,
+                           &TH6Text, &TH7Text, &TH8Text, &TH9Text}) {
+            *text = map.map(*text);
+        }
+        BtnBG = map.map(BtnBG);
+    }
+
     engine::NotCopied<CellMachineClickedDelegate> CellMachineClicked;
     engine::Ref<ui::Button> BtnBG;
     engine::Ref<ui::Text> MachineIdText;

@@ -1,5 +1,7 @@
 #include "games/slots/views/MobileSlotMachineList/MobileSlotMachineListView.h"
 
+#include <string>
+
 #include "common/behaviours/AnchorsToCorners.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -70,6 +72,7 @@ ui::ScrollerCell* MobileSlotMachineListView::cellView(ui::Scroller& scroller, in
         return cell;
     }
     cell->gameObject().setActive(true);
+    cell->gameObject().setName("Row_" + std::to_string(dataIndex));
     row->CellMachineClicked = [this](const protocol::slots::MachineItem& m) {
         CellMachineClicked(m);
     };

@@ -9,6 +9,11 @@ namespace quorva::games::slots {
 // One row of the spin history: its background and its rich text.
 class HistoryVO final : public engine::Cloneable<HistoryVO> {
   public:
+    void remapReferences(const engine::CloneMap& map) override {
+        Img = map.map(Img);
+        Txt = map.map(Txt);
+    }
+
     engine::Ref<ui::Image> Img;
     engine::Ref<ui::Text> Txt;
 };

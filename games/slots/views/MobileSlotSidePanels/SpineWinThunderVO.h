@@ -17,6 +17,13 @@ class SpineWinThunderVO final : public engine::Cloneable<SpineWinThunderVO> {
   public:
     void SetData(const std::string& name, int index, std::int64_t value);
 
+    void remapReferences(const engine::CloneMap& map) override {
+        CGroup = map.map(CGroup);
+        WinValue = map.map(WinValue);
+        TxtName = map.map(TxtName);
+        TxtIndex = map.map(TxtIndex);
+    }
+
     engine::Ref<ui::CanvasGroup> CGroup;
     engine::Ref<common::ScoreManager> WinValue;
     engine::Ref<ui::Text> TxtName;
