@@ -13,6 +13,7 @@
 
 #include "apps/client/ClientBindings.h"
 #include "common/context/ClientSetup.h"
+#include "games/slots/views/MobileSlotBonus/MobileSlotBonusCardView.h"
 #include "platform/assets/AssetPack.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
@@ -49,9 +50,9 @@ struct Stage {
     std::unique_ptr<render::Surface> surface = render::OffscreenSurface::create(1280, 720);
     std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
     std::unique_ptr<render::TtfTextMeasurer> measurer;
-    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("main"), builtPack("common"),
+    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("main"),    builtPack("common"),
                                                           builtPack("builtin"), builtPack("bank"),
-                                                          builtPack("dice")};
+                                                          builtPack("dice"),    builtPack("slots")};
     render::PackSprites sprites{[this] { return packs; }};
     std::shared_ptr<common::ClientSetup> setup = MakeClientSetup();
     ui::TemplateLibrary library{setup->classes(), &sprites};
@@ -183,7 +184,35 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
          },
          "content/packs/dice/templates/DiceView/Prefabs"},
     };
+    const char* slots = "content/packs/slots/templates/SlotView/Prefabs";
+    const Case slotCases[] = {
+        // The cards after the reveal: every face shown, all but the matches 3, 8 and 12 dimmed.
+        {"slot_bonus_cards", "BonusCardPrefab",
+         [](engine::GameObject& s) {
+             auto* view = s.getComponent<games::slots::MobileSlotBonusCardView>();
+             ASSERT_NE(view, nullptr);
+             const ui::SpritePtr faces[] = {view->Bonus_5,    view->Bonus_7,  view->Bonus_10,
+                                            view->Bonus_11,   view->Bonus_15, view->Bonus_20,
+                                            view->Bonus_Wild, view->Bonus_10, view->Bonus_5,
+                                            view->Bonus_7,    view->Bonus_15, view->Bonus_10};
+             for (std::size_t k = 0; k < view->CardList.size(); ++k) {
+                 auto& card = view->CardList[k]->gameObject();
+                 card.getComponent<ui::Image>()->setSprite(faces[k]);
+                 card.findChild("Blur")->setActive(k != 2 && k != 7 && k != 11);
+             }
+             s.getComponent<ui::CanvasGroup>()->setAlpha(1);
+         },
+         slots},
+    };
+    std::vector<const Case*> all;
     for (const Case& c : cases) {
+        all.push_back(&c);
+    }
+    for (const Case& c : slotCases) {
+        all.push_back(&c);
+    }
+    for (const Case* each : all) {
+        const Case& c = *each;
         SCOPED_TRACE(c.golden);
         Stage stage(c.folder);
         ASSERT_TRUE(stage.surface && stage.fonts);

@@ -25,7 +25,7 @@ void SlotCardVO::fillDefaults() {
     }
 }
 
-void SlotCardVO::onStart() {
+void SlotCardVO::onCreate() {
     fillDefaults();
     isOpen = false;
     if (BlurObj) {

@@ -25,7 +25,8 @@ class SlotCardVO final : public engine::Cloneable<SlotCardVO> {
     void OpenCard(const ui::SpritePtr& sprite, std::int32_t value);
     void BlurCard(bool isBlur);
 
-    void onStart() override;
+    // Fills the parts the template left empty, closes the card and hides its cover.
+    void onCreate() override;
     void onUpdate() override;
 
     void remapReferences(const engine::CloneMap& map) override {
