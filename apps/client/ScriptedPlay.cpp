@@ -185,11 +185,11 @@ std::vector<PlayStep> EnterTexasRoom(std::string_view tile, std::vector<PlayStep
     return steps;
 }
 
-// The slot game's tile, its full list's first room: the player's own machine, then the
-// given steps. A spin's presentation has begun once the server's pools
-// follow its result ("slot_progressive_update"); the third automatic spin's
-// result comes with another player's jackpot ("progressive_win_event").
-std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then) {
+// The slot game's tile, the first room of its full list (of the second level's tab when
+// asked): the player's own machine, then the given steps. A spin's presentation has begun once the
+// server's pools follow its result ("slot_progressive_update"); the third automatic spin's result
+// comes with another player's jackpot ("progressive_win_event").
+std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then, bool secondLevel = false) {
     using G = common::GameViewModel;
     using F = main::MainViewModel;
     std::vector<PlayStep> steps{
@@ -202,6 +202,12 @@ std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then) {
         Await(G::GamePrefab),
         Await(G::MobileRoomLeave),
         AwaitGone(G::WaitingPrefab)};
+    if (secondLevel) {
+        // The level tabs follow their hidden template; the tab's rows come in with the list's
+        // next refresh, which a picture waits for.
+        steps.insert(steps.end() - 4,
+                     {Click("RoomListPrefab_Ex", "Panel/Tabs/TabLevel[2]"), Snapshot("rooms")});
+    }
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
 }
@@ -736,6 +742,47 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                            AwaitGone(G::BuyInPrefab),
                            Click(G::GamePrefab, "Controls/BtnSpin"),
                            AwaitEvent("slot_progressive_update")})},
+        // The second slot room's machine: a spin into the bonus, three picks, the free spins,
+        // a refused call, Big, the collect at the triple offer; then another player's machine
+        // from the list (her spins, one stopped early) and back with the prompt.
+        {"slots-bonus",
+         "the slot bonus: three cards, the free spins, the gamble; then watching another "
+         "player's machine from the machine list and coming back",
+         EnterSlotMachine({Click(G::GamePrefab, "Controls/BtnSpin"),
+                           Await("BonusCardPrefab"),
+                           Click("BonusCardPrefab", "Panel/Cards/Card3"),
+                           AwaitEvent("slot_bonus_choose_update"),
+                           Click("BonusCardPrefab", "Panel/Cards/Card8"),
+                           AwaitEvent("slot_bonus_choose_update"),
+                           Click("BonusCardPrefab", "Panel/Cards/Card12"),
+                           AwaitEvent("state_change"),
+                           AwaitEvent("slot_progressive_update"),
+                           Snapshot("cards"),
+                           Await("BonusPrefab"),
+                           Click("BonusPrefab", "BtnStart"),
+                           AwaitEvent("progressive_win_event"),
+                           Await("DoubleDownPrefab"),
+                           Click("DoubleDownPrefab", "Panel/BtnBig"),
+                           AwaitEvent("double_down_fail"),
+                           Click("DoubleDownPrefab", "Panel/BtnBig"),
+                           AwaitEvent("slot_bonus_update"),
+                           Snapshot("gamble"),
+                           AwaitEvent("slot_progressive_update"),
+                           Click("DoubleDownPrefab", "Panel/BtnChicken"),
+                           Await("BonusEndPrefab"),
+                           AwaitEvent("state_change"),
+                           AwaitEvent("state_change"),
+                           Click(G::GamePrefab, "Side/BtnMachine"),
+                           AwaitEvent("slot_machine_list_update"),
+                           Snapshot("machines"),
+                           Click("SlotMachineListPrefab", "Machine/List/Content/Row_2"),
+                           Await("SlotSpectatorPrefab"),
+                           AwaitEvent("user_stop_spin"),
+                           Snapshot("watching"),
+                           Click("SlotStopWatchingPrefab", "Back"),
+                           AwaitGone("SlotSpectatorPrefab"),
+                           Await(G::GamePrefab)},
+                          true)},
         // Mira's private rose (the first thrown item of the private list) is booked, comes
         // back as 211 and flies from the own avatar to hers; closed, it hands the turn to a
         // stranger's fireworks.

@@ -604,6 +604,66 @@ TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusa
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The slot bonus on the second slot room: three picks, the free spins from the start
+// press, a refused call and Big again, the collect at the triple offer; then another
+// player's machine from the list and back to the own one.
+TEST(ClientRoad, TheSlotBonusPlayPicksSpinsGamblesAndWatchesAnotherMachine) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "slots-bonus", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::int64_t> picks;
+    std::vector<std::int64_t> calls;
+    std::vector<std::string> statuses;
+    int spins = 0;
+    int collects = 0;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto& p = r.request.parameters;
+        switch (r.request.code) {
+            case 109:
+                picks.push_back(
+                    nlohmann::json::parse(p.text(112).value_or("{}")).value("Index", 0));
+                break;
+            case 110:
+                calls.push_back(std::stoll(p.text(120).value_or("0")));
+                break;
+            case 107:
+                ++collects;
+                break;
+            case 104:
+                ++spins;
+                break;
+            case 100:
+                statuses.emplace_back(p.text(124).value_or("?"));
+                break;
+            default:
+                break;
+        }
+    }
+    EXPECT_EQ(picks, (std::vector<std::int64_t>{3, 8, 12}));
+    EXPECT_EQ(spins, 6);  // the trigger, then the start press and four free spins after it
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{8, 8}));  // the first one refused
+    EXPECT_EQ(collects, 1);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"", "3301", ""}));
+    std::size_t at = 0;
+    for (const char* state :
+         {"1", "2", "3", "4",  "5",  "6",  "7",  "9",  "7",  "9",  "7",  "9", "7",
+          "9", "7", "9", "10", "11", "12", "13", "14", "15", "10", "16", "0"}) {
+        const std::size_t next = log.at("MobileSlotGameMediator:: state " + std::string(state), at);
+        ASSERT_LT(next, log.lines.size()) << "state " << state;
+        at = next + 1;
+    }
+    EXPECT_LT(log.at("SlotDoubleDownStartHandler:: The dice are still on the table"),
+              log.at("MobileSlotDoubleDownView:: refused; the buttons take presses again"));
+    EXPECT_LT(log.at("SlotStatusHandler:: machine 3301 of Mira watched"),
+              log.at("SlotSpinStopEventHandler"));
+    EXPECT_LT(log.at("SlotSpinStopEventHandler"),
+              log.at("SlotStatusHandler:: machine 1207 of guest-local played", at));
+    for (const char* picture : {"lobby-cards.png", "lobby-gamble.png", "lobby.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
+    }
+}
+
 // The dice extras: a bet on Big, the draw of 4, 4, 4 collecting the lost
 // stakes, the settlement paying box by box and the own win to the balance,
 // then the summary rows of that game in both lists and the golden pot opened.
