@@ -95,10 +95,7 @@ void TienLenSlotMobileView::UpdatePlayer(const PlayerItemPtr& playerItem) {
         stopAvatar();
         _AvatarKey.clear();
         if (PlayerAvatar) {
-            if (!defaultAvatarTaken_) {
-                defaultAvatar_ = PlayerAvatar->sprite();
-                defaultAvatarTaken_ = true;
-            }
+            rememberTemplateAvatar();
             PlayerAvatar->setSprite(defaultAvatar_);
         }
     }
@@ -178,7 +175,17 @@ void TienLenSlotMobileView::ClearData() {
     stopAvatar();
     _AvatarKey.clear();
     if (PlayerAvatar) {
+        rememberTemplateAvatar();
         PlayerAvatar->setSprite(nullptr);
+    }
+}
+
+// The template's picture, taken before anything replaces or clears it: a
+// new holder without a picture of their own shows it.
+void TienLenSlotMobileView::rememberTemplateAvatar() {
+    if (!defaultAvatarTaken_ && PlayerAvatar) {
+        defaultAvatar_ = PlayerAvatar->sprite();
+        defaultAvatarTaken_ = true;
     }
 }
 

@@ -105,6 +105,7 @@ class TienLenSlotMobileView : public common::CloneableView<TienLenSlotMobileView
     std::string _playerKey;
     bool _isDirty = false;
     ui::SpritePtr defaultCardEffect;
+    void rememberTemplateAvatar();
     // The template's picture, shown while a new holder's avatar loads.
     ui::SpritePtr defaultAvatar_;
     bool defaultAvatarTaken_ = false;
