@@ -131,7 +131,9 @@ SubPlayerVO* GiftFlights::freeOf(const std::vector<engine::Ref<SubPlayerVO>>& ba
 }
 
 void GiftFlights::Play(End from, End to, const protocol::PlayGiftItem& giftData) {
-    if (!models_.setting || !models_.setting->IsMiniGift() || host_ == nullptr) {
+    // A host that cannot run the flight must not show badges nothing would hide.
+    if (!models_.setting || !models_.setting->IsMiniGift() || host_ == nullptr ||
+        !host_->gameObject().activeInHierarchy()) {
         return;
     }
     // Busy from here on, before the next pump.
