@@ -95,6 +95,31 @@ std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
     return steps;
 }
 
+// Dice's full list, its Tour tab, the tournament room "Dice Tour", then
+// the given steps once the table and the tournament bar are up.
+std::vector<PlayStep> EnterDiceTourRoom(std::vector<PlayStep> then, bool first = true) {
+    using G = common::GameViewModel;
+    using F = main::MainViewModel;
+    using D = games::dice::DiceViewModel;
+    std::vector<PlayStep> steps;
+    if (first) {
+        // Another player's gift arrives as a message box a few seconds in: closed first.
+        steps = {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")};
+    }
+    for (auto& step : std::vector<PlayStep>{
+             Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[2]/Tile/Button"),
+             Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
+             // The tab template is TabLevel[0]; the tabs follow it, Tour last.
+             Click("RoomListPrefab_Ex", "Panel/Tabs/TabLevel[4]"), AwaitGone("WaitingPrefab"),
+             // Level 1's four rows go back to the pool; its last comes out first.
+             Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[3]"),
+             Await(G::GamePrefab), Await(D::TourBarPrefab), AwaitGone(G::WaitingPrefab)}) {
+        steps.push_back(std::move(step));
+    }
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 // The gift's message box closed, the shop opened from the top bar, the
 // product of that list row's buy button tapped, then the given steps.
 std::vector<PlayStep> BuyInShop(std::string_view row, std::vector<PlayStep> then) {
@@ -390,6 +415,40 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Snapshot("chips"), AwaitEvent("show_win_info"), AwaitEvent("dice_message_add_my"),
               AwaitEvent("ROOM_GIFT_UPDATE"), Snapshot("gift"), AwaitEvent("show_win_info"),
               Click(games::dice::DiceViewModel::DiceProgressivePrefab, "Block_1/BtnShowPlayer")})},
+        {"dice-tour",
+         "the tournament room: a bet without credit opens the registration, bought; after the "
+         "start the bar's contestants list",
+         EnterDiceTourRoom(
+             {Click(G::GamePrefab, "Boxes/Box8"), Click(G::GamePrefab, "Boxes/Box8"),
+              Await(games::dice::DiceViewModel::TourUserRegisterPrefab), Snapshot("registration"),
+              Click(games::dice::DiceViewModel::TourUserRegisterPrefab, "Panel/BuyButton"),
+              AwaitGone(games::dice::DiceViewModel::TourUserRegisterPrefab),
+              AwaitEvent("clock_play_tour_update"), Snapshot("started"),
+              Click(games::dice::DiceViewModel::TourBarPrefab, "Bar/UserListButton"),
+              Await(games::dice::DiceViewModel::TourUserListPrefab),
+              AwaitEvent("dice_tour_user_list_update")})},
+        {"dice-tour-host",
+         "signed in as the tournament's host: the bar's setting button, registration closed and "
+         "opened again, players invited",
+         [] {
+             using D = games::dice::DiceViewModel;
+             std::vector<PlayStep> steps{Type(F::LoginPrefab, "Form/Username", "tour-host"),
+                                         Type(F::LoginPrefab, "Form/Password", "Host1234"),
+                                         Click(F::LoginPrefab, "Form/LoginButton")};
+             for (auto& step : EnterDiceTourRoom(
+                      {Click(D::TourBarPrefab, "Bar/SettingButton"), Await(D::TourControllerPrefab),
+                       Click(D::TourControllerPrefab, "Panel/RegistrationDisableButton"),
+                       AwaitEvent("TOUR_ITEM_UPDATE"),
+                       Click(D::TourControllerPrefab, "Panel/RegistrationEnableButton"),
+                       AwaitEvent("TOUR_ITEM_UPDATE"), Snapshot("controls"),
+                       Click(D::TourControllerPrefab, "Panel/TourInviteButton"),
+                       AwaitEvent("main_message")},
+                      false)) {
+                 steps.push_back(std::move(step));
+             }
+             return steps;
+         }(),
+         common::MainStates::login},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
          EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})},
         {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",

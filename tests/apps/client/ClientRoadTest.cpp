@@ -612,6 +612,79 @@ TEST(ClientRoad, TheDiceExtrasPlaySettlesInOrderAndWritesTheGamesSummary) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-gift.png"), 0u);
 }
 
+// The dice room's requests of these codes, in order, as "code room".
+std::vector<std::string> diceRequests(const ClientApp& app, std::vector<std::uint8_t> codes) {
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto* kind = r.request.parameters.find(0);
+        if (kind == nullptr || kind->asInt64() != 4 ||
+            std::find(codes.begin(), codes.end(), r.request.code) == codes.end()) {
+            continue;
+        }
+        sent.push_back(std::to_string(r.request.code) + " " +
+                       r.request.parameters.text(64).value_or("-"));
+    }
+    return sent;
+}
+
+// The tournament room: a bet without credit opens the registration in place
+// of the buy-in, the registration goes out once and closes the pop-up, the
+// start removes nothing but starts the play clock, and the bar's contestants
+// button asks for the list.
+TEST(ClientRoad, TheDiceTourPlayRegistersAndOpensTheContestantsAfterTheStart) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-tour", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(diceRequests(app, {71, 100, 109, 110, 111, 112, 113, 114, 115}),
+              (std::vector<std::string>{"114 dice-4a", "115 dice-4a"}));
+    const auto bar = log.at("AddPrefabCommand:: DiceTourBarPrefab");
+    const auto popUp = log.at("AddPrefabCommand:: TourUserRegisterPrefab");
+    const auto registered = log.at("TourDiceUserRegisterMediator onBuyIn::");
+    const auto closed = log.at("RemovePrefabCommand:: TourUserRegisterPrefab");
+    const auto started = log.at("TourDiceViewControllerMediator:: state_tour_start");
+    const auto list = log.at("AddPrefabCommand:: DiceTourUserListPrefab");
+    EXPECT_LT(bar, popUp);
+    EXPECT_LT(popUp, registered);
+    EXPECT_LT(registered, closed);
+    EXPECT_LT(closed, started);
+    EXPECT_LT(started, list);
+    EXPECT_LT(list, log.lines.size());
+    for (const char* screen : {"DiceTourTopBarPrefab", "DiceTourBottomBarPrefab"}) {
+        EXPECT_EQ(log.count(std::string("PrefabModel:: ADD ") + screen), 1) << screen;
+    }
+    EXPECT_EQ(log.count("AddPrefabCommand:: BuyInPrefab"), 0);
+    EXPECT_EQ(log.count("TemplateLibrary::instantiate"), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-registration.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The tournament's host: the bar's setting button opens the host controls,
+// which close and open registration and send the invitation with the room.
+TEST(ClientRoad, TheDiceTourHostPlayRunsTheHostControlsAndInvites) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-tour-host", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(diceRequests(app, {109, 110, 111, 112, 113, 114}),
+              (std::vector<std::string>{"110 dice-4a", "109 dice-4a"}));
+    std::vector<nlohmann::json> invitations;
+    for (const auto& r : app.Servers().gameRequests()) {
+        if (r.request.code == 79 && r.request.parameters.text(42) == "MainModule") {
+            invitations.push_back(
+                nlohmann::json::parse(r.request.parameters.text(35).value_or("{}")));
+        }
+    }
+    ASSERT_EQ(invitations.size(), 1u);
+    const auto& room = invitations.front();
+    EXPECT_EQ(room.value("RoomID", ""), "dice-4a");
+    EXPECT_EQ(room.value("RoomType", 0), 4);
+    EXPECT_EQ(room.value("Name", ""), "Dice Tour");
+    EXPECT_EQ(room.value("Description", ""), "Join and Play");
+    EXPECT_LT(log.at("AddPrefabCommand:: DiceTourControllerPrefab"), log.at("Request Code::110 "));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-controls.png"), 0u);
+}
+
 // The layout switcher in a dice room: the classic frame's button opens it,
 // the chosen clock layout replaces the frame once the switcher is gone, and
 // the new frame's own button opens the switcher again.

@@ -174,6 +174,7 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"SetSortOrder", "for a template that needs its own drawing order; the wheel does not"},
     {"BlinkLightVO", "a pulsing light for the Texas table layouts; no phone template places one"},
     {"FreezeCountdown", "holds the Texas freeze decoration's parts; no screen places it yet"},
+    {"TourUserGridCellVO", "a row of the dice tournament lobby's name grid, not built yet"},
 };
 
 TEST(ContentScreens, EveryRegisteredClassIsNamedByATemplateOrListedWithAReason) {

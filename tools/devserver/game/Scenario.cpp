@@ -374,6 +374,9 @@ std::vector<std::pair<std::uint8_t, Value>> when(const json& j) {
     }
     std::vector<std::pair<std::uint8_t, Value>> values;
     for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.value().is_object() && it.value().contains("contains")) {
+            continue;
+        }
         auto value = valueSpec(it.value())(net::ParameterTable{});
         if (!value) {
             bad("a case matches constants, not request values");
@@ -381,6 +384,20 @@ std::vector<std::pair<std::uint8_t, Value>> when(const json& j) {
         values.emplace_back(key(it.key()), std::move(*value));
     }
     return values;
+}
+
+// The `{"contains": text}` entries of a case's `when`.
+std::vector<std::pair<std::uint8_t, std::string>> whenContains(const json& j) {
+    std::vector<std::pair<std::uint8_t, std::string>> parts;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.value().is_object() && it.value().contains("contains")) {
+            if (!it.value()["contains"].is_string()) {
+                bad("contains matches a text");
+            }
+            parts.emplace_back(key(it.key()), it.value()["contains"].get<std::string>());
+        }
+    }
+    return parts;
 }
 
 OperationPlan operation(const json& j) {
@@ -396,7 +413,8 @@ OperationPlan operation(const json& j) {
             if (!c.is_object()) {
                 bad("a case is a plan object with \"when\"");
             }
-            plan.cases.push_back({when(c.value("when", json())), operation(c)});
+            plan.cases.push_back({when(c.value("when", json())), operation(c),
+                                  whenContains(c.value("when", json()))});
         }
     }
     if (j.contains("sequence")) {
@@ -427,10 +445,15 @@ bool same(const Value& got, const Value& want) {
 }
 
 bool matches(const PlanCase& c, const net::ParameterTable& request) {
-    return std::all_of(c.when.begin(), c.when.end(), [&](const auto& w) {
-        const auto* v = request.find(w.first);
-        return v != nullptr && same(*v, w.second);
-    });
+    return std::all_of(c.when.begin(), c.when.end(),
+                       [&](const auto& w) {
+                           const auto* v = request.find(w.first);
+                           return v != nullptr && same(*v, w.second);
+                       }) &&
+           std::all_of(c.contains.begin(), c.contains.end(), [&](const auto& w) {
+               const auto text = request.text(w.first);
+               return text && text->find(w.second) != std::string::npos;
+           });
 }
 
 const ReplyPlan* resolve(OperationPlan& plan, const net::ParameterTable& request) {

@@ -72,6 +72,8 @@ struct OperationPlan {
 struct PlanCase {
     std::vector<std::pair<std::uint8_t, net::Value>> when;
     OperationPlan plan;
+    // Text parameters that must hold these texts (`{"contains": text}` in `when`).
+    std::vector<std::pair<std::uint8_t, std::string>> contains;
 };
 
 // What the local game server answers, read from a JSON scenario file.
