@@ -439,15 +439,18 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::GamePrefab, "Bottom/BtnBet"),
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},
+        // The next game has a player dealer, whose total bet covers what the table's pile
+        // falls short of, and two room gifts bought elsewhere (one to the dealer).
         {"dice-extras",
          "a dice table's extras: a bet's chips on its box, the settlement paying the own win, "
-         "the board's win summary, then the golden pot opened over the table",
+         "the board's win summary, a room gift, the next game, then the golden pot opened",
          EnterDiceRoom(
              {Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
               Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
               AwaitEvent("dice_message_add_all"), Click(G::GamePrefab, "Boxes/Box8"),
               Click(G::GamePrefab, "Boxes/Box8"), AwaitEvent("bet_event"), AwaitEvent("bet_event"),
               Snapshot("chips"), AwaitEvent("show_win_info"), AwaitEvent("dice_message_add_my"),
+              AwaitEvent("ROOM_GIFT_UPDATE"), Snapshot("gift"), AwaitEvent("show_win_info"),
               Click(games::dice::DiceViewModel::DiceProgressivePrefab, "Block_1/BtnShowPlayer")})},
         {"dice-tour",
          "the tournament room: a bet without credit opens the registration, bought; after the "

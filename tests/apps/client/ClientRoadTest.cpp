@@ -666,7 +666,8 @@ TEST(ClientRoad, TheSlotBonusPlayPicksSpinsGamblesAndWatchesAnotherMachine) {
 
 // The dice extras: a bet on Big, the draw of 4, 4, 4 collecting the lost
 // stakes, the settlement paying box by box and the own win to the balance,
-// then the summary rows of that game in both lists and the golden pot opened.
+// then the summary rows of that game in both lists, the next game with its
+// room gifts and player dealer, and the golden pot opened.
 TEST(ClientRoad, TheDiceExtrasPlaySettlesInOrderAndWritesTheGamesSummary) {
     TempDir dir;
     RunLog log;
@@ -694,6 +695,30 @@ TEST(ClientRoad, TheDiceExtrasPlaySettlesInOrderAndWritesTheGamesSummary) {
     EXPECT_EQ(log.count("MobileDiceChipView:: box 4 to the balance"), 0) << "no own stake there";
     EXPECT_EQ(log.count("MobileDiceWinView:: my row"), 1);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-chips.png"), 0u);
+
+    // The next game: two room gifts routed from the shop, one to the player
+    // dealer's avatar; the pile of Big pays One and Two, falls short for
+    // Small, and the player dealer's total bet (anchor 21) covers it; no box
+    // of the player's flies to the balance.
+    const std::vector<std::string_view> next{
+        "RoomPlayGiftCommand: gift_rose",
+        "MobileDiceGiftView:: gift gift_rose flies from Left0 to Right0",
+        "MobileDiceGiftView:: gift gift_rose flies from Left1 to BtnPlayerDealer",
+        "MobileDiceGiftView:: gift gift_rose landed",
+        "MobileDiceChipView:: box 8 lost to the table 3000",
+        "MobileDiceChipView:: box 1 payout 1000 from anchor 18",
+        "MobileDiceChipView:: box 2 payout 1000 from anchor 18",
+        "MobileDiceChipView:: box 7 payout 2500 short at anchor 18",
+        "MobileDiceChipView:: box 7 payout 2500 from anchor 21",
+        "MobileDiceWinView:: all row Dealer: Kai\n<color=#ff0000ff>-1.5k</color>",
+    };
+    for (std::string_view line : next) {
+        const std::size_t found = log.at(line, at);
+        ASSERT_LT(found, log.lines.size()) << line;
+        at = found;
+    }
+    EXPECT_EQ(log.count("to the balance"), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-gift.png"), 0u);
 }
 
 // The dice room's requests of these codes, in order, as "code room".

@@ -142,7 +142,6 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"WebglView.ConnectingStateView",
      "the browser table shows no connecting screen; a template may place it"},
     {"CenterBackgroundView", "the first tile layout; the browser lobby's template uses the second"},
-    {"SubPlayerVO", "a badge of the game tables' gift panels, whose screens are not built yet"},
     {"SettingButtonItem", "an entry of a settings menu that no screen fills"},
     {"SettingSliderItem", "an entry of a settings menu that no screen fills"},
     {"SettingSwitchItem", "an entry of a settings menu that no screen fills"},
