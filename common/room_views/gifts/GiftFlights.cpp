@@ -86,18 +86,35 @@ void GiftFlights::Init(engine::Component& host, Parts parts, Models models, std:
 }
 
 void GiftFlights::AddGift(const protocol::PlayGiftItem& data) {
+    if (Classify(data) == Kind::Small) {
+        Queue(data);
+    }
+}
+
+GiftFlights::Kind GiftFlights::Classify(const protocol::PlayGiftItem& data) const {
     const std::string key = text(data.ProductKey);
     const auto product = models_.shop ? models_.shop->GetProductItemByKey(key) : std::nullopt;
     if (!product) {
         log::info(logName_ + ":: no product " + key + ", gift dropped");
-        return;
+        return Kind::Unknown;
     }
     if (text(product->Description).find(kShowBig) != std::string::npos) {
         log::info(logName_ + ":: big gift " + key + " plays full-screen");
-        return;
+        return Kind::Big;
     }
+    return Kind::Small;
+}
+
+void GiftFlights::Queue(const protocol::PlayGiftItem& data) {
     const bool mine = !myUserKey_.empty() && text(data.SenderId) == myUserKey_;
-    (mine ? prioritizeList_ : normalList_).push_back(data);
+    if (mine) {
+        prioritizeList_.push_back(data);
+    } else if (maxWaiting_ == 0 || normalList_.size() < maxWaiting_) {
+        normalList_.push_back(data);
+    } else {
+        log::info(logName_ + ":: " + std::to_string(maxWaiting_) + " gifts wait; gift " +
+                  text(data.GiftId) + " dropped");
+    }
 }
 
 void GiftFlights::CheckGiftAction() {
@@ -226,8 +243,9 @@ engine::Routine GiftFlights::fly(End from, End to, protocol::PlayGiftItem giftDa
     if (auto* state = item->state()) {
         state->onEvent([this](anim::TrackEntry&, const anim::Event& e) { HandlerSpineEvent(e); });
     }
-    log::info(logName_ + ":: gift " + giftId + " flies from " + start->name() + " to " +
-              end->name());
+    log::info(logName_ + ":: gift " + giftId + " flies from " +
+              (from.label.empty() ? start->name() : from.label) + " to " +
+              (to.label.empty() ? end->name() : to.label));
     item->gameObject().setPosition(start->position());
     item->setAnimation(0, kThrow, true);
     tween::moveWorld(*tweens_, item->gameObject(), end->position(), kFlySeconds);
