@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/anim/AnimationState.h"
+#include "common/room_views/gifts/GiftFigures.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
-#include "platform/tween/NodeTweens.h"
 
 namespace quorva::common {
 namespace {
 
-constexpr std::string_view kThrow = "throw";
 constexpr std::string_view kAct = "act";
 constexpr std::string_view kShowBig = "showbig";
 
@@ -164,34 +162,12 @@ void GiftFlights::Play(End from, End to, const protocol::PlayGiftItem& giftData)
 }
 
 anim::SkeletonGraphic* GiftFlights::GetQuickGiftItem() {
-    if (!parts_.use) {
-        return nullptr;
-    }
-    anim::SkeletonGraphic* item = nullptr;
-    if (parts_.pool && parts_.pool->childCount() > 0) {
-        item = parts_.pool->child(0)->getComponent<anim::SkeletonGraphic>();
-    }
-    if (item == nullptr) {
-        if (!parts_.item || host_ == nullptr || host_->scene() == nullptr) {
-            return nullptr;
-        }
-        engine::GameObject& made =
-            host_->scene()->instantiate(parts_.item->gameObject(), parts_.use.get());
-        item = made.getComponent<anim::SkeletonGraphic>();
-        if (item == nullptr) {
-            return nullptr;
-        }
-    }
-    item->gameObject().setParent(parts_.use.get(), false);
-    return item;
+    return GiftFigures::Take(host_ != nullptr ? host_->scene() : nullptr, parts_.pool.get(),
+                             parts_.use.get(), parts_.item.get());
 }
 
 void GiftFlights::poolInto(const Lot& lot, anim::SkeletonGraphic& item) {
-    item.initialize(false);
-    item.gameObject().setActive(false);
-    if (lot.pool) {
-        item.gameObject().setParent(lot.pool.get(), false);
-    }
+    GiftFigures::Give(item, lot.pool.get());
 }
 
 void GiftFlights::PoolQuickGiftItem(anim::SkeletonGraphic& item) {
@@ -206,16 +182,7 @@ void GiftFlights::HandlerSpineEvent(const anim::Event& e) {
 }
 
 std::shared_ptr<const anim::SkeletonData> GiftFlights::skeleton(const std::string& giftId) const {
-    if (giftId.empty() || !models_.spine) {
-        return nullptr;
-    }
-    const auto asset = models_.spine->GetSkelDataAsset(giftId);
-    if (!asset || !asset->bytes) {
-        return nullptr;
-    }
-    const std::string_view json(reinterpret_cast<const char*>(asset->bytes->data()),
-                                asset->bytes->size());
-    return anim::SkeletonData::parse(json, asset->name);
+    return GiftFigures::Skeleton(models_.spine.get(), giftId);
 }
 
 engine::Routine GiftFlights::fly(End from, End to, protocol::PlayGiftItem giftData) {
@@ -236,19 +203,12 @@ engine::Routine GiftFlights::fly(End from, End to, protocol::PlayGiftItem giftDa
         co_return;
     }
     landing.item = item;
-    item->gameObject().setActive(true);
-    item->gameObject().setLocalScale(engine::Vector3::one());
-    item->setSkeletonData(data);
-    item->initialize(true);
-    if (auto* state = item->state()) {
-        state->onEvent([this](anim::TrackEntry&, const anim::Event& e) { HandlerSpineEvent(e); });
-    }
     log::info(logName_ + ":: gift " + giftId + " flies from " +
               (from.label.empty() ? start->name() : from.label) + " to " +
               (to.label.empty() ? end->name() : to.label));
-    item->gameObject().setPosition(start->position());
-    item->setAnimation(0, kThrow, true);
-    tween::moveWorld(*tweens_, item->gameObject(), end->position(), kFlySeconds);
+    GiftFigures::Throw(
+        *item, data, [this](anim::TrackEntry&, const anim::Event& e) { HandlerSpineEvent(e); },
+        start->position(), end->position(), *tweens_);
     co_await engine::waitSeconds(kFlySeconds);
 
     end = to.object();
