@@ -26,7 +26,8 @@ struct TableClasses {
             .ref("PositionEffect", as<S>(&S::PositionEffect), Need::Optional)
             .ref("WaitingBorder", as<S>(&S::WaitingBorder), Need::Optional)
             .ref("PleaseSit", as<S>(&S::PleaseSit), Need::Optional)
-            .ref("HoldInfo", as<S>(&S::HoldInfo), Need::Optional);
+            .ref("HoldInfo", as<S>(&S::HoldInfo), Need::Optional)
+            .ref("SeatButton", as<S>(&S::SeatButton), Need::Optional);
         return b;
     }
 
@@ -38,7 +39,17 @@ struct TableClasses {
             .ref("SlotHolder", as<V>(&V::SlotHolder), Need::Required)
             .ref("CardPlaceHolder", as<V>(&V::CardPlaceHolder), Need::Required)
             .refs("Slots", as<V>(&V::Slots), Need::Required)
-            .ref("EffectHandler", as<V>(&V::EffectHandler), Need::Required);
+            .ref("EffectHandler", as<V>(&V::EffectHandler), Need::Required)
+            .ref("SortCardButton", as<V>(&V::SortCardButton), Need::Optional)
+            .ref("SkipMoveButton", as<V>(&V::SkipMoveButton), Need::Optional)
+            .ref("MoveButton", as<V>(&V::MoveButton), Need::Optional)
+            .ref("UnSitButton", as<V>(&V::UnSitButton), Need::Optional)
+            .ref("AddBalanceButton", as<V>(&V::AddBalanceButton), Need::Optional)
+            .ref("DistractBalanceButton", as<V>(&V::DistractBalanceButton), Need::Optional)
+            .ref("PlayButton", as<V>(&V::PlayButton), Need::Optional)
+            .ref("AutoMove", as<V>(&V::AutoMove), Need::Optional)
+            .ref("AutoSkip", as<V>(&V::AutoSkip), Need::Optional)
+            .ref("BalanceText", as<V>(&V::BalanceText), Need::Optional);
         return b;
     }
 

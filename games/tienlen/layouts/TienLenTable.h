@@ -11,6 +11,7 @@
 #include "common/context/MediatedView.h"
 #include "common/models/IMainUserModel.h"
 #include "games/tienlen/layouts/TableCards.h"
+#include "games/tienlen/layouts/TableTurns.h"
 #include "games/tienlen/models/ICardModel.h"
 #include "games/tienlen/models/ITienLenGameModel.h"
 #include "games/tienlen/rules/Stack.h"
@@ -27,14 +28,15 @@
 
 namespace quorva::games::tienlen {
 
-// What the desktop and modern tables share: the screen references and card
-// stores, the models, the seat mapping, card creation, the two sorts and the
-// clean-ups. Derived names its dimming and moving components (Blur, Mover),
-// its log name (kName), and lays out, deals and raises the forced card
-// itself (ReArrangeCard, DealAndWait, raiseForcedCard). Raises no events.
+// What the desktop and modern tables share about cards: the screen
+// references and card stores, the models, the seat mapping, card creation,
+// the two sorts and the clean-ups (the seat side is TableTurns). Derived names its dimming and
+// moving components (Blur, Mover), its log name (kName), and lays out, deals and raises the forced
+// card itself (ReArrangeCard, DealAndWait, raiseForcedCard). Raises no events.
 template <class Derived, class Seat, class Card, class Effect>
-class TienLenTable : public common::CloneableView<Derived> {
+class TienLenTable : public TableTurns<Derived> {
   public:
+    using CardView = Card;
     using Hand = std::map<std::int32_t, engine::Ref<engine::GameObject>>;
     static constexpr std::int32_t kSeats = 4;
     static constexpr std::int32_t kHandSize = 13;
@@ -44,6 +46,7 @@ class TienLenTable : public common::CloneableView<Derived> {
         if (!random) {
             random = std::make_shared<engine::Random>();
         }
+        this->wireControls();
     }
 
     // Face pictures of the layout's class, for the whole run.
@@ -226,9 +229,7 @@ class TienLenTable : public common::CloneableView<Derived> {
     engine::NotCopied<std::shared_ptr<const ui::SpriteSource>> sprites;
     engine::NotCopied<std::shared_ptr<engine::IRandom>> random;
 
-  protected:
-    Derived& self() { return static_cast<Derived&>(*this); }
-
+    // --- helpers of the shared seat side
     std::string ownKey() const {
         if (!MainUser || !MainUser->UserItem()) {
             return {};
@@ -253,6 +254,10 @@ class TienLenTable : public common::CloneableView<Derived> {
         }
         object = {};
     }
+
+  protected:
+    Derived& self() { return static_cast<Derived&>(*this); }
+
     Card& makeHandCard(engine::GameObject& object, const TienLenCard& card) {
         object.setName(card.ToString());
         auto& view = object.template addComponent<Card>();

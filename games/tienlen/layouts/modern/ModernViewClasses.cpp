@@ -25,7 +25,8 @@ void registerSeat(ui::ClassRegistry& r) {
 }
 
 void registerTable(ui::ClassRegistry& r) {
-    TableClasses::Table<TienLenView>(r, "TienLenView");
+    TableClasses::Table<TienLenView>(r, "TienLenView")
+        .ref("UnsitHolder", &TienLenView::UnsitHolder, Need::Optional);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/context/EventNames.h"
+#include "common/room_views/screens/RoomScreensInstall.h"
 #include "common/view_objects/ViewObjectClasses.h"
 #include "games/tienlen/views/mobile/TienLenMobileView.h"
 #include "games/tienlen/views/mobile/TienLenViewClasses.h"
@@ -34,6 +35,7 @@ struct TableRoom : TienLenRoom {
 
     TableRoom() {
         common::RegisterViewObjectClasses(s.setup->classes());
+        common::RegisterRoomScreenClasses(s.setup->classes());
         RegisterTienLenViewClasses(s.setup->classes());
         ui::TemplateLibrary library;
         library.setTheme(::quorva::testing::contentTheme(QUORVA_SOURCE_DIR "/content"));
