@@ -51,7 +51,11 @@ void TienLenSlotView::startRing(std::int64_t remainTime, std::int64_t totalTime)
     _fillTweener.kill(false);
     SetRemainingTime(static_cast<double>(remainTime), totalTime);
     if (WaitingBorder && tweens_ && remainTime > 0) {
-        _fillTweener = tween::fillTo(*tweens_, *WaitingBorder, 0, static_cast<double>(remainTime));
+        // Linear: the ring shows the time left.
+        tween::Options linear;
+        linear.ease = tween::Ease::Linear;
+        _fillTweener =
+            tween::fillTo(*tweens_, *WaitingBorder, 0, static_cast<double>(remainTime), linear);
     }
 }
 
