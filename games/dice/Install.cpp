@@ -4,6 +4,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "games/dice/DiceContextView.h"
+#include "games/dice/tournament/TourDiceInstall.h"
 #include "games/dice/views/DiceViewsInstall.h"
 
 namespace quorva::games::dice {
@@ -11,6 +12,7 @@ namespace quorva::games::dice {
 void install(common::ClientSetup& setup) {
     setup.addModule(kDiceContextViewScript, [] { return std::make_unique<DiceContextView>(); });
     InstallDiceViews(setup);
+    InstallTourScreens(setup);
 }
 
 }  // namespace quorva::games::dice

@@ -4,8 +4,8 @@
 
 #include "common/room_views/chat/ChatInputText.h"
 #include "common/room_views/chat/ChatStyleControls.h"
-#include "common/room_views/chat/GridChatStickerVO.h"
 #include "common/room_views/chat/MobileChatOutPutCellVO.h"
+#include "common/room_views/chat/StickerGridRow.h"
 #include "common/validation/UserHelper.h"
 #include "platform/engine/IClock.h"
 #include "platform/engine/Scene.h"
@@ -207,46 +207,13 @@ ui::ListItem* GlobalChatView::MakeChatRow(ui::ListView& list, int index) {
 }
 
 ui::ListItem* GlobalChatView::MakeStickerRow(ui::ListView& list, int index) {
-    const int rows = common::chat_input::StickerRows(ListKeySticker.size(), mItemCountPerRow);
-    if (index < 0 || index >= rows) {
-        return nullptr;
-    }
-    auto* row = list.newItem(GridStickerPrefab);
-    if (row == nullptr) {
-        return nullptr;
-    }
-    auto* grid = row->gameObject().getComponent<common::GridChatStickerVO>();
-    if (grid == nullptr) {
-        return row;
-    }
-    if (!row->initDone) {
-        row->initDone = true;
-        grid->Init();
-    }
-    const std::string base = ImageConfigItem ? ImageConfigItem->BaseUrl.value_or("") : "";
-    const auto perRow = static_cast<std::size_t>(mItemCountPerRow);
-    // A row template with fewer buttons shows the positions it has.
-    for (std::size_t c = 0; c < perRow && c < grid->ListSticker.size(); ++c) {
-        auto* sticker = grid->ListSticker[c].get();
-        if (sticker == nullptr) {
-            continue;
-        }
-        const std::size_t at = static_cast<std::size_t>(index) * perRow + c;
-        if (at >= ListKeySticker.size()) {
-            sticker->gameObject().setActive(false);
-            continue;
-        }
-        sticker->gameObject().setActive(true);
-        const std::string key = ListKeySticker[at];
-        sticker->SetData(key, AssetBundle.get(), base);
-        if (auto* button = sticker->BtnClick.get()) {
-            button->onClick.replace([this, key] {
-                playClick();
-                SendSticker(key);
-            });
-        }
-    }
-    return row;
+    return common::chat_input::MakeStickerRow(
+        list, index, GridStickerPrefab, ListKeySticker, mItemCountPerRow, AssetBundle.get(),
+        ImageConfigItem ? ImageConfigItem->BaseUrl.value_or("") : "",
+        [this](const std::string& key) {
+            playClick();
+            SendSticker(key);
+        });
 }
 
 bool GlobalChatView::CheckSpamer() {

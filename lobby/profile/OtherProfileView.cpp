@@ -3,25 +3,10 @@
 #include "common/format/MoneyHelper.h"
 #include "common/images/LoadRemoteImage.h"
 #include "common/validation/UserHelper.h"
+#include "platform/ui/OptionalRefs.h"
 #include "platform/ui/RichText.h"
 
 namespace quorva::lobby {
-namespace {
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
-void showButton(ui::Button* button, bool on) {
-    if (button != nullptr) {
-        button->gameObject().setActive(on);
-    }
-}
-
-}  // namespace
-
 void OtherProfileView::playClick() {
     if (soundModel) {
         soundModel->Play(std::string(common::SoundModel::SOUND_CLICK), false, 0);
@@ -40,7 +25,7 @@ void OtherProfileView::wire(ui::Button* button, std::string_view event) {
 }
 
 void OtherProfileView::Init() {
-    show(CoverObj.get(), true);
+    ui::show(CoverObj.get(), true);
     const auto me = mainUserModel ? mainUserModel->UserItem() : nullptr;
     myRole = me ? profile_rules::CheckRole(*me) : Role::user;
     wire(BtnBG.get(), CLICK_CLOSE_EVENT);
@@ -64,7 +49,7 @@ void OtherProfileView::Init() {
         t->setText(common::MoneyHelper::ConvertMoneyWithComma(
             userItem.BankItem ? userItem.BankItem->Coin : 0));
     }
-    show(ObjEmptyGift.get(), !userItem.PlayGiftItem.has_value());
+    ui::show(ObjEmptyGift.get(), !userItem.PlayGiftItem.has_value());
     if (auto* gift = GiftVO.get()) {
         gift->gameObject().setActive(userItem.PlayGiftItem.has_value());
         if (userItem.PlayGiftItem) {
@@ -72,19 +57,19 @@ void OtherProfileView::Init() {
         }
     }
     wire(BtnGift.get(), CLICK_GIFT_EVENT);
-    showButton(BtnKickUser.get(), false);
-    showButton(BtnKickIP.get(), false);
-    show(BankObj.get(), false);
+    ui::show(BtnKickUser.get(), false);
+    ui::show(BtnKickIP.get(), false);
+    ui::show(BankObj.get(), false);
     const auto* badge = common::UserHelper::Achievement(userItem);
     if (badge != nullptr && badge->Url.value_or("null") != "null") {
-        show(BankObj.get(), true);
+        ui::show(BankObj.get(), true);
         if (BankImage.get() != nullptr) {
             badgeLoad_ = startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
                 base + badge->Url.value_or(""), BankImage, false));
         }
     }
     fillRoom();
-    show(CoverObj.get(), false);
+    ui::show(CoverObj.get(), false);
     otherRole = profile_rules::CheckRole(userItem);
     wire(BtnGive.get(), CLICK_GIVE_EVENT);
     if (auto* where = BtnWhere.get()) {
@@ -110,8 +95,8 @@ void OtherProfileView::Init() {
                                  : std::string());
     }
     if (profile_rules::KickShown(myRole, otherRole)) {
-        showButton(BtnKickUser.get(), true);
-        showButton(BtnKickIP.get(), true);
+        ui::show(BtnKickUser.get(), true);
+        ui::show(BtnKickIP.get(), true);
         wire(BtnKickUser.get(), CLICK_KICK_USER_EVENT);
         wire(BtnKickIP.get(), CLICK_KICK_IP_EVENT);
     }

@@ -5,17 +5,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/ui/OptionalRefs.h"
 #include "platform/ui/RichText.h"
 #include "protocol/shared/CodeTable.h"
 
 namespace quorva::lobby {
 namespace {
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
 
 void turn(engine::GameObject* arrow) {
     if (arrow != nullptr) {
@@ -86,7 +81,7 @@ void UserInfoView::loadAvatar() {
 }
 
 void UserInfoView::Init() {
-    show(CoverObj.get(), true);
+    ui::show(CoverObj.get(), true);
     const auto wire = [this](ui::Button* b, std::string_view event) {
         if (b != nullptr) {
             b->setNavigation(ui::NavigationMode::None);
@@ -105,7 +100,7 @@ void UserInfoView::Init() {
     if (auto* field = InputFieldDesc.get()) {
         field->setText(me.UserMessage.value_or(""));
         field->onValueChanged().add(
-            [this](const std::string&) { show(ObjDescError.get(), false); });
+            [this](const std::string&) { ui::show(ObjDescError.get(), false); });
         field->onEndEdit().add([this](const std::string& text) {
             const auto now = UserModel ? UserModel->UserItem() : nullptr;
             if (!now || text != now->UserMessage.value_or("")) {
@@ -113,7 +108,7 @@ void UserInfoView::Init() {
             }
         });
     }
-    show(ObjDescError.get(), false);
+    ui::show(ObjDescError.get(), false);
     fillGift(me);
     wire(BtnGift.get(), CLICK_GIFT_EVENT);
     wire(BtnLog.get(), CLICK_LOGS_EVENT);
@@ -137,12 +132,12 @@ void UserInfoView::Init() {
         });
     }
     setEditable(false);
-    show(BankObj.get(), false);
+    ui::show(BankObj.get(), false);
     if (badgeShown(bankItem)) {
-        show(BankObj.get(), true);
+        ui::show(BankObj.get(), true);
         UpdateBank();
     }
-    show(CoverObj.get(), false);
+    ui::show(CoverObj.get(), false);
     if (auto* password = BtnPassword.get()) {
         password->setInteractable(LoginItem &&
                                   LoginItem->Provider == protocol::SocialProviderCode::Quorva);
@@ -170,7 +165,7 @@ void UserInfoView::fillNames(const protocol::UserItem& user) {
 }
 
 void UserInfoView::fillGift(const protocol::UserItem& user) {
-    show(ObjEmptyGift.get(), !user.PlayGiftItem.has_value());
+    ui::show(ObjEmptyGift.get(), !user.PlayGiftItem.has_value());
     if (auto* gift = GiftVO.get()) {
         gift->gameObject().setActive(user.PlayGiftItem.has_value());
         if (user.PlayGiftItem) {
@@ -192,7 +187,8 @@ void UserInfoView::chooseAvatar(ui::Button& button, const std::string& url) {
 }
 
 void UserInfoView::fillChoices() {
-    show(ImgSelectedAvatar.get() != nullptr ? &ImgSelectedAvatar->gameObject() : nullptr, false);
+    ui::show(ImgSelectedAvatar.get() != nullptr ? &ImgSelectedAvatar->gameObject() : nullptr,
+             false);
     const auto user = UserModel ? UserModel->UserItem() : nullptr;
     const std::string own =
         user && user->AvatarItem ? user->AvatarItem->OriginalUrl.value_or("") : std::string();
@@ -298,7 +294,8 @@ void UserInfoView::UpdateProfile() {
 }
 
 void UserInfoView::CancelSetUp() {
-    show(ImgSelectedAvatar.get() != nullptr ? &ImgSelectedAvatar->gameObject() : nullptr, false);
+    ui::show(ImgSelectedAvatar.get() != nullptr ? &ImgSelectedAvatar->gameObject() : nullptr,
+             false);
     const auto user = UserModel ? UserModel->UserItem() : nullptr;
     const protocol::UserItem me = user ? *user : protocol::UserItem{};
     if (auto* field = InputFieldDesc.get()) {

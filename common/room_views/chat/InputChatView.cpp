@@ -1,7 +1,7 @@
 #include "common/room_views/chat/InputChatView.h"
 
 #include "common/room_views/chat/ChatStyleControls.h"
-#include "common/room_views/chat/GridChatStickerVO.h"
+#include "common/room_views/chat/StickerGridRow.h"
 #include "platform/engine/IClock.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
@@ -330,50 +330,13 @@ void InputChatView::buildStickers() {
 }
 
 ui::ListItem* InputChatView::MakeStickerRow(ui::ListView& list, int index) {
-    const int rows = chat_input::StickerRows(ListKeySticker.size(), mItemCountPerRow);
-    if (index < 0 || index >= rows) {
-        return nullptr;
-    }
-    auto* row = list.newItem(GridStickerPrefab);
-    if (row == nullptr) {
-        return nullptr;
-    }
-    auto* grid = row->gameObject().getComponent<GridChatStickerVO>();
-    if (grid == nullptr) {
-        return row;
-    }
-    if (!row->initDone) {
-        row->initDone = true;
-        grid->Init();
-    }
-    const std::string base = ImageConfigItem ? ImageConfigItem->BaseUrl.value_or("") : "";
-    for (std::int32_t i = 0; i < mItemCountPerRow; ++i) {
-        // A row template with fewer buttons shows the positions it has.
-        if (static_cast<std::size_t>(i) >= grid->ListSticker.size()) {
-            break;
-        }
-        auto* sticker = grid->ListSticker[static_cast<std::size_t>(i)].get();
-        if (sticker == nullptr) {
-            continue;
-        }
-        const auto at =
-            static_cast<std::size_t>(index) * static_cast<std::size_t>(mItemCountPerRow) +
-            static_cast<std::size_t>(i);
-        if (at >= ListKeySticker.size()) {
-            sticker->gameObject().setActive(false);
-            continue;
-        }
-        sticker->gameObject().setActive(true);
-        const std::string key = ListKeySticker[at];
-        sticker->SetData(key, AssetBundle.get(), base);
-        if (auto* button = sticker->BtnClick.get()) {
-            button->onClick.replace([this, key] {
-                playClick();
-                SendGift(key);
-            });
-        }
-    }
-    return row;
+    return chat_input::MakeStickerRow(list, index, GridStickerPrefab, ListKeySticker,
+                                      mItemCountPerRow, AssetBundle.get(),
+                                      ImageConfigItem ? ImageConfigItem->BaseUrl.value_or("") : "",
+                                      [this](const std::string& key) {
+                                          playClick();
+                                          SendGift(key);
+                                      });
 }
 
 void InputChatView::onUpdate() {

@@ -3,32 +3,11 @@
 #include "common/format/MoneyHelper.h"
 #include "common/images/LoadRemoteImage.h"
 #include "platform/log/Log.h"
+#include "platform/ui/OptionalRefs.h"
 #include "platform/ui/RichText.h"
 #include "social/friends/views/FriendUserParts.h"
 
 namespace quorva::social {
-namespace {
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
-void show(ui::Button* button, bool on) {
-    if (button != nullptr) {
-        button->gameObject().setActive(on);
-    }
-}
-
-void setText(ui::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->setText(value);
-    }
-}
-
-}  // namespace
-
 std::optional<protocol::UserItem> MobileFriendDetailView::other() const {
     return FriendItem ? FriendItem->OtherUserItem() : std::nullopt;
 }
@@ -65,7 +44,7 @@ void MobileFriendDetailView::keyed(ui::Button* button, const ioc::Key<std::strin
 
 void MobileFriendDetailView::Init() {
     HideAllButtonAction();
-    setText(TxtDetailMsg.get(), "...");
+    ui::setText(TxtDetailMsg.get(), "...");
     const auto plain = [this](ui::Button* button, const ioc::Key<>& event) {
         if (button != nullptr) {
             button->onClick.replace([this, &event] {
@@ -102,13 +81,13 @@ void MobileFriendDetailView::Init() {
         kick->onClick.replace([this] { viewDispatcher().dispatch(EVENT_KICK_IP); });
     }
     UpdateView();
-    show(Cover.get(), false);
+    ui::show(Cover.get(), false);
 }
 
 void MobileFriendDetailView::HideAllButtonAction() {
     for (auto* b : {BtnAccept.get(), BtnUnFriend.get(), BtnCancel.get(), BtnDeny.get(),
                     BtnBlock.get(), BtnUnBlock.get()}) {
-        show(b, false);
+        ui::show(b, false);
     }
     if (auto* chat = BtnPrivateChat.get()) {
         chat->setInteractable(false);
@@ -122,10 +101,10 @@ void MobileFriendDetailView::UpdateView() {
     }
     const std::string name = user->UserName.value_or("");
     const bool blocked = FriendItem->IsBlockedByMe() || FriendItem->IsBlockedByOther();
-    show(PanelNormalView.get(), !blocked);
-    show(PanelBlockView.get(), blocked);
+    ui::show(PanelNormalView.get(), !blocked);
+    ui::show(PanelBlockView.get(), blocked);
     if (blocked) {
-        setText(TxtBlockName.get(), ui::escapeRichText(name));
+        ui::setText(TxtBlockName.get(), ui::escapeRichText(name));
     } else {
         fillNormal(*user);
     }
@@ -135,26 +114,26 @@ void MobileFriendDetailView::UpdateView() {
 
 void MobileFriendDetailView::fillNormal(const protocol::UserItem& user) {
     const std::string name = ui::escapeRichText(user.UserName.value_or(""));
-    setText(TxtHeadUserName.get(), name);
-    setText(TxtHeadStatus.get(), "");
+    ui::setText(TxtHeadUserName.get(), name);
+    ui::setText(TxtHeadStatus.get(), "");
     if (auto* avatar = AvatarImage.get()) {
         avatar->setSprite(nullptr);
         avatarLoad_.stop();
         avatarLoad_ = startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
             friend_user::avatarUrl(user), AvatarImage, true));
     }
-    setText(TxtName.get(), name);
-    setText(TxtDesc.get(), ui::escapeRichText(user.UserMessage.value_or("")));
-    setText(TxtCoin.get(),
-            common::MoneyHelper::ConvertMoneyWithComma(user.BankItem ? user.BankItem->Coin : 0));
+    ui::setText(TxtName.get(), name);
+    ui::setText(TxtDesc.get(), ui::escapeRichText(user.UserMessage.value_or("")));
+    ui::setText(TxtCoin.get(), common::MoneyHelper::ConvertMoneyWithComma(
+                                   user.BankItem ? user.BankItem->Coin : 0));
     if (auto* border = AvatarBorder.get()) {
         border->ChangeGender(friend_user::genderSlug(user));
     }
     if (auto* status = StatusVO.get()) {
         status->ChangeStatus(user.isLogin, friend_user::statusSlug(user));
     }
-    show(ObjEmptyGift.get(), !user.PlayGiftItem);
-    show(ObjGiftHolder.get(), user.PlayGiftItem.has_value());
+    ui::show(ObjEmptyGift.get(), !user.PlayGiftItem);
+    ui::show(ObjGiftHolder.get(), user.PlayGiftItem.has_value());
     if (auto* gift = GiftVO.get(); gift != nullptr && user.PlayGiftItem) {
         gift->SetData(baseUrl(), *user.PlayGiftItem);
     }
@@ -165,11 +144,11 @@ void MobileFriendDetailView::fillNormal(const protocol::UserItem& user) {
     if (where != nullptr) {
         where->setInteractable(false);
     }
-    setText(TxtWhere.get(), "None");
+    ui::setText(TxtWhere.get(), "None");
     if (line.room && line.sameRoom) {
-        setText(TxtWhere.get(), "Same Room");
+        ui::setText(TxtWhere.get(), "Same Room");
     } else if (line.room) {
-        setText(TxtWhere.get(), ui::escapeRichText(line.room->Name.value_or("")));
+        ui::setText(TxtWhere.get(), ui::escapeRichText(line.room->Name.value_or("")));
         if (where != nullptr) {
             where->setInteractable(line.clickable);
             where->onClick.replace([this, room = *line.room] {
@@ -178,10 +157,10 @@ void MobileFriendDetailView::fillNormal(const protocol::UserItem& user) {
             });
         }
     }
-    show(BankObj.get(), false);
+    ui::show(BankObj.get(), false);
     badgeLoad_.stop();
     if (const auto url = friend_user::achievementUrl(user); url && BankImage) {
-        show(BankObj.get(), true);
+        ui::show(BankObj.get(), true);
         badgeLoad_ = startRoutine(
             common::LoadRemoteImage::RealLoadImageSprite(baseUrl() + *url, BankImage, false));
     }
@@ -192,8 +171,8 @@ void MobileFriendDetailView::fillStaff(const protocol::UserItem& user) {
     myRole = me ? friend_card::CheckRole(*me) : Role::user;
     otherRole = friend_card::CheckRole(user);
     const bool kicks = friend_card::KickShown(myRole, otherRole);
-    show(BtnKickIP.get(), kicks);
-    show(BtnKickUser.get(), kicks);
+    ui::show(BtnKickIP.get(), kicks);
+    ui::show(BtnKickUser.get(), kicks);
 }
 
 void MobileFriendDetailView::fillRelation(const std::string& name) {
@@ -206,12 +185,12 @@ void MobileFriendDetailView::fillRelation(const std::string& name) {
         {BtnCancel.get(), B::kCancel}, {BtnUnFriend.get(), B::kUnFriend},
         {BtnBlock.get(), B::kBlock},   {BtnUnBlock.get(), B::kUnBlock}};
     for (const auto& [button, bit] : buttons) {
-        show(button, (relation.buttons & bit) != 0);
+        ui::show(button, (relation.buttons & bit) != 0);
     }
     if (auto* chat = BtnPrivateChat.get()) {
         chat->setInteractable(relation.chat);
     }
-    setText(TxtDetailMsg.get(), ui::escapeRichText(relation.message));
+    ui::setText(TxtDetailMsg.get(), ui::escapeRichText(relation.message));
 }
 
 }  // namespace quorva::social

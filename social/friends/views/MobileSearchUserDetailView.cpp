@@ -3,32 +3,11 @@
 #include "common/format/MoneyHelper.h"
 #include "common/images/LoadRemoteImage.h"
 #include "platform/log/Log.h"
+#include "platform/ui/OptionalRefs.h"
 #include "platform/ui/RichText.h"
 #include "social/friends/views/FriendUserParts.h"
 
 namespace quorva::social {
-namespace {
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
-void show(ui::Button* button, bool on) {
-    if (button != nullptr) {
-        button->gameObject().setActive(on);
-    }
-}
-
-void setText(ui::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->setText(value);
-    }
-}
-
-}  // namespace
-
 std::string MobileSearchUserDetailView::shownKey() const {
     return currentUserItem ? currentUserItem->UserKey.value_or("") : std::string();
 }
@@ -66,9 +45,9 @@ void MobileSearchUserDetailView::keyed(ui::Button* button, const ioc::Key<std::s
 }
 
 void MobileSearchUserDetailView::Init() {
-    show(Cover.get(), true);
+    ui::show(Cover.get(), true);
     HideAllButtonAction();
-    setText(TxtDetailMsg.get(), "...");
+    ui::setText(TxtDetailMsg.get(), "...");
     if (auto* b = BtnReport.get()) {
         b->onClick.replace([this] {
             playClick();
@@ -142,7 +121,7 @@ void MobileSearchUserDetailView::Init() {
 }
 
 void MobileSearchUserDetailView::ShowCover() {
-    show(Cover.get(), true);
+    ui::show(Cover.get(), true);
 }
 
 void MobileSearchUserDetailView::HideAllButtonAction() {
@@ -153,21 +132,21 @@ void MobileSearchUserDetailView::HideAllButtonAction() {
     }
     for (auto* b : {BtnFriendRequest.get(), BtnAccept.get(), BtnUnFriend.get(), BtnCancel.get(),
                     BtnDeny.get(), BtnBlock.get(), BtnUnBlock.get(), BtnMyProfile.get()}) {
-        show(b, false);
+        ui::show(b, false);
     }
 }
 
 void MobileSearchUserDetailView::ViewUpdate(const protocol::UserItem& user) {
     HideAllButtonAction();
-    show(Cover.get(), false);
+    ui::show(Cover.get(), false);
     currentUserItem = user;
-    show(PanelNormalView.get(), true);
-    show(PanelBlockView.get(), false);
+    ui::show(PanelNormalView.get(), true);
+    ui::show(PanelBlockView.get(), false);
     const std::string key = user.UserKey.value_or("");
     const bool me = isMe(key);
-    setText(TxtName.get(), ui::escapeRichText(user.UserName.value_or("")));
-    setText(TxtCoin.get(),
-            common::MoneyHelper::ConvertMoneyWithComma(user.BankItem ? user.BankItem->Coin : 0));
+    ui::setText(TxtName.get(), ui::escapeRichText(user.UserName.value_or("")));
+    ui::setText(TxtCoin.get(), common::MoneyHelper::ConvertMoneyWithComma(
+                                   user.BankItem ? user.BankItem->Coin : 0));
     if (AvatarImage) {
         avatarLoad_.stop();
         avatarLoad_ = startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
@@ -179,9 +158,9 @@ void MobileSearchUserDetailView::ViewUpdate(const protocol::UserItem& user) {
     if (auto* border = AvatarBorder.get()) {
         border->ChangeGender(friend_user::genderSlug(user));
     }
-    setText(TxtDesc.get(), ui::escapeRichText(user.UserMessage.value_or("")));
-    show(ObjEmptyGift.get(), !user.PlayGiftItem);
-    show(ObjGiftHolder.get(), user.PlayGiftItem.has_value());
+    ui::setText(TxtDesc.get(), ui::escapeRichText(user.UserMessage.value_or("")));
+    ui::show(ObjEmptyGift.get(), !user.PlayGiftItem);
+    ui::show(ObjGiftHolder.get(), user.PlayGiftItem.has_value());
     if (auto* gift = GiftVO.get(); gift != nullptr && user.PlayGiftItem) {
         gift->SetData(baseUrl(), *user.PlayGiftItem);
     }
@@ -189,10 +168,10 @@ void MobileSearchUserDetailView::ViewUpdate(const protocol::UserItem& user) {
     if (auto* give = BtnGive.get()) {
         give->setInteractable(!key.empty() && !me);
     }
-    show(BankObj.get(), false);
+    ui::show(BankObj.get(), false);
     badgeLoad_.stop();
     if (const auto url = friend_user::achievementUrl(user); url && BankImage) {
-        show(BankObj.get(), true);
+        ui::show(BankObj.get(), true);
         badgeLoad_ = startRoutine(
             common::LoadRemoteImage::RealLoadImageSprite(baseUrl() + *url, BankImage, false));
     }
@@ -202,7 +181,7 @@ void MobileSearchUserDetailView::ViewUpdate(const protocol::UserItem& user) {
 
 void MobileSearchUserDetailView::fillRoom(const protocol::UserItem& user, bool me) {
     auto* where = BtnWhere.get();
-    setText(TxtWhere.get(), "None");
+    ui::setText(TxtWhere.get(), "None");
     if (me) {
         return;
     }
@@ -215,10 +194,10 @@ void MobileSearchUserDetailView::fillRoom(const protocol::UserItem& user, bool m
         return;
     }
     if (line.sameRoom) {
-        setText(TxtWhere.get(), "Same Room");
+        ui::setText(TxtWhere.get(), "Same Room");
         return;
     }
-    setText(TxtWhere.get(), ui::escapeRichText(line.room->Name.value_or("")));
+    ui::setText(TxtWhere.get(), ui::escapeRichText(line.room->Name.value_or("")));
     if (where != nullptr) {
         where->setInteractable(line.clickable);
         where->onClick.replace([this, room = *line.room] {
@@ -233,8 +212,8 @@ void MobileSearchUserDetailView::fillStaff(const protocol::UserItem& user) {
     myRole = me ? friend_card::CheckRole(*me) : Role::user;
     otherRole = friend_card::CheckRole(user);
     const bool kicks = friend_card::KickShown(myRole, otherRole);
-    show(BtnKickUser.get(), kicks);
-    show(BtnKickIP.get(), kicks);
+    ui::show(BtnKickUser.get(), kicks);
+    ui::show(BtnKickIP.get(), kicks);
     // No sound for the kicks.
     if (auto* kick = BtnKickUser.get(); kick != nullptr && kicks) {
         kick->onClick.replace([this] { viewDispatcher().dispatch(EVENT_KICK_USER); });
@@ -263,12 +242,12 @@ void MobileSearchUserDetailView::fillRelation(const std::string& key, bool me) {
                                                         {BtnUnBlock.get(), B::kUnBlock},
                                                         {BtnMyProfile.get(), SB::kProfile}};
     for (const auto& [button, bit] : buttons) {
-        show(button, (relation.buttons & bit) != 0);
+        ui::show(button, (relation.buttons & bit) != 0);
     }
     if (auto* chat = BtnPrivateChat.get()) {
         chat->setInteractable(relation.chat);
     }
-    setText(TxtDetailMsg.get(), ui::escapeRichText(relation.message));
+    ui::setText(TxtDetailMsg.get(), ui::escapeRichText(relation.message));
 }
 
 }  // namespace quorva::social

@@ -1,6 +1,7 @@
 #include "social/friends/views/MobileSearchUserListView.h"
 
 #include "platform/log/Log.h"
+#include "platform/ui/OptionalRefs.h"
 #include "social/friends/views/LoadMoreView.h"
 #include "social/friends/views/SearchUserCellView.h"
 
@@ -8,12 +9,6 @@ namespace quorva::social {
 namespace {
 
 using S = MobileSearchUserListView::LoadingTipStatus;
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
 
 }  // namespace
 
@@ -47,7 +42,7 @@ void MobileSearchUserListView::playClick() {
 
 void MobileSearchUserListView::showList(bool on) {
     if (auto* list = mLoopListView.get()) {
-        show(&list->gameObject(), on);
+        ui::show(&list->gameObject(), on);
     }
 }
 
@@ -154,8 +149,8 @@ void MobileSearchUserListView::UpdateLoadingTip(LoadMoreView& item) {
     if (!tip) {
         return;
     }
-    show(item.mArrow.get(), tip->arrow);
-    show(item.mWaitingIcon.get(), tip->waiting);
+    ui::show(item.mArrow.get(), tip->arrow);
+    ui::show(item.mWaitingIcon.get(), tip->waiting);
     if (auto* text = item.mText.get()) {
         text->setText(std::string(tip->text));
     }

@@ -3,21 +3,10 @@
 #include "common/validation/UserHelper.h"
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/OptionalRefs.h"
 
 namespace quorva::social {
 namespace {
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
-void show(ui::Button* button, bool on) {
-    if (button != nullptr) {
-        button->gameObject().setActive(on);
-    }
-}
 
 // Length in UTF-16 units: a four-byte UTF-8 sequence counts two.
 std::int32_t utf16Units(std::string_view text) {
@@ -67,8 +56,8 @@ void MobileSearchUserView::playClick() {
 }
 
 void MobileSearchUserView::showModes(bool on) {
-    show(BtnSearchNormal.get(), on);
-    show(BtnSearchOnline.get(), on);
+    ui::show(BtnSearchNormal.get(), on);
+    ui::show(BtnSearchOnline.get(), on);
 }
 
 void MobileSearchUserView::Init() {
@@ -127,7 +116,7 @@ void MobileSearchUserView::OnSearchClick() {
         viewDispatcher().dispatch(SHOW_MESSAGE_EVENT, std::string(kTooShort));
         return;
     }
-    show(Cover.get(), true);
+    ui::show(Cover.get(), true);
     protocol::SearchItem item;
     item.SearchText = text;
     item.Page = 0;
@@ -142,7 +131,7 @@ void MobileSearchUserView::OnSearchNormal() {
     if (auto* field = SearchField.get()) {
         field->activate();
     }
-    show(ClearButton.get(), true);
+    ui::show(ClearButton.get(), true);
 }
 
 void MobileSearchUserView::OnSearchOnline() {
@@ -152,7 +141,7 @@ void MobileSearchUserView::OnSearchOnline() {
         field->setText(kOnline);
     }
     OnSearchClick();
-    show(ClearButton.get(), true);
+    ui::show(ClearButton.get(), true);
 }
 
 void MobileSearchUserView::ExitSearchMode() {
@@ -161,14 +150,14 @@ void MobileSearchUserView::ExitSearchMode() {
     if (auto* field = SearchField.get()) {
         field->setText("");
     }
-    show(ClearButton.get(), false);
+    ui::show(ClearButton.get(), false);
     if (auto model = SearchUserModel.get()) {
         model->Clear();
     }
 }
 
 void MobileSearchUserView::HideCover() {
-    show(Cover.get(), false);
+    ui::show(Cover.get(), false);
 }
 
 }  // namespace quorva::social

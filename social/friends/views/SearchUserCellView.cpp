@@ -4,21 +4,12 @@
 
 #include "common/images/LoadRemoteImage.h"
 #include "platform/log/Log.h"
+#include "platform/ui/OptionalRefs.h"
 #include "platform/ui/RichText.h"
 #include "social/friends/views/FriendItemView.h"
 #include "social/friends/views/FriendUserParts.h"
 
 namespace quorva::social {
-namespace {
-
-void setText(ui::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->setText(value);
-    }
-}
-
-}  // namespace
-
 std::string SearchUserCellView::MessageOf(const common::FriendItemSuper& entry) {
     if (entry.IsBlockedByMe()) {
         return "Blocked By Me";
@@ -61,7 +52,7 @@ void SearchUserCellView::parts(const protocol::UserItem& user, const std::string
         avatarLoad_ = startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
             friend_user::avatarUrl(user), ImgAvatar, true));
     }
-    setText(UserNameText.get(), name);
+    ui::setText(UserNameText.get(), name);
     if (auto* d = DescText.get()) {
         d->SetData(user.UserMessage.value_or(""), kDescLimit);
     }
@@ -95,13 +86,13 @@ void SearchUserCellView::SetData(const common::FriendEntry& friendItem, bool isS
     const Time at =
         now ? now()
             : std::chrono::time_point_cast<json::DateTime::Ticks>(std::chrono::system_clock::now());
-    setText(TimeText.get(), FriendItemView::TimeLabel(friendItem->LastUpdate().utc(), at,
-                                                      FriendItemView::LocalZone(at)));
+    ui::setText(TimeText.get(), FriendItemView::TimeLabel(friendItem->LastUpdate().utc(), at,
+                                                          FriendItemView::LocalZone(at)));
     const auto count = friendItem->NewMessageCount();
     if (auto* badge = ImgCountText.get()) {
         badge->gameObject().setActive(count >= 1);
     }
-    setText(MessageCountText.get(), FriendItemView::UnreadText(count));
+    ui::setText(MessageCountText.get(), FriendItemView::UnreadText(count));
     Select(isSelected);
 }
 
@@ -109,8 +100,8 @@ void SearchUserCellView::SetData(const protocol::UserItem& userItem, bool isSele
     if (auto* m = MessageText.get()) {
         m->SetData("...", common::SubTextVO::kNoLimit);
     }
-    setText(TimeText.get(), "");
-    setText(MessageCountText.get(), "");
+    ui::setText(TimeText.get(), "");
+    ui::setText(MessageCountText.get(), "");
     if (auto* badge = ImgCountText.get()) {
         badge->gameObject().setActive(false);
     }

@@ -139,7 +139,15 @@ const std::map<std::string, Form>& forms() {
              }
              auto k = integer<std::uint8_t>(j["key"], "requestJson key");
              json fields = j.value("set", json::object());
-             return [k, fields](const net::ParameterTable& request) -> std::optional<Value> {
+             // Members filled from the JSON under another key ("{Member}" texts).
+             json fills = j.value("fill", json::object());
+             if (!fills.is_object() || (!fills.empty() && !j.contains("fillFrom"))) {
+                 bad("requestJson fill needs {\"Member\": \"text\"} and fillFrom");
+             }
+             const auto from =
+                 fills.empty() ? k : integer<std::uint8_t>(j["fillFrom"], "requestJson fillFrom");
+             return [k, fields, fills,
+                     from](const net::ParameterTable& request) -> std::optional<Value> {
                  const auto* v = request.find(k);
                  if (v == nullptr || !v->isText()) {
                      return std::nullopt;
@@ -150,6 +158,21 @@ const std::map<std::string, Form>& forms() {
                  }
                  for (const auto& [name, value] : fields.items()) {
                      payload[name] = value;
+                 }
+                 if (!fills.empty()) {
+                     const auto* source = request.find(from);
+                     const json asked =
+                         source != nullptr && source->isText()
+                             ? json::parse(*source->get<std::string>(), nullptr, false)
+                             : json();
+                     for (const auto& [name, text] : fills.items()) {
+                         if (!text.is_string()) {
+                             continue;
+                         }
+                         if (auto value = filled(text.get<std::string>(), asked)) {
+                             payload[name] = *value;
+                         }
+                     }
                  }
                  return Value(payload.dump());
              };
@@ -374,6 +397,9 @@ std::vector<std::pair<std::uint8_t, Value>> when(const json& j) {
     }
     std::vector<std::pair<std::uint8_t, Value>> values;
     for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.value().is_object() && it.value().contains("contains")) {
+            continue;
+        }
         auto value = valueSpec(it.value())(net::ParameterTable{});
         if (!value) {
             bad("a case matches constants, not request values");
@@ -381,6 +407,20 @@ std::vector<std::pair<std::uint8_t, Value>> when(const json& j) {
         values.emplace_back(key(it.key()), std::move(*value));
     }
     return values;
+}
+
+// The `{"contains": text}` entries of a case's `when`.
+std::vector<std::pair<std::uint8_t, std::string>> whenContains(const json& j) {
+    std::vector<std::pair<std::uint8_t, std::string>> parts;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.value().is_object() && it.value().contains("contains")) {
+            if (!it.value()["contains"].is_string()) {
+                bad("contains matches a text");
+            }
+            parts.emplace_back(key(it.key()), it.value()["contains"].get<std::string>());
+        }
+    }
+    return parts;
 }
 
 OperationPlan operation(const json& j) {
@@ -396,7 +436,8 @@ OperationPlan operation(const json& j) {
             if (!c.is_object()) {
                 bad("a case is a plan object with \"when\"");
             }
-            plan.cases.push_back({when(c.value("when", json())), operation(c)});
+            plan.cases.push_back({when(c.value("when", json())), operation(c),
+                                  whenContains(c.value("when", json()))});
         }
     }
     if (j.contains("sequence")) {
@@ -427,10 +468,15 @@ bool same(const Value& got, const Value& want) {
 }
 
 bool matches(const PlanCase& c, const net::ParameterTable& request) {
-    return std::all_of(c.when.begin(), c.when.end(), [&](const auto& w) {
-        const auto* v = request.find(w.first);
-        return v != nullptr && same(*v, w.second);
-    });
+    return std::all_of(c.when.begin(), c.when.end(),
+                       [&](const auto& w) {
+                           const auto* v = request.find(w.first);
+                           return v != nullptr && same(*v, w.second);
+                       }) &&
+           std::all_of(c.contains.begin(), c.contains.end(), [&](const auto& w) {
+               const auto text = request.text(w.first);
+               return text && text->find(w.second) != std::string::npos;
+           });
 }
 
 const ReplyPlan* resolve(OperationPlan& plan, const net::ParameterTable& request) {
@@ -473,6 +519,9 @@ std::optional<Scenario> Scenario::parse(std::string_view text, std::string& erro
         Scenario s;
         s.application_ = j.value("application", std::string());
         s.onConnect_ = events(j.value("onConnect", json()));
+        if (j.contains("session")) {
+            s.session_ = integer<std::uint8_t>(j["session"], "session");
+        }
         if (j.contains("operations")) {
             for (auto it = j["operations"].begin(); it != j["operations"].end(); ++it) {
                 s.operations_[key(it.key())] = operation(it.value());

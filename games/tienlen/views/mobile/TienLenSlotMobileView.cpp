@@ -95,10 +95,7 @@ void TienLenSlotMobileView::UpdatePlayer(const PlayerItemPtr& playerItem) {
         stopAvatar();
         _AvatarKey.clear();
         if (PlayerAvatar) {
-            if (!defaultAvatarTaken_) {
-                defaultAvatar_ = PlayerAvatar->sprite();
-                defaultAvatarTaken_ = true;
-            }
+            rememberTemplateAvatar();
             PlayerAvatar->setSprite(defaultAvatar_);
         }
     }
@@ -119,6 +116,9 @@ void TienLenSlotMobileView::UpdatePlayer(const PlayerItemPtr& playerItem) {
     LoadAvatar(userKey);
     if (BorderVO) {
         BorderVO->ChangeGender(playerItem->GenderKey.value_or(""));
+    }
+    if (GiftVO) {
+        GiftVO->ShowStayGift(ui::SpritePtr());
     }
     stopTimer(true);
     if (gameModel && gameModel->GameState() == kStatePlay && playerItem->isOnGame) {
@@ -170,6 +170,9 @@ void TienLenSlotMobileView::ClearData() {
         ChipInfoBox->gameObject().setActive(false);
     }
     UpdateHoldMoney("");
+    if (GiftVO) {
+        GiftVO->ClearAllGift();
+    }
     show(ObjPlayed, false);
     show(SitImage, true);
     show(Info, false);
@@ -178,7 +181,17 @@ void TienLenSlotMobileView::ClearData() {
     stopAvatar();
     _AvatarKey.clear();
     if (PlayerAvatar) {
+        rememberTemplateAvatar();
         PlayerAvatar->setSprite(nullptr);
+    }
+}
+
+// The template's picture, taken before anything replaces or clears it: a
+// new holder without a picture of their own shows it.
+void TienLenSlotMobileView::rememberTemplateAvatar() {
+    if (!defaultAvatarTaken_ && PlayerAvatar) {
+        defaultAvatar_ = PlayerAvatar->sprite();
+        defaultAvatarTaken_ = true;
     }
 }
 

@@ -234,6 +234,19 @@ TEST_F(SeatTest, HeldSeatsStopLookingAndLatePicturesNeverLandElsewhere) {
     EXPECT_EQ(http->sent().size(), 1U) << "the emptied seat looks for nobody";
 }
 
+TEST_F(SeatTest, ANewHolderAfterAnEmptiedSeatShowsTheTemplatePicture) {
+    const auto templatePicture =
+        std::make_shared<const ui::Sprite>(ui::Sprite{"avatars/default_1", {}, {}});
+    seat->PlayerAvatar->setSprite(templatePicture);
+    seat->ClearData();  // seats start emptied before anybody sits
+    EXPECT_EQ(seat->PlayerAvatar->sprite(), nullptr);
+    users->ADD(user("me", ""));  // a guest: no picture of their own
+    seat->UpdatePlayer(record("me"));
+    run(2.5);
+    EXPECT_EQ(seat->PlayerAvatar->sprite(), templatePicture);
+    EXPECT_TRUE(http->sent().empty());
+}
+
 TEST_F(SeatTest, CardEffectShowsForThreeSecondsThenRestores) {
     seat->ApplyCardEffect();
     EXPECT_TRUE(seat->CardEffect->gameObject().activeSelf());

@@ -102,6 +102,31 @@ TEST(Scenario, CasesAndSequencesPickThePlanPerRequest) {
     }
 }
 
+// A case may ask a text parameter to hold a text (a login by user name).
+TEST(Scenario, ACaseMatchesATextThatHoldsAGivenPart) {
+    std::string error;
+    auto s = Scenario::parse(R"({"operations": {"30": {"returnCode": 9, "cases": [
+        {"when": {"34": {"contains": "\"UserName\":\"host\""}, "0": 1}, "returnCode": 1}]}}})",
+                             error);
+    ASSERT_TRUE(s) << error;
+    struct Row {
+        ParameterTable request;
+        std::int16_t returnCode;
+    };
+    const Row rows[] = {
+        {{{0, Value(1)}, {34, Value(R"({"UserName":"host","Password":"x"})")}}, 1},
+        {{{0, Value(1)}, {34, Value(R"({"UserName":"hostess"})")}}, 9},
+        {{{34, Value(R"({"UserName":"host"})")}}, 9},
+        {{{0, Value(1)}, {34, Value(5)}}, 9},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(s->replyFor(30, row.request)->returnCode, row.returnCode);
+    }
+    EXPECT_FALSE(Scenario::parse(R"({"operations": {"30": {"cases": [
+        {"when": {"34": {"contains": 5}}}]}}})",
+                                 error));
+}
+
 TEST(Scenario, PartsFollowTheFirstReply) {
     std::string error;
     auto s = Scenario::parse(R"({"operations": {"66": {"parameters": {"46": "0"}, "parts": [
