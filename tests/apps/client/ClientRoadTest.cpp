@@ -331,7 +331,6 @@ TEST(ClientRoad, TheTienLenPlayPlaysTheScriptedGameToItsResults) {
     }
 }
 
-<<<<<<< HEAD
 // The further Tien Len tables from the room's layout button: the desktop
 // table before sitting, the modern one after the phone table's lead. Each
 // plays the scripted game to its results through its own mediator: the
@@ -396,7 +395,8 @@ TEST(ClientRoad, TheFurtherTienLenTablesPlayTheScriptedGameToItsResults) {
             EXPECT_GT(std::filesystem::file_size(play.dir.path() / picture), 0u) << picture;
         }
     }
-=======
+}
+
 // The gifts play: the scripted game's quick and staying gifts fly between the
 // two seated bots, a spectator's shop gift flies from a badge to a seat and
 // leaves its picture, and the jackpot panel opens on the counted prize.
@@ -421,7 +421,6 @@ TEST(ClientRoad, TheTienLenGiftsPlayShowsTheTableGiftsAndTheJackpot) {
     EXPECT_LT(start, prize);
     EXPECT_LT(flies, log.lines.size());
     EXPECT_EQ(log.count("no skeleton data for gift"), 0);
->>>>>>> refs/heads/main
 }
 
 // The VIP gift play: the room's view description adds the panel, the gifts
