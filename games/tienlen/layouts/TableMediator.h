@@ -71,6 +71,7 @@ class TableMediator : public ioc::MediatorFor<View> {
         if (gameModel->InitComplete()) {
             restoreTurn();
             v.SetRotate(DidSitDown());
+            v.UpdatePlayers();
             this->dispatcher().dispatch(E::TIENLEN_INIT_GAME);
             logReplay();
         } else {
