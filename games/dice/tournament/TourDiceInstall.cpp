@@ -8,6 +8,7 @@
 #include "games/dice/tournament/TourDiceController/TourDiceControllerMediator.h"
 #include "games/dice/tournament/TourDiceInitialize/TourDiceInitializeMediator.h"
 #include "games/dice/tournament/TourDiceSetting/TourDiceSettingMediator.h"
+#include "games/dice/tournament/TourDiceShowWinner/TourDiceShowWinnerMediator.h"
 #include "games/dice/tournament/TourDiceUserList/TourDiceUserListMediator.h"
 #include "games/dice/tournament/TourDiceUserList/TourUserGridCellVO.h"
 #include "games/dice/tournament/TourDiceUserRegister/TourDiceUserRegisterMediator.h"
@@ -155,6 +156,31 @@ void registerSetting(ui::ClassRegistry& r) {
     }
 }
 
+void registerWinners(ui::ClassRegistry& r) {
+    using V = TourDiceShowWinnerView;
+    r.add<V>("TourDiceShowWinnerView")
+        .ref("ImgFreeTour", &V::ImgFreeTour, Need::Required)
+        .ref("ImgEasyTour", &V::ImgEasyTour, Need::Required)
+        .ref("ImgKillerTour", &V::ImgKillerTour, Need::Required)
+        .ref("TxtTotalCoin", &V::TxtTotalCoin, Need::Required)
+        .ref("TxtTotalGem", &V::TxtTotalGem, Need::Required)
+        .ref("ObjTotalGem", &V::ObjTotalGem, Need::Required)
+        .ref("TxtCoin_1", &V::TxtCoin_1, Need::Required)
+        .ref("TxtGem_1", &V::TxtGem_1, Need::Required)
+        .ref("ObjGem_1", &V::ObjGem_1, Need::Required)
+        .ref("TxtWinnerName_1", &V::TxtWinnerName_1, Need::Required)
+        .ref("TxtCoin_2", &V::TxtCoin_2, Need::Required)
+        .ref("TxtGem_2", &V::TxtGem_2, Need::Required)
+        .ref("ObjGem_2", &V::ObjGem_2, Need::Required)
+        .ref("TxtWinnerName_2", &V::TxtWinnerName_2, Need::Required)
+        .ref("TxtCoin_3", &V::TxtCoin_3, Need::Required)
+        .ref("TxtGem_3", &V::TxtGem_3, Need::Required)
+        .ref("ObjGem_3", &V::ObjGem_3, Need::Required)
+        .ref("TxtWinnerName_3", &V::TxtWinnerName_3, Need::Required)
+        .ref("TimeDateStart", &V::TimeDateStart, Need::Required)
+        .ref("BtnTourUsers", &V::BtnTourUsers, Need::Required);
+}
+
 }  // namespace
 
 void RegisterTourClasses(ui::ClassRegistry& registry) {
@@ -167,6 +193,7 @@ void RegisterTourClasses(ui::ClassRegistry& registry) {
     registerBars(registry);
     registerLobby(registry);
     registerSetting(registry);
+    registerWinners(registry);
 }
 
 void InstallTourScreens(common::ClientSetup& setup) {
@@ -181,6 +208,7 @@ void InstallTourScreens(common::ClientSetup& setup) {
         m.bind<TourDiceClockView, TourDiceClockMediator>();
         m.bind<TourDiceInitializeView, TourDiceInitializeMediator>();
         m.bind<TourDiceSettingView, TourDiceSettingMediator>();
+        m.bind<TourDiceShowWinnerView, TourDiceShowWinnerMediator>();
     });
 }
 
