@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/dice/tournament/TourDiceSetting/TourDiceSettingView.h"
+#include "games/dice/views/DiceViewsInstall.h"
 #include "tests/games/dice/tournament/TourScreensFixture.h"
 
 namespace quorva::games::dice {
@@ -25,6 +26,7 @@ struct Form {
     engine::UtcTime now = sys_days{2024y / May / 7} + 10h + 20s;
 
     Form() {
+        RegisterDiceViewClasses(ui::ClassRegistry::global());
         t.s.clock.setUtcNow(now);
         t.s.clock.setUtcOffset(7h);
         t.room.Dispatcher().addListener(108, [this](const ioc::Event& e) {
@@ -45,6 +47,10 @@ struct Form {
             v.BtnCalendar = button("CalendarButton");
             v.TxtCalendar = &root.createChild("Date").addComponent<ui::Text>();
             v.ErrorText = &root.createChild("Error").addComponent<ui::Text>();
+            auto& calendar = root.createChild("Calendar");
+            v.Calendar = &calendar.addComponent<CalendarController>();
+            v.Calendar->_calendarPanel = &calendar.createChild("Panel");
+            v.Calendar->TxtTarget = v.TxtCalendar;
             for (const V::Choice& c : V::Choices()) {
                 v.*c.list = &root.createChild("List").addComponent<ui::Dropdown>();
             }
@@ -161,6 +167,12 @@ TEST(TourDiceSettingView, ChoicesRepeatSharesAndAnUnreadableDate) {
 
 TEST(TourDiceSettingMediator, ClosesAndAReopenedFormIsBackOnItsDefaults) {
     Form f;
+    // The form's calendar is its own copy's, and opens from the button.
+    auto* panel = f.v->Calendar->_calendarPanel.get();
+    ASSERT_EQ(panel, f.v->gameObject().findChild("Calendar")->findChild("Panel"));
+    EXPECT_FALSE(panel->activeSelf());
+    f.v->BtnCalendar->press();
+    EXPECT_TRUE(panel->activeSelf());
     f.pick(&V::RepeateDropdown, "Yes");
     f.pick(&V::HourDropdown, "06 PM");
     f.v->ClickButton->press();
