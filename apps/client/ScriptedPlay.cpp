@@ -533,24 +533,57 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Await(games::dice::DiceViewModel::TourUserListPrefab),
               AwaitEvent("dice_tour_user_list_update")})},
         {"dice-tour-host",
-         "signed in as the tournament's host: the bar's setting button, registration closed and "
-         "opened again, players invited",
+         "signed in as the tournament's host: registration closed and opened, players invited; "
+         "back in the room, now waiting: the set-up form, the lobby with its count-down, "
+         "registration, the contestants, the start, the stop, the winners and the reset",
          [] {
              using D = games::dice::DiceViewModel;
+             constexpr auto C = D::TourControllerPrefab;
+             constexpr auto S = D::TourSettingPrefab;
+             constexpr auto L = D::TourInitializePrefab;
+             constexpr auto R = D::TourUserRegisterPrefab;
              std::vector<PlayStep> steps{Type(F::LoginPrefab, "Form/Username", "tour-host"),
                                          Type(F::LoginPrefab, "Form/Password", "Host1234"),
                                          Click(F::LoginPrefab, "Form/LoginButton")};
-             for (auto& step : EnterDiceTourRoom(
-                      {Click(D::TourBarPrefab, "Bar/SettingButton"), Await(D::TourControllerPrefab),
-                       Click(D::TourControllerPrefab, "Panel/RegistrationDisableButton"),
-                       AwaitEvent("TOUR_ITEM_UPDATE"),
-                       Click(D::TourControllerPrefab, "Panel/RegistrationEnableButton"),
-                       AwaitEvent("TOUR_ITEM_UPDATE"), Snapshot("controls"),
-                       Click(D::TourControllerPrefab, "Panel/TourInviteButton"),
-                       AwaitEvent("main_message")},
-                      false)) {
-                 steps.push_back(std::move(step));
-             }
+             auto add = [&steps](std::vector<PlayStep> more) {
+                 steps.insert(steps.end(), more.begin(), more.end());
+             };
+             add(EnterDiceTourRoom(
+                 {Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/RegistrationDisableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Click(C, "Panel/RegistrationEnableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Snapshot("controls"), Click(C, "Panel/TourInviteButton"),
+                  AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+                  Click(C, "Panel/CloseButton"), AwaitGone(C),
+                  Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
+                  Await("RoomTypeListPrefab")},
+                 false));
+             // The local server finds the room waiting for a set-up on a second entry.
+             add(EnterDiceTourRoom(
+                 {Await(D::TourWaitingPrefab), Click(D::TourBarPrefab, "Bar/SettingButton"),
+                  Await(S), Click(S, "Panel/Calendar/Field/BtnCalendar"),
+                  Click(S, "Panel/Calendar/Panel/Month/Next"),
+                  Click(S, "Panel/Calendar/Panel/Grid/Item17"),
+                  // An open drop-down lists its options under the screen's root.
+                  Click(S, "Panel/HourDropdown/List"), Click(S, "/DropdownList/Option18"),
+                  Click(S, "Panel/MinDropdown/List"), Click(S, "/DropdownList/Option2"),
+                  Click(S, "Panel/TourTypeDropdown/List"), Click(S, "/DropdownList/Option2"),
+                  Snapshot("setting"), Click(S, "Panel/TourInitializeButton"), AwaitGone(S),
+                  Await(L), AwaitEvent("clock_start_tour_update"), Snapshot("tour-lobby"),
+                  Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/RegistrationEnableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Click(C, "Panel/CloseButton"), AwaitGone(C), Click(L, "Panel/BtnTourUsers"),
+                  AwaitEvent("dice_tour_user_list_update"), Snapshot("contestants"),
+                  Click(L, "Panel/BtnTourUsers"), Click(L, "Panel/RegisterButton"), Await(R),
+                  Click(R, "Panel/BuyButton"), AwaitGone(R),
+                  Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/TourStartButton"), AwaitGone(L), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Click(C, "Panel/TourStopButton"), Click(C, "Panel/CloseButton"), AwaitGone(C),
+                  Await(D::TourShowWinnerPrefab), Snapshot("winners"),
+                  Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/TourRestButton"), AwaitGone(D::TourShowWinnerPrefab),
+                  Await(D::TourWaitingPrefab)},
+                 false));
              return steps;
          }(),
          common::MainStates::login},
@@ -1170,7 +1203,11 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     }
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
-    const std::string path = PathOf(*object) + "/" + std::string(step.element);
+    // An element from "/" lies under the screen's root object (a drop-down's open list).
+    const std::string full = PathOf(*object);
+    const std::string path = step.element.starts_with('/')
+                                 ? full.substr(0, full.find('/')) + std::string(step.element)
+                                 : full + "/" + std::string(step.element);
     if (step.act == Act::AwaitDrawn) {
         auto* target = driver.find(path);
         const auto* image = target != nullptr && target->activeInHierarchy()
