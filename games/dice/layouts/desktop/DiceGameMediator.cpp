@@ -5,6 +5,7 @@
 #include "common/rooms/RoomEvent.h"
 #include "games/dice/DiceEvent.h"
 #include "games/dice/models/DiceUserModel.h"
+#include "games/dice/views/DiceViewKeys.h"
 #include "platform/log/Log.h"
 #include "protocol/dice/DiceCodes.h"
 
@@ -46,7 +47,10 @@ void DiceGameMediator::onRegister() {
     listen(d, ioc::EventKeyView(DiceUserModel::UPDATE), [this] { view().UpdateUserItem(); });
     listen(d, ioc::EventKeyView(DiceUserModel::UPDATE_LOCAL_ITEM),
            [this] { view().UpdateUserLocalItemView(); });
-    listen(d, DiceEvent::STATE_CHANGE, [this] { view().StateChange(); });
+    listen(d, DiceViewKeys::STATE_CHANGE, [this](const std::int32_t& state) {
+        log::info("DiceMediator:: table state " + std::to_string(state));
+        view().StateChange();
+    });
     listen(d, DiceEvent::BET_EVENT, [this](const BetItem& bet) { view().OnBet(bet); });
     listen(d, DiceEvent::MOVE_EVENT, [this](const MoveItem& move) { view().OnMove(move); });
     listen(d, DiceEvent::EVENT_USER_WIN, [this](const WinItem& win) { view().UserWin(win); });
