@@ -1,5 +1,6 @@
 #include "common/Install.h"
 
+#include "common/behaviours/BehaviourClasses.h"
 #include "common/context/ClientSetup.h"
 #include "common/lifecycle/ModuleBindings.h"
 #include "common/room_views/bottom/BottomInstall.h"
@@ -17,6 +18,7 @@ void install(ClientSetup& setup) {
     InstallModuleBindings(setup);
     RegisterScreenClasses(setup.classes());
     RegisterViewObjectClasses(setup.classes());
+    RegisterBehaviourClasses(setup.classes());
     InstallRoomBindings(setup);
     InstallRoomChat(setup);
     InstallRoomScreens(setup);

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "videochat/VideoChatContextView.h"
+#include "videochat/views/webcam/WebcamClasses.h"
 
 namespace quorva::videochat {
 
 void install(common::ClientSetup& setup) {
+    RegisterWebcamClasses(setup.classes());
     setup.addModule(std::string(VideoChatContextView::SCRIPT_NAME),
                     [] { return std::make_unique<VideoChatContextView>(); });
 }

@@ -14,6 +14,7 @@
 #include "videochat/models/VideoChatModel.h"
 #include "videochat/models/VideoChatUserModel.h"
 #include "videochat/statemachine/VideoChatStateMachine.h"
+#include "videochat/views/webcam/WebcamMediator.h"
 
 namespace quorva::videochat {
 namespace {
@@ -111,8 +112,9 @@ void VideoChatContext::bindSingletons() {
 }
 
 void VideoChatContext::bindMediations() {
-    // The stage call, room screen and effect views bring their own rows;
-    // until the room screen, the stand-in table shows the player's credit.
+    // The room screen and effect views bring their own rows; until the room
+    // screen, the stand-in table shows the player's credit.
+    mediationBinder().bind<WebcamView, WebcamMediator>();
     injector().bindSingleton<common::IStandInTableCredit, VideoChatStandInCredit>();
 }
 

@@ -41,6 +41,7 @@
 #include "platform/engine/SteadyClock.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/permissions/IPermissions.h"
 #include "platform/photopicker/DesktopPhotoPicker.h"
 #include "platform/photopicker/PortalFileChooser.h"
 #include "platform/photopicker/ScriptedPhotoPicker.h"
@@ -63,6 +64,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/Theme.h"
+#include "platform/videocall/WebRtcCallFactory.h"
 #include "protocol/shared/AccountItems.h"
 
 namespace quorva::client {
@@ -183,11 +185,15 @@ bool ClientApp::setUp(std::string& error) {
         error = "cannot make the data folder " + options_.dataDir + ": " + ec.message();
         return false;
     }
+    if (!readSignalAuthority(error)) {
+        return false;
+    }
 
     clock_ = std::make_unique<engine::SteadyClock>();
     scene_ = std::make_unique<engine::Scene>(*clock_);
     http_ = std::make_shared<http::CurlHttpClient>();
     makePhotoPicker();
+    makeCallFactory();
 
     media_ = std::make_unique<Media>();
     const bool wantWindow = !options_.headless && (options_.screenshot.empty() || options_.play);
@@ -333,6 +339,9 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     in.bindCrossContextValue<audio::AudioDevice>(audio_);
     in.bindCrossContextValue<http::HttpClient>(http_);
     in.bindCrossContextValue<photopicker::IPhotoPicker>(picker_);
+    in.bindCrossContextValue<videocall::ICallFactory>(calls_);
+    in.bindCrossContextValue<permissions::IPermissions>(
+        std::make_shared<permissions::DesktopPermissions>());
     in.bindCrossContextValue<assets::IPackCache>(
         std::make_shared<assets::PackCache>(data / "packs", *http_));
     in.bindCrossContextValue(resources);
@@ -366,6 +375,40 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     peer.serverKey = options_.serverKey;
     in.bindCrossContextValue<main::IServerPeerFactory>(
         std::make_shared<main::ClientPeerFactory>(peer));
+}
+
+bool ClientApp::readSignalAuthority(std::string& error) {
+    if (!options_.signalCa.empty()) {
+        std::ifstream in(options_.signalCa);
+        signalCaPem_.assign(std::istreambuf_iterator<char>(in), {});
+        if (signalCaPem_.empty()) {
+            error = "no certificate in " + options_.signalCa;
+            return false;
+        }
+        return true;
+    }
+    signalCaPem_ = servers_.signalCaPem();
+    if (signalCaPem_.empty()) {
+        return true;
+    }
+    // A second client against these servers trusts the relay with this file.
+    const auto file = std::filesystem::path(options_.dataDir) / "signal-ca.pem";
+    std::ofstream(file) << signalCaPem_;
+    std::printf("local servers: --config-host %s --signal-ca %s\n", servers_.configHost().c_str(),
+                file.string().c_str());
+    return true;
+}
+
+void ClientApp::makeCallFactory() {
+    videocall::WebRtcOptions calls;
+    calls.testCamera = options_.camera.starts_with("test");
+    if (const auto colon = options_.camera.find(':'); colon != std::string::npos) {
+        calls.testPattern = options_.camera.substr(colon + 1);
+    }
+    // Headless runs play a tone and hear nothing.
+    calls.soundDevices = !options_.headless;
+    calls.caPem = signalCaPem_;
+    calls_ = std::make_shared<videocall::WebRtcCallFactory>(calls);
 }
 
 void ClientApp::makePhotoPicker() {
@@ -426,7 +469,11 @@ void ClientApp::snapshot(std::string_view label) {
         return;
     }
     std::filesystem::path path(options_.screenshot);
-    path.replace_filename(path.stem().string() + "-" + std::string(label) + ".png");
+    if (label.empty()) {
+        screenshotTaken_ = true;  // the play's own picture is the screenshot
+    } else {
+        path.replace_filename(path.stem().string() + "-" + std::string(label) + ".png");
+    }
     media_->renderer->fitCanvases(*scene_);
     media_->renderer->render(*scene_);
     if (!render::saveScreenshot(*media_->surface, path.string())) {
@@ -435,7 +482,7 @@ void ClientApp::snapshot(std::string_view label) {
 }
 
 int ClientApp::finish(int code, const std::string& message) {
-    if (!options_.screenshot.empty() && media_->surface) {
+    if (!options_.screenshot.empty() && media_->surface && !screenshotTaken_) {
         media_->renderer->fitCanvases(*scene_);
         media_->renderer->render(*scene_);
         if (!render::saveScreenshot(*media_->surface, options_.screenshot)) {

@@ -37,6 +37,9 @@ class Theme;
 namespace quorva::audio {
 class AudioDevice;
 }
+namespace quorva::videocall {
+class ICallFactory;
+}
 namespace quorva::photopicker {
 class IPhotoPicker;
 }
@@ -86,6 +89,8 @@ class ClientApp {
     std::string failureText() const;
     int finish(int code, const std::string& message);
     void snapshot(std::string_view label);
+    void makeCallFactory();
+    bool readSignalAuthority(std::string& error);
 
     ClientOptions options_;
     KeyVaultMaker keyVault_;
@@ -96,6 +101,11 @@ class ClientApp {
     std::shared_ptr<audio::AudioDevice> audio_;
     std::shared_ptr<PhotoPathPrompt> prompt_;
     std::shared_ptr<photopicker::IPhotoPicker> picker_;
+    std::shared_ptr<videocall::ICallFactory> calls_;
+    // The signalling relay's authority: the local servers' or --signal-ca's.
+    std::string signalCaPem_;
+    // A play's own picture was written as the screenshot already.
+    bool screenshotTaken_ = false;
     std::unique_ptr<Media> media_;
     std::unique_ptr<ScriptedPlay> play_;
     std::shared_ptr<common::ClientSetup> setup_;

@@ -55,7 +55,9 @@ const char* ClientOptions::Usage() {
            "  --server-key HEX        the game server's public key (wins over the\n"
            "                          configuration's; without either only a local\n"
            "                          server is reached)\n"
-           "  --camera test[:PATTERN] add the test camera (PATTERN solid or ball)\n"
+           "  --camera test[:PATTERN] add the test camera (PATTERN solid, split or ball)\n"
+           "  --signal-ca FILE        trust FILE's authority for the signalling relay (a client\n"
+           "                          against another's local servers, which print it)\n"
            "  --platform NAME         run as NAME: ios, android, browser, osx, windows or\n"
            "                          linux (default: the build's own); android takes the\n"
            "                          phone store's purchase road (test equipment)\n"
@@ -84,9 +86,10 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         {"--data", [&](const std::string& v) { return (options.dataDir = v, true); }},
         {"--camera",
          [&](const std::string& v) {
-             return (v == "test" || v == "test:solid" || v == "test:ball") &&
+             return (v == "test" || v == "test:solid" || v == "test:split" || v == "test:ball") &&
                     (options.camera = v, true);
          }},
+        {"--signal-ca", [&](const std::string& v) { return (options.signalCa = v, true); }},
         {"--platform",
          [&](const std::string& v) {
              const auto platform = common::platformNamed(v);

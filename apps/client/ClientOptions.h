@@ -32,6 +32,9 @@ struct ClientOptions {
     // "test" or "test:PATTERN" (solid, ball): adds the test camera to the
     // video-call library's devices, for machines without a camera.
     std::string camera;
+    // PEM file of the signalling relay's authority, for a client against
+    // another client's local servers (which write it and print its path).
+    std::string signalCa;
     // The platform the client runs as (--platform browser: the browser
     // variant's screens and configuration); the build's own by default.
     common::RuntimePlatform platform = common::buildPlatform();

@@ -3,6 +3,8 @@
 #include "apps/client/PhotoPathPrompt.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "account/uploader/UploaderViewModel.h"
 #include "account/users/IUserInfoModel.h"
@@ -19,6 +21,8 @@
 #include "games/dice/DiceViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/FrameTexture.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/Scroller.h"
@@ -73,6 +77,30 @@ std::vector<PlayStep> SenderProfile(std::vector<PlayStep> first, std::vector<Pla
     }
     first.insert(first.end(), then.begin(), then.end());
     return first;
+}
+
+// Signs in as `name` (an own account: the local server's user "u-" + name,
+// whom the bank's timed gift is not for), opens the video chat tile's list
+// and enters "Open Stage" (no scripted singer), then the given steps.
+std::vector<PlayStep> EnterOpenStage(std::string_view name, std::vector<PlayStep> then) {
+    using F = main::MainViewModel;
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps{
+        Type(F::LoginPrefab, "Form/Username", name),
+        Type(F::LoginPrefab, "Form/Password", "stage-night"),
+        Click(F::LoginPrefab, "Form/LoginButton"),
+        ScrollEnd("RoomTypeListPrefab", "List"),
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        // Persistent rooms first, the fuller first: Music Night, then Open Stage.
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[1]"),
+        AwaitEvent("start_view"),
+        Await(G::GamePrefab),
+        AwaitGone(G::WaitingPrefab),
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
 }
 
 // Dice's full list, its first room (public), then the given steps once the
@@ -138,28 +166,31 @@ std::vector<PlayStep> BuyInShop(std::string_view row, std::vector<PlayStep> then
     return steps;
 }
 
-// Texas hold'em's level tiles, the first level's table, and the stand-in
-// table once the status reply has been applied.
-std::vector<PlayStep> EnterTexasRoom() {
+// Texas hold'em's level tiles, the tapped level's table once the status reply has
+// been applied, then the given steps.
+std::vector<PlayStep> EnterTexasRoom(std::string_view tile, std::vector<PlayStep> then = {}) {
     using G = common::GameViewModel;
     using F = main::MainViewModel;
-    return {AwaitEvent("main_message"),
-            Click(F::MessagePrefab, "Box/Panel/CloseButton"),
-            Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[1]/Tile/Button"),
-            Await("RoomListPrefab"),
-            AwaitGone("WaitingPrefab"),
-            Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"),
-            Await(G::GamePrefab),
-            AwaitEvent("Response_TexasHoldemStatus"),
-            Await(G::MobileRoomLeave),
-            AwaitGone(G::WaitingPrefab)};
+    std::vector<PlayStep> steps{
+        AwaitEvent("main_message"),
+        Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[1]/Tile/Button"),
+        Await("RoomListPrefab"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab", tile),
+        Await(G::GamePrefab),
+        AwaitEvent("Response_TexasHoldemStatus"),
+        Await(G::MobileRoomLeave),
+        AwaitGone(G::WaitingPrefab)};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
 }
 
-// The slot game's tile, its full list's first room: the player's own machine, then the
-// given steps. A spin's presentation has begun once the server's pools
-// follow its result ("slot_progressive_update"); the third automatic spin's
-// result comes with another player's jackpot ("progressive_win_event").
-std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then) {
+// The slot game's tile, the first room of its full list (of the second level's tab when
+// asked): the player's own machine, then the given steps. A spin's presentation has begun once the
+// server's pools follow its result ("slot_progressive_update"); the third automatic spin's result
+// comes with another player's jackpot ("progressive_win_event").
+std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then, bool secondLevel = false) {
     using G = common::GameViewModel;
     using F = main::MainViewModel;
     std::vector<PlayStep> steps{
@@ -172,6 +203,12 @@ std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then) {
         Await(G::GamePrefab),
         Await(G::MobileRoomLeave),
         AwaitGone(G::WaitingPrefab)};
+    if (secondLevel) {
+        // The level tabs follow their hidden template; the tab's rows come in with the list's
+        // next refresh, which a picture waits for.
+        steps.insert(steps.end() - 4,
+                     {Click("RoomListPrefab_Ex", "Panel/Tabs/TabLevel[2]"), Snapshot("rooms")});
+    }
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
 }
@@ -425,15 +462,18 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               // Stop, the three draws, the draw's end.
               AwaitEvent("state_change"), AwaitEvent("state_change"), AwaitEvent("state_change"),
               AwaitEvent("state_change"), AwaitEvent("state_change")})},
+        // The next game has a player dealer, whose total bet covers what the table's pile
+        // falls short of, and two room gifts bought elsewhere (one to the dealer).
         {"dice-extras",
          "a dice table's extras: a bet's chips on its box, the settlement paying the own win, "
-         "the board's win summary, then the golden pot opened over the table",
+         "the board's win summary, a room gift, the next game, then the golden pot opened",
          EnterDiceRoom(
              {Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
               Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
               AwaitEvent("dice_message_add_all"), Click(G::GamePrefab, "Boxes/Box8"),
               Click(G::GamePrefab, "Boxes/Box8"), AwaitEvent("bet_event"), AwaitEvent("bet_event"),
               Snapshot("chips"), AwaitEvent("show_win_info"), AwaitEvent("dice_message_add_my"),
+              AwaitEvent("ROOM_GIFT_UPDATE"), Snapshot("gift"), AwaitEvent("show_win_info"),
               Click(games::dice::DiceViewModel::DiceProgressivePrefab, "Block_1/BtnShowPlayer")})},
         {"dice-tour",
          "the tournament room: a bet without credit opens the registration, bought; after the "
@@ -567,6 +607,31 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Snapshot("results"), AwaitEvent("tienlen_game_state_changed"),
           Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
           Await("RoomTypeListPrefab")}},
+        {"tienlen-gifts",
+         "a Tien Len table: the scripted game up to its quick gift, the jackpot panel opened",
+         {AwaitEvent("main_message"),
+          Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+          Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[0]/Tile/Button"),
+          Await("RoomListPrefab"),
+          AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"),
+          Await(G::GamePrefab),
+          AwaitEvent("init_game"),
+          AwaitGone(G::WaitingPrefab),
+          AwaitEvent("tienlen_sit_down"),
+          Click(G::VipGiftPrefab, "Panel/Card/BtnClose"),
+          Click(G::VipGiftPrefab, "Panel/Card/BtnClose"),
+          Click(G::GamePrefab, "Slot0/AvatarZone"),
+          AwaitEvent("tienlen_sit_down"),
+          Await(G::BuyInPrefab),
+          Click(G::BuyInPrefab, "Panel/BuyButton"),
+          AwaitEvent("tienlen_buyin"),
+          AwaitGone(G::BuyInPrefab),
+          Click(G::GamePrefab, "PlayButton"),
+          AwaitEvent("tienlen_deal_card"),
+          AwaitEvent("giftquick"),
+          Click(G::GamePrefab, "Progressive/BtnOpen"),
+          AwaitEvent("ROOM_GIFT_UPDATE")}},
         {"room-balloon", "a dice room: a line in the balloon, the list and chat, a row's profile",
          // DeReDe's line arrives 2.5 s after the join, while the panel is closed.
          EnterDiceRoom(
@@ -703,6 +768,47 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                            AwaitGone(G::BuyInPrefab),
                            Click(G::GamePrefab, "Controls/BtnSpin"),
                            AwaitEvent("slot_progressive_update")})},
+        // The second slot room's machine: a spin into the bonus, three picks, the free spins,
+        // a refused call, Big, the collect at the triple offer; then another player's machine
+        // from the list (her spins, one stopped early) and back with the prompt.
+        {"slots-bonus",
+         "the slot bonus: three cards, the free spins, the gamble; then watching another "
+         "player's machine from the machine list and coming back",
+         EnterSlotMachine({Click(G::GamePrefab, "Controls/BtnSpin"),
+                           Await("BonusCardPrefab"),
+                           Click("BonusCardPrefab", "Panel/Cards/Card3"),
+                           AwaitEvent("slot_bonus_choose_update"),
+                           Click("BonusCardPrefab", "Panel/Cards/Card8"),
+                           AwaitEvent("slot_bonus_choose_update"),
+                           Click("BonusCardPrefab", "Panel/Cards/Card12"),
+                           AwaitEvent("state_change"),
+                           AwaitEvent("slot_progressive_update"),
+                           Snapshot("cards"),
+                           Await("BonusPrefab"),
+                           Click("BonusPrefab", "BtnStart"),
+                           AwaitEvent("progressive_win_event"),
+                           Await("DoubleDownPrefab"),
+                           Click("DoubleDownPrefab", "Panel/BtnBig"),
+                           AwaitEvent("double_down_fail"),
+                           Click("DoubleDownPrefab", "Panel/BtnBig"),
+                           AwaitEvent("slot_bonus_update"),
+                           Snapshot("gamble"),
+                           AwaitEvent("slot_progressive_update"),
+                           Click("DoubleDownPrefab", "Panel/BtnChicken"),
+                           Await("BonusEndPrefab"),
+                           AwaitEvent("state_change"),
+                           AwaitEvent("state_change"),
+                           Click(G::GamePrefab, "Side/BtnMachine"),
+                           AwaitEvent("slot_machine_list_update"),
+                           Snapshot("machines"),
+                           Click("SlotMachineListPrefab", "Machine/List/Content/Row_2"),
+                           Await("SlotSpectatorPrefab"),
+                           AwaitEvent("user_stop_spin"),
+                           Snapshot("watching"),
+                           Click("SlotStopWatchingPrefab", "Back"),
+                           AwaitGone("SlotSpectatorPrefab"),
+                           Await(G::GamePrefab)},
+                          true)},
         // Mira's private rose (the first thrown item of the private list) is booked, comes
         // back as 211 and flies from the own avatar to hers; closed, it hands the turn to a
         // stranger's fireworks.
@@ -717,9 +823,16 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         AwaitEvent("PLAY_GIFT"), Snapshot("playing"),
                         Click(economy::ShopViewModel::GlobalGiftPrefab, "BtnClose"),
                         AwaitEvent("PLAY_GIFT")})},
-        {"texas-room",
-         "Texas hold'em's first level: a room, the table's status on the stand-in table",
-         EnterTexasRoom()},
+        {"texas-room", "Texas hold'em's first level: a room, the status of a waiting table",
+         EnterTexasRoom("Panel/Scroll/Content/LevelTile[0]")},
+        // Level two's hand is at the own turn: 2,500 to call. The call is shown at
+        // once, then the server's step hands the turn on.
+        {"texas-turn",
+         "Texas hold'em's second level: the own turn with the raise slider, then a call",
+         EnterTexasRoom(
+             "Panel/Scroll/Content/LevelTile[1]",
+             {Snapshot("turn"), Click(common::GameViewModel::GamePrefab, "GroupBtnAction/BtnCheck"),
+              AwaitEvent("event_step_info")})},
         // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",
@@ -736,6 +849,19 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           AwaitEvent("action_state_change"), Snapshot("room"),
           Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
           Await("RoomTypeListPrefab")}},
+        // Two players in one call: the singer takes the open stage with the test camera
+        // (--camera test), the watcher sees and hears it; the singer's Stop ends both.
+        {"videochat-sing",
+         "as the player singer: the open stage taken with the camera, held 20 s, then Stop",
+         EnterOpenStage("singer", {Hold("3"), Click(G::GamePrefab, "Stage/Controls/StartButton"),
+                                   AwaitEvent("state_webcam_success"), Hold("20"), Snapshot(""),
+                                   Click(G::GamePrefab, "Stage/Controls/StopButton"),
+                                   AwaitEvent("state_waiting")}),
+         common::MainStates::login},
+        {"videochat-watch", "as the player watcher: the open stage watched until the singer stops",
+         EnterOpenStage("watcher", {AwaitDrawn(G::GamePrefab, "Stage/Video", "2"), Snapshot(""),
+                                    AwaitEvent("state_waiting")}),
+         common::MainStates::login},
         // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
         // the gem packs: 100 (coins), 500 (money).
         {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",
@@ -810,10 +936,17 @@ std::string PathOf(const engine::GameObject& object) {
 namespace {
 // Tweens of a screen just opened run for half a second.
 constexpr auto kSnapshotSettle = std::chrono::seconds(1);
+
+std::chrono::duration<double> secondsOf(std::string_view text) {
+    return std::chrono::duration<double>(std::strtod(std::string(text).c_str(), nullptr));
+}
 }  // namespace
 
 struct ScriptedPlay::Seen {
     std::vector<std::string> events;
+    // Since when, and from which picture on, an awaited video image shows frames.
+    std::optional<Clock::time_point> drawnSince;
+    std::uint64_t drawnRevision = 0;
     // The awaited screen as last found: it counts as up from the next frame
     // on, once it has been laid out.
     const engine::GameObject* awaited = nullptr;
@@ -938,6 +1071,9 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
         }
         return false;
     }
+    if (step.act == Act::Hold) {
+        return Clock::now() - progressed_ >= secondsOf(step.text);
+    }
     if (step.act == Act::Snapshot) {
         if (Clock::now() - progressed_ < kSnapshotSettle) {
             return false;
@@ -962,6 +1098,25 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
     const std::string path = PathOf(*object) + "/" + std::string(step.element);
+    if (step.act == Act::AwaitDrawn) {
+        auto* target = driver.find(path);
+        const auto* image = target != nullptr && target->activeInHierarchy()
+                                ? target->getComponent<ui::RawImage>()
+                                : nullptr;
+        const auto* frames =
+            image ? dynamic_cast<const render::FrameTexture*>(image->texture().get()) : nullptr;
+        if (frames == nullptr) {
+            seen_->drawnSince.reset();
+            return false;
+        }
+        if (!seen_->drawnSince) {
+            seen_->drawnSince = Clock::now();
+            seen_->drawnRevision = frames->revision();
+            return false;
+        }
+        return Clock::now() - *seen_->drawnSince >= secondsOf(step.text) &&
+               frames->revision() > seen_->drawnRevision;
+    }
     if (step.act == Act::ScrollEnd) {
         auto* target = driver.find(path);
         const bool shown = target != nullptr && target->activeInHierarchy();

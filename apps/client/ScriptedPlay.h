@@ -43,6 +43,9 @@ struct PlayStep {
         Hover,       // move the pointer (held or not) over screen/element
         Release,     // pointer up over screen/element
         ScrollEnd,   // scroll the list at screen/element to its last row, as a fling would
+        Hold,        // wait `text` seconds
+        AwaitDrawn,  // wait until the video image at screen/element has shown changing
+                     // frames for `text` seconds
     };
     Act act = Act::Click;
     std::string_view screen;
@@ -81,6 +84,15 @@ constexpr PlayStep ScrollEnd(std::string_view screen, std::string_view element) 
 constexpr PlayStep Open(std::string_view screen) {
     return {PlayStep::Act::Open, screen, {}, {}};
 }
+constexpr PlayStep Hold(std::string_view seconds) {
+    return {PlayStep::Act::Hold, {}, {}, seconds};
+}
+constexpr PlayStep AwaitDrawn(std::string_view screen, std::string_view element,
+                              std::string_view seconds) {
+    return {PlayStep::Act::AwaitDrawn, screen, element, seconds};
+}
+// An empty label writes the play's own screenshot (FILE.png), which the end
+// then keeps.
 constexpr PlayStep Snapshot(std::string_view label) {
     return {PlayStep::Act::Snapshot, label, {}, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "common/format/MoneyHelper.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/tween/Motion.h"
 #include "platform/tween/NodeTweens.h"
 
@@ -29,8 +30,14 @@ void XPVO::onCreate() {
     }
 }
 
+void XPVO::onUpdate() {
+    if (auto* s = scene(); own_ && s != nullptr) {
+        own_->update(s->clock().deltaTime());
+    }
+}
+
 std::unique_ptr<engine::Component> XPVO::clone() const {
-    auto copy = std::make_unique<XPVO>(tweener_);
+    auto copy = own_ ? std::make_unique<XPVO>() : std::make_unique<XPVO>(*tweener_);
     copy->setEnabled(enabled());
     copy->StartPos = StartPos;
     copy->EndPos = EndPos;
@@ -56,8 +63,8 @@ void XPVO::SetData(std::int64_t winAmount) {
     }
     // The earlier animation ends first, its tweens included (they outlast the
     // routine), so its fade cannot hide the new gain.
-    tweener_.complete(&text->gameObject());
-    tweener_.complete(text);
+    tweener_->complete(&text->gameObject());
+    tweener_->complete(text);
     myCor.stop();
     text->setColor(ui::Color{0, 1, 0, 1});
     text->setText(textFor(winAmount));
@@ -71,17 +78,17 @@ engine::Routine XPVO::animate() {
         co_return;
     }
     text->gameObject().setPosition(start->position());
-    tween::punchScale(tweener_, text->gameObject(), {0.4f, 0.4f, 0.4f}, kPunchSeconds, 0, 0.0);
+    tween::punchScale(*tweener_, text->gameObject(), {0.4f, 0.4f, 0.4f}, kPunchSeconds, 0, 0.0);
     co_await engine::waitSeconds(kRestSeconds);
     text = TxtAmount.get();
     engine::GameObject* end = EndPos.get();
     if (text == nullptr || end == nullptr) {
         co_return;
     }
-    tween::moveWorld(tweener_, text->gameObject(), end->position(), kDriftSeconds);
-    tweener_.start(textTarget(),
-                   tween::to<float>([text] { return text->color().a; },
-                                    [text](float a) { text->setAlpha(a); }, 0.0f, kDriftSeconds));
+    tween::moveWorld(*tweener_, text->gameObject(), end->position(), kDriftSeconds);
+    tweener_->start(textTarget(),
+                    tween::to<float>([text] { return text->color().a; },
+                                     [text](float a) { text->setAlpha(a); }, 0.0f, kDriftSeconds));
 }
 
 }  // namespace quorva::common

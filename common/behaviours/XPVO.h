@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/engine/CloneMap.h"
@@ -16,7 +17,9 @@ namespace quorva::common {
 // EndPos while fading out.
 class XPVO final : public engine::Component {
   public:
-    explicit XPVO(tween::Tweener& tweener) : tweener_(tweener) {}
+    // Made by a screen template: runs its own tweens each frame.
+    XPVO() : own_(std::make_shared<tween::Tweener>()), tweener_(own_.get()) {}
+    explicit XPVO(tween::Tweener& tweener) : tweener_(&tweener) {}
 
     // 1 for a win below 1,000,000 (zero and losses included), else the win
     // in millions, rounded toward zero.
@@ -27,6 +30,7 @@ class XPVO final : public engine::Component {
     void SetData(std::int64_t winAmount);
 
     void onCreate() override;
+    void onUpdate() override;
     std::unique_ptr<engine::Component> clone() const override;
     void remapReferences(const engine::CloneMap& map) override;
 
@@ -39,7 +43,8 @@ class XPVO final : public engine::Component {
     engine::Routine animate();
     tween::Target textTarget() const;
 
-    tween::Tweener& tweener_;
+    std::shared_ptr<tween::Tweener> own_;
+    tween::Tweener* tweener_;
 };
 
 }  // namespace quorva::common

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include "common/room_views/screens/StandInTableView.h"
-#include "games/texas/TexasStandInCredit.h"
-#include "games/texas/TexasStandInTableMediator.h"
+#include "common/room_views/gifts/VipGiftMediator.h"
+#include "common/room_views/gifts/VipGiftView.h"
 #include "games/texas/commands/TexasHoldemRoomJoinStateCommand.h"
 #include "games/texas/commands/TexasHoldemRoomLeaveStateCommand.h"
 #include "games/texas/commands/TexasHoldemStartCommand.h"
@@ -38,9 +37,7 @@ void TexasHoldemContext::bindModels() {
 
 void TexasHoldemContext::bindScreens() {
     bindPoint(TexasPoint::PhoneScreens);
-    // Until the phone table: the stand-in table asks the status as the table will.
-    injector().bindSingleton<common::IStandInTableCredit, TexasStandInCredit>();
-    mediationBinder().bind<common::StandInTableView, TexasStandInTableMediator>();
+    mediationBinder().bind<common::VipGiftView, common::VipGiftMediator>();
 }
 
 void TexasHoldemContext::bindStateCommands() {

@@ -43,6 +43,11 @@
 #include "games/tienlen/models/TienlenGiftModel.h"
 #include "games/tienlen/views/mobile/TienLenMobileMediator.h"
 #include "games/tienlen/views/objects/TienLenCardMediator.h"
+#include "games/tienlen/views/panels/MobileTienLenGiftMediator.h"
+#include "games/tienlen/views/panels/MobileTienLenMessageMediator.h"
+#include "games/tienlen/views/panels/MobileTienLenQuickGiftMediator.h"
+#include "games/tienlen/views/panels/MobileTienlenGiftInGameMediator.h"
+#include "games/tienlen/views/panels/TienLenProgressiveMediator.h"
 #include "platform/log/Log.h"
 
 namespace quorva::games::tienlen {
@@ -135,6 +140,11 @@ void TienLenContext::bindScreens() {
     m.bind<TienLenMobileView, TienLenMobileMediator>();
     m.bind<TienLenCardView, TienLenCardMediator>();
     m.bind<common::VipGiftView, common::VipGiftMediator>();
+    m.bind<MobileTienLenMessageView, MobileTienLenMessageMediator>();
+    m.bind<TienLenProgressiveView, TienLenProgressiveMediator>();
+    m.bind<MobileTienLenGiftView, MobileTienLenGiftMediator>();
+    m.bind<MobileTienLenQuickGiftView, MobileTienLenQuickGiftMediator>();
+    m.bind<MobileTienlenGiftInGameView, MobileTienlenGiftInGameMediator>();
 }
 
 void TienLenContext::bindStateCommands() {

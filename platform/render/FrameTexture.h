@@ -24,6 +24,8 @@ class FrameTexture final : public ui::Texture {
 
     // RGBA8 rows top to bottom; `pixels` holds width * height * 4 bytes.
     void assign(int width, int height, std::span<const std::uint8_t> pixels);
+    // The same rows in reverse order: the bottom row first.
+    void assignRowsReversed(int width, int height, std::span<const std::uint8_t> pixels);
 
   private:
     std::string name_;

@@ -4,10 +4,11 @@ namespace quorva::videocall {
 
 bool ICallFactory::copyFrame(const VideoFrame& frame,
                              std::shared_ptr<render::FrameTexture>& texture) const {
-    return copyFrameInto(frame, texture);
+    return copyFrameInto(frame, texture, true);
 }
 
-bool copyFrameInto(const VideoFrame& frame, std::shared_ptr<render::FrameTexture>& texture) {
+bool copyFrameInto(const VideoFrame& frame, std::shared_ptr<render::FrameTexture>& texture,
+                   bool rowsReversed) {
     if (frame.width <= 0 || frame.height <= 0 || frame.width > 8192 || frame.height > 8192) {
         return false;
     }
@@ -18,7 +19,11 @@ bool copyFrameInto(const VideoFrame& frame, std::shared_ptr<render::FrameTexture
     if (!texture) {
         texture = std::make_shared<render::FrameTexture>("video");
     }
-    texture->assign(frame.width, frame.height, frame.bytes);
+    if (rowsReversed) {
+        texture->assignRowsReversed(frame.width, frame.height, frame.bytes);
+    } else {
+        texture->assign(frame.width, frame.height, frame.bytes);
+    }
     return true;
 }
 

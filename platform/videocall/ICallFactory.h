@@ -29,13 +29,16 @@ class ICallFactory {
     virtual std::string defaultVideoDevice() const = 0;
 
     // Copies an ABGR frame into `texture`, making it on first use and
-    // resizing the same object when the size changes. False for a malformed
-    // frame (texture untouched).
+    // resizing the same object when the size changes. The rows are stored
+    // bottom first, so an image turned 180 degrees about X (as the stage
+    // draws video) shows the picture upright. False for a malformed frame
+    // (texture untouched).
     virtual bool copyFrame(const VideoFrame& frame,
                            std::shared_ptr<render::FrameTexture>& texture) const;
 };
 
-// The copy every factory shares.
-bool copyFrameInto(const VideoFrame& frame, std::shared_ptr<render::FrameTexture>& texture);
+// The copy every factory shares; `rowsReversed` stores the bottom row first.
+bool copyFrameInto(const VideoFrame& frame, std::shared_ptr<render::FrameTexture>& texture,
+                   bool rowsReversed = false);
 
 }  // namespace quorva::videocall

@@ -9,9 +9,9 @@
 namespace quorva::videocall {
 
 // Options of the GStreamer backend. `testCamera` adds the device "Test
-// Pattern" (`testPattern` "solid" for one flat colour, anything else a
-// moving picture). Without a sound device the microphone is a 440 Hz tone
-// and playback goes nowhere (`soundDevices` false, as in tests).
+// Pattern" (`testPattern` "solid" for one flat colour, "split" for that
+// colour over a black lower half, anything else a moving picture). Without a sound device the
+// microphone is a 440 Hz tone and playback goes nowhere (`soundDevices` false, as in tests).
 struct WebRtcOptions {
     bool testCamera = false;
     std::string testPattern = "solid";

@@ -34,12 +34,17 @@ std::vector<CameraDevice> cameraDevices(const WebRtcOptions& options) {
         char colour[32];
         std::snprintf(colour, sizeof colour, "0xff%02x%02x%02x", kTestPatternColour[0],
                       kTestPatternColour[1], kTestPatternColour[2]);
-        cameras.push_back(
-            {kTestPatternName, options.testPattern == "solid"
-                                   ? std::string("videotestsrc is-live=true pattern=solid-color "
-                                                 "foreground-color=") +
-                                         colour
-                                   : std::string("videotestsrc is-live=true pattern=ball")});
+        const std::string solid =
+            std::string("videotestsrc is-live=true pattern=solid-color foreground-color=") + colour;
+        std::string source = "videotestsrc is-live=true pattern=ball";
+        if (options.testPattern == "solid") {
+            source = solid;
+        } else if (options.testPattern == "split") {
+            // The colour above, black below: shows which way up a picture is drawn.
+            source =
+                solid + " ! video/x-raw,width=320,height=120 ! videobox bottom=-120 fill=black";
+        }
+        cameras.push_back({kTestPatternName, source});
     }
     return cameras;
 }

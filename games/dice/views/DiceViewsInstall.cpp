@@ -11,6 +11,7 @@
 #include "games/dice/views/MobileDiceBallonAction/MobileDiceBallonActionMediator.h"
 #include "games/dice/views/MobileDiceChip/MobileDiceChipMediator.h"
 #include "games/dice/views/MobileDiceGame/MobileDiceGameMediator.h"
+#include "games/dice/views/MobileDiceGift/MobileDiceGiftMediator.h"
 #include "games/dice/views/MobileDiceGroupBottom/MobileDiceGroupBottomMediator.h"
 #include "games/dice/views/MobileDiceItem/MobileDiceItemMediator.h"
 #include "games/dice/views/MobileDiceMessageBoard/MobileDiceActivitityItemView.h"
@@ -108,7 +109,9 @@ void registerChipsAndSummary(ui::ClassRegistry& r) {
         .ref("TxtServerHold", &C::TxtServerHold, Need::Optional)
         .ref("TxtPlayerWinAmount", &C::TxtPlayerWinAmount, Need::Optional)
         .ref("TxtServerWinAmount", &C::TxtServerWinAmount, Need::Optional)
-        .ref("TxtBalanceWinAmount", &C::TxtBalanceWinAmount, Need::Optional);
+        .ref("TxtBalanceWinAmount", &C::TxtBalanceWinAmount, Need::Optional)
+        .ref("ExpVO", &C::ExpVO, Need::Optional)
+        .ref("ChipLine", &C::ChipLine, Need::Optional);
     using W = MobileDiceWinView;
     r.add<W>("MobileDiceWinView")
         .ref("Pool", &W::Pool, Need::Optional)
@@ -187,6 +190,17 @@ void registerBalloons(ui::ClassRegistry& r) {
     r.add<DiceBallonActionVO>("DiceBallonActionVO");
 }
 
+void registerGifts(ui::ClassRegistry& r) {
+    using G = MobileDiceGiftView;
+    r.add<G>("MobileDiceGiftView")
+        .ref("DealerAvatar", &G::DealerAvatar, Need::Required)
+        .refs("ListPlayerOutTable_Left", &G::ListPlayerOutTable_Left, Need::Required)
+        .refs("ListPlayerOutTable_Right", &G::ListPlayerOutTable_Right, Need::Required)
+        .ref("QuickGiftPool", &G::QuickGiftPool, Need::Required)
+        .ref("QuickGiftUse", &G::QuickGiftUse, Need::Required)
+        .ref("QuickGiftItem", &G::QuickGiftItem, Need::Required);
+}
+
 void registerParts(ui::ClassRegistry& r) {
     r.add<anim::StateAnimator>("StateAnimator")
         .custom("controller", true, Need::Required,
@@ -249,6 +263,7 @@ void RegisterDiceViewClasses(ui::ClassRegistry& registry) {
     registerBoardAndHistory(registry);
     registerGoldenPot(registry);
     registerBalloons(registry);
+    registerGifts(registry);
     registerParts(registry);
 }
 
@@ -266,6 +281,7 @@ void InstallDiceViews(common::ClientSetup& setup) {
         m.bind<MobileHistoryDiceView, MobileDiceHistoryMediator>();
         m.bind<MobileDiceProgressiveView, MobileDiceProgressiveMediator>();
         m.bind<MobileDiceBallonActionView, MobileDiceBallonActionMediator>();
+        m.bind<MobileDiceGiftView, MobileDiceGiftMediator>();
     });
 }
 

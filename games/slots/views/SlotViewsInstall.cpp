@@ -6,9 +6,19 @@
 #include "common/context/ModuleContext.h"
 #include "games/slots/SlotContext.h"
 #include "games/slots/SlotHelper.h"
+#include "games/slots/views/MobileSlotBonus/MobileSlotBonusCardMediator.h"
+#include "games/slots/views/MobileSlotBonus/MobileSlotBonusEndMediator.h"
+#include "games/slots/views/MobileSlotBonus/MobileSlotBonusMediator.h"
+#include "games/slots/views/MobileSlotDoubleDown/MobileSlotDoubleDownMediator.h"
 #include "games/slots/views/MobileSlotGame/MobileSlotGameMediator.h"
 #include "games/slots/views/MobileSlotLineCircle/MobileSlotLineCircleMediator.h"
+#include "games/slots/views/MobileSlotMachineList/MobileSlotMachineMediator.h"
 #include "games/slots/views/MobileSlotReel/MobileSlotReelMediator.h"
+#include "games/slots/views/MobileSlotSidePanels/MobileSlotGameInfoMediator.h"
+#include "games/slots/views/MobileSlotSidePanels/MobileSlotHistoryMediator.h"
+#include "games/slots/views/MobileSlotSidePanels/MobileSlotProgressiveMediator.h"
+#include "games/slots/views/MobileSlotSidePanels/MobileSlotSpectatorMediator.h"
+#include "games/slots/views/MobileSlotSidePanels/MobileSlotStopWatchingMediator.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ui/ClassRegistry.h"
 
@@ -136,6 +146,115 @@ void registerGame(ui::ClassRegistry& r) {
         .method("BtnHistoryOnClick", &V::BtnHistoryOnClick);
 }
 
+void registerBonus(ui::ClassRegistry& r) {
+    using C = SlotCardVO;
+    r.add<C>("SlotCardVO")
+        .ref("cButton", &C::cButton, Need::Optional)
+        .ref("cImage", &C::cImage, Need::Optional)
+        .ref("BlurObj", &C::BlurObj, Need::Optional)
+        .sprite("spriteDefault", &C::spriteDefault, Need::Optional);
+    using V = MobileSlotBonusCardView;
+    r.add<V>("MobileSlotBonusCardView")
+        .sprite("Bonus_5", &V::Bonus_5, Need::Required)
+        .sprite("Bonus_7", &V::Bonus_7, Need::Required)
+        .sprite("Bonus_10", &V::Bonus_10, Need::Required)
+        .sprite("Bonus_11", &V::Bonus_11, Need::Required)
+        .sprite("Bonus_15", &V::Bonus_15, Need::Required)
+        .sprite("Bonus_20", &V::Bonus_20, Need::Required)
+        .sprite("Bonus_Wild", &V::Bonus_Wild, Need::Required)
+        .refs("CardList", &V::CardList, Need::Required);
+    using B = MobileSlotBonusView;
+    r.add<B>("MobileSlotBonusView")
+        .ref("TxtWinAmount", &B::TxtWinAmount, Need::Required)
+        .ref("TxtSpinLeft", &B::TxtSpinLeft, Need::Required)
+        .ref("TxtMultip", &B::TxtMultip, Need::Required)
+        .ref("BtnStart", &B::BtnStart, Need::Required);
+    r.add<MobileSlotBonusEndView>("MobileSlotBonusEndView")
+        .ref("TxtMoney", &MobileSlotBonusEndView::TxtMoney, Need::Required);
+    using D = MobileSlotDoubleDownView;
+    r.add<D>("MobileSlotDoubleDownView")
+        .ref("TxtMoney", &D::TxtMoney, Need::Required)
+        .ref("TxtRate", &D::TxtRate, Need::Required)
+        .ref("CurrentWinText", &D::CurrentWinText, Need::Required)
+        .ref("TitleText", &D::TitleText, Need::Required)
+        .ref("BtnSmall", &D::BtnSmall, Need::Required)
+        .ref("BtnBig", &D::BtnBig, Need::Required)
+        .ref("BtnChicken", &D::BtnChicken, Need::Required)
+        .ref("SmallBlur", &D::SmallBlur, Need::Required)
+        .ref("BigBlur", &D::BigBlur, Need::Required)
+        .ref("ChickenBlur", &D::ChickenBlur, Need::Required)
+        .ref("Skel", &D::Skel, Need::Required)
+        .ref("BallonChatObj", &D::BallonChatObj, Need::Required)
+        .ref("TxtBallon", &D::TxtBallon, Need::Required)
+        .ref("DiceParent_1", &D::DiceParent_1, Need::Required)
+        .ref("DiceParent_2", &D::DiceParent_2, Need::Required)
+        .ref("DiceParent_3", &D::DiceParent_3, Need::Required);
+}
+
+void registerSidePanels(ui::ClassRegistry& r) {
+    using T = SpineWinThunderVO;
+    r.add<T>("SpineWinThunderVO")
+        .ref("CGroup", &T::CGroup, Need::Required)
+        .ref("WinValue", &T::WinValue, Need::Required)
+        .ref("TxtName", &T::TxtName, Need::Required)
+        .ref("TxtIndex", &T::TxtIndex, Need::Required);
+    using P = MobileSlotProgressiveView;
+    r.add<P>("MobileSlotProgressiveView")
+        .ref("Thunder_5", &P::Thunder_5, Need::Required)
+        .ref("Thunder_6", &P::Thunder_6, Need::Required)
+        .ref("Thunder_7", &P::Thunder_7, Need::Required)
+        .ref("Thunder_8", &P::Thunder_8, Need::Required)
+        .ref("Thunder_9", &P::Thunder_9, Need::Required)
+        .ref("WinThunder", &P::WinThunder, Need::Required);
+    r.add<HistoryVO>("HistoryVO")
+        .ref("Img", &HistoryVO::Img, Need::Required)
+        .ref("Txt", &HistoryVO::Txt, Need::Required);
+    using H = MobileSlotHistoryView;
+    r.add<H>("MobileSlotHistoryView")
+        .ref("HistoryItemPrefab", &H::HistoryItemPrefab, Need::Required)
+        .ref("myScroller", &H::myScroller, Need::Required);
+    using S = MobileSlotSpectatorView;
+    r.add<S>("MobileSlotSpectatorView")
+        .ref("TxtWatching", &S::TxtWatching, Need::Required)
+        .ref("BtnReturn", &S::BtnReturn, Need::Required);
+    using W = MobileSlotStopWatchingView;
+    r.add<W>("MobileSlotStopWatchingView")
+        .ref("BackButtton", &W::BackButtton, Need::Required)
+        .ref("TxtWatching", &W::TxtWatching, Need::Optional);
+    using I = MobileSlotGameInfoView;
+    r.add<I>("MobileSlotGameInfoView")
+        .ref("Panel", &I::Panel, Need::Required)
+        .ref("BtnClose", &I::BtnClose, Need::Required)
+        .ref("BtnBG", &I::BtnBG, Need::Required);
+}
+
+void registerMachineList(ui::ClassRegistry& r) {
+    using C = MobileSlotMachineCellView;
+    r.add<C>("MobileSlotMachineCellView")
+        .ref("BtnBG", &C::BtnBG, Need::Required)
+        .ref("MachineIdText", &C::MachineIdText, Need::Required)
+        .ref("PlayerText", &C::PlayerText, Need::Required)
+        .ref("SpinCountText", &C::SpinCountText, Need::Required)
+        .ref("BonusCountText", &C::BonusCountText, Need::Required)
+        .ref("TH5Text", &C::TH5Text, Need::Required)
+        .ref("TH6Text", &C::TH6Text, Need::Required)
+        .ref("TH7Text", &C::TH7Text, Need::Required)
+        .ref("TH8Text", &C::TH8Text, Need::Required)
+        .ref("TH9Text", &C::TH9Text, Need::Required);
+    using L = MobileSlotMachineListView;
+    r.add<L>("MobileSlotMachineListView")
+        .ref("myScroller", &L::myScroller, Need::Required)
+        .ref("SlotMachineCellViewPrefab", &L::SlotMachineCellViewPrefab, Need::Required)
+        .ref("Machine", &L::Machine, Need::Required)
+        .ref("OpenPos", &L::OpenPos, Need::Required)
+        .ref("ClosePos", &L::ClosePos, Need::Required)
+        .ref("BtnClose", &L::BtnClose, Need::Required)
+        .ref("BtnBG", &L::BtnBG, Need::Required)
+        .ref("TxtMachineID", &L::TxtMachineID, Need::Required)
+        .sprite("SpriteOn", &L::SpriteOn, Need::Optional)
+        .ref("Cover", &L::Cover, Need::Required);
+}
+
 }  // namespace
 
 void RegisterSlotViewClasses(ui::ClassRegistry& registry) {
@@ -145,6 +264,9 @@ void RegisterSlotViewClasses(ui::ClassRegistry& registry) {
     registerShared(registry);
     registerReels(registry);
     registerGame(registry);
+    registerBonus(registry);
+    registerSidePanels(registry);
+    registerMachineList(registry);
 }
 
 void InstallSlotViews(common::ClientSetup& setup) {
@@ -154,6 +276,16 @@ void InstallSlotViews(common::ClientSetup& setup) {
         m.bind<MobileSlotReelView, MobileSlotReelMediator>();
         m.bind<MobileSlotLineCircleView, MobileSlotLineCircleMediator>();
         m.bind<MobileSlotGameView, MobileSlotGameMediator>();
+        m.bind<MobileSlotBonusCardView, MobileSlotBonusCardMediator>();
+        m.bind<MobileSlotBonusView, MobileSlotBonusMediator>();
+        m.bind<MobileSlotBonusEndView, MobileSlotBonusEndMediator>();
+        m.bind<MobileSlotDoubleDownView, MobileSlotDoubleDownMediator>();
+        m.bind<MobileSlotProgressiveView, MobileSlotProgressiveMediator>();
+        m.bind<MobileSlotHistoryView, MobileSlotHistoryMediator>();
+        m.bind<MobileSlotSpectatorView, MobileSlotSpectatorMediator>();
+        m.bind<MobileSlotStopWatchingView, MobileSlotStopWatchingMediator>();
+        m.bind<MobileSlotGameInfoView, MobileSlotGameInfoMediator>();
+        m.bind<MobileSlotMachineListView, MobileSlotMachineMediator>();
     });
 }
 

@@ -29,6 +29,8 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
         {{"--server-key", "abc"}, "bad value"},
         {{"--camera", "test"}, ""},
         {{"--camera", "test:ball"}, ""},
+        {{"--camera", "test:split"}, ""},
+        {{"--signal-ca", "ca.pem"}, ""},
         {{"--camera", "v4l2src device=/dev/video0"}, "bad value"},
         {{"--platform", "browser"}, ""},
         {{"--platform", "linux"}, ""},
@@ -87,7 +89,7 @@ TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
         EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
             << "README lacks: " << line;
     }
-    EXPECT_EQ(described, 13);
+    EXPECT_EQ(described, 14);
     EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
 }
 

@@ -331,6 +331,32 @@ TEST(ClientRoad, TheTienLenPlayPlaysTheScriptedGameToItsResults) {
     }
 }
 
+// The gifts play: the scripted game's quick and staying gifts fly between the
+// two seated bots, a spectator's shop gift flies from a badge to a seat and
+// leaves its picture, and the jackpot panel opens on the counted prize.
+TEST(ClientRoad, TheTienLenGiftsPlayShowsTheTableGiftsAndTheJackpot) {
+    RoomPlay play("tienlen-gifts");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto start = log.at("Request Code::104 ");
+    const auto quick =
+        log.at("MobileTienLenQuickGiftView:: gift gift_rose flies from seat 1 to seat 3");
+    const auto stay =
+        log.at("MobileTienLenQuickGiftView:: gift gift_heart flies from seat 3 to seat 1");
+    const auto open = log.at("TienLenProgressiveView:: panel open");
+    const auto prize = log.at("TienLenProgressiveView:: prize 1275000");
+    const auto shop = log.at("RoomPlayGiftCommand: gift_rose");
+    const auto picture = log.at("/images/gift/gift_rose.png", shop);
+    const auto flies =
+        log.at("MobileTienLenGiftView:: gift gift_rose flies from a badge to seat 3");
+    const std::size_t order[] = {start, quick, stay, shop, picture, flies};
+    EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
+    EXPECT_LT(start, open);
+    EXPECT_LT(start, prize);
+    EXPECT_LT(flies, log.lines.size());
+    EXPECT_EQ(log.count("no skeleton data for gift"), 0);
+}
+
 // The VIP gift play: the room's view description adds the panel, the gifts
 // arrive after the table's status, and the first shows with both names and
 // its animation's sound.
@@ -350,7 +376,7 @@ TEST(ClientRoad, TheVipGiftPlayShowsTheFirstGiftOverTheTienLenRoom) {
     EXPECT_EQ(log.count("VipGiftView show "), 1);
 }
 
-// Texas hold'em's first level: the quick join, the room road, the stand-in
+// Texas hold'em's first level: the quick join, the room road, the phone
 // table asking the status, and the status reply's screens after it.
 TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
     RoomPlay play("texas-room");
@@ -359,7 +385,7 @@ TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
     const auto smart = log.at("Request Code::77 ");
     const auto join = log.at("Request Code::64 () Subcode::8");
     const auto joined = log.at("TexasHoldemRoomJoinedStateCommand");
-    const auto table = log.at("StandInTableMediator:: Hold'em 1 bank");
+    const auto table = log.at("PrefabModel:: ADD GamePrefab");
     const auto asked = log.at("Request Code::101 () Subcode::8");
     const auto applied =
         log.at("-TexasHoldemStatusHandler::OnHandleMessage:: DebugMessage:: ReturnCode::0");
@@ -373,6 +399,29 @@ TEST(ClientRoad, TheTexasRoomPlayAppliesTheStatusOfAWaitingTable) {
     // No seat is held for the guest: no sit request.
     EXPECT_EQ(log.count("Request Code::105 "), 0);
     EXPECT_EQ(log.count("TexasHoldemStatusHandler:: dropped"), 0);
+}
+
+// Texas hold'em's second level: a hand at the own turn (2,500 to call), the
+// own call shown at once and sent as a bet of exactly the call, then the
+// server's step handing the turn to Lan.
+TEST(ClientRoad, TheTexasTurnPlayCallsFromThePhoneTable) {
+    RoomPlay play("texas-turn");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto join = log.at("Request Code::64 () Subcode::8");
+    const auto applied =
+        log.at("-TexasHoldemStatusHandler::OnHandleMessage:: DebugMessage:: ReturnCode::0");
+    const auto bet = log.at("-TexasHoldemBetHandler:: REQUEST BET:: Amount: 2500BetType: 1");
+    const auto sent = log.at("Request Code::100 ");
+    const auto step = log.at("Current: Lan");
+    EXPECT_LT(join, applied);
+    EXPECT_LT(applied, bet);
+    EXPECT_LT(bet, sent);
+    EXPECT_LT(sent, step);
+    EXPECT_LT(step, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::100 "), 1);
+    EXPECT_EQ(log.count("Response_Bet_Error"), 0);
+    EXPECT_GT(std::filesystem::file_size(play.dir.path() / "lobby-turn.png"), 0u);
 }
 
 // The video chat tile's full list, "Music Night": the own user (101) then the
@@ -604,9 +653,70 @@ TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusa
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The slot bonus on the second slot room: three picks, the free spins from the start
+// press, a refused call and Big again, the collect at the triple offer; then another
+// player's machine from the list and back to the own one.
+TEST(ClientRoad, TheSlotBonusPlayPicksSpinsGamblesAndWatchesAnotherMachine) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "slots-bonus", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::int64_t> picks;
+    std::vector<std::int64_t> calls;
+    std::vector<std::string> statuses;
+    int spins = 0;
+    int collects = 0;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto& p = r.request.parameters;
+        switch (r.request.code) {
+            case 109:
+                picks.push_back(
+                    nlohmann::json::parse(p.text(112).value_or("{}")).value("Index", 0));
+                break;
+            case 110:
+                calls.push_back(std::stoll(p.text(120).value_or("0")));
+                break;
+            case 107:
+                ++collects;
+                break;
+            case 104:
+                ++spins;
+                break;
+            case 100:
+                statuses.emplace_back(p.text(124).value_or("?"));
+                break;
+            default:
+                break;
+        }
+    }
+    EXPECT_EQ(picks, (std::vector<std::int64_t>{3, 8, 12}));
+    EXPECT_EQ(spins, 6);  // the trigger, then the start press and four free spins after it
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{8, 8}));  // the first one refused
+    EXPECT_EQ(collects, 1);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"", "3301", ""}));
+    std::size_t at = 0;
+    for (const char* state :
+         {"1", "2", "3", "4",  "5",  "6",  "7",  "9",  "7",  "9",  "7",  "9", "7",
+          "9", "7", "9", "10", "11", "12", "13", "14", "15", "10", "16", "0"}) {
+        const std::size_t next = log.at("MobileSlotGameMediator:: state " + std::string(state), at);
+        ASSERT_LT(next, log.lines.size()) << "state " << state;
+        at = next + 1;
+    }
+    EXPECT_LT(log.at("SlotDoubleDownStartHandler:: The dice are still on the table"),
+              log.at("MobileSlotDoubleDownView:: refused; the buttons take presses again"));
+    EXPECT_LT(log.at("SlotStatusHandler:: machine 3301 of Mira watched"),
+              log.at("SlotSpinStopEventHandler"));
+    EXPECT_LT(log.at("SlotSpinStopEventHandler"),
+              log.at("SlotStatusHandler:: machine 1207 of guest-local played", at));
+    for (const char* picture : {"lobby-cards.png", "lobby-gamble.png", "lobby.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
+    }
+}
+
 // The dice extras: a bet on Big, the draw of 4, 4, 4 collecting the lost
 // stakes, the settlement paying box by box and the own win to the balance,
-// then the summary rows of that game in both lists and the golden pot opened.
+// then the summary rows of that game in both lists, the next game with its
+// room gifts and player dealer, and the golden pot opened.
 TEST(ClientRoad, TheDiceExtrasPlaySettlesInOrderAndWritesTheGamesSummary) {
     TempDir dir;
     RunLog log;
@@ -634,6 +744,30 @@ TEST(ClientRoad, TheDiceExtrasPlaySettlesInOrderAndWritesTheGamesSummary) {
     EXPECT_EQ(log.count("MobileDiceChipView:: box 4 to the balance"), 0) << "no own stake there";
     EXPECT_EQ(log.count("MobileDiceWinView:: my row"), 1);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-chips.png"), 0u);
+
+    // The next game: two room gifts routed from the shop, one to the player
+    // dealer's avatar; the pile of Big pays One and Two, falls short for
+    // Small, and the player dealer's total bet (anchor 21) covers it; no box
+    // of the player's flies to the balance.
+    const std::vector<std::string_view> next{
+        "RoomPlayGiftCommand: gift_rose",
+        "MobileDiceGiftView:: gift gift_rose flies from Left0 to Right0",
+        "MobileDiceGiftView:: gift gift_rose flies from Left1 to BtnPlayerDealer",
+        "MobileDiceGiftView:: gift gift_rose landed",
+        "MobileDiceChipView:: box 8 lost to the table 3000",
+        "MobileDiceChipView:: box 1 payout 1000 from anchor 18",
+        "MobileDiceChipView:: box 2 payout 1000 from anchor 18",
+        "MobileDiceChipView:: box 7 payout 2500 short at anchor 18",
+        "MobileDiceChipView:: box 7 payout 2500 from anchor 21",
+        "MobileDiceWinView:: all row Dealer: Kai\n<color=#ff0000ff>-1.5k</color>",
+    };
+    for (std::string_view line : next) {
+        const std::size_t found = log.at(line, at);
+        ASSERT_LT(found, log.lines.size()) << line;
+        at = found;
+    }
+    EXPECT_EQ(log.count("to the balance"), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-gift.png"), 0u);
 }
 
 // The dice room's requests of these codes, in order, as "code room".

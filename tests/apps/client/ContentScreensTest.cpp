@@ -142,7 +142,6 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"WebglView.ConnectingStateView",
      "the browser table shows no connecting screen; a template may place it"},
     {"CenterBackgroundView", "the first tile layout; the browser lobby's template uses the second"},
-    {"SubPlayerVO", "a badge of the game tables' gift panels, whose screens are not built yet"},
     {"SettingButtonItem", "an entry of a settings menu that no screen fills"},
     {"SettingSliderItem", "an entry of a settings menu that no screen fills"},
     {"SettingSwitchItem", "an entry of a settings menu that no screen fills"},
@@ -175,6 +174,7 @@ const std::map<std::string, std::string> kWithoutTemplate{
     {"SetSortOrder", "for a template that needs its own drawing order; the wheel does not"},
     {"BlinkLightVO", "a pulsing light for the Texas table layouts; no phone template places one"},
     {"FreezeCountdown", "holds the Texas freeze decoration's parts; no screen places it yet"},
+    {"WebcamMediaView", "the media-only stage view; no mediator binds it and no room carries it"},
     {"TourUserGridCellVO", "a row of the dice tournament lobby's name grid, not built yet"},
 };
 

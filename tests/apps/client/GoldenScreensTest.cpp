@@ -13,6 +13,9 @@
 
 #include "apps/client/ClientBindings.h"
 #include "common/context/ClientSetup.h"
+#include "games/slots/views/MobileSlotBonus/MobileSlotBonusCardView.h"
+#include "games/slots/views/MobileSlotDoubleDown/MobileSlotDoubleDownView.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/assets/AssetPack.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
@@ -44,14 +47,18 @@ std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
     return pack;
 }
 
+struct Stage;
+// The stage being drawn, for screens whose preparation makes built-in objects.
+Stage* current = nullptr;
+
 // What the client draws with: the packs' sprites, the theme and its fonts, the real measurer.
 struct Stage {
     std::unique_ptr<render::Surface> surface = render::OffscreenSurface::create(1280, 720);
     std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
     std::unique_ptr<render::TtfTextMeasurer> measurer;
-    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("main"), builtPack("common"),
+    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("main"),    builtPack("common"),
                                                           builtPack("builtin"), builtPack("bank"),
-                                                          builtPack("dice")};
+                                                          builtPack("dice"),    builtPack("slots")};
     render::PackSprites sprites{[this] { return packs; }};
     std::shared_ptr<common::ClientSetup> setup = MakeClientSetup();
     ui::TemplateLibrary library{setup->classes(), &sprites};
@@ -73,9 +80,15 @@ struct Stage {
                                    "content/packs/bank/templates/BrowserView/Prefabs"}) {
             EXPECT_EQ(library.addFolder(kSource / folder), std::vector<std::string>{});
         }
+        EXPECT_EQ(library.addFolder(kSource / "content/resources/Prefabs/Dice3D"),
+                  std::vector<std::string>{});
         canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
+        current = this;
     }
-    ~Stage() { ui::setDefaultTextMeasurer(nullptr); }
+    ~Stage() {
+        ui::setDefaultTextMeasurer(nullptr);
+        current = nullptr;
+    }
 
     image::Image shoot(const std::string& name,
                        const std::function<void(engine::GameObject&)>& prepare) {
@@ -86,6 +99,7 @@ struct Stage {
             prepare(*screen);
         }
         render::SceneRenderer renderer(*surface, *fonts);
+        renderer.setSpriteSource(&sprites);
         renderer.fitCanvases(scene);
         engine::runFrames(scene, clock, 1.0 / 60, 2);
         renderer.render(scene);
@@ -183,7 +197,67 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
          },
          "content/packs/dice/templates/DiceView/Prefabs"},
     };
+    const char* slots = "content/packs/slots/templates/SlotView/Prefabs";
+    const Case slotCases[] = {
+        // The cards after the reveal: every face shown, all but the matches 3, 8 and 12 dimmed.
+        {"slot_bonus_cards", "BonusCardPrefab",
+         [](engine::GameObject& s) {
+             auto* view = s.getComponent<games::slots::MobileSlotBonusCardView>();
+             ASSERT_NE(view, nullptr);
+             const ui::SpritePtr faces[] = {view->Bonus_5,    view->Bonus_7,  view->Bonus_10,
+                                            view->Bonus_11,   view->Bonus_15, view->Bonus_20,
+                                            view->Bonus_Wild, view->Bonus_10, view->Bonus_5,
+                                            view->Bonus_7,    view->Bonus_15, view->Bonus_10};
+             for (std::size_t k = 0; k < view->CardList.size(); ++k) {
+                 auto& card = view->CardList[k]->gameObject();
+                 card.getComponent<ui::Image>()->setSprite(faces[k]);
+                 card.findChild("Blur")->setActive(k != 2 && k != 7 && k != 11);
+             }
+             s.getComponent<ui::CanvasGroup>()->setAlpha(1);
+         },
+         slots},
+        // The gamble's outcome: Big called and thrown 5-4-6, the character cheering.
+        {"slot_gamble_outcome", "DoubleDownPrefab",
+         [](engine::GameObject& s) {
+             auto* view = s.getComponent<games::slots::MobileSlotDoubleDownView>();
+             ASSERT_NE(view, nullptr);
+             std::ifstream in(kSource /
+                              "content/packs/slots/skeletons/slot_gambler_SkeletonData.json");
+             const std::string text{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+             view->Skel->setSkeletonData(anim::SkeletonData::parse(text, "slot_gambler"));
+             view->Skel->initialize(true);
+             view->Skel->setAnimation(0, "crying", true);
+             const std::pair<engine::GameObject*, const char*> dice[] = {
+                 {view->DiceParent_1.get(), "dice/5"},
+                 {view->DiceParent_2.get(), "dice/4"},
+                 {view->DiceParent_3.get(), "dice/6"}};
+             for (const auto& [place, face] : dice) {
+                 std::string error;
+                 auto* die = current->library.instantiate(*s.scene(), "Dice3D", place, &error);
+                 ASSERT_NE(die, nullptr) << error;
+                 die->getComponent<ui::Image>()->setSprite(current->sprites.sprite(face));
+             }
+             view->BallonChatObj->setActive(true);
+             view->TxtBallon->setText("Big");
+             view->SmallBlur->setActive(true);
+             view->ChickenBlur->setActive(true);
+             view->CurrentWinText->setText("160,000");
+             view->TitleText->setText("Double or Nothing");
+             view->TxtRate->setText("2x");
+             setText(s, "Panel/Win/Value", "160,000");
+         },
+         slots},
+    };
+    std::vector<const Case*> all;
     for (const Case& c : cases) {
+        all.push_back(&c);
+    }
+    for (const Case& c : slotCases) {
+        all.push_back(&c);
+    }
+    for (const Case* each : all) {
+        const Case& c = *each;
         SCOPED_TRACE(c.golden);
         Stage stage(c.folder);
         ASSERT_TRUE(stage.surface && stage.fonts);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/videocall/ICallFactory.h"
+#include "platform/videocall/LoopbackCallNetwork.h"
 
 namespace quorva::videocall {
 namespace {
@@ -57,6 +58,18 @@ TEST(CopyFrame, MalformedFramesLeaveTheTextureAlone) {
     EXPECT_FALSE(copyFrameInto(shortBytes, kept));
     EXPECT_EQ(kept->width(), 1);
     EXPECT_EQ(kept->image().pixels[0], 9);
+}
+
+// The factory's copy stores the bottom row first: an image turned 180 degrees
+// about X then shows the top row at the top.
+TEST(CopyFrame, TheFactoryStoresTheBottomRowFirst) {
+    VideoFrame frame = frameOf(1, 2, {0x10, 0x10, 0x10, 0xff});
+    frame.bytes[4] = 0xee;  // R of the bottom row
+    LoopbackCallFactory factory(std::make_shared<LoopbackCallNetwork>());
+    std::shared_ptr<render::FrameTexture> texture;
+    ASSERT_TRUE(factory.copyFrame(frame, texture));
+    EXPECT_EQ(texture->image().pixels[0], 0xee);
+    EXPECT_EQ(texture->image().pixels[4], 0x10);
 }
 
 }  // namespace

@@ -50,8 +50,16 @@ bool GameServer::onClientConnected(net::ClientId client, const std::string& appl
     return true;
 }
 
-void GameServer::onOperationRequest(net::ClientId client, const net::OperationRequest& request) {
-    requests_.push_back({client, request, Clock::now()});
+void GameServer::onOperationRequest(net::ClientId client, const net::OperationRequest& asked) {
+    requests_.push_back({client, asked, Clock::now()});
+    net::OperationRequest request = asked;
+    if (const auto& key = scenario_.session()) {
+        if (const auto* value = request.parameters.find(*key)) {
+            sessions_[client] = *value;
+        } else if (const auto it = sessions_.find(client); it != sessions_.end()) {
+            request.parameters.set(*key, it->second);
+        }
+    }
     std::erase_if(repeating_, [&](const Repeating& r) {
         return r.client == client && r.repeat.until == request.code;
     });
@@ -111,6 +119,7 @@ void GameServer::substitute(net::ParameterTable& parameters) const {
 }
 
 void GameServer::onClientDisconnected(net::ClientId client) {
+    sessions_.erase(client);
     std::erase_if(due_, [client](const Due& d) { return d.client == client && !d.broadcast; });
     std::erase_if(repeating_, [client](const Repeating& r) { return r.client == client; });
 }

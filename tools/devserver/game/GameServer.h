@@ -88,6 +88,8 @@ class GameServer : private net::ServerListener {
 
     Scenario scenario_;
     std::map<std::string, std::string> variables_;
+    // Each client's value under the scenario's session key.
+    std::map<net::ClientId, net::Value> sessions_;
     std::unique_ptr<net::ServerHost> host_;
     std::string publicKey_;
     std::vector<ReceivedRequest> requests_;

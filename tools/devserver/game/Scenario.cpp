@@ -139,7 +139,15 @@ const std::map<std::string, Form>& forms() {
              }
              auto k = integer<std::uint8_t>(j["key"], "requestJson key");
              json fields = j.value("set", json::object());
-             return [k, fields](const net::ParameterTable& request) -> std::optional<Value> {
+             // Members filled from the JSON under another key ("{Member}" texts).
+             json fills = j.value("fill", json::object());
+             if (!fills.is_object() || (!fills.empty() && !j.contains("fillFrom"))) {
+                 bad("requestJson fill needs {\"Member\": \"text\"} and fillFrom");
+             }
+             const auto from =
+                 fills.empty() ? k : integer<std::uint8_t>(j["fillFrom"], "requestJson fillFrom");
+             return [k, fields, fills,
+                     from](const net::ParameterTable& request) -> std::optional<Value> {
                  const auto* v = request.find(k);
                  if (v == nullptr || !v->isText()) {
                      return std::nullopt;
@@ -150,6 +158,21 @@ const std::map<std::string, Form>& forms() {
                  }
                  for (const auto& [name, value] : fields.items()) {
                      payload[name] = value;
+                 }
+                 if (!fills.empty()) {
+                     const auto* source = request.find(from);
+                     const json asked =
+                         source != nullptr && source->isText()
+                             ? json::parse(*source->get<std::string>(), nullptr, false)
+                             : json();
+                     for (const auto& [name, text] : fills.items()) {
+                         if (!text.is_string()) {
+                             continue;
+                         }
+                         if (auto value = filled(text.get<std::string>(), asked)) {
+                             payload[name] = *value;
+                         }
+                     }
                  }
                  return Value(payload.dump());
              };
@@ -496,6 +519,9 @@ std::optional<Scenario> Scenario::parse(std::string_view text, std::string& erro
         Scenario s;
         s.application_ = j.value("application", std::string());
         s.onConnect_ = events(j.value("onConnect", json()));
+        if (j.contains("session")) {
+            s.session_ = integer<std::uint8_t>(j["session"], "session");
+        }
         if (j.contains("operations")) {
             for (auto it = j["operations"].begin(); it != j["operations"].end(); ++it) {
                 s.operations_[key(it.key())] = operation(it.value());

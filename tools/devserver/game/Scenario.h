@@ -85,6 +85,9 @@ class Scenario {
     // The application name clients must give; empty accepts any.
     const std::string& application() const { return application_; }
     const std::vector<EventPlan>& onConnect() const { return onConnect_; }
+    // The key whose value a client sent (its login) is added to that
+    // client's later requests that lack it; none: nothing is kept.
+    const std::optional<std::uint8_t>& session() const { return session_; }
     // The plan answering this request of an operation; none means no reply.
     // A sequence moves on with each request it answers.
     const ReplyPlan* replyFor(std::uint8_t code, const net::ParameterTable& request = {});
@@ -92,6 +95,7 @@ class Scenario {
   private:
     std::string application_;
     std::vector<EventPlan> onConnect_;
+    std::optional<std::uint8_t> session_;
     std::map<std::uint8_t, OperationPlan> operations_;
     std::optional<OperationPlan> otherwise_;
 };

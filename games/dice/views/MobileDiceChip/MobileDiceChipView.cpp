@@ -1,11 +1,14 @@
 #include "games/dice/views/MobileDiceChip/MobileDiceChipView.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/format/MoneyHelper.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace quorva::games::dice {
@@ -108,6 +111,43 @@ void MobileDiceChipView::Init() {
     write(TxtServerWinAmount, {});
     StackChipOnDealer(PlayerDealer, player != nullptr ? player->Credit : 0, false);
     StackChipOnDealer(ServerDealer, server != nullptr ? server->Credit : 0, true);
+}
+
+void MobileDiceChipView::onFixedUpdate() {
+    if (!ChipLine) {
+        return;
+    }
+    const auto* events = ui::EventSystem::current();
+    const ui::Canvas* canvas = nullptr;
+    for (const engine::GameObject* at = &gameObject(); at != nullptr && canvas == nullptr;
+         at = at->parent()) {
+        canvas = at->getComponent<ui::Canvas>();
+    }
+    const float scale = canvas != nullptr && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+    const ui::Vec2 screen = events != nullptr ? events->pointerPosition() : ui::Vec2{};
+    UpdateChipLine({screen.x / scale, screen.y / scale, 0});
+}
+
+void MobileDiceChipView::UpdateChipLine(engine::Vector3 pointer) {
+    if (!ChipLine) {
+        return;
+    }
+    const int start = diceUserModel ? diceUserModel->StartClickOn() : 0;
+    engine::Vector3 from;
+    if (!diceUserModel || !diceUserModel->IsDrag() || start == 0 || start > Big ||
+        !anchor(start, from)) {
+        ChipLine->setActive(false);
+        return;
+    }
+    ChipLine->setActive(true);
+    ChipLine->setPosition(from);
+    const float dx = pointer.x - from.x;
+    const float dy = pointer.y - from.y;
+    constexpr float kDegrees = 57.29577951308232f;
+    // Its up axis points at the pointer: an angle of 0 is straight up.
+    ChipLine->setEulerAngles({0, 0, std::atan2(dy, dx) * kDegrees - 90.0f});
+    auto& rect = ui::RectTransform::of(*ChipLine);
+    rect.setSizeDelta({rect.sizeDelta().x, std::hypot(dx, dy)});
 }
 
 void MobileDiceChipView::onUpdate() {
@@ -511,6 +551,9 @@ void MobileDiceChipView::showResults() {
     for (const auto& row : diceWinModel->ListWinItem()) {
         if (row && row->UserKey == own->UserKey) {
             result(TxtBalanceWinAmount, row->TotalWin);
+            if (row->TotalWin > 0 && ExpVO) {
+                ExpVO->SetData(row->TotalWin);
+            }
             return;
         }
     }

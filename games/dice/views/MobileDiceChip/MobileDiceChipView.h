@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/behaviours/XPVO.h"
 #include "common/context/MediatedView.h"
 #include "common/format/ChipHelper.h"
 #include "games/dice/models/IDiceBetMoveHistoryModel.h"
@@ -69,6 +70,10 @@ class MobileDiceChipView : public common::CloneableView<MobileDiceChipView> {
     void MoveStackChipFromPosToPos(int from, int to, std::int64_t amount);
 
     void onUpdate() override;
+    void onFixedUpdate() override;
+    // The drag line from the start box's anchor to the pointer's world point
+    // while a move is dragged, else hidden.
+    void UpdateChipLine(engine::Vector3 pointer);
 
     float height = 5.0f;
     float speed = 0.3f;
@@ -83,6 +88,8 @@ class MobileDiceChipView : public common::CloneableView<MobileDiceChipView> {
     engine::Ref<ui::Text> TxtPlayerWinAmount;
     engine::Ref<ui::Text> TxtServerWinAmount;
     engine::Ref<ui::Text> TxtBalanceWinAmount;
+    engine::Ref<common::XPVO> ExpVO;
+    engine::Ref<engine::GameObject> ChipLine;
 
     engine::NotCopied<std::shared_ptr<IDiceUserModel>> diceUserModel;
     engine::NotCopied<std::shared_ptr<IDiceWinModel>> diceWinModel;

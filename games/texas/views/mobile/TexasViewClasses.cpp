@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/behaviours/ScoreManager.h"
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
 #include "common/format/PictureHelperClasses.h"
 #include "games/texas/TexasHoldemContext.h"
+#include "games/texas/views/mobile/MobileTexasMainMediator.h"
+#include "games/texas/views/mobile/MobileTexasMainView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
 #include "games/texas/views/mobile/MobileTexasPotMediator.h"
 #include "games/texas/views/objects/BlinkLightVO.h"
@@ -90,6 +93,53 @@ void registerChips(ui::ClassRegistry& r) {
         .refs("PlayerChipPots", &V::PlayerChipPots, Need::Required);
 }
 
+void registerTable(ui::ClassRegistry& r) {
+    if (r.find("ScoreManager") == nullptr) {
+        r.add<common::ScoreManager>("ScoreManager")
+            .value("duration", &common::ScoreManager::duration)
+            .ref("txt", &common::ScoreManager::txt, Need::Optional, Fallback::self());
+    }
+    using V = MobileTexasMainView;
+    r.add<V>("MobileTexasMainView")
+        .ref("TxtGameState", &V::TxtGameState, Need::Required)
+        .ref("TxtNote", &V::TxtNote, Need::Required)
+        .ref("ChipView", &V::ChipView, Need::Required)
+        .ref("coverAll", &V::coverAll, Need::Required)
+        .ref("ExpVO", &V::ExpVO, Need::Optional)
+        .ref("AnchorStartDealCardObj", &V::AnchorStartDealCardObj, Need::Required)
+        .refs("HighLightCard", &V::HighLightCard, Need::Required)
+        .ref("ImgRankCard", &V::ImgRankCard, Need::Required)
+        .ref("BtnStartGame", &V::BtnStartGame, Need::Required)
+        .ref("BtnStandUp", &V::BtnStandUp, Need::Required)
+        .ref("Balance", &V::Balance, Need::Required)
+        .ref("TxtMoneyOnTable", &V::TxtMoneyOnTable, Need::Required)
+        .ref("BtnPlus", &V::BtnPlus, Need::Required)
+        .ref("RaiseSlider", &V::RaiseSlider, Need::Required)
+        .ref("TxtCurrentValue", &V::TxtCurrentValue, Need::Required)
+        .ref("BtnMin", &V::BtnMin, Need::Required)
+        .ref("Btn12", &V::Btn12, Need::Required)
+        .ref("Btn34", &V::Btn34, Need::Required)
+        .ref("BtnPot", &V::BtnPot, Need::Required)
+        .ref("BtnMax", &V::BtnMax, Need::Required)
+        .ref("GroupBtnAction", &V::GroupBtnAction, Need::Required)
+        .ref("BtnFold", &V::BtnFold, Need::Required)
+        .ref("BtnCheck", &V::BtnCheck, Need::Required)
+        .ref("BtnRaise", &V::BtnRaise, Need::Required)
+        .ref("CoverBtnAction", &V::CoverBtnAction, Need::Required)
+        .ref("GroupBtnAuto", &V::GroupBtnAuto, Need::Required)
+        .ref("BtnCheckFold", &V::BtnCheckFold, Need::Required)
+        .ref("BtnCallAny", &V::BtnCallAny, Need::Required)
+        .ref("CoverBottom", &V::CoverBottom, Need::Required)
+        .ref("BtnClose", &V::BtnClose, Need::Optional)
+        .ref("TxtRoomInfo", &V::TxtRoomInfo, Need::Optional)
+        .ref("DealerSkeleton", &V::DealerSkeleton, Need::Optional)
+        .refs("ListPlayerObj", &V::ListPlayerObj, Need::Required)
+        .refs("CenterCards", &V::CenterCards, Need::Required)
+        .sprite("RoleDealer", &V::RoleDealer, Need::Required)
+        .sprite("RoleBigBlind", &V::RoleBigBlind, Need::Required)
+        .sprite("RoleSmallBlind", &V::RoleSmallBlind, Need::Required);
+}
+
 }  // namespace
 
 void RegisterTexasViewClasses(ui::ClassRegistry& registry) {
@@ -100,12 +150,14 @@ void RegisterTexasViewClasses(ui::ClassRegistry& registry) {
     registerObjects(registry);
     registerSeat(registry);
     registerChips(registry);
+    registerTable(registry);
 }
 
 void InstallTexasViews(common::ClientSetup& setup) {
     RegisterTexasViewClasses(setup.classes());
     setup.bind(TexasPoint::PhoneScreens, "games/texas/views", [](common::ModuleContext& context) {
         context.mediationBinder().bind<MobileTexasChipView, MobileTexasPotMediator>();
+        context.mediationBinder().bind<MobileTexasMainView, MobileTexasMainMediator>();
     });
 }
 

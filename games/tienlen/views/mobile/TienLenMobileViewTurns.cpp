@@ -321,6 +321,11 @@ engine::Routine TienLenMobileView::DealAndWait(bool) {
             ++playerCount;
         }
     }
+    for (const auto& slot : Slots) {
+        if (slot && slot->GiftVO) {
+            slot->GiftVO->ShowStayGift(ui::SpritePtr());
+        }
+    }
     co_await engine::waitSeconds(0.5F);
     auto* dealer = DealerSkeleton ? DealerSkeleton->getComponent<anim::SkeletonGraphic>() : nullptr;
     if (dealer != nullptr) {

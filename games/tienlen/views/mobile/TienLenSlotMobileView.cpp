@@ -117,6 +117,9 @@ void TienLenSlotMobileView::UpdatePlayer(const PlayerItemPtr& playerItem) {
     if (BorderVO) {
         BorderVO->ChangeGender(playerItem->GenderKey.value_or(""));
     }
+    if (GiftVO) {
+        GiftVO->ShowStayGift(ui::SpritePtr());
+    }
     stopTimer(true);
     if (gameModel && gameModel->GameState() == kStatePlay && playerItem->isOnGame) {
         if (playerItem->RemainTime >= 1 && playerItem->RemainTime <= playerItem->ThinkingTime) {
@@ -167,6 +170,9 @@ void TienLenSlotMobileView::ClearData() {
         ChipInfoBox->gameObject().setActive(false);
     }
     UpdateHoldMoney("");
+    if (GiftVO) {
+        GiftVO->ClearAllGift();
+    }
     show(ObjPlayed, false);
     show(SitImage, true);
     show(Info, false);

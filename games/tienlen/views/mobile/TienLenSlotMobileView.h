@@ -7,6 +7,7 @@
 #include "common/assets/IAssetBundleModel.h"
 #include "common/context/MediatedView.h"
 #include "common/models/IMainUserModel.h"
+#include "common/room_views/gifts/GiftEffectVO.h"
 #include "common/rooms/RoomUserListModel.h"
 #include "common/view_objects/AvatarBorderVO.h"
 #include "games/tienlen/models/ITienLenGameModel.h"
@@ -72,8 +73,8 @@ class TienLenSlotMobileView : public common::CloneableView<TienLenSlotMobileView
     engine::Ref<ui::Image> PlayerAvatar;
     engine::Ref<common::AvatarBorderVO> BorderVO;
     engine::Ref<engine::GameObject> ObjPlayed;
-    // The gift overlay; its behaviour comes with the gift overlay's class.
-    engine::Ref<engine::GameObject> GiftVO;
+    // The gift overlay the table's gift layers drive.
+    engine::Ref<common::GiftEffectVO> GiftVO;
     engine::Ref<engine::GameObject> Info;
     engine::Ref<ui::Text> NameText;
     engine::Ref<ui::Text> PlayerBalance;

@@ -366,5 +366,62 @@ TEST(MobileDiceChipView, TheNextGameStopsTheSettlementBeforeItClearsNewStakes) {
     EXPECT_EQ(t.winInfo, 0);
 }
 
+// An own win starts the floating experience text; a loss leaves it.
+TEST(MobileDiceChipView, AnOwnWinStartsTheExperienceText) {
+    for (const std::int64_t win : {2'500'000LL, -300LL}) {
+        SCOPED_TRACE(win);
+        ChipTable t;
+        auto& exp = t.box(t.root, "Exp", {0, 0, 1, 1}, false);
+        auto& xp = exp.addComponent<common::XPVO>();
+        xp.StartPos = &t.box(exp, "Start", {0, 0, 1, 1}, false);
+        xp.EndPos = &t.box(exp, "End", {0, 100, 1, 1}, false);
+        xp.TxtAmount = &t.box(exp, "Text", {0, 0, 1, 1}, false).addComponent<ui::Text>();
+        t.view.ExpVO = &xp;
+        t.view.Init();
+        t.stake(1, 100, true);
+        t.dice(1, 2, 3);
+        WinItem mine;
+        mine.UserKey = std::string("me");
+        mine.TotalWin = win;
+        t.wins->ListWinItem({std::make_shared<WinItem>(mine)});
+        t.view.StateChange(8);
+        t.view.StateChange(9);
+        t.seconds(3);
+        EXPECT_EQ(xp.TxtAmount->text(), win > 0 ? "xp + 2" : "");
+    }
+}
+
+// The drag line runs from the start box's anchor to the pointer while a move
+// is dragged: turned so its up axis points there, as long as the distance.
+TEST(MobileDiceChipView, TheDragLineStretchesFromTheStartBoxToThePointer) {
+    ChipTable t;
+    auto& line = t.box(t.root, "ChipLine", {0, 0, 6, 0}, false);
+    t.view.ChipLine = &line;
+    t.view.Init();
+    const engine::Vector3 from = t.at(3);
+    t.view.UpdateChipLine(from + engine::Vector3{0, 200, 0});
+    EXPECT_FALSE(line.activeSelf()) << "no drag yet";
+
+    t.user->StartClickOn(3);
+    t.user->IsDrag(true);
+    struct Row {
+        engine::Vector3 offset;
+        float height;
+    };
+    for (const Row& r : {Row{{0, 200, 0}, 200}, Row{{100, 0, 0}, 100}, Row{{-30, -40, 0}, 50}}) {
+        t.view.UpdateChipLine(from + r.offset);
+        EXPECT_TRUE(line.activeSelf());
+        EXPECT_EQ(line.position(), from);
+        const engine::Vector3 up = line.rotation() * engine::Vector3::up();
+        EXPECT_NEAR(up.x, r.offset.x / r.height, 1e-4);
+        EXPECT_NEAR(up.y, r.offset.y / r.height, 1e-4);
+        EXPECT_NEAR(ui::RectTransform::of(line).sizeDelta().y, r.height, 0.01);
+        EXPECT_FLOAT_EQ(ui::RectTransform::of(line).sizeDelta().x, 6);
+    }
+    t.user->IsDrag(false);
+    t.view.UpdateChipLine(from);
+    EXPECT_FALSE(line.activeSelf());
+}
+
 }  // namespace
 }  // namespace quorva::games::dice

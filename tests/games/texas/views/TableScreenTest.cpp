@@ -14,7 +14,12 @@
 #include "common/context/ClientSetup.h"
 #include "common/format/CardHelper.h"
 #include "common/format/ChipHelper.h"
+#include "common/models/IMainUserModel.h"
+#include "games/texas/models/ManagerPlayerModel.h"
+#include "games/texas/models/TexasExtensionModel.h"
+#include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/views/mobile/MobileTexasChipView.h"
+#include "games/texas/views/mobile/MobileTexasMainView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
 #include "platform/assets/AssetPack.h"
 #include "platform/engine/ManualClock.h"
@@ -159,6 +164,87 @@ TEST_F(TexasTableScreen, CentreShowsSeatStacksTwoPotsAndTheTotal) {
     EXPECT_TRUE(chips->CenterChipPots[1]->gameObject().activeSelf());
     EXPECT_FALSE(chips->CenterChipPots[2]->gameObject().activeSelf());
     shoot("texas_centre.png");
+}
+
+// The signed-in user "me".
+class Me : public common::IMainUserModel {
+  public:
+    common::UserItemPtr UserItem() const override {
+        auto item = std::make_shared<protocol::UserItem>();
+        item->UserKey = "me";
+        return item;
+    }
+    void UserItem(common::UserItemPtr) override {}
+    bool IsMe(const std::string& key) const override { return key == "me"; }
+    void UpdateGift(const protocol::PlayGiftItem&) override {}
+    void UpdateBank(const protocol::BankItem&) override {}
+};
+
+// The own turn at a four-handed table: the hole cards, the action group with
+// the call, the slider with its value, the blinds and bets; the auto toggles
+// are not shown.
+TEST_F(TexasTableScreen, OwnTurnShowsTheActionsAndTheRaiseSlider) {
+    open(1280, 720);
+    engine::GameObject& made = make("MobileTexasMainPrefab");
+    auto* view = made.getComponent<MobileTexasMainView>();
+    ASSERT_NE(view, nullptr);
+    auto players = std::make_shared<ManagerPlayerModel>();
+    auto table = std::make_shared<TexasHoldemTableModel>();
+    struct Seat {
+        const char* key;
+        const char* name;
+        std::int32_t pos;
+        std::int64_t credit;
+        std::int64_t bet;
+        std::int32_t status;
+    } seats[] = {{"me", "Me", 0, 40000, 0, 0},
+                 {"u-2", "DeReDe", 6, 58000, 1000, 5},
+                 {"u-4", "Theo", 8, 31500, 2500, 3},
+                 {"u-7", "Lan", 2, 24500, 500, 4}};
+    for (const Seat& s : seats) {
+        auto p = std::make_shared<TexasHoldemPlayerModel>();
+        p->UserKey(s.key);
+        p->Username(s.name);
+        p->PosOnServer(s.pos);
+        p->PosOnClient(s.pos);
+        p->Credit(s.credit);
+        p->CurrentBet(s.bet);
+        p->StatusPlayer(s.status);
+        p->IsOnGame(true);
+        p->ThinkingTime(20);
+        players->PlayerSitdown(p);
+    }
+    players->GetPlayer("me")->Cards({10, 131});
+    players->CurrentPlayer("me");
+    players->RemainTime(15);
+    table->TableState(2);
+    table->BigBlindValue(1000);
+    table->SmallBlindValue(500);
+    table->DealerIndex(0);
+    table->SmallBlindIndex(2);
+    table->BigBlindIndex(6);
+    table->RaiseSliderMin(2500);
+    table->RaiseSliderMax(40000);
+    table->ChipPots(std::vector<std::int64_t>{6000});
+    auto user = std::make_shared<Me>();
+    view->managerPlayerModel = players;
+    view->tableModel = table;
+    view->texasExtensionModel = std::make_shared<TexasExtensionModel>();
+    view->mainUserModel = user;
+    view->roomItem = std::make_shared<protocol::RoomItem>();
+    engine::runFrames(scene, clock, 1.0 / 60, 2);
+    view->ChipView->Init();
+    view->Init();
+    view->ResponseTexasStatus();
+    view->SetupRaiseSlider(8000);
+    engine::runFrames(scene, clock, 0.1, 20);
+    EXPECT_EQ(view->BtnCheck->gameObject().getComponentInChildren<ui::Text>(true)->text(),
+              "Call 2.5k");
+    EXPECT_EQ(view->TxtCurrentValue->text(), "8k");
+    EXPECT_TRUE(view->GroupBtnAction->activeSelf());
+    EXPECT_FALSE(view->GroupBtnAuto->activeSelf());
+    EXPECT_EQ(view->PlayersDict.at(0)->BigCard[1]->CardValue, 131);
+    shoot("texas_turn.png");
 }
 
 }  // namespace

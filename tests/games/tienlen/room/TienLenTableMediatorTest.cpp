@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "common/context/EventNames.h"
+#include "common/room_views/gifts/GiftsInstall.h"
 #include "common/view_objects/ViewObjectClasses.h"
 #include "games/tienlen/views/mobile/TienLenMobileView.h"
 #include "games/tienlen/views/mobile/TienLenViewClasses.h"
+#include "games/tienlen/views/panels/TienLenPanelClasses.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 #include "tests/support/ContentTheme.h"
@@ -35,6 +37,8 @@ struct TableRoom : TienLenRoom {
     TableRoom() {
         common::RegisterViewObjectClasses(s.setup->classes());
         RegisterTienLenViewClasses(s.setup->classes());
+        common::RegisterRoomGiftClasses(s.setup->classes());
+        RegisterTienLenPanelClasses(s.setup->classes());
         ui::TemplateLibrary library;
         library.setTheme(::quorva::testing::contentTheme(QUORVA_SOURCE_DIR "/content"));
         EXPECT_EQ(library.add(shippedTable()), "");

@@ -230,6 +230,48 @@ TEST(LocalGameServerBroadcast, ABroadcastEventReachesEveryConnectedClient) {
     EXPECT_EQ(other.events.size(), 1U);
 }
 
+// With a session key each client's login travels with its later requests,
+// so one road answers every signed-in player as that player.
+TEST(LocalGameServerSession, EachClientsLoginFillsItsLaterReplies) {
+    std::string error;
+    auto scenario = Scenario::parse(R"({"session": 34, "operations": {
+        "30": {"returnCode": 0},
+        "103": {"returnCode": 0, "parameters": {"101": {"requestJson": {"key": 101,
+            "set": {"UserKey": "local-guest"}, "fillFrom": 34,
+            "fill": {"UserName": "{UserName}", "UserKey": "u-{UserName}"}}}}}}})",
+                                    error);
+    ASSERT_TRUE(scenario) << error;
+    auto server = GameServer::start(std::move(*scenario), {}, error);
+    ASSERT_TRUE(server) << error;
+    Client ann, guest;
+    ClientPeer annPeer(ann), guestPeer(guest);
+    ASSERT_TRUE(annPeer.connect(server->address(), "QuorvaGame"));
+    ASSERT_TRUE(guestPeer.connect(server->address(), "QuorvaGame"));
+    const auto pump = [&](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            annPeer.service();
+            guestPeer.service();
+            server->service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    ASSERT_TRUE(pump([&] { return !ann.statuses.empty() && !guest.statuses.empty(); }));
+    annPeer.sendOperationRequest(30, {{34, Value(R"({"UserName":"ann"})")}});
+    guestPeer.sendOperationRequest(30, {{34, Value(R"({"UserName":""})")}});
+    ASSERT_TRUE(pump([&] { return ann.responses.size() == 1 && guest.responses.size() == 1; }));
+    annPeer.sendOperationRequest(103, {{101, Value(R"({"Video":true})")}});
+    guestPeer.sendOperationRequest(103, {{101, Value(R"({"Video":false})")}});
+    ASSERT_TRUE(pump([&] { return ann.responses.size() == 2 && guest.responses.size() == 2; }));
+    EXPECT_EQ(ann.responses[1].parameters->text(101),
+              R"({"UserKey":"u-ann","UserName":"ann","Video":true})");
+    EXPECT_EQ(guest.responses[1].parameters->text(101),
+              R"({"UserKey":"local-guest","Video":false})");
+    EXPECT_FALSE(server->requests().back().request.parameters.contains(34))
+        << "the record keeps what was sent";
+}
+
 TEST(LocalGameServerStart, FailsWithoutAKeyOrOnATakenPort) {
     std::string error;
     GameServerOptions noKey;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/NotCopied.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "protocol/slots/SlotItems.h"
+
+namespace quorva::games::slots {
+
+// One row of the machine list: the machine's id, its player and counts
+// (server texts escaped); a press hands the row's machine on.
+class MobileSlotMachineCellView final : public engine::Cloneable<MobileSlotMachineCellView> {
+  public:
+    using CellMachineClickedDelegate = std::function<void(const protocol::slots::MachineItem&)>;
+
+    void SetData(const protocol::slots::MachineItem& machineItem);
+    // Odd rows light blue, even rows white.
+    void SetColor(std::int64_t color);
+    void CellMachine_OnClick(const protocol::slots::MachineItem& machineItem);
+
+    void remapReferences(const engine::CloneMap& map) override {
+        for (auto* text : {&MachineIdText, &PlayerText, &SpinCountText, &BonusCountText, &TH5Text,
+                           &TH6Text, &TH7Text, &TH8Text, &TH9Text}) {
+            *text = map.map(*text);
+        }
+        BtnBG = map.map(BtnBG);
+    }
+
+    engine::NotCopied<CellMachineClickedDelegate> CellMachineClicked;
+    engine::Ref<ui::Button> BtnBG;
+    engine::Ref<ui::Text> MachineIdText;
+    engine::Ref<ui::Text> PlayerText;
+    engine::Ref<ui::Text> SpinCountText;
+    engine::Ref<ui::Text> BonusCountText;
+    engine::Ref<ui::Text> TH5Text;
+    engine::Ref<ui::Text> TH6Text;
+    engine::Ref<ui::Text> TH7Text;
+    engine::Ref<ui::Text> TH8Text;
+    engine::Ref<ui::Text> TH9Text;
+    engine::NotCopied<std::optional<protocol::slots::MachineItem>> MachineItem;
+};
+
+}  // namespace quorva::games::slots

@@ -1,0 +1,201 @@
+#include "games/texas/views/mobile/MobileTexasMainView.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+#include "protocol/texas/TexasCodes.h"
+
+namespace quorva::games::texas {
+namespace {
+
+using protocol::texas::TexasTableState;
+
+void show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (auto* o = object.get()) {
+        o->setActive(on);
+    }
+}
+
+void noNavigation(ui::Selectable* control) {
+    if (control != nullptr) {
+        control->setNavigation(ui::NavigationMode::None);
+    }
+}
+
+}  // namespace
+
+void MobileTexasMainView::Init() {
+    show(coverAll, false);
+    if (auto* note = TxtNote.get()) {
+        note->gameObject().setActive(false);
+    }
+    savePos.clear();
+    PlayersDict.clear();
+    wireSeats();
+    ResetRole();
+    HideHighLightCard();
+    wireButtons();
+    HideBtnStartGame();
+    show(GroupBtnAction, true);
+    show(GroupBtnAuto, false);
+    if (auto* close = BtnClose.get()) {
+        close->onClick.replace([this] { OnClickClose(); });
+        noNavigation(close);
+    }
+    if (auto* info = TxtRoomInfo.get(); info != nullptr && roomItem.get()) {
+        info->setText(roomItem.get()->Name.value_or(""));
+    }
+    if (auto* rank = ImgRankCard.get()) {
+        rank->gameObject().setActive(false);
+    }
+    HideAllCenterCard();
+}
+
+void MobileTexasMainView::wireSeats() {
+    for (std::int32_t n = 0; n < kSeats && n < static_cast<std::int32_t>(ListPlayerObj.size());
+         ++n) {
+        auto* seatView = ListPlayerObj[static_cast<std::size_t>(n)].get();
+        if (seatView == nullptr) {
+            continue;
+        }
+        seatView->PlayerActionView = [this, n](const std::string&, const std::any&) {
+            ClickPlayer(n);
+        };
+        seatView->PosOnClient = n;
+        savePos.push_back(seatView->gameObject().localPosition());
+        PlayersDict[n] = ListPlayerObj[static_cast<std::size_t>(n)];
+        if (auto* small = seatView->BtnSmallCard.get()) {
+            small->onClick.replace([this, seatView] { OnClickSmallCard(seatView->PosOnClient); });
+            noNavigation(small);
+        }
+        if (n == 0) {
+            if (auto* big = seatView->BtnBigCard.get()) {
+                big->onClick.replace([this] { OnClickBigCard(); });
+                noNavigation(big);
+            }
+        }
+    }
+}
+
+void MobileTexasMainView::wireButtons() {
+    const std::array<std::pair<ui::Button*, void (MobileTexasMainView::*)()>, 11> buttons{{
+        {BtnStartGame.get(), &MobileTexasMainView::StartGameOnClick},
+        {BtnStandUp.get(), &MobileTexasMainView::StandUpOnClick},
+        {BtnFold.get(), &MobileTexasMainView::FoldOnClick},
+        {BtnCheck.get(), &MobileTexasMainView::CheckOnClick},
+        {BtnRaise.get(), &MobileTexasMainView::RaiseOnClick},
+        {BtnMin.get(), &MobileTexasMainView::MinOnClick},
+        {Btn12.get(), &MobileTexasMainView::Btn12OnClick},
+        {Btn34.get(), &MobileTexasMainView::Btn34OnClick},
+        {BtnPot.get(), &MobileTexasMainView::BtnPotOnClick},
+        {BtnMax.get(), &MobileTexasMainView::MaxOnClick},
+        {BtnPlus.get(), &MobileTexasMainView::BtnPlusOnClick},
+    }};
+    for (const auto& [button, handler] : buttons) {
+        if (button == nullptr) {
+            continue;
+        }
+        button->onClick.replace([this, handler = handler] { (this->*handler)(); });
+        noNavigation(button);
+    }
+    for (ui::Button* quick : {BtnMin.get(), Btn12.get(), Btn34.get(), BtnPot.get(), BtnMax.get()}) {
+        if (quick != nullptr) {
+            quick->setInteractable(false);
+        }
+    }
+    if (auto* slider = RaiseSlider.get()) {
+        // The slider's own fill listener stays; only the table's is replaced.
+        slider->onValueChanged().remove(sliderListener_);
+        sliderListener_ =
+            slider->onValueChanged().add([this](float v) { UpdateCurrentRaiseValue(v); });
+        noNavigation(slider);
+    }
+    if (auto* t = BtnCheckFold.get()) {
+        t->onValueChanged.replace([this](bool on) { CheckFoldOnClick(on); });
+        noNavigation(t);
+    }
+    if (auto* t = BtnCallAny.get()) {
+        t->onValueChanged.replace([this](bool on) { CallAnyOnClick(on); });
+        noNavigation(t);
+    }
+}
+
+PlayerModelPtr MobileTexasMainView::me() const {
+    auto* players = managerPlayerModel.get();
+    auto* user = mainUserModel.get();
+    const auto item = user ? user->UserItem() : nullptr;
+    if (!players || !item || !item->UserKey) {
+        return nullptr;
+    }
+    return players->GetPlayer(*item->UserKey);
+}
+
+bool MobileTexasMainView::isMe(const PlayerModelPtr& player) const {
+    auto* user = mainUserModel.get();
+    return player && user && user->IsMe(player->UserKey());
+}
+
+MobileTexasPlayerView* MobileTexasMainView::seat(std::int32_t posOnClient) const {
+    const auto it = PlayersDict.find(posOnClient);
+    return it == PlayersDict.end() ? nullptr : it->second.get();
+}
+
+void MobileTexasMainView::playSound(const std::string& name) {
+    if (const auto& sound = soundModel.get()) {
+        sound->Play(name, false, 0);
+    }
+}
+
+void MobileTexasMainView::raise(const std::string& action, const std::any& data) {
+    if (MainActionView) {
+        MainActionView(action, data);
+    }
+}
+
+void MobileTexasMainView::setButtonText(ui::Button* button, const std::string& text) {
+    if (button == nullptr) {
+        return;
+    }
+    if (auto* label = button->gameObject().getComponentInChildren<ui::Text>(true)) {
+        label->setText(text);
+    }
+}
+
+bool MobileTexasMainView::isTableOnGame() const {
+    const auto state = tableModel.get() ? tableModel.get()->TableState() : 0;
+    return state >= static_cast<std::int32_t>(TexasTableState::PreFlop) &&
+           state <= static_cast<std::int32_t>(TexasTableState::River);
+}
+
+bool MobileTexasMainView::isTableOnGameIncludeShowDown() const {
+    const auto state = tableModel.get() ? tableModel.get()->TableState() : 0;
+    return state >= static_cast<std::int32_t>(TexasTableState::PreFlop) &&
+           state <= static_cast<std::int32_t>(TexasTableState::ShowDown);
+}
+
+void MobileTexasMainView::SetPlayerAction(std::int32_t pos, std::int32_t action) {
+    if (auto* s = seat(pos)) {
+        s->UpdatePlayerByState(action);
+    }
+    using S = protocol::texas::KeyStatusPlayer;
+    const auto is = [action](S status) { return action == static_cast<std::int32_t>(status); };
+    if (is(S::Fold)) {
+        playSound("card_flip");
+    } else if (is(S::Bet) || is(S::Raise) || is(S::AllIn) ||
+               action == protocol::texas::kStatusCall) {
+        playSound("buyin");
+    }
+}
+
+void MobileTexasMainView::EndTimeTurn(std::int32_t pos) {
+    if (auto* s = seat(pos)) {
+        s->EndTimeTurn();
+    }
+}
+
+void MobileTexasMainView::RunTimeTurn(std::int32_t pos, float runTime, float totalTime) {
+    if (auto* s = seat(pos)) {
+        s->StartTimeCountDownThread(runTime, totalTime);
+    }
+}
+
+}  // namespace quorva::games::texas

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "common/behaviours/ScoreManager.h"
+#include "common/context/MediatedView.h"
+#include "common/models/SoundModel.h"
+#include "games/tienlen/models/ITienLenProgressiveModel.h"
+#include "platform/engine/NotCopied.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace quorva::games::tienlen {
+
+// The jackpot panel: any of its three buttons opens a closed panel (with its
+// backdrop) and closes an open one; the prize counts to each new value while
+// the panel shows; the last winner's name is always kept current.
+class TienLenProgressiveView : public common::CloneableView<TienLenProgressiveView> {
+  public:
+    void Init();
+    void OpenClick();
+    void UpdateView();
+
+    engine::Ref<ui::Button> BtnBG;
+    engine::Ref<ui::Button> BtnOpen;
+    engine::Ref<ui::Button> BtnBlock_1;
+    engine::Ref<engine::GameObject> PanelProgressive;
+    engine::Ref<common::ScoreManager> PrizeText;
+    engine::Ref<engine::GameObject> SkelThunder;
+    engine::Ref<ui::Text> TxtLastWinners;
+
+    engine::NotCopied<std::shared_ptr<ITienLenProgressiveModel>> tienLenProgressiveModel;
+    engine::NotCopied<std::shared_ptr<common::ISoundModel>> soundModel;
+
+  private:
+    void showWinner();
+};
+
+}  // namespace quorva::games::tienlen
