@@ -608,7 +608,7 @@ TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) 
     ASSERT_GE(states.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(states.end() - 6, states.end()),
               (std::vector<std::string>{"3", "4", "5", "6", "7", "8"}));
-    EXPECT_LT(refused, log.at("DiceWinHistory:: "));
+    EXPECT_LT(log.at("DiceWinHistory:: ", refused), log.lines.size());
     EXPECT_EQ(log.count("HistoryCellView:: face"), 0);
     EXPECT_EQ(log.count("TemplateLibrary::instantiate"), 0);
 }
