@@ -605,8 +605,10 @@ TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) 
             states.push_back(log.lines[i].substr(at + 27));
         }
     }
-    ASSERT_GE(states.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(states.end() - 6, states.end()),
+    // From the opening of the bets after the deal to the draw's end.
+    const auto open = std::find(states.begin(), states.end(), "3");
+    ASSERT_GE(states.end() - open, 6);
+    EXPECT_EQ(std::vector<std::string>(open, open + 6),
               (std::vector<std::string>{"3", "4", "5", "6", "7", "8"}));
     EXPECT_LT(log.at("DiceWinHistory:: ", refused), log.lines.size());
     EXPECT_EQ(log.count("HistoryCellView:: face"), 0);
