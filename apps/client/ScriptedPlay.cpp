@@ -28,6 +28,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollArea.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/UiDriver.h"
 
 namespace quorva::client {
@@ -507,6 +508,28 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::GamePrefab, "Bottom/BtnBet"),
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},
+        {"dice-desktop",
+         "a dice room switched to the desktop table: buy-in, a refused deal, a bet on box 4 at "
+         "20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[2]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
+              Await(G::RoomFramePrefab), Await(G::GamePrefab), Await(G::MobileRoomLeave),
+              Click(G::GamePrefab, "Controls/BtnBuyIn"), Await(G::BuyInPrefab),
+              Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+              // The deal button shows only while the table waits for a dealer.
+              Click(G::GamePrefab, "Center/BtnDeal"), AwaitEvent("dice_message_clear"),
+              Click(G::GamePrefab, "Controls/Percent20"), Click(G::GamePrefab, "Boxes/Box4"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnBet"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnMove"),
+              Click(G::GamePrefab, "Boxes/Box7"), Click(G::GamePrefab, "Boxes/Box8"),
+              AwaitEvent("move_event"), Click(G::GamePrefab, "Controls/BtnBet"),
+              Click(G::GamePrefab, "Controls/BtnBet"), AwaitEvent("error_message"),
+              // Stop, the three draws, the draw's end.
+              AwaitEvent("state_change"), AwaitEvent("state_change"), AwaitEvent("state_change"),
+              AwaitEvent("state_change"), AwaitEvent("state_change")})},
         // The next game has a player dealer, whose total bet covers what the table's pile
         // falls short of, and two room gifts bought elsewhere (one to the dealer).
         {"dice-extras",
@@ -1231,6 +1254,16 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
         auto* target = driver.find(path);
         const bool shown = target != nullptr && target->activeInHierarchy();
         auto* list = shown ? target->getComponent<ui::ListView>() : nullptr;
+        // A recycling list scrolls its last cell's end to the viewport's end.
+        if (auto* scroller =
+                shown && list == nullptr ? target->getComponent<ui::Scroller>() : nullptr) {
+            const int count = scroller->strip().count();
+            if (count == 0) {
+                return false;
+            }
+            scroller->jumpToDataIndex(count - 1, 1, 1);
+            return true;
+        }
         // A plain scroll area (rows made at once) goes to its end directly.
         if (auto* area =
                 shown && list == nullptr ? target->getComponent<ui::ScrollArea>() : nullptr) {

@@ -632,6 +632,57 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The desktop dice play: the switch to the desktop table, a deal the client
+// keeps back for too little credit, two bets on box 4 at 20 % and a move 7 to
+// 8 sent from the boxes and buttons, a third bet refused with the server's
+// text, and the round's states in order to the draw's end.
+TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-desktop", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto key = r.request.code == 100 ? 103 : r.request.code == 101 ? 104 : 0;
+        const auto text = key != 0 ? r.request.parameters.text(key) : std::nullopt;
+        if (r.request.code == 102) {
+            sent.push_back("deal");
+        }
+        if (!text) {
+            continue;
+        }
+        const auto item = nlohmann::json::parse(*text);
+        sent.push_back(r.request.code == 100
+                           ? "bet " + item.at("BetOn").dump() + " " + item.at("Percent").dump() +
+                                 "%"
+                           : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"bet 4 20%", "bet 4 20%", "move 7>8", "bet 4 20%"}));
+    const auto chosen = log.at("click cell :: Desktop table");
+    const auto table = log.at("DiceMediator OnRegister");
+    const auto deal = log.at("dealClick");
+    EXPECT_LT(chosen, table);
+    EXPECT_LT(log.at("DiceDealHandler:: credit below the dealer's requirement"), log.lines.size());
+    const auto refused =
+        log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
+    EXPECT_LT(deal, refused);
+    std::vector<std::string> states;
+    for (std::size_t i = deal; i < log.lines.size(); ++i) {
+        if (const auto at = log.lines[i].find("DiceMediator:: table state ");
+            at != std::string::npos) {
+            states.push_back(log.lines[i].substr(at + 27));
+        }
+    }
+    // From the opening of the bets after the deal to the draw's end.
+    const auto open = std::find(states.begin(), states.end(), "3");
+    ASSERT_GE(states.end() - open, 6);
+    EXPECT_EQ(std::vector<std::string>(open, open + 6),
+              (std::vector<std::string>{"3", "4", "5", "6", "7", "8"}));
+    EXPECT_LT(log.at("DiceWinHistory:: ", refused), log.lines.size());
+    EXPECT_EQ(log.count("HistoryCellView:: face"), 0);
+    EXPECT_EQ(log.count("TemplateLibrary::instantiate"), 0);
+}
+
 // The slot play: every spin request carries the bet level pressed, one early
 // stop goes out, the machine runs through spin and result states for each
 // result (the refused spin has none), and the buy-in follows the refusal.
