@@ -842,7 +842,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         // Kai is live for about 3 s of every 15: the first live stage meets the
         // own credit 0 (the buy-in opens), the next one takes a gift.
         {"videochat-gifts",
-         "a video chat room's gift with no credit opens the buy-in; bought in, a gift is sent",
+         "a video chat room's gift with no credit opens the buy-in; bought in, a gift is sent; "
+         "the settings",
          {AwaitEvent("main_message"),
           Click(F::MessagePrefab, "Box/Panel/CloseButton"),
           ScrollEnd("RoomTypeListPrefab", "List"),
@@ -862,7 +863,12 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           AwaitEvent("state_webcam_success"),
           Click(G::GamePrefab, "Bar/GiftButton2"),
           AwaitEvent("Show_Gift_To_Singer"),
-          Snapshot("")}},
+          Snapshot(""),
+          Click(G::GamePrefab, "Bar/SettingButton"),
+          Await("VideoChatSettingPrefab"),
+          Snapshot("settings"),
+          Click("VideoChatSettingPrefab", "Panel/CloseButton"),
+          AwaitGone("VideoChatSettingPrefab")}},
         // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
         // the gem packs: 100 (coins), 500 (money).
         {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",

@@ -4,11 +4,16 @@
 
 #include <limits>
 
+#include "platform/ui/Slider.h"
+#include "protocol/shared/ServerCodes.h"
+
 #include "common/format/MoneyHelper.h"
 #include "common/rooms/RoomEvent.h"
+#include "common/rooms/RoomStateMachine.h"
 #include "tests/videochat/VideoChatRoomFixture.h"
 #include "tests/videochat/views/RoomScreen.h"
 #include "videochat/VideoChatViewModel.h"
+#include "videochat/views/room/VideoChatSettingView.h"
 
 namespace quorva::videochat::testing {
 namespace {
@@ -146,6 +151,54 @@ TEST_F(RoomScreen, ButtonsOpenTheBuyInAndTheSettingsAndCreditAndPotFollowTheRoom
     t.s.frame();
     get<IVideoChatUserModel>()->UpdateCredit(7);
     get<IVideoChatModel>()->UpdateWebcamItem(singer("u-kai", "Kai", 5));
+}
+
+// The settings screen inside the room: each action reaches the room and
+// closes the screen; the invitation carries the room and nothing else.
+TEST_F(RoomScreen, SettingsActionsReachTheRoomAndCloseTheScreen) {
+    staged(3);
+    using RT = common::RoomTrigger;
+    for (RT trigger : {RT::room_state_status_success, RT::room_state_join, RT::room_state_joining,
+                       RT::room_state_joined}) {
+        get<common::IRoomStateMachine>()->StateFire(trigger);
+    }
+    std::vector<protocol::ChatItem> lines;
+    room().Dispatcher().addListener(ioc::keyOf(protocol::ClientOperationCode::PublicChat),
+                                    ioc::EventDispatcher::Listener([&lines](const ioc::Event& e) {
+                                        if (const auto* line = e.dataAs<protocol::ChatItem>()) {
+                                            lines.push_back(*line);
+                                        }
+                                    }));
+    auto& object = room().gameObject().createChild("Settings");
+    auto& v = object.addComponent<VideoChatSettingView>();
+    v.InfoText = &screenPart(object, "Info").addComponent<ui::Text>();
+    v.SoundSlider = &screenPart(object, "Sound").addComponent<ui::Slider>();
+    v.TimeLimitButton = &screenPart(object, "Timer").addComponent<ui::Button>();
+    t.s.frame();
+    EXPECT_EQ(v.InfoText->text(), "Limited to 60 Seconds");
+    t.server->sent.clear();
+    heard->clear();
+
+    v.OnSettingTimerClick();
+    v.OnRoomSettingClick();
+    v.OnRoomInviteClick();
+    v.OnCloseClick();
+    EXPECT_EQ(t.server->count(107), 1);
+    const std::string settings = "-" + std::string(VideoChatViewModel::VideoChatSetting);
+    EXPECT_EQ(*heard, (std::vector<std::string>{settings, "+RoomSettingPrefab", settings, settings,
+                                                settings}));
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& line = lines[0];
+    EXPECT_EQ(line.Type, protocol::ChatTypeCode::Public);
+    EXPECT_EQ(line.Text, "Join Table");
+    EXPECT_TRUE(line.IsBold && line.IsItalic && line.IsUnderLine);
+    EXPECT_EQ(line.ColorCode, "E80000");
+    ASSERT_TRUE(line.RoomItem);
+    protocol::RoomItem link;
+    link.RoomID = "R1";
+    link.RoomType = 9;
+    link.Name = "Table";
+    EXPECT_EQ(json::write(*line.RoomItem), json::write(link));
 }
 
 }  // namespace
