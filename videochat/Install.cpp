@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "videochat/VideoChatContextView.h"
+#include "videochat/views/room/RoomScreenClasses.h"
 #include "videochat/views/webcam/WebcamClasses.h"
 
 namespace quorva::videochat {
 
 void install(common::ClientSetup& setup) {
     RegisterWebcamClasses(setup.classes());
+    RegisterRoomScreenClasses(setup.classes());
     setup.addModule(std::string(VideoChatContextView::SCRIPT_NAME),
                     [] { return std::make_unique<VideoChatContextView>(); });
 }

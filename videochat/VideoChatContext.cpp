@@ -3,7 +3,6 @@
 #include "common/rooms/RoomStates.h"
 #include "protocol/shared/ServerCodes.h"
 #include "videochat/VideoChatEvent.h"
-#include "videochat/VideoChatStandInCredit.h"
 #include "videochat/commands/VideoChatRoomCommands.h"
 #include "videochat/commands/VideoChatStateCommands.h"
 #include "videochat/handlers/StageHandlers.h"
@@ -14,6 +13,8 @@
 #include "videochat/models/VideoChatModel.h"
 #include "videochat/models/VideoChatUserModel.h"
 #include "videochat/statemachine/VideoChatStateMachine.h"
+#include "videochat/views/room/VideoChatMediator.h"
+#include "videochat/views/room/VideoChatSettingMediator.h"
 #include "videochat/views/webcam/WebcamMediator.h"
 
 namespace quorva::videochat {
@@ -112,10 +113,9 @@ void VideoChatContext::bindSingletons() {
 }
 
 void VideoChatContext::bindMediations() {
-    // The room screen and effect views bring their own rows; until the room
-    // screen, the stand-in table shows the player's credit.
     mediationBinder().bind<WebcamView, WebcamMediator>();
-    injector().bindSingleton<common::IStandInTableCredit, VideoChatStandInCredit>();
+    mediationBinder().bind<VideoChatView, VideoChatMediator>();
+    mediationBinder().bind<VideoChatSettingView, VideoChatSettingMediator>();
 }
 
 void VideoChatContext::bindStageCommands() {

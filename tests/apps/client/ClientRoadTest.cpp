@@ -529,6 +529,26 @@ TEST(ClientRoad, TheVideoChatRoomPlayFollowsTheScriptedStage) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-room.png"), 0u);
 }
 
+// The room screen's gifts: credit 0 opens the buy-in (71), then the next live
+// stage takes the second gift button's gift (110, type 1) and its 168.
+TEST(ClientRoad, TheVideoChatGiftsPlayBuysCreditThenSendsAGift) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "videochat-gifts", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> asked;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto code = r.request.code;
+        if ((code == 71 || code == 110) && r.request.parameters.text(0) == "9") {
+            asked.push_back(std::to_string(code) + " " +
+                            r.request.parameters.text(code == 110 ? 105 : 64).value_or("-"));
+        }
+    }
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"71 vc-1a", R"(110 {"SenderName":null,"GiftType":1})"}));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 // A stage event before the status reply finds no stage (the models take it);
 // the refused status shows the server's text and the room is left.
 TEST(ClientRoad, AVideoChatRoomWhoseStatusIsRefusedIsLeft) {
