@@ -271,6 +271,8 @@ class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
     engine::Routine DealCardThread(std::vector<std::int32_t> order);
     engine::Routine ShowAllCenterCardThread(std::vector<std::int32_t> values);
     engine::Routine CalculatingThread();
+    // The hand-name pictures "rank/high_card" … "rank/royal_flush", in rank order.
+    void loadRankPictures();
     void playDealer(const char* animation, bool initialize);
     void showHoleCards(MobileTexasPlayerView& seat, const Cards& cards);
     void flipBoardCard(std::size_t index, std::int32_t value);

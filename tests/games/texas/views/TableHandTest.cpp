@@ -221,6 +221,15 @@ TEST_F(TableHandTest, RanksOutsideTheScaleHideTheHandName) {
         view.ShowRankCard(rank);
         EXPECT_FALSE(on(view.ImgRankCard)) << rank;
     }
+    for (const char* name : {"rank/high_card", "rank/pair", "rank/two_pair", "rank/three_of_a_kind",
+                             "rank/straight", "rank/flush", "rank/full_house",
+                             "rank/four_of_a_kind", "rank/straight_flush", "rank/royal_flush"}) {
+        view.ListRankCard.push_back(picture(name));
+    }
+    view.ShowRankCard(4);
+    ASSERT_TRUE(on(view.ImgRankCard));
+    EXPECT_EQ(view.ImgRankCard->sprite()->name, "rank/straight");
+    EXPECT_TRUE(heard("voice_straight_win"));
     EXPECT_EQ(V::RankSpriteName(9), std::string("ROYAL FLUSH"));
     EXPECT_EQ(V::RankVoice(0), std::string("voice_highcard_win"));
 }
