@@ -4,7 +4,10 @@ content/packs/common/audio/ "click" (a short tick), "buyin" (two rising coin
 notes) and "bao_loi" (a low falling buzz); into content/packs/bonus/audio/ the
 wheel's "slot_spin_start" (a whirr that loops), "slot_win" (a rising chime) and
 "click1" (a soft tock); into content/packs/slots/audio/ the slot machine's
-"slot_spin_start", "slot_spin_stop", "slot_win", "slot_bonus" and "slot_scatter". Run from the repository root and commit the output."""
+"slot_spin_start", "slot_spin_stop", "slot_win", "slot_bonus" and "slot_scatter"; into
+content/packs/texas/audio/ the Texas hold'em table's "card_flip", "check", "slot_win", the
+street voices "voice_preflop" … "voice_showdown" and the hand voices "voice_highcard_win" …
+"voice_royalflush_win" (tone motifs, one per name). Run from the repository root and commit the output."""
 import math
 import os
 import struct
@@ -69,3 +72,21 @@ write("slot_win", tone(988, 988, 0.08, 0.4) + tone(1319, 1319, 0.08, 0.4) +
 write("slot_bonus", tone(784, 784, 0.1, 0.4) + tone(988, 988, 0.1, 0.4) + tone(1175, 1175, 0.1, 0.4) +
       tone(1568, 1568, 0.4, 0.45), SLOTS)
 write("slot_scatter", tone(1568, 1175, 0.12, 0.4) + tone(1568, 2093, 0.3, 0.45), SLOTS)
+
+TEXAS = "content/packs/texas/audio"
+write("card_flip", tone(3000, 1200, 0.05, 0.35, "square"), TEXAS)
+write("check", tone(600, 600, 0.04, 0.45) + tone(600, 600, 0.05, 0.4), TEXAS)
+write("slot_win", tone(880, 880, 0.08, 0.4) + tone(1175, 1175, 0.08, 0.4) +
+      tone(1480, 1480, 0.3, 0.45), TEXAS)
+STREETS = {"voice_preflop": 523, "voice_flop": 587, "voice_turn": 659, "voice_river": 698,
+           "voice_showdown": 784}
+for name, freq in STREETS.items():
+    write(name, tone(freq, freq, 0.12, 0.4) + tone(freq * 1.5, freq * 1.5, 0.18, 0.4), TEXAS)
+HANDS = ["highcard", "onepair", "twopair", "threeofakind", "straight", "flush", "fullhouse",
+         "fourofakind", "straightflush", "royalflush"]
+for rank, hand in enumerate(HANDS):
+    notes = []
+    for step in range(2 + rank // 3):
+        freq = 440 * 2 ** ((rank + 4 * step) / 12)
+        notes += tone(freq, freq, 0.1, 0.4)
+    write("voice_" + hand + "_win", notes + tone(880 * 2 ** (rank / 12), 880 * 2 ** (rank / 12), 0.3, 0.45), TEXAS)

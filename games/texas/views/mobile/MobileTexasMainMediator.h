@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "common/crosscontext/IBankModel.h"
 #include "common/models/IMainUserModel.h"
 #include "common/models/SoundModel.h"
 #include "common/models/SpineModel.h"
+#include "common/rooms/RoomUserListModel.h"
 #include "games/texas/models/ManagerPlayerModel.h"
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
@@ -30,11 +32,20 @@ class MobileTexasMainMediator : public ioc::MediatorFor<MobileTexasMainView> {
     // The view's outlet.
     void MainActionView(const std::string& action, const std::any& data);
 
+    static constexpr const char* kPlayerNotFound = "Player not found.";
+    static constexpr const char* kWaitToSit = "Wait <color=red>{0}</color> second to sit again";
+    static constexpr const char* kMinimumRequirement = "Minimum requirement is {0}.";
+
   private:
     void listenToRoom();
     void setRaiseValue(std::int64_t value);
     void sendBet(const std::any& data);
     void storeAuto(const std::any& data);
+    void standUp();
+    void seatTap(std::int32_t pos);
+    void standUpCheck();
+    void buyInCheck();
+    PlayerModelPtr own() const;
 
     std::shared_ptr<IManagerPlayerModel> managerPlayerModel;
     std::shared_ptr<ITexasHoldemTableModel> tableModel;
@@ -44,6 +55,8 @@ class MobileTexasMainMediator : public ioc::MediatorFor<MobileTexasMainView> {
     std::shared_ptr<ITexasExtensionModel> texasExtensionModel;
     std::shared_ptr<protocol::RoomItem> roomItem;
     std::shared_ptr<const ui::SpriteSource> sprites;
+    std::shared_ptr<common::IBankModel> bankModel;
+    std::shared_ptr<common::IRoomUserListModel> roomUserListModel;
 };
 
 }  // namespace quorva::games::texas

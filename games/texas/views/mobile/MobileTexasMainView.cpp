@@ -1,5 +1,8 @@
 #include "games/texas/views/mobile/MobileTexasMainView.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "protocol/texas/TexasCodes.h"
@@ -47,7 +50,22 @@ void MobileTexasMainView::Init() {
     if (auto* rank = ImgRankCard.get()) {
         rank->gameObject().setActive(false);
     }
+    loadRankPictures();
     HideAllCenterCard();
+}
+
+void MobileTexasMainView::loadRankPictures() {
+    const auto* source = sprites.get();
+    if (source == nullptr || !ListRankCard.empty()) {
+        return;
+    }
+    for (std::int32_t rank = 0; RankSpriteName(rank) != nullptr; ++rank) {
+        std::string slug = RankSpriteName(rank);
+        for (char& c : slug) {
+            c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        ListRankCard.push_back(source->sprite("rank/" + slug));
+    }
 }
 
 void MobileTexasMainView::wireSeats() {

@@ -24,6 +24,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
+#include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
@@ -154,6 +155,34 @@ class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
     void ClearCardOnTable();
     void HideHighLightCard();
 
+    // --- start of a hand, dealing and results
+    void onCreate() override;
+    void onUpdate() override;
+    void EventStartGame();
+    void DealCard(std::int32_t fromPos, std::vector<std::int32_t> indexPlaying);
+    void RollPosition(std::int32_t fromPos);
+    void PlayerSitDown(const std::string& name, const std::string& avatarKey,
+                       const std::string& genderKey, std::int32_t posOnClient);
+    void PlayerStandUp(std::int32_t posOnClient);
+    void AllStandUp();
+    void OpenFiveCard(const std::vector<std::int32_t>& values);
+    void EventFlipCard();
+    void EventCalculating();
+    void ShowWinCard(const std::vector<std::int32_t>& cards);
+    void ShowRankCard(std::int32_t rankCard);
+    void ReturnMiniCard(std::int32_t pos);
+    void HideBigCard(std::int32_t pos);
+    void ClearWinOnTable();
+    // The deal order: indexPlaying from fromPos on, then the seats before it;
+    // from the first seat when fromPos is not among them.
+    static std::vector<std::int32_t> DealOrder(const std::vector<std::int32_t>& indexPlaying,
+                                               std::int32_t fromPos);
+    // The path of seat i when the own seat was at fromPos (1..8), ending at i.
+    static std::vector<std::int32_t> RollPath(std::int32_t fromPos, std::int32_t i);
+    // The sprite name and voice of a hand rank; none outside 0 to 9.
+    static const char* RankSpriteName(std::int32_t rank);
+    static const char* RankVoice(std::int32_t rank);
+
     // Table state tests of the model's TableState.
     bool isTableOnGame() const;
     bool isTableOnGameIncludeShowDown() const;
@@ -238,6 +267,17 @@ class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
     void setRole(std::int32_t pos, const ui::SpritePtr& sprite);
     void openBoardCard(std::size_t index, const char* street);
     engine::Routine CoolDownUnsit();
+    engine::Routine StartGameThread();
+    engine::Routine DealCardThread(std::vector<std::int32_t> order);
+    engine::Routine ShowAllCenterCardThread(std::vector<std::int32_t> values);
+    engine::Routine CalculatingThread();
+    // The hand-name pictures "rank/high_card" … "rank/royal_flush", in rank order.
+    void loadRankPictures();
+    void playDealer(const char* animation, bool initialize);
+    void showHoleCards(MobileTexasPlayerView& seat, const Cards& cards);
+    void flipBoardCard(std::size_t index, std::int32_t value);
+
+    engine::NotCopied<std::shared_ptr<tween::Tweener>> tweens_;
 
     engine::NotCopied<std::uint64_t> sliderListener_ = 0;
 };

@@ -78,43 +78,62 @@ void MobileTexasMainView::AddCardToDict(std::int32_t value, Card* card) {
     }
 }
 
-void MobileTexasMainView::ShowAllCenterCard(const std::vector<std::int32_t>& values, bool) {
+void MobileTexasMainView::flipBoardCard(std::size_t index, std::int32_t value) {
+    if (index >= CenterCards.size() || !CenterCards[index]) {
+        return;
+    }
+    Card* card = CenterCards[index].get();
+    card->gameObject().setActive(true);
+    card->FlipCardToValue(value);
+    AddCardToDict(value, card);
+}
+
+void MobileTexasMainView::ShowAllCenterCard(const std::vector<std::int32_t>& values,
+                                            bool isEffect) {
+    if (isEffect) {
+        stopRoutines("ShowAllCenterCardThread");
+        startRoutine("ShowAllCenterCardThread", ShowAllCenterCardThread(values));
+        return;
+    }
     for (std::size_t i = 0; i < values.size() && i < CenterCards.size(); ++i) {
-        Card* card = CenterCards[i].get();
-        if (card == nullptr || values[i] == 0 || card->CardValue != 0) {
+        if (values[i] != 0 && CenterCards[i] && CenterCards[i]->CardValue == 0) {
+            flipBoardCard(i, values[i]);
+        }
+    }
+}
+
+engine::Routine MobileTexasMainView::ShowAllCenterCardThread(std::vector<std::int32_t> values) {
+    for (std::size_t i = 0; i < values.size() && i < CenterCards.size(); ++i) {
+        if (values[i] == 0 || !CenterCards[i] || CenterCards[i]->CardValue != 0) {
             continue;
         }
-        card->gameObject().setActive(true);
-        card->FlipCardToValue(values[i]);
-        AddCardToDict(values[i], card);
+        flipBoardCard(i, values[i]);
+        co_await engine::waitSeconds(1.0F);
     }
 }
 
 void MobileTexasMainView::OpenThreeCard(const std::vector<std::int32_t>& values) {
-    for (std::size_t i = 0; i < 3 && i < values.size() && i < CenterCards.size(); ++i) {
-        if (Card* card = CenterCards[i].get()) {
-            card->gameObject().setActive(true);
-            card->FlipCardToValue(values[i]);
-            AddCardToDict(values[i], card);
-        }
+    for (std::size_t i = 0; i < 3 && i < values.size(); ++i) {
+        flipBoardCard(i, values[i]);
     }
     playSound("card_flip");
 }
 
 void MobileTexasMainView::OpenCardFourth(std::int32_t value) {
-    if (CenterCards.size() > 3 && CenterCards[3]) {
-        CenterCards[3]->gameObject().setActive(true);
-        CenterCards[3]->FlipCardToValue(value);
-        AddCardToDict(value, CenterCards[3].get());
-    }
+    flipBoardCard(3, value);
     playSound("card_flip");
 }
 
 void MobileTexasMainView::OpenCardFifth(std::int32_t value) {
-    if (CenterCards.size() > 4 && CenterCards[4]) {
-        CenterCards[4]->gameObject().setActive(true);
-        CenterCards[4]->FlipCardToValue(value);
-        AddCardToDict(value, CenterCards[4].get());
+    flipBoardCard(4, value);
+    playSound("card_flip");
+}
+
+void MobileTexasMainView::OpenFiveCard(const std::vector<std::int32_t>& values) {
+    for (std::size_t i = 0; i < 5 && i < values.size() && i < CenterCards.size(); ++i) {
+        if (values[i] != 0 && CenterCards[i] && CenterCards[i]->CardValue == 0) {
+            flipBoardCard(i, values[i]);
+        }
     }
     playSound("card_flip");
 }
@@ -137,6 +156,7 @@ void MobileTexasMainView::ClearCardOnTable() {
     }
     HideAllCenterCard();
     CardOnTable.clear();
+    ShowRankCard(-1);
 }
 
 void MobileTexasMainView::HideHighLightCard() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/behaviours/BehaviourClasses.h"
 #include "common/behaviours/ScoreManager.h"
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
@@ -147,6 +148,7 @@ void RegisterTexasViewClasses(ui::ClassRegistry& registry) {
         return;
     }
     common::RegisterPictureHelperClasses(registry);
+    common::RegisterBehaviourClasses(registry);
     registerObjects(registry);
     registerSeat(registry);
     registerChips(registry);

@@ -247,5 +247,70 @@ TEST_F(TexasTableScreen, OwnTurnShowsTheActionsAndTheRaiseSlider) {
     shoot("texas_turn.png");
 }
 
+// The showdown: the full board, the shown hole cards, the first pot paid to
+// the flush with its cards raised and the rest greyed, and the hand's name.
+TEST_F(TexasTableScreen, ShowdownShowsTheWinnerTheHandNameAndTheWinningCards) {
+    open(1280, 720);
+    engine::GameObject& made = make("MobileTexasMainPrefab");
+    auto* view = made.getComponent<MobileTexasMainView>();
+    ASSERT_NE(view, nullptr);
+    auto players = std::make_shared<ManagerPlayerModel>();
+    auto table = std::make_shared<TexasHoldemTableModel>();
+    struct Seat {
+        const char* key;
+        const char* name;
+        std::int32_t pos;
+        std::vector<std::int32_t> cards;
+    } seats[] = {
+        {"me", "Me", 0, {10, 131}}, {"u-2", "DeReDe", 6, {92, 62}}, {"u-7", "Lan", 2, {41, 42}}};
+    for (const Seat& s : seats) {
+        auto p = std::make_shared<TexasHoldemPlayerModel>();
+        p->UserKey(s.key);
+        p->Username(s.name);
+        p->PosOnServer(s.pos);
+        p->PosOnClient(s.pos);
+        p->Credit(20000);
+        p->IsOnGame(true);
+        p->IsShowCard(true);
+        p->Cards(s.cards);
+        players->PlayerSitdown(p);
+    }
+    table->TableState(5);
+    table->BigBlindValue(1000);
+    table->CenterCards(std::vector<std::int32_t>{122, 72, 22, 51, 33});
+    table->ChipPots(std::vector<std::int64_t>{9000, 3000});
+    view->managerPlayerModel = players;
+    view->tableModel = table;
+    view->texasExtensionModel = std::make_shared<TexasExtensionModel>();
+    view->mainUserModel = std::make_shared<Me>();
+    view->roomItem = std::make_shared<protocol::RoomItem>();
+    view->sprites = std::shared_ptr<const ui::SpriteSource>(std::shared_ptr<void>(), sprites.get());
+    engine::runFrames(scene, clock, 1.0 / 60, 2);
+    view->ChipView->Init();
+    view->Init();
+    view->ResponseTexasStatus();
+    table->TableState(6);
+    view->EventFlipCard();
+    protocol::texas::PlayerWin win;
+    win.UserKey = "u-2";
+    win.CreditWin = 9000;
+    win.Credit = 29000;
+    win.Status = 5;
+    win.CardWin = protocol::texas::CardWin{std::vector<std::int32_t>{122, 72, 22, 92, 62}};
+    protocol::texas::WinInfo pot;
+    pot.PlayerWins = std::vector{win};
+    protocol::texas::TexasCalculatingInfo info;
+    info.WinInfos = std::vector{pot};
+    players->CalculatingInfoObject(info);
+    view->EventCalculating();
+    engine::runFrames(scene, clock, 0.1, 12);
+    ASSERT_EQ(view->ListRankCard.size(), 10U);
+    EXPECT_TRUE(view->ImgRankCard->gameObject().activeSelf());
+    ASSERT_TRUE(view->ImgRankCard->sprite());
+    EXPECT_EQ(view->ImgRankCard->sprite()->name, "rank/flush");
+    EXPECT_TRUE(view->PlayersDict.at(6)->WinObj->activeSelf());
+    shoot("texas_showdown.png");
+}
+
 }  // namespace
 }  // namespace quorva::games::texas::testing
