@@ -599,6 +599,12 @@ TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusa
     EXPECT_EQ(states, expected);
     EXPECT_LT(log.at("SlotSpinHandler:: Not enough credit for this spin. 10"),
               log.at("Request Code::71 "));
+    // Mira's rose to Tuan, routed from the shop into the slot room, flies badge to badge.
+    EXPECT_LT(log.at("RoomPlayGiftCommand: gift_rose"),
+              log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"));
+    EXPECT_LT(log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"),
+              log.at("MobileSlotGiftView:: gift gift_rose landed"));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-gift.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-rolling.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-bigwin.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
