@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "account/uploader/UploaderViewModel.h"
 #include "account/users/IUserInfoModel.h"
@@ -76,6 +79,71 @@ std::vector<PlayStep> SenderProfile(std::vector<PlayStep> first, std::vector<Pla
     }
     first.insert(first.end(), then.begin(), then.end());
     return first;
+}
+
+// The parts one after the other.
+std::vector<PlayStep> Steps(std::initializer_list<std::vector<PlayStep>> parts) {
+    std::vector<PlayStep> out;
+    for (const auto& part : parts) {
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+// Tien Len's level tiles, the first level's room once its status is
+// replayed and a player has sat down, the room's two VIP gifts closed.
+std::vector<PlayStep> EnterTienLenRoom() {
+    using G = common::GameViewModel;
+    using F = main::MainViewModel;
+    return {AwaitEvent("main_message"),
+            Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+            Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[0]/Tile/Button"),
+            Await("RoomListPrefab"),
+            AwaitGone("WaitingPrefab"),
+            Click("RoomListPrefab", "Panel/Scroll/Content/LevelTile[0]"),
+            Await(G::GamePrefab),
+            AwaitEvent("init_game"),
+            AwaitGone(G::WaitingPrefab),
+            AwaitEvent("tienlen_sit_down"),
+            Click(G::VipGiftPrefab, "Panel/Card/BtnClose"),
+            Click(G::VipGiftPrefab, "Panel/Card/BtnClose")};
+}
+
+// The table's layout button, the switcher's cell at `cell`, and the new
+// table's replay.
+std::vector<PlayStep> SwitchTienLenTable(std::string_view cell) {
+    using G = common::GameViewModel;
+    return {Click(G::GamePrefab, "BtnChangeView"),
+            Await(G::GameViewSwitcherPrefab),
+            ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+            Click(G::GameViewSwitcherPrefab, cell),
+            AwaitGone(G::GameViewSwitcherPrefab),
+            AwaitEvent("change_view"),
+            Await(G::GamePrefab),
+            AwaitEvent("init_game")};
+}
+
+// The scripted game from the own second turn on, on a desktop or modern
+// table (the own cards under seat 0's card area): a five the server refuses,
+// a six, then the four tens that end the game, to the results.
+std::vector<PlayStep> TienLenTableGameEnd() {
+    using G = common::GameViewModel;
+    return {Click(G::GamePrefab, "Slot0/Cards/ID: 53, Index: 5, Attribute: 3"),
+            Click(G::GamePrefab, "MoveButton"),
+            AwaitEvent("tienlen_can_not_move"),
+            Click(G::GamePrefab, "Slot0/Cards/ID: 63, Index: 6, Attribute: 3"),
+            Click(G::GamePrefab, "MoveButton"),
+            AwaitEvent("tienlen_step_info"),
+            AwaitEvent("tienlen_step_info"),
+            AwaitEvent("tienlen_step_info"),
+            Click(G::GamePrefab, "Slot0/Cards/ID: 100, Index: 10, Attribute: 0"),
+            Click(G::GamePrefab, "Slot0/Cards/ID: 101, Index: 10, Attribute: 1"),
+            Click(G::GamePrefab, "Slot0/Cards/ID: 102, Index: 10, Attribute: 2"),
+            Click(G::GamePrefab, "Slot0/Cards/ID: 103, Index: 10, Attribute: 3"),
+            Click(G::GamePrefab, "MoveButton"),
+            AwaitEvent("tienlen_wininfo"),
+            AwaitEvent("tienlen_money_streaming"),
+            AwaitEvent("tienlen_hold_credit_info")};
 }
 
 // Signs in as `name` (an own account: the local server's user "u-" + name,
@@ -584,6 +652,34 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Snapshot("results"), AwaitEvent("tienlen_game_state_changed"),
           Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
           Await("RoomTypeListPrefab")}},
+        {"tienlen-desktop",
+         "a Tien Len room switched to the desktop table: sit, buy in, start, the scripted game",
+         Steps(
+             {EnterTienLenRoom(),
+              SwitchTienLenTable("Panel/List/Content/GameViewCell[1]"),
+              {Click(G::GamePrefab, "Slot0/Seat/AvatarZone"), AwaitEvent("tienlen_sit_down"),
+               Await(G::BuyInPrefab), Click(G::BuyInPrefab, "Panel/BuyButton"),
+               AwaitEvent("tienlen_buyin"), AwaitGone(G::BuyInPrefab),
+               Click(G::GamePrefab, "PlayButton"), AwaitEvent("tienlen_deal_card"),
+               AwaitEvent("tienlen_step_info"),
+               Click(G::GamePrefab, "Slot0/Cards/ID: 30, Index: 3, Attribute: 0"),
+               Click(G::GamePrefab, "MoveButton"), AwaitEvent("tienlen_step_info"),
+               AwaitEvent("tienlen_step_info"), AwaitEvent("tienlen_step_info"), Snapshot("play")},
+              TienLenTableGameEnd()})},
+        {"tienlen-modern",
+         "a Tien Len game led on the phone table, switched to the modern table, played to its end",
+         Steps({EnterTienLenRoom(),
+                {Click(G::GamePrefab, "Slot0/AvatarZone"), AwaitEvent("tienlen_sit_down"),
+                 Await(G::BuyInPrefab), Click(G::BuyInPrefab, "Panel/BuyButton"),
+                 AwaitEvent("tienlen_buyin"), AwaitGone(G::BuyInPrefab),
+                 Click(G::GamePrefab, "PlayButton"), AwaitEvent("tienlen_deal_card"),
+                 AwaitEvent("tienlen_step_info"),
+                 Click(G::GamePrefab, "HandCardHolder/card_30_slot_0"),
+                 Click(G::GamePrefab, "MoveButton"), AwaitEvent("tienlen_step_info")},
+                SwitchTienLenTable("Panel/List/Content/GameViewCell[2]"),
+                {Snapshot("switched"), AwaitEvent("tienlen_step_info"),
+                 AwaitEvent("tienlen_step_info"), Snapshot("play")},
+                TienLenTableGameEnd()})},
         {"tienlen-gifts",
          "a Tien Len table: the scripted game up to its quick gift, the jackpot panel opened",
          {AwaitEvent("main_message"),
@@ -1099,9 +1195,14 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     }
     if (step.act == Act::ScrollEnd) {
         auto* target = driver.find(path);
-        auto* list = target != nullptr && target->activeInHierarchy()
-                         ? target->getComponent<ui::ListView>()
-                         : nullptr;
+        const bool shown = target != nullptr && target->activeInHierarchy();
+        auto* list = shown ? target->getComponent<ui::ListView>() : nullptr;
+        // A plain scroll area (rows made at once) goes to its end directly.
+        if (auto* area =
+                shown && list == nullptr ? target->getComponent<ui::ScrollArea>() : nullptr) {
+            area->setNormalizedPosition(0);
+            return true;
+        }
         // A list still waiting for its rows is tried again.
         if (list == nullptr || list->itemCount() == 0) {
             return false;

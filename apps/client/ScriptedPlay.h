@@ -42,7 +42,8 @@ struct PlayStep {
         Press,       // pointer down on screen/element, held
         Hover,       // move the pointer (held or not) over screen/element
         Release,     // pointer up over screen/element
-        ScrollEnd,   // scroll the list at screen/element to its last row, as a fling would
+        ScrollEnd,   // scroll the list (or scroll area) at screen/element to its end, as a
+                     // fling would
         Hold,        // wait `text` seconds
         AwaitDrawn,  // wait until the video image at screen/element has shown changing
                      // frames for `text` seconds

@@ -9,6 +9,7 @@
 #include "common/room_views/gifts/VipGiftMediator.h"
 #include "games/tienlen/TienLenEvent.h"
 #include "games/tienlen/commands/TienLenCantMoveErrorCommand.h"
+#include "games/tienlen/commands/TienLenChangeViewCommand.h"
 #include "games/tienlen/commands/TienLenInitCommand.h"
 #include "games/tienlen/commands/TienLenRoomJoinedStateCommand.h"
 #include "games/tienlen/commands/TienLenRoomLeaveStateCommand.h"
@@ -35,6 +36,9 @@
 #include "games/tienlen/handlers/events/TienLenUpdateBuyInEventHandler.h"
 #include "games/tienlen/handlers/events/TienLenUpdatePlayerEventHandler.h"
 #include "games/tienlen/handlers/events/TienLenWinEventHandler.h"
+#include "games/tienlen/layouts/desktop/DefaultTienLenCardMediator.h"
+#include "games/tienlen/layouts/desktop/DefaultTienLenMediator.h"
+#include "games/tienlen/layouts/modern/TienLenMediator.h"
 #include "games/tienlen/models/BetInfoModel.h"
 #include "games/tienlen/models/CardModel.h"
 #include "games/tienlen/models/TienLenGameModel.h"
@@ -139,6 +143,9 @@ void TienLenContext::bindScreens() {
     auto& m = mediationBinder();
     m.bind<TienLenMobileView, TienLenMobileMediator>();
     m.bind<TienLenCardView, TienLenCardMediator>();
+    m.bind<TienLenView, TienLenMediator>();
+    m.bind<DefaultTienLenView, DefaultTienLenMediator>();
+    m.bind<DefaultTienLenCardView, DefaultTienLenCardMediator>();
     m.bind<common::VipGiftView, common::VipGiftMediator>();
     m.bind<MobileTienLenMessageView, MobileTienLenMessageMediator>();
     m.bind<TienLenProgressiveView, TienLenProgressiveMediator>();
@@ -155,6 +162,8 @@ void TienLenContext::bindStateCommands() {
     c.bind<TienLenRoomJoinedStateCommand>(joined);
     c.unbind(leave);
     c.bind<TienLenRoomLeaveStateCommand>(leave);
+    c.unbind(common::GameEvent::CHANGE_VIEW);
+    c.bind<TienLenChangeViewCommand>(common::GameEvent::CHANGE_VIEW);
 }
 
 void TienLenContext::bindHandlers() {

@@ -331,6 +331,72 @@ TEST(ClientRoad, TheTienLenPlayPlaysTheScriptedGameToItsResults) {
     }
 }
 
+// The further Tien Len tables from the room's layout button: the desktop
+// table before sitting, the modern one after the phone table's lead. Each
+// plays the scripted game to its results through its own mediator: the
+// requests once and in order, every move with exactly the cards tapped, the
+// refused five laid out again, the table states in order, and the switched
+// table rebuilt from the room's models (own hand, seats).
+TEST(ClientRoad, TheFurtherTienLenTablesPlayTheScriptedGameToItsResults) {
+    struct Row {
+        const char* play;
+        const char* table;     // the view's log name
+        const char* replayed;  // the switched table's replay line
+        std::vector<const char*> pictures;
+    };
+    const Row rows[] = {
+        {"tienlen-desktop",
+         "DefaultTienLenView",
+         "DefaultTienLenView:: the room's table, own hand 0, seats -, DeReDe, -, Lan",
+         {"lobby-play.png"}},
+        {"tienlen-modern",
+         "TienLenView",
+         "TienLenView:: the room's table, own hand 12, seats guest-local, DeReDe, -, Lan",
+         {"lobby-switched.png", "lobby-play.png"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.play);
+        RoomPlay play(row.play);
+        ASSERT_EQ(play.rc, 0);
+        const auto& log = play.log;
+        const std::string table = row.table;
+        const auto sit = log.at("Request Code::105 ");
+        const auto seated = log.at("TienLenSitDownEventHandler::sitdown:guest-local");
+        const auto buy = log.at("Request Code::71 ");
+        const auto start = log.at("Request Code::104 ");
+        const auto dealt = log.at("TienLenDealCardEventHandler");
+        const auto lead = log.at("Sent Card: 30 ");
+        const auto switched = log.at(row.replayed);
+        const auto playing = log.at(table + ":: table state Play");
+        const auto refused = log.at("Sent Card: 53 ");
+        const auto takenBack = log.at("TienLenMoveHandler:: reply 1");
+        const auto second = log.at("Sent Card: 63 ");
+        const auto hot = log.at("Sent Card: 100 101 102 103 ");
+        const auto won = log.at("TienLenWinEventHandler:: Lan 22050 Win1");
+        const auto done = log.at(table + ":: table state Done");
+        EXPECT_LT(switched, refused);
+        EXPECT_LT(playing, refused);
+        const std::size_t order[] = {sit,     seated,    buy,    start, dealt, lead,
+                                     refused, takenBack, second, hot,   won,   done};
+        EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
+        EXPECT_LT(done, log.lines.size());
+        for (const char* line : {"Request Code::105 ", "Request Code::71 ", "Request Code::104 "}) {
+            EXPECT_EQ(log.count(line), 1) << line;
+        }
+        EXPECT_EQ(log.count("Sent Card: "), 4);
+        // The game's moves came from this table's mediator, never from a
+        // table removed by the switch.
+        EXPECT_EQ(log.count("TienLenChangeViewCommand:: the table TienLenGamePrefab gives way to"),
+                  1);
+        EXPECT_EQ(log.count(":: no card "), 0);
+        EXPECT_EQ(log.count("a transfer names seats"), 0);
+        EXPECT_EQ(log.count("Win Status: 27"), table == "TienLenView" ? 1 : 0);
+        for (const char* picture : row.pictures) {
+            EXPECT_GT(std::filesystem::file_size(play.dir.path() / picture), 0u) << picture;
+        }
+    }
+}
+
 // The gifts play: the scripted game's quick and staying gifts fly between the
 // two seated bots, a spectator's shop gift flies from a badge to a seat and
 // leaves its picture, and the jackpot panel opens on the counted prize.

@@ -1,22 +1,11 @@
 #include "games/tienlen/layouts/desktop/DefaultTienLenSlotView.h"
 
-#include "games/tienlen/layouts/desktop/DefaultBlurCanvasEffect.h"
+#include "common/format/MoneyHelper.h"
 
 namespace quorva::games::tienlen {
 
-void DefaultTienLenSlotView::UpdatePlayer(const ITienLenPlayerModel* model) {
-    const auto item = model ? model->PlayerItem() : nullptr;
-    if (!item) {
-        ClearData();
-        return;
-    }
-    if (PleaseSit) {
-        PleaseSit->gameObject().setActive(false);
-    }
-    playerKey_ = item->UserKey.value_or("");
-    if (PlayerName) {
-        PlayerName->setText(item->UserName.value_or(""));
-    }
+std::string DefaultTienLenSlotView::MoneyText(std::int64_t amount) {
+    return "$" + common::MoneyHelper::ConvertMoneyWithComma(amount);
 }
 
 void DefaultTienLenSlotView::Refresh() {
@@ -24,35 +13,25 @@ void DefaultTienLenSlotView::Refresh() {
     if (WaitingBorder) {
         WaitingBorder->setFillAmount(0);
     }
-    if (PositionEffect) {
-        PositionEffect->gameObject().setActive(false);
-    }
-    if (PlayerAvatar) {
-        if (auto* blur = PlayerAvatar->gameObject().getComponent<DefaultBlurCanvasEffect>()) {
-            blur->SetBlur(false);
-        }
+    TienLenSeat::Refresh();
+}
+
+engine::Routine DefaultTienLenSlotView::CountDown(std::int64_t totalTime) {
+    while (_endThinkingTime > now()) {
+        SetRemainingTime(_endThinkingTime - now(), totalTime);
+        co_await engine::waitSeconds(kRedrawSeconds);
     }
 }
 
-void DefaultTienLenSlotView::ClearData() {
-    Refresh();
-    playerKey_.clear();
-    for (auto* text : {PlayerName.get(), PlayerBalance.get()}) {
-        if (text != nullptr) {
-            text->setText("");
-        }
+void DefaultTienLenSlotView::clockOnDraw(const protocol::tienlen::PlayerItem& item) {
+    if (item.Status == protocol::tienlen::PlayerStatusCode::Bet) {
+        StartCountDown(item.RemainTime, item.ThinkingTime);
     }
-    if (ChipInfo) {
-        if (ChipInfo->Holding) {
-            ChipInfo->Holding->setText("");
-        }
-        ChipInfo->gameObject().setActive(false);
-    }
-    if (HoldInfo) {
-        HoldInfo->infoText.clear();
-    }
-    if (PleaseSit) {
-        PleaseSit->gameObject().setActive(true);
+}
+
+void DefaultTienLenSlotView::startRing(std::int64_t, std::int64_t totalTime) {
+    if (gameObject().activeInHierarchy()) {
+        startRoutine(CountDown(totalTime));
     }
 }
 

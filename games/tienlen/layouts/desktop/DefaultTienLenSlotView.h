@@ -1,43 +1,41 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "games/tienlen/layouts/TienLenSeat.h"
+#include "games/tienlen/layouts/desktop/DefaultBlurCanvasEffect.h"
 #include "games/tienlen/layouts/desktop/DefaultCardTransfrom.h"
 #include "games/tienlen/layouts/desktop/DefaultChipInfo.h"
 #include "games/tienlen/layouts/desktop/DefaultTienLenShowInfoHoverTrigger.h"
-#include "games/tienlen/models/ITienLenPlayerModel.h"
-#include "platform/engine/Ref.h"
-#include "platform/ui/ClassRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/engine/Routine.h"
 
 namespace quorva::games::tienlen {
 
-// A desktop seat: who sits there (name, key) or the invitation to sit, the
-// result mark and the avatar's dimming, and the card area of its hand.
-class DefaultTienLenSlotView final : public ui::View<DefaultTienLenSlotView> {
+// A desktop seat: the shared seat drawing with "$" amounts, a turn clock
+// redrawn every 0.2 s by a routine, and the card area of its hand.
+class DefaultTienLenSlotView final : public TienLenSeat<DefaultTienLenSlotView, DefaultChipInfo,
+                                                        DefaultTienLenShowInfoHoverTrigger> {
   public:
-    // Draws the seat of `model`; none or no record draws an empty seat.
-    void UpdatePlayer(const ITienLenPlayerModel* model);
-    // Stops the seat's routines, empties the ring, hides the result mark and
-    // undims the avatar.
+    using Blur = DefaultBlurCanvasEffect;
+    static constexpr bool kLogsMoney = false;
+    static constexpr double kRedrawSeconds = 0.2;
+
+    static std::string MoneyText(std::int64_t amount);
+
+    // Stops the seat's routines (its clock), empties the ring, hides the
+    // result mark and undims the avatar.
     void Refresh();
-    void ClearData();
+    // Redraws the ring until the turn's end time has passed; the last
+    // drawing stays.
+    engine::Routine CountDown(std::int64_t totalTime);
 
-    const std::string& PlayerKey() const { return playerKey_; }
-    void PlayerKey(std::string key) { playerKey_ = std::move(key); }
+    // A seat whose record is betting (Status Bet) starts its clock.
+    void clockOnDraw(const protocol::tienlen::PlayerItem& item);
+    // A running clock is not stopped: every one reads the same end time.
+    void startRing(std::int64_t remainTime, std::int64_t totalTime);
 
-    engine::Ref<ui::Text> PlayerName;
-    engine::Ref<ui::Text> PlayerBalance;
-    engine::Ref<ui::Image> PlayerAvatar;
-    engine::Ref<DefaultChipInfo> ChipInfo;
-    engine::Ref<ui::Image> PositionEffect;
-    engine::Ref<ui::Image> WaitingBorder;
-    engine::Ref<ui::Text> PleaseSit;
     engine::Ref<DefaultCardTransfrom> CardHandler;
-    engine::Ref<DefaultTienLenShowInfoHoverTrigger> HoldInfo;
-
-  private:
-    std::string playerKey_;
 };
 
 }  // namespace quorva::games::tienlen

@@ -15,93 +15,6 @@
 
 namespace quorva::games::tienlen {
 
-TableCards::FaceCache& DefaultTienLenView::CardDict() {
-    static TableCards::FaceCache cache;
-    return cache;
-}
-
-void DefaultTienLenView::onCreate() {
-    if (!random) {
-        random = std::make_shared<engine::Random>();
-    }
-}
-
-std::string DefaultTienLenView::ownKey() const {
-    if (!MainUser || !MainUser->UserItem()) {
-        return {};
-    }
-    return MainUser->UserItem()->UserKey.value_or("");
-}
-
-const protocol::tienlen::PlayerItem* DefaultTienLenView::seatItem(std::int32_t index) const {
-    if (!GameModel) {
-        return nullptr;
-    }
-    const PlayerModelPtr seat = GameModel->GetPlayer(index);
-    return seat && seat->PlayerItem() ? seat->PlayerItem().get() : nullptr;
-}
-
-std::int32_t DefaultTienLenView::GetOwnerPosition() const {
-    const std::string me = ownKey();
-    for (std::int32_t i = 0; i < kSeats; ++i) {
-        const auto* item = seatItem(i);
-        if (item != nullptr && !me.empty() && item->UserKey.value_or("") == me) {
-            return i;
-        }
-    }
-    return 0;
-}
-
-std::int32_t DefaultTienLenView::SlotIndexOf(std::int32_t index) const {
-    return _isRotated ? (index - GetOwnerPosition() + kSeats) % kSeats : index;
-}
-
-DefaultTienLenSlotView* DefaultTienLenView::slot(std::int32_t view) const {
-    return view >= 0 && static_cast<std::size_t>(view) < Slots.size()
-               ? Slots[static_cast<std::size_t>(view)].get()
-               : nullptr;
-}
-
-void DefaultTienLenView::destroy(engine::Ref<engine::GameObject>& object) {
-    if (object && object->scene() != nullptr) {
-        object->scene()->destroyImmediate(*object);
-    }
-    object = {};
-}
-
-engine::GameObject* DefaultTienLenView::CardPrefab(std::int32_t slotIndex) const {
-    if (!Prefabs) {
-        return nullptr;
-    }
-    return (slotIndex % 2 != 0 ? Prefabs->cardPrefabs2 : Prefabs->cardPrefabs1).get();
-}
-
-engine::GameObject* DefaultTienLenView::CreateCard(std::int32_t cardId, std::int32_t slotIndex) {
-    engine::GameObject* source = CardPrefab(slotIndex);
-    if (source == nullptr || scene() == nullptr) {
-        return nullptr;
-    }
-    engine::GameObject& card = scene()->instantiate(*source);
-    auto& rect = ui::RectTransform::of(card);
-    rect.setAnchorMin({0.5F, 0.5F});
-    rect.setAnchorMax({0.5F, 0.5F});
-    rect.setSizeDelta(ui::RectTransform::of(*source).size());
-    if (cardId != 0) {
-        if (Stack::getCard(cardId) == nullptr) {
-            log::error("DefaultTienLenView:: no card " + std::to_string(cardId) + ", a back");
-        } else if (auto* image = card.getComponent<ui::Image>()) {
-            image->setSprite(TableCards::Face(CardDict(), sprites.get(), cardId));
-        }
-    }
-    card.setParent(SlotHolder.get(), true);
-    card.setLocalScale(engine::Vector3::one());
-    card.getOrAddComponent<DefaultBlurCanvasEffect>();
-    card.getOrAddComponent<DefaultMovableObject>();
-    card.setLocalPosition(engine::Vector3::zero());
-    card.setActive(true);
-    return &card;
-}
-
 engine::Vector3 DefaultTienLenView::GetCardInHandPosition(std::int32_t handIndex,
                                                           std::int32_t cardIndex,
                                                           std::int32_t totalCard) const {
@@ -138,38 +51,6 @@ engine::Vector3 DefaultTienLenView::GetCardInHandPosition(std::int32_t handIndex
     return at;
 }
 
-std::vector<engine::Vector3> DefaultTienLenView::GetCardInTablePosition(std::size_t cardCount) {
-    engine::GameObject* prefab = CardPrefab(0);
-    const float w = prefab ? ui::RectTransform::of(*prefab).width() : 0;
-    return TableCards::TablePositions(w, cardCount, *random);
-}
-
-void DefaultTienLenView::SortCardByValue() {
-    std::erase_if(Cards, [](const auto& view) { return !view || !view->CardValue; });
-    std::sort(Cards.begin(), Cards.end(),
-              [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
-    ReArrangeCard();
-}
-
-void DefaultTienLenView::SortCardByGroup() {
-    std::erase_if(Cards, [](const auto& view) { return !view || !view->CardValue; });
-    CardList hand;
-    for (const auto& view : Cards) {
-        hand.emplace_back(*view->CardValue);
-    }
-    std::vector<engine::Ref<DefaultTienLenCardView>> sorted;
-    for (std::int32_t id : TableCards::GroupOrder(hand)) {
-        const auto found = std::find_if(Cards.begin(), Cards.end(), [&](const auto& view) {
-            return view->CardValue->id == id;
-        });
-        if (found != Cards.end()) {
-            sorted.push_back(*found);
-        }
-    }
-    Cards = std::move(sorted);
-    ReArrangeCard();
-}
-
 void DefaultTienLenView::landed(DefaultTienLenCardView& card) {
     if (card.IsForceSelected) {
         card.Select();
@@ -204,25 +85,6 @@ void DefaultTienLenView::underHandler(engine::GameObject& card, std::int32_t vie
     const DefaultTienLenSlotView* seat = slot(view);
     if (seat != nullptr && seat->CardHandler) {
         card.setParent(&seat->CardHandler->gameObject(), true);
-    }
-}
-
-DefaultTienLenCardView& DefaultTienLenView::makeHandCard(engine::GameObject& object,
-                                                         const TienLenCard& card) {
-    object.setName(card.ToString());
-    auto& view = object.addComponent<DefaultTienLenCardView>();
-    view.CardValue = &card;
-    view.cardModel = CardModel;
-    Cards.emplace_back(view);
-    return view;
-}
-
-void DefaultTienLenView::DealCards() {
-    deal_.stop();
-    Clean();
-    Cards.clear();
-    if (gameObject().activeInHierarchy()) {
-        deal_ = startRoutine(DealAndWait());
     }
 }
 
@@ -397,19 +259,6 @@ void DefaultTienLenView::CreateOwnCards(const protocol::tienlen::CardIds& cards)
     }
 }
 
-void DefaultTienLenView::CreateCurrentPlayingCards(const protocol::tienlen::CardIds& cards) {
-    if (!cards || cards->empty()) {
-        return;
-    }
-    const auto positions = GetCardInTablePosition(cards->size());
-    for (std::size_t k = 0; k < cards->size(); ++k) {
-        if (engine::GameObject* object = CreateCard((*cards)[k], 0)) {
-            object->setLocalPosition(positions[k]);
-            _prevMoveCards.emplace_back(*object);
-        }
-    }
-}
-
 void DefaultTienLenView::FlipCards() {
     CleanHandsCards();
     for (std::int32_t i = 0; i < kSeats; ++i) {
@@ -431,52 +280,6 @@ void DefaultTienLenView::FlipCards() {
             _flipCards.emplace_back(*object);
         }
     }
-}
-
-void DefaultTienLenView::SetForceCard(std::int32_t cardId) {
-    for (auto& view : Cards) {
-        if (!view || !view->CardValue) {
-            continue;
-        }
-        if (view->CardValue->id == cardId) {
-            view->IsForceSelected = true;
-            view->Select();
-        } else {
-            view->IsForceSelected = false;
-        }
-    }
-}
-
-void DefaultTienLenView::Clean() {
-    CleanFlipCards();
-    CleanHandsCards();
-    CleanMovedCards();
-}
-
-void DefaultTienLenView::CleanMovedCards() {
-    for (auto& object : _prevMoveCards) {
-        destroy(object);
-    }
-    _prevMoveCards.clear();
-}
-
-void DefaultTienLenView::CleanFlipCards() {
-    for (auto& object : _flipCards) {
-        destroy(object);
-    }
-    _flipCards.clear();
-}
-
-void DefaultTienLenView::CleanHandsCards() {
-    for (auto& [key, hand] : _cardsInHands) {
-        if (!hand) {
-            continue;
-        }
-        for (auto& [k, object] : *hand) {
-            destroy(object);
-        }
-    }
-    _cardsInHands.clear();
 }
 
 }  // namespace quorva::games::tienlen

@@ -5,11 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "common/context/MediatedView.h"
-#include "common/models/IMainUserModel.h"
-#include "games/tienlen/layouts/TableCards.h"
+#include "games/tienlen/layouts/TienLenTable.h"
+#include "games/tienlen/layouts/desktop/DefaultBlurCanvasEffect.h"
+#include "games/tienlen/layouts/desktop/DefaultMovableObject.h"
 #include "games/tienlen/layouts/desktop/DefaultTienLenCardView.h"
 #include "games/tienlen/layouts/desktop/DefaultTienLenEffectHandler.h"
 #include "games/tienlen/layouts/desktop/DefaultTienLenSlotView.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/tienlen/PlayerItem.h"
+#include "protocol/tienlen/TienLenMessages.h"
 
 namespace quorva::games::tienlen {
 
@@ -27,76 +29,61 @@ namespace quorva::games::tienlen {
 // along seat 0's card area), the other hands as backs along their seats'
 // areas, the play on the table, the deal and the turn-up. Moves run as timed
 // routines of each card's DefaultMovableObject; raises no events.
-class DefaultTienLenView : public common::CloneableView<DefaultTienLenView> {
+class DefaultTienLenView
+    : public TienLenTable<DefaultTienLenView, DefaultTienLenSlotView, DefaultTienLenCardView,
+                          DefaultTienLenEffectHandler> {
   public:
-    using Hand = std::map<std::int32_t, engine::Ref<engine::GameObject>>;
-    static constexpr std::int32_t kSeats = 4;
-    static constexpr std::int32_t kHandSize = 13;
-    static constexpr float kDealSeconds = 1.5F;
+    using Blur = DefaultBlurCanvasEffect;
+    using Mover = DefaultMovableObject;
+    static constexpr const char* kName = "DefaultTienLenView";
+    static constexpr std::string_view kEmptyBalance = "";
+    static constexpr bool kSkipsUnmarked = false;
+    static constexpr bool kLogsWinStatus = false;
+    static constexpr float kFlightFactor = 2;
+    static constexpr float kChipSeconds = 0.5F;
 
-    void onCreate() override;
+    static std::string_view WinSpriteName(std::int32_t status);
+    // The effect picture of a transfer's reason (below the images folder).
+    static std::string_view MoneyEffectName(std::int32_t status);
 
-    engine::GameObject* CreateCard(std::int32_t cardId, std::int32_t slotIndex);
-    engine::GameObject* CardPrefab(std::int32_t slotIndex) const;
+    // Does nothing.
+    void UpdatePlayer(std::int32_t playerIndex);
+    using TableTurns::UpdatePlayer;
+    // One transfer a second: its effect, a chip with plain digits from seat
+    // to seat (destroyed after the second). An item naming the house side
+    // sets the seat's chip text to its credit, with no flight.
+    engine::Routine MoneyStreaming(protocol::tienlen::TienLenMoneyStreamingInfo info);
+
     engine::Vector3 GetCardInHandPosition(std::int32_t handIndex, std::int32_t cardIndex,
                                           std::int32_t totalCard) const;
-    std::vector<engine::Vector3> GetCardInTablePosition(std::size_t cardCount);
-    void SortCardByValue();
-    void SortCardByGroup();
     void ReArrangeCard();
-    void DealCards();
     engine::Routine DealAndWait();
     void CreatePlayersCard();
     // Ids of the own hand; none takes CardModel's private cards. They become
     // ordinary hand cards.
     void CreateOwnCards(const protocol::tienlen::CardIds& cards);
-    void CreateCurrentPlayingCards(const protocol::tienlen::CardIds& cards);
     void FlipCards();
-    void SetForceCard(std::int32_t cardId);
-    void Clean();
-    void CleanMovedCards();
-    void CleanHandsCards();
-    void CleanFlipCards();
+    // The forced card is selected (raised) by its own view.
+    void raiseForcedCard(DefaultTienLenCardView& card) { card.Select(); }
 
-    // Seat view of server seat `index` (rotated so the own seat is view 0).
-    std::int32_t SlotIndexOf(std::int32_t index) const;
-    std::int32_t GetOwnerPosition() const;
-    bool _isRotated = false;
-
-    // --- screen references
-    engine::Ref<TienLenPrefab> Prefabs;
-    engine::Ref<engine::GameObject> SlotHolder;
-    engine::Ref<engine::GameObject> CardPlaceHolder;
-    std::vector<engine::Ref<DefaultTienLenSlotView>> Slots;
-    engine::Ref<DefaultTienLenEffectHandler> EffectHandler;
-
-    // --- card stores, empty with the view
-    std::vector<engine::Ref<DefaultTienLenCardView>> Cards;
-    std::map<std::string, std::optional<Hand>> _cardsInHands;
-    std::vector<engine::Ref<engine::GameObject>> _prevMoveCards;
-    std::vector<engine::Ref<engine::GameObject>> _flipCards;
-    // Face pictures of this class, for the whole run.
-    static TableCards::FaceCache& CardDict();
-
-    // --- models, set by the mediator
-    engine::NotCopied<std::shared_ptr<ICardModel>> CardModel;
-    engine::NotCopied<std::shared_ptr<common::IMainUserModel>> MainUser;
-    engine::NotCopied<std::shared_ptr<ITienLenGameModel>> GameModel;
-    // Face pictures by their asset path.
-    engine::NotCopied<std::shared_ptr<const ui::SpriteSource>> sprites;
-    engine::NotCopied<std::shared_ptr<engine::IRandom>> random;
+    // --- the layout's step and seat hooks (TableTurns)
+    void ownPassBeforeClocks() {}
+    engine::GameObject* madeForOther(const protocol::tienlen::PlayerItem& prev, std::int32_t id,
+                                     std::int32_t k, std::int32_t n);
+    void dropCardView(DefaultTienLenCardView& card);
+    void reArrangeAfterOwnPlay() { ReArrangeCard(); }
+    void fly(engine::GameObject& object, engine::Vector3 to);
+    void beforeStandUp(std::int32_t index);
+    void afterStandUp() {}
+    void afterSeatChange() {}
 
   private:
-    std::string ownKey() const;
-    const protocol::tienlen::PlayerItem* seatItem(std::int32_t index) const;
-    DefaultTienLenSlotView* slot(std::int32_t view) const;
-    void destroy(engine::Ref<engine::GameObject>& object);
     void turn(engine::GameObject& card, std::int32_t view) const;
     void underHandler(engine::GameObject& card, std::int32_t view) const;
-    DefaultTienLenCardView& makeHandCard(engine::GameObject& object, const TienLenCard& card);
     void landed(DefaultTienLenCardView& card);
-
-    engine::NotCopied<engine::RoutineHandle> deal_;
+    // The chip of a seat-to-seat transfer, flying; none for the house side
+    // or seats outside the table.
+    engine::Ref<engine::GameObject> flyChip(const protocol::tienlen::MoneyStreamingItem& item);
 };
 
 }  // namespace quorva::games::tienlen

@@ -1,54 +1,67 @@
 #include "games/tienlen/layouts/modern/TienLenSlotView.h"
 
-#include "games/tienlen/views/objects/BlurCanvasEffect.h"
+#include "common/format/MoneyHelper.h"
+#include "platform/tween/UiTweens.h"
 
 namespace quorva::games::tienlen {
 
-void TienLenSlotView::UpdatePlayer(const ITienLenPlayerModel* model) {
-    const auto item = model ? model->PlayerItem() : nullptr;
-    if (!item) {
-        ClearData();
-        return;
-    }
-    if (PleaseSit) {
-        PleaseSit->gameObject().setActive(false);
-    }
-    playerKey_ = item->UserKey.value_or("");
-    if (PlayerName) {
-        PlayerName->setText(item->UserName.value_or(""));
-    }
+std::string TienLenSlotView::MoneyText(std::int64_t amount) {
+    return common::MoneyHelper::ConvertMoneyWithComma(amount);
 }
 
-void TienLenSlotView::Refresh() {
-    if (PositionEffect) {
-        PositionEffect->gameObject().setActive(false);
-    }
-    if (PlayerAvatar) {
-        if (auto* blur = PlayerAvatar->gameObject().getComponent<BlurCanvasEffect>()) {
-            blur->SetBlur(false);
-        }
+void TienLenSlotView::onCreate() {
+    tweens_ = std::make_shared<tween::Tweener>();
+}
+
+void TienLenSlotView::onUpdate() {
+    if (auto* s = scene(); s != nullptr && tweens_) {
+        tweens_->update(s->clock().deltaTime());
     }
 }
 
 void TienLenSlotView::ClearData() {
-    Refresh();
-    playerKey_.clear();
-    for (auto* text : {PlayerName.get(), PlayerBalance.get()}) {
-        if (text != nullptr) {
-            text->setText("");
-        }
+    StopCountDownCoroutine();
+    TienLenSeat::ClearData();
+}
+
+void TienLenSlotView::StopCountDownCoroutine() {
+    _fillTweener.kill(false);
+    if (WaitingBorder) {
+        WaitingBorder->setFillAmount(0);
     }
-    if (ChipInfo) {
-        if (ChipInfo->Holding) {
-            ChipInfo->Holding->setText("");
-        }
-        ChipInfo->gameObject().setActive(false);
+}
+
+void TienLenSlotView::clockOnDraw(const protocol::tienlen::PlayerItem& item) {
+    StopCountDownCoroutine();
+    using protocol::tienlen::StateCode;
+    if (!gameModel || gameModel->GameState() != static_cast<std::int32_t>(StateCode::Play) ||
+        !item.isOnGame || !betInfoModel) {
+        return;
     }
-    if (HoldInfo) {
-        HoldInfo->infoText.clear();
+    const auto& bet = betInfoModel->CurrentBetInfo();
+    if (!bet || !bet->CurrentPlayer ||
+        bet->CurrentPlayer->UserKey.value_or("") != item.UserKey.value_or("") ||
+        item.RemainTime < 1) {
+        return;
     }
-    if (PleaseSit) {
-        PleaseSit->gameObject().setActive(true);
+    StartCountDown(item.RemainTime, item.ThinkingTime);
+}
+
+void TienLenSlotView::startRing(std::int64_t remainTime, std::int64_t totalTime) {
+    _fillTweener.kill(false);
+    SetRemainingTime(static_cast<double>(remainTime), totalTime);
+    if (WaitingBorder && tweens_ && remainTime > 0) {
+        // Linear: the ring shows the time left.
+        tween::Options linear;
+        linear.ease = tween::Ease::Linear;
+        _fillTweener =
+            tween::fillTo(*tweens_, *WaitingBorder, 0, static_cast<double>(remainTime), linear);
+    }
+}
+
+void TienLenSlotView::ApplyCardEffect() {
+    if (gameObject().activeInHierarchy()) {
+        startRoutine(_applyCardEffect());
     }
 }
 

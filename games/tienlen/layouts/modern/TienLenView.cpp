@@ -27,15 +27,8 @@ constexpr float kMarkShift[4][2] = {{0, 0.5F}, {-0.5F, 0}, {0, -0.5F}, {0.5F, 0}
 
 }  // namespace
 
-TableCards::FaceCache& TienLenView::CardDict() {
-    static TableCards::FaceCache cache;
-    return cache;
-}
-
 void TienLenView::onCreate() {
-    if (!random) {
-        random = std::make_shared<engine::Random>();
-    }
+    TienLenTable::onCreate();
     // The seats' row layouts spread a hand only when asked (layOut).
     for (const auto& seat : Slots) {
         if (seat && seat->CardHolder) {
@@ -46,120 +39,11 @@ void TienLenView::onCreate() {
     }
 }
 
-std::string TienLenView::ownKey() const {
-    if (!MainUser || !MainUser->UserItem()) {
-        return {};
-    }
-    return MainUser->UserItem()->UserKey.value_or("");
-}
-
-const protocol::tienlen::PlayerItem* TienLenView::seatItem(std::int32_t index) const {
-    if (!GameModel) {
-        return nullptr;
-    }
-    const PlayerModelPtr seat = GameModel->GetPlayer(index);
-    return seat && seat->PlayerItem() ? seat->PlayerItem().get() : nullptr;
-}
-
-std::int32_t TienLenView::GetOwnerPosition() const {
-    const std::string me = ownKey();
-    for (std::int32_t i = 0; i < kSeats; ++i) {
-        const auto* item = seatItem(i);
-        if (item != nullptr && !me.empty() && item->UserKey.value_or("") == me) {
-            return i;
-        }
-    }
-    return 0;
-}
-
-std::int32_t TienLenView::SlotIndexOf(std::int32_t index) const {
-    return _isRotated ? (index - GetOwnerPosition() + kSeats) % kSeats : index;
-}
-
-TienLenSlotView* TienLenView::slot(std::int32_t view) const {
-    return view >= 0 && static_cast<std::size_t>(view) < Slots.size()
-               ? Slots[static_cast<std::size_t>(view)].get()
-               : nullptr;
-}
-
-void TienLenView::destroy(engine::Ref<engine::GameObject>& object) {
-    if (object && object->scene() != nullptr) {
-        object->scene()->destroyImmediate(*object);
-    }
-    object = {};
-}
-
-engine::GameObject* TienLenView::CardPrefab(std::int32_t slotIndex) const {
-    if (!Prefabs) {
-        return nullptr;
-    }
-    return (slotIndex % 2 != 0 ? Prefabs->cardPrefabs2 : Prefabs->cardPrefabs1).get();
-}
-
-engine::GameObject* TienLenView::CreateCard(std::int32_t cardId, std::int32_t slotIndex) {
-    engine::GameObject* source = CardPrefab(slotIndex);
-    if (source == nullptr || scene() == nullptr) {
-        return nullptr;
-    }
-    engine::GameObject& card = scene()->instantiate(*source);
-    auto& rect = ui::RectTransform::of(card);
-    rect.setAnchorMin({0.5F, 0.5F});
-    rect.setAnchorMax({0.5F, 0.5F});
-    rect.setSizeDelta(ui::RectTransform::of(*source).size());
-    if (cardId != 0) {
-        if (Stack::getCard(cardId) == nullptr) {
-            log::error("TienLenView:: no card " + std::to_string(cardId) + ", a back");
-        } else if (auto* image = card.getComponent<ui::Image>()) {
-            image->setSprite(TableCards::Face(CardDict(), sprites.get(), cardId));
-        }
-    }
-    card.setParent(SlotHolder.get(), true);
-    card.setLocalScale(engine::Vector3::one());
-    card.getOrAddComponent<BlurCanvasEffect>();
-    card.getOrAddComponent<MovableObject>();
-    card.setLocalPosition(engine::Vector3::zero());
-    card.setActive(true);
-    return &card;
-}
-
 engine::Vector3 TienLenView::GetCardInHandPosition(std::int32_t, std::int32_t, std::int32_t) const {
     return engine::Vector3::zero();
 }
 
-std::vector<engine::Vector3> TienLenView::GetCardInTablePosition(std::size_t cardCount) {
-    engine::GameObject* prefab = CardPrefab(0);
-    const float w = prefab ? ui::RectTransform::of(*prefab).width() : 0;
-    return TableCards::TablePositions(w, cardCount, *random);
-}
-
-void TienLenView::SortCardByValue() {
-    std::erase_if(Cards, [](const auto& view) { return !view || !view->CardValue; });
-    std::sort(Cards.begin(), Cards.end(),
-              [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
-    ReArrangeCard();
-}
-
-void TienLenView::SortCardByGroup() {
-    std::erase_if(Cards, [](const auto& view) { return !view || !view->CardValue; });
-    CardList hand;
-    for (const auto& view : Cards) {
-        hand.emplace_back(*view->CardValue);
-    }
-    std::vector<engine::Ref<TienLenCardView>> sorted;
-    for (std::int32_t id : TableCards::GroupOrder(hand)) {
-        const auto found = std::find_if(Cards.begin(), Cards.end(), [&](const auto& view) {
-            return view->CardValue->id == id;
-        });
-        if (found != Cards.end()) {
-            sorted.push_back(*found);
-        }
-    }
-    Cards = std::move(sorted);
-    ReArrangeCard();
-}
-
-void TienLenView::raiseForced(TienLenCardView& card) {
-    // The card view ignores a forced card's presses; the table raises it.
+void TienLenView::raiseForcedCard(TienLenCardView& card) {
     if (!card.IsSelected) {
         card.Pop();
         card.IsSelected = true;
@@ -197,7 +81,7 @@ void TienLenView::handLanded() {
     layOut(0);
     for (auto& view : Cards) {
         if (view && view->IsForceSelected) {
-            raiseForced(*view);
+            raiseForcedCard(*view);
         }
     }
 }
@@ -227,24 +111,6 @@ void TienLenView::ReArrangeCard(float time) {
             handLanded();
         });
         view.gameObject().setAsLastSibling();
-    }
-}
-
-TienLenCardView& TienLenView::makeHandCard(engine::GameObject& object, const TienLenCard& card) {
-    object.setName(card.ToString());
-    auto& view = object.addComponent<TienLenCardView>();
-    view.CardValue = &card;
-    view.cardModel = CardModel;
-    Cards.emplace_back(view);
-    return view;
-}
-
-void TienLenView::DealCards() {
-    deal_.stop();
-    Clean();
-    Cards.clear();
-    if (gameObject().activeInHierarchy()) {
-        deal_ = startRoutine(DealAndWait());
     }
 }
 
@@ -402,19 +268,6 @@ void TienLenView::CreateOwnCards() {
     layOut(0);
 }
 
-void TienLenView::CreateCurrentPlayingCards(const protocol::tienlen::CardIds& cards) {
-    if (!cards || cards->empty()) {
-        return;
-    }
-    const auto positions = GetCardInTablePosition(cards->size());
-    for (std::size_t k = 0; k < cards->size(); ++k) {
-        if (engine::GameObject* object = CreateCard((*cards)[k], 0)) {
-            object->setLocalPosition(positions[k]);
-            _prevMoveCards.emplace_back(*object);
-        }
-    }
-}
-
 void TienLenView::FlipCards() {
     CleanHandsCards();
     for (std::int32_t i = 0; i < kSeats; ++i) {
@@ -456,52 +309,6 @@ void TienLenView::FlipCards() {
             object->setLocalPosition(at);
         }
     }
-}
-
-void TienLenView::SetForceCard(std::int32_t cardId) {
-    for (auto& view : Cards) {
-        if (!view || !view->CardValue) {
-            continue;
-        }
-        if (view->CardValue->id == cardId) {
-            view->IsForceSelected = true;
-            raiseForced(*view);
-        } else {
-            view->IsForceSelected = false;
-        }
-    }
-}
-
-void TienLenView::Clean() {
-    CleanFlipCards();
-    CleanHandsCards();
-    CleanMovedCards();
-}
-
-void TienLenView::CleanMovedCards() {
-    for (auto& object : _prevMoveCards) {
-        destroy(object);
-    }
-    _prevMoveCards.clear();
-}
-
-void TienLenView::CleanFlipCards() {
-    for (auto& object : _flipCards) {
-        destroy(object);
-    }
-    _flipCards.clear();
-}
-
-void TienLenView::CleanHandsCards() {
-    for (auto& [key, hand] : _cardsInHands) {
-        if (!hand) {
-            continue;
-        }
-        for (auto& [k, object] : *hand) {
-            destroy(object);
-        }
-    }
-    _cardsInHands.clear();
 }
 
 }  // namespace quorva::games::tienlen

@@ -7,6 +7,7 @@
 
 #include "common/context/EventNames.h"
 #include "common/room_views/gifts/GiftsInstall.h"
+#include "common/room_views/screens/RoomScreensInstall.h"
 #include "common/view_objects/ViewObjectClasses.h"
 #include "games/tienlen/views/mobile/TienLenMobileView.h"
 #include "games/tienlen/views/mobile/TienLenViewClasses.h"
@@ -36,6 +37,7 @@ struct TableRoom : TienLenRoom {
 
     TableRoom() {
         common::RegisterViewObjectClasses(s.setup->classes());
+        common::RegisterRoomScreenClasses(s.setup->classes());
         RegisterTienLenViewClasses(s.setup->classes());
         common::RegisterRoomGiftClasses(s.setup->classes());
         RegisterTienLenPanelClasses(s.setup->classes());
