@@ -1,7 +1,9 @@
 // Built into the client only under the sanitizers: the display stack's
-// drivers keep allocations until exit, which the leak checker would report.
-// Only those third-party libraries are named, so a leak of our own (even one
-// that goes through SDL) still fails.
+// drivers keep allocations until exit, and so does GLib, one buffer per worker
+// thread of the video-call pipelines (its stack is lost in the uninstrumented
+// library); the leak checker would report them. Only those third-party
+// libraries are named, so a leak of our own memory (even through SDL) still
+// fails; one made through GLib's allocator is hidden with them.
 extern "C" const char* __lsan_default_suppressions();
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -21,5 +23,6 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libXi.so\n"
            "leak:libwayland-client.so\n"
            "leak:libdecor\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:libglib-2.0.so\n";
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollArea.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/UiDriver.h"
 
 namespace quorva::client {
@@ -520,6 +521,28 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click(G::GamePrefab, "Bottom/BtnBet"),
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},
+        {"dice-desktop",
+         "a dice room switched to the desktop table: buy-in, a refused deal, a bet on box 4 at "
+         "20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[2]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
+              Await(G::RoomFramePrefab), Await(G::GamePrefab), Await(G::MobileRoomLeave),
+              Click(G::GamePrefab, "Controls/BtnBuyIn"), Await(G::BuyInPrefab),
+              Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+              // The deal button shows only while the table waits for a dealer.
+              Click(G::GamePrefab, "Center/BtnDeal"), AwaitEvent("dice_message_clear"),
+              Click(G::GamePrefab, "Controls/Percent20"), Click(G::GamePrefab, "Boxes/Box4"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnBet"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnMove"),
+              Click(G::GamePrefab, "Boxes/Box7"), Click(G::GamePrefab, "Boxes/Box8"),
+              AwaitEvent("move_event"), Click(G::GamePrefab, "Controls/BtnBet"),
+              Click(G::GamePrefab, "Controls/BtnBet"), AwaitEvent("error_message"),
+              // Stop, the three draws, the draw's end.
+              AwaitEvent("state_change"), AwaitEvent("state_change"), AwaitEvent("state_change"),
+              AwaitEvent("state_change"), AwaitEvent("state_change")})},
         // The next game has a player dealer, whose total bet covers what the table's pile
         // falls short of, and two room gifts bought elsewhere (one to the dealer).
         {"dice-extras",
@@ -546,24 +569,57 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Await(games::dice::DiceViewModel::TourUserListPrefab),
               AwaitEvent("dice_tour_user_list_update")})},
         {"dice-tour-host",
-         "signed in as the tournament's host: the bar's setting button, registration closed and "
-         "opened again, players invited",
+         "signed in as the tournament's host: registration closed and opened, players invited; "
+         "back in the room, now waiting: the set-up form, the lobby with its count-down, "
+         "registration, the contestants, the start, the stop, the winners and the reset",
          [] {
              using D = games::dice::DiceViewModel;
+             constexpr auto C = D::TourControllerPrefab;
+             constexpr auto S = D::TourSettingPrefab;
+             constexpr auto L = D::TourInitializePrefab;
+             constexpr auto R = D::TourUserRegisterPrefab;
              std::vector<PlayStep> steps{Type(F::LoginPrefab, "Form/Username", "tour-host"),
                                          Type(F::LoginPrefab, "Form/Password", "Host1234"),
                                          Click(F::LoginPrefab, "Form/LoginButton")};
-             for (auto& step : EnterDiceTourRoom(
-                      {Click(D::TourBarPrefab, "Bar/SettingButton"), Await(D::TourControllerPrefab),
-                       Click(D::TourControllerPrefab, "Panel/RegistrationDisableButton"),
-                       AwaitEvent("TOUR_ITEM_UPDATE"),
-                       Click(D::TourControllerPrefab, "Panel/RegistrationEnableButton"),
-                       AwaitEvent("TOUR_ITEM_UPDATE"), Snapshot("controls"),
-                       Click(D::TourControllerPrefab, "Panel/TourInviteButton"),
-                       AwaitEvent("main_message")},
-                      false)) {
-                 steps.push_back(std::move(step));
-             }
+             auto add = [&steps](std::vector<PlayStep> more) {
+                 steps.insert(steps.end(), more.begin(), more.end());
+             };
+             add(EnterDiceTourRoom(
+                 {Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/RegistrationDisableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Click(C, "Panel/RegistrationEnableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Snapshot("controls"), Click(C, "Panel/TourInviteButton"),
+                  AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+                  Click(C, "Panel/CloseButton"), AwaitGone(C),
+                  Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
+                  Await("RoomTypeListPrefab")},
+                 false));
+             // The local server finds the room waiting for a set-up on a second entry.
+             add(EnterDiceTourRoom(
+                 {Await(D::TourWaitingPrefab), Click(D::TourBarPrefab, "Bar/SettingButton"),
+                  Await(S), Click(S, "Panel/Calendar/Field/BtnCalendar"),
+                  Click(S, "Panel/Calendar/Panel/Month/Next"),
+                  Click(S, "Panel/Calendar/Panel/Grid/Item17"),
+                  // An open drop-down lists its options under the screen's root.
+                  Click(S, "Panel/HourDropdown/List"), Click(S, "/DropdownList/Option18"),
+                  Click(S, "Panel/MinDropdown/List"), Click(S, "/DropdownList/Option2"),
+                  Click(S, "Panel/TourTypeDropdown/List"), Click(S, "/DropdownList/Option2"),
+                  Snapshot("setting"), Click(S, "Panel/TourInitializeButton"), AwaitGone(S),
+                  Await(L), AwaitEvent("clock_start_tour_update"), Snapshot("tour-lobby"),
+                  Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/RegistrationEnableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Click(C, "Panel/CloseButton"), AwaitGone(C), Click(L, "Panel/BtnTourUsers"),
+                  AwaitEvent("dice_tour_user_list_update"), Snapshot("contestants"),
+                  Click(L, "Panel/BtnTourUsers"), Click(L, "Panel/RegisterButton"), Await(R),
+                  Click(R, "Panel/BuyButton"), AwaitGone(R),
+                  Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/TourStartButton"), AwaitGone(L), AwaitEvent("TOUR_ITEM_UPDATE"),
+                  Click(C, "Panel/TourStopButton"), Click(C, "Panel/CloseButton"), AwaitGone(C),
+                  Await(D::TourShowWinnerPrefab), Snapshot("winners"),
+                  Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/TourRestButton"), AwaitGone(D::TourShowWinnerPrefab),
+                  Await(D::TourWaitingPrefab)},
+                 false));
              return steps;
          }(),
          common::MainStates::login},
@@ -1199,7 +1255,11 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
     }
     seen_->events.clear();  // an awaited event counts from the click on
     ui::UiDriver driver(scene_, events_);
-    const std::string path = PathOf(*object) + "/" + std::string(step.element);
+    // An element from "/" lies under the screen's root object (a drop-down's open list).
+    const std::string full = PathOf(*object);
+    const std::string path = step.element.starts_with('/')
+                                 ? full.substr(0, full.find('/')) + std::string(step.element)
+                                 : full + "/" + std::string(step.element);
     if (step.act == Act::AwaitDrawn) {
         auto* target = driver.find(path);
         const auto* image = target != nullptr && target->activeInHierarchy()
@@ -1223,6 +1283,16 @@ bool ScriptedPlay::tryStep(const PlayStep& step) {
         auto* target = driver.find(path);
         const bool shown = target != nullptr && target->activeInHierarchy();
         auto* list = shown ? target->getComponent<ui::ListView>() : nullptr;
+        // A recycling list scrolls its last cell's end to the viewport's end.
+        if (auto* scroller =
+                shown && list == nullptr ? target->getComponent<ui::Scroller>() : nullptr) {
+            const int count = scroller->strip().count();
+            if (count == 0) {
+                return false;
+            }
+            scroller->jumpToDataIndex(count - 1, 1, 1);
+            return true;
+        }
         // A plain scroll area (rows made at once) goes to its end directly.
         if (auto* area =
                 shown && list == nullptr ? target->getComponent<ui::ScrollArea>() : nullptr) {

@@ -15,6 +15,22 @@ std::string text(const json::Text& value) {
     return value ? *value : std::string();
 }
 
+const protocol::PrefabItem* listed(const protocol::ViewItem& view, const std::string& name) {
+    if (view.Prefabs) {
+        for (const auto& item : *view.Prefabs) {
+            if (text(item.Name) == name) {
+                return &item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string gameUrl(const protocol::ViewItem& view) {
+    const auto* game = listed(view, std::string(GameViewModel::GamePrefab));
+    return game != nullptr ? text(game->Url) : std::string();
+}
+
 engine::Routine placeView(std::shared_ptr<ioc::EventDispatcher> dispatcher,
                           std::shared_ptr<IViewModel> views, std::shared_ptr<IPrefabModel> placed,
                           std::string viewId) {
@@ -61,6 +77,19 @@ void GameChangeViewCommand::execute() {
     }
     log::info("GameChangeViewCommand:: " + text(view->Name));
     dispatcher().dispatch(PrefabEvent::REMOVE, std::string(GameViewModel::RoomFramePrefab));
+    // Another game screen replaces the old one, and the old variant's screens
+    // that the new one does not list go with it.
+    const ViewItemPtr current = gameViewModel->ActiveViewItem();
+    if (current && gameUrl(*current) != gameUrl(*view)) {
+        dispatcher().dispatch(PrefabEvent::REMOVE, std::string(GameViewModel::GamePrefab));
+        if (current->Prefabs) {
+            for (const auto& item : *current->Prefabs) {
+                if (listed(*view, text(item.Name)) == nullptr) {
+                    dispatcher().dispatch(PrefabEvent::REMOVE, text(item.Name));
+                }
+            }
+        }
+    }
     auto* host = dynamic_cast<engine::Component*>(contextView->owner.get());
     if (host == nullptr || !host->isActiveAndEnabled()) {
         log::warning("GameChangeViewCommand:: the room has no component to run on");

@@ -14,7 +14,8 @@ namespace quorva::common {
 // 0.1 s makes the item's variant active and places its frame, the game
 // screen and, 0.1 s later, its auto-load screens. Screens that outlived the
 // frame are not placed twice. The new frame goes under them, as the first
-// screen of the room.
+// screen of the room. A variant with another game screen replaces the game
+// screen and removes the old variant's screens it does not list.
 class GameChangeViewCommand : public ioc::Command {
   public:
     void inject(ioc::Injector& injector) {

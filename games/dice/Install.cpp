@@ -4,6 +4,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "games/dice/DiceContextView.h"
+#include "games/dice/layouts/desktop/DiceDesktopInstall.h"
 #include "games/dice/tournament/TourDiceInstall.h"
 #include "games/dice/views/DiceViewsInstall.h"
 
@@ -13,6 +14,7 @@ void install(common::ClientSetup& setup) {
     setup.addModule(kDiceContextViewScript, [] { return std::make_unique<DiceContextView>(); });
     InstallDiceViews(setup);
     InstallTourScreens(setup);
+    InstallDiceDesktop(setup);
 }
 
 }  // namespace quorva::games::dice

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/anim/AnimationState.h"
+#include "common/room_views/gifts/GiftFigures.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
-#include "platform/tween/NodeTweens.h"
 
 namespace quorva::common {
 namespace {
 
-constexpr std::string_view kThrow = "throw";
 constexpr std::string_view kAct = "act";
 constexpr std::string_view kShowBig = "showbig";
 
@@ -86,18 +84,35 @@ void GiftFlights::Init(engine::Component& host, Parts parts, Models models, std:
 }
 
 void GiftFlights::AddGift(const protocol::PlayGiftItem& data) {
+    if (Classify(data) == Kind::Small) {
+        Queue(data);
+    }
+}
+
+GiftFlights::Kind GiftFlights::Classify(const protocol::PlayGiftItem& data) const {
     const std::string key = text(data.ProductKey);
     const auto product = models_.shop ? models_.shop->GetProductItemByKey(key) : std::nullopt;
     if (!product) {
         log::info(logName_ + ":: no product " + key + ", gift dropped");
-        return;
+        return Kind::Unknown;
     }
     if (text(product->Description).find(kShowBig) != std::string::npos) {
         log::info(logName_ + ":: big gift " + key + " plays full-screen");
-        return;
+        return Kind::Big;
     }
+    return Kind::Small;
+}
+
+void GiftFlights::Queue(const protocol::PlayGiftItem& data) {
     const bool mine = !myUserKey_.empty() && text(data.SenderId) == myUserKey_;
-    (mine ? prioritizeList_ : normalList_).push_back(data);
+    if (mine) {
+        prioritizeList_.push_back(data);
+    } else if (maxWaiting_ == 0 || normalList_.size() < maxWaiting_) {
+        normalList_.push_back(data);
+    } else {
+        log::info(logName_ + ":: " + std::to_string(maxWaiting_) + " gifts wait; gift " +
+                  text(data.GiftId) + " dropped");
+    }
 }
 
 void GiftFlights::CheckGiftAction() {
@@ -147,34 +162,12 @@ void GiftFlights::Play(End from, End to, const protocol::PlayGiftItem& giftData)
 }
 
 anim::SkeletonGraphic* GiftFlights::GetQuickGiftItem() {
-    if (!parts_.use) {
-        return nullptr;
-    }
-    anim::SkeletonGraphic* item = nullptr;
-    if (parts_.pool && parts_.pool->childCount() > 0) {
-        item = parts_.pool->child(0)->getComponent<anim::SkeletonGraphic>();
-    }
-    if (item == nullptr) {
-        if (!parts_.item || host_ == nullptr || host_->scene() == nullptr) {
-            return nullptr;
-        }
-        engine::GameObject& made =
-            host_->scene()->instantiate(parts_.item->gameObject(), parts_.use.get());
-        item = made.getComponent<anim::SkeletonGraphic>();
-        if (item == nullptr) {
-            return nullptr;
-        }
-    }
-    item->gameObject().setParent(parts_.use.get(), false);
-    return item;
+    return GiftFigures::Take(host_ != nullptr ? host_->scene() : nullptr, parts_.pool.get(),
+                             parts_.use.get(), parts_.item.get());
 }
 
 void GiftFlights::poolInto(const Lot& lot, anim::SkeletonGraphic& item) {
-    item.initialize(false);
-    item.gameObject().setActive(false);
-    if (lot.pool) {
-        item.gameObject().setParent(lot.pool.get(), false);
-    }
+    GiftFigures::Give(item, lot.pool.get());
 }
 
 void GiftFlights::PoolQuickGiftItem(anim::SkeletonGraphic& item) {
@@ -189,16 +182,7 @@ void GiftFlights::HandlerSpineEvent(const anim::Event& e) {
 }
 
 std::shared_ptr<const anim::SkeletonData> GiftFlights::skeleton(const std::string& giftId) const {
-    if (giftId.empty() || !models_.spine) {
-        return nullptr;
-    }
-    const auto asset = models_.spine->GetSkelDataAsset(giftId);
-    if (!asset || !asset->bytes) {
-        return nullptr;
-    }
-    const std::string_view json(reinterpret_cast<const char*>(asset->bytes->data()),
-                                asset->bytes->size());
-    return anim::SkeletonData::parse(json, asset->name);
+    return GiftFigures::Skeleton(models_.spine.get(), giftId);
 }
 
 engine::Routine GiftFlights::fly(End from, End to, protocol::PlayGiftItem giftData) {
@@ -219,18 +203,12 @@ engine::Routine GiftFlights::fly(End from, End to, protocol::PlayGiftItem giftDa
         co_return;
     }
     landing.item = item;
-    item->gameObject().setActive(true);
-    item->gameObject().setLocalScale(engine::Vector3::one());
-    item->setSkeletonData(data);
-    item->initialize(true);
-    if (auto* state = item->state()) {
-        state->onEvent([this](anim::TrackEntry&, const anim::Event& e) { HandlerSpineEvent(e); });
-    }
-    log::info(logName_ + ":: gift " + giftId + " flies from " + start->name() + " to " +
-              end->name());
-    item->gameObject().setPosition(start->position());
-    item->setAnimation(0, kThrow, true);
-    tween::moveWorld(*tweens_, item->gameObject(), end->position(), kFlySeconds);
+    log::info(logName_ + ":: gift " + giftId + " flies from " +
+              (from.label.empty() ? start->name() : from.label) + " to " +
+              (to.label.empty() ? end->name() : to.label));
+    GiftFigures::Throw(
+        *item, data, [this](anim::TrackEntry&, const anim::Event& e) { HandlerSpineEvent(e); },
+        start->position(), end->position(), *tweens_);
     co_await engine::waitSeconds(kFlySeconds);
 
     end = to.object();

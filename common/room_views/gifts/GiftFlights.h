@@ -40,6 +40,8 @@ class GiftFlights {
         engine::Ref<engine::GameObject> anchor;
         std::string avatar;
         std::string name;
+        // How the log names this end; empty: the object's name.
+        std::string label = {};
 
         engine::GameObject* object() const;
     };
@@ -67,9 +69,20 @@ class GiftFlights {
     void Init(engine::Component& host, Parts parts, Models models, std::string myUserKey,
               Route route, std::string logName);
 
+    // What a gift's product makes of it.
+    enum class Kind { Unknown, Big, Small };
+
     // Queues a gift, own gifts apart. A gift whose product the catalogue
     // lacks is dropped (logged); a "showbig" one plays elsewhere, not here.
     void AddGift(const protocol::PlayGiftItem& data);
+    // The product's kind (an unknown product is logged), for a host that
+    // treats big gifts or some flights itself before it queues the rest.
+    Kind Classify(const protocol::PlayGiftItem& data) const;
+    // Queues a gift as it stands: own gifts first, others while fewer than
+    // the limit wait (over it the gift is dropped and logged).
+    void Queue(const protocol::PlayGiftItem& data);
+    // The most others' gifts that wait; 0 (the default) sets no limit.
+    void SetMaxWaiting(std::size_t most) { maxWaiting_ = most; }
     // One gift at most: the first own gift, else the first other one.
     void CheckGiftAction();
     bool SendGift(const protocol::PlayGiftItem& data, bool isPriority);
@@ -116,6 +129,7 @@ class GiftFlights {
     std::string logName_;
     std::deque<protocol::PlayGiftItem> prioritizeList_;
     std::deque<protocol::PlayGiftItem> normalList_;
+    std::size_t maxWaiting_ = 0;
     std::shared_ptr<tween::Tweener> tweens_ = std::make_shared<tween::Tweener>();
     engine::RoutineHandle pump_;
     std::shared_ptr<Lot> lot_ = std::make_shared<Lot>();

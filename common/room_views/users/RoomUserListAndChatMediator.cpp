@@ -39,6 +39,11 @@ void RoomUserListAndChatMediator::onRegister() {
 }
 
 void RoomUserListAndChatMediator::onRemove() {
+    // The list and the chat were opened for this panel: they leave with it,
+    // however it is removed (its close button, the player's own room gift).
+    for (const auto name : {GameViewModel::UserListPrefab, GameViewModel::ChatPrefab}) {
+        dispatcher().dispatch(PrefabEvent::REMOVE, std::string(name));
+    }
     if (settingModel) {
         settingModel->OnShowRoomChatView(false);
     }

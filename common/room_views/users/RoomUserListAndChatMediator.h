@@ -13,8 +13,8 @@ namespace quorva::common {
 
 // The list-and-chat panel's mediator: while registered the room chat panel
 // counts as open (the bottom bar stops previewing lines); it adds the user
-// list and the chat, opens the user card on "SHOW_PLAYER_INFO" and closes
-// the panel on its close event.
+// list and the chat (removed again with the panel), opens the user card on "SHOW_PLAYER_INFO" and
+// closes the panel on its close event.
 class RoomUserListAndChatMediator : public ioc::MediatorFor<RoomUserListAndChatView> {
   public:
     void inject(ioc::Injector& injector);

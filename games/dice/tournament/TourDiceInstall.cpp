@@ -6,6 +6,9 @@
 #include "games/dice/tournament/TourDiceBar/TourDiceBarMediator.h"
 #include "games/dice/tournament/TourDiceBar/TourDiceClockMediator.h"
 #include "games/dice/tournament/TourDiceController/TourDiceControllerMediator.h"
+#include "games/dice/tournament/TourDiceInitialize/TourDiceInitializeMediator.h"
+#include "games/dice/tournament/TourDiceSetting/TourDiceSettingMediator.h"
+#include "games/dice/tournament/TourDiceShowWinner/TourDiceShowWinnerMediator.h"
 #include "games/dice/tournament/TourDiceUserList/TourDiceUserListMediator.h"
 #include "games/dice/tournament/TourDiceUserList/TourUserGridCellVO.h"
 #include "games/dice/tournament/TourDiceUserRegister/TourDiceUserRegisterMediator.h"
@@ -91,6 +94,93 @@ void registerBars(ui::ClassRegistry& r) {
     r.add<K>("TourDiceClockView").ref("TimerText", &K::TimerText, Need::Required);
 }
 
+void registerLobby(ui::ClassRegistry& r) {
+    using V = TourDiceInitializeView;
+    r.add<V>("TourDiceInitializeView")
+        .ref("TourTypeText", &V::TourTypeText, Need::Required)
+        .ref("TourCostText", &V::TourCostText, Need::Required)
+        .ref("TxtTotalCoin", &V::TxtTotalCoin, Need::Required)
+        .ref("TxtTotalGem", &V::TxtTotalGem, Need::Required)
+        .ref("TxtCoin_1", &V::TxtCoin_1, Need::Required)
+        .ref("TxtCoin_2", &V::TxtCoin_2, Need::Required)
+        .ref("TxtCoin_3", &V::TxtCoin_3, Need::Required)
+        .ref("TxtGem_1", &V::TxtGem_1, Need::Required)
+        .ref("TxtGem_2", &V::TxtGem_2, Need::Required)
+        .ref("TxtGem_3", &V::TxtGem_3, Need::Required)
+        .ref("TimerCountDown", &V::TimerCountDown, Need::Required)
+        .ref("TimeDateStart", &V::TimeDateStart, Need::Required)
+        .ref("ObjTotalGem", &V::ObjTotalGem, Need::Required)
+        .ref("ObjGem_1", &V::ObjGem_1, Need::Required)
+        .ref("ObjGem_2", &V::ObjGem_2, Need::Required)
+        .ref("ObjGem_3", &V::ObjGem_3, Need::Required)
+        .ref("UserListPanel", &V::UserListPanel, Need::Required)
+        .ref("ArrowObj", &V::ArrowObj, Need::Required)
+        .ref("CoverObject", &V::CoverObject, Need::Required)
+        .ref("RegisterButton", &V::RegisterButton, Need::Required)
+        .ref("BtnTourUsers", &V::BtnTourUsers, Need::Required)
+        .ref("BtnRefresh", &V::BtnRefresh, Need::Required)
+        .ref("mLoopListView", &V::mLoopListView, Need::Required)
+        .color("Blue", &V::Blue, Need::Required)
+        .color("DarkBlue", &V::DarkBlue, Need::Required);
+}
+
+void registerSetting(ui::ClassRegistry& r) {
+    using V = TourDiceSettingView;
+    auto& c = r.add<V>("TourDiceSettingView")
+                  .ref("ClickButton", &V::ClickButton, Need::Required)
+                  .ref("BGCloseButton", &V::BGCloseButton, Need::Required)
+                  .ref("TourInitializeButton", &V::TourInitializeButton, Need::Required)
+                  .ref("BtnCalendar", &V::BtnCalendar, Need::Required)
+                  .ref("TxtCalendar", &V::TxtCalendar, Need::Required)
+                  .ref("TimerText", &V::TimerText, Need::Optional)
+                  .ref("ErrorText", &V::ErrorText, Need::Required)
+                  .ref("Calendar", &V::Calendar, Need::Required);
+    using D = engine::Ref<ui::Dropdown> V::*;
+    const std::pair<const char*, D> lists[] = {
+        {"RepeateDropdown", &V::RepeateDropdown},
+        {"IPDropdown", &V::IPDropdown},
+        {"HourDropdown", &V::HourDropdown},
+        {"MinDropdown", &V::MinDropdown},
+        {"TourTimeDropdown", &V::TourTimeDropdown},
+        {"TourTypeDropdown", &V::TourTypeDropdown},
+        {"PrizeDropdown", &V::PrizeDropdown},
+        {"PrizeGemDropdown", &V::PrizeGemDropdown},
+        {"Winner1Dropdown", &V::Winner1Dropdown},
+        {"Winner2Dropdown", &V::Winner2Dropdown},
+        {"Winner3Dropdown", &V::Winner3Dropdown},
+        {"TourCreditDropdown", &V::TourCreditDropdown},
+        {"CostToRegisterDropdown", &V::CostToRegisterDropdown},
+    };
+    for (const auto& [name, member] : lists) {
+        c.ref(name, member, Need::Required);
+    }
+}
+
+void registerWinners(ui::ClassRegistry& r) {
+    using V = TourDiceShowWinnerView;
+    r.add<V>("TourDiceShowWinnerView")
+        .ref("ImgFreeTour", &V::ImgFreeTour, Need::Required)
+        .ref("ImgEasyTour", &V::ImgEasyTour, Need::Required)
+        .ref("ImgKillerTour", &V::ImgKillerTour, Need::Required)
+        .ref("TxtTotalCoin", &V::TxtTotalCoin, Need::Required)
+        .ref("TxtTotalGem", &V::TxtTotalGem, Need::Required)
+        .ref("ObjTotalGem", &V::ObjTotalGem, Need::Required)
+        .ref("TxtCoin_1", &V::TxtCoin_1, Need::Required)
+        .ref("TxtGem_1", &V::TxtGem_1, Need::Required)
+        .ref("ObjGem_1", &V::ObjGem_1, Need::Required)
+        .ref("TxtWinnerName_1", &V::TxtWinnerName_1, Need::Required)
+        .ref("TxtCoin_2", &V::TxtCoin_2, Need::Required)
+        .ref("TxtGem_2", &V::TxtGem_2, Need::Required)
+        .ref("ObjGem_2", &V::ObjGem_2, Need::Required)
+        .ref("TxtWinnerName_2", &V::TxtWinnerName_2, Need::Required)
+        .ref("TxtCoin_3", &V::TxtCoin_3, Need::Required)
+        .ref("TxtGem_3", &V::TxtGem_3, Need::Required)
+        .ref("ObjGem_3", &V::ObjGem_3, Need::Required)
+        .ref("TxtWinnerName_3", &V::TxtWinnerName_3, Need::Required)
+        .ref("TimeDateStart", &V::TimeDateStart, Need::Required)
+        .ref("BtnTourUsers", &V::BtnTourUsers, Need::Required);
+}
+
 }  // namespace
 
 void RegisterTourClasses(ui::ClassRegistry& registry) {
@@ -101,6 +191,9 @@ void RegisterTourClasses(ui::ClassRegistry& registry) {
     registerRegistration(registry);
     registerContestants(registry);
     registerBars(registry);
+    registerLobby(registry);
+    registerSetting(registry);
+    registerWinners(registry);
 }
 
 void InstallTourScreens(common::ClientSetup& setup) {
@@ -113,6 +206,9 @@ void InstallTourScreens(common::ClientSetup& setup) {
         m.bind<TourDiceUserListView, TourDiceUserListMediator>();
         m.bind<TourDiceBarView, TourDiceBarMediator>();
         m.bind<TourDiceClockView, TourDiceClockMediator>();
+        m.bind<TourDiceInitializeView, TourDiceInitializeMediator>();
+        m.bind<TourDiceSettingView, TourDiceSettingMediator>();
+        m.bind<TourDiceShowWinnerView, TourDiceShowWinnerMediator>();
     });
 }
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -630,6 +632,57 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The desktop dice play: the switch to the desktop table, a deal the client
+// keeps back for too little credit, two bets on box 4 at 20 % and a move 7 to
+// 8 sent from the boxes and buttons, a third bet refused with the server's
+// text, and the round's states in order to the draw's end.
+TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-desktop", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto key = r.request.code == 100 ? 103 : r.request.code == 101 ? 104 : 0;
+        const auto text = key != 0 ? r.request.parameters.text(key) : std::nullopt;
+        if (r.request.code == 102) {
+            sent.push_back("deal");
+        }
+        if (!text) {
+            continue;
+        }
+        const auto item = nlohmann::json::parse(*text);
+        sent.push_back(r.request.code == 100
+                           ? "bet " + item.at("BetOn").dump() + " " + item.at("Percent").dump() +
+                                 "%"
+                           : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"bet 4 20%", "bet 4 20%", "move 7>8", "bet 4 20%"}));
+    const auto chosen = log.at("click cell :: Desktop table");
+    const auto table = log.at("DiceMediator OnRegister");
+    const auto deal = log.at("dealClick");
+    EXPECT_LT(chosen, table);
+    EXPECT_LT(log.at("DiceDealHandler:: credit below the dealer's requirement"), log.lines.size());
+    const auto refused =
+        log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
+    EXPECT_LT(deal, refused);
+    std::vector<std::string> states;
+    for (std::size_t i = deal; i < log.lines.size(); ++i) {
+        if (const auto at = log.lines[i].find("DiceMediator:: table state ");
+            at != std::string::npos) {
+            states.push_back(log.lines[i].substr(at + 27));
+        }
+    }
+    // From the opening of the bets after the deal to the draw's end.
+    const auto open = std::find(states.begin(), states.end(), "3");
+    ASSERT_GE(states.end() - open, 6);
+    EXPECT_EQ(std::vector<std::string>(open, open + 6),
+              (std::vector<std::string>{"3", "4", "5", "6", "7", "8"}));
+    EXPECT_LT(log.at("DiceWinHistory:: ", refused), log.lines.size());
+    EXPECT_EQ(log.count("HistoryCellView:: face"), 0);
+    EXPECT_EQ(log.count("TemplateLibrary::instantiate"), 0);
+}
+
 // The slot play: every spin request carries the bet level pressed, one early
 // stop goes out, the machine runs through spin and result states for each
 // result (the refused spin has none), and the buy-in follows the refusal.
@@ -872,20 +925,39 @@ TEST(ClientRoad, TheDiceTourPlayRegistersAndOpensTheContestantsAfterTheStart) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// The local wall clock, as the client reads it.
+std::chrono::system_clock::time_point localNow() {
+    const time_t now = ::time(nullptr);
+    tm local{};
+    ::localtime_r(&now, &local);
+    return std::chrono::system_clock::now() + std::chrono::seconds(local.tm_gmtoff);
+}
+
 // The tournament's host: the bar's setting button opens the host controls,
 // which close and open registration and send the invitation with the room.
-TEST(ClientRoad, TheDiceTourHostPlayRunsTheHostControlsAndInvites) {
+// Back in the room, which now waits for a set-up, the host sets up a Killer
+// tournament for 18:30 on a day picked in the calendar, opens registration,
+// registers from the lobby, starts and stops it, sees the winners and resets.
+TEST(ClientRoad, TheDiceTourHostPlayRunsATournamentFromTheSetUpToTheWinners) {
     TempDir dir;
     RunLog log;
+    const auto before = localNow();
     ClientApp app(optionsFor(dir, {"--play", "dice-tour-host", "--verbose"}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
-    EXPECT_EQ(diceRequests(app, {109, 110, 111, 112, 113, 114}),
-              (std::vector<std::string>{"110 dice-4a", "109 dice-4a"}));
+    const auto after = localNow();
+    EXPECT_EQ(
+        diceRequests(app, {108, 109, 110, 111, 112, 113, 114}),
+        (std::vector<std::string>{"110 dice-4a", "109 dice-4a", "108 dice-4a", "109 dice-4a",
+                                  "114 dice-4a", "111 dice-4a", "112 dice-4a", "113 dice-4a"}));
     std::vector<nlohmann::json> invitations;
+    std::vector<nlohmann::json> setUps;
     for (const auto& r : app.Servers().gameRequests()) {
         if (r.request.code == 79 && r.request.parameters.text(42) == "MainModule") {
             invitations.push_back(
                 nlohmann::json::parse(r.request.parameters.text(35).value_or("{}")));
+        }
+        if (r.request.code == 108) {
+            setUps.push_back(nlohmann::json::parse(r.request.parameters.text(124).value_or("{}")));
         }
     }
     ASSERT_EQ(invitations.size(), 1u);
@@ -895,7 +967,44 @@ TEST(ClientRoad, TheDiceTourHostPlayRunsTheHostControlsAndInvites) {
     EXPECT_EQ(room.value("Name", ""), "Dice Tour");
     EXPECT_EQ(room.value("Description", ""), "Join and Play");
     EXPECT_LT(log.at("AddPrefabCommand:: DiceTourControllerPrefab"), log.at("Request Code::110 "));
-    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-controls.png"), 0u);
+
+    // The set-up as the server received it: the chosen kind and start, the default play time.
+    ASSERT_EQ(setUps.size(), 1u);
+    const auto& item = setUps.front();
+    EXPECT_EQ(item.value("Type", 0), 3);
+    EXPECT_EQ(item.value("TourTimeInSec", 0), 3600);
+    EXPECT_EQ(item.value("Winner1Percent", 0), 70);
+    const auto seconds = std::chrono::seconds(item.value("TimeToStartTheTourInSec", 0));
+    EXPECT_GT(seconds, std::chrono::hours(24));
+    EXPECT_LT(seconds, std::chrono::hours(24 * 62));
+    // Sent between `before` and `after`, so the start lies at 18:30 local time in that window.
+    const auto dayOf = [](std::chrono::system_clock::time_point t) {
+        return t - std::chrono::floor<std::chrono::days>(t);
+    };
+    const auto earliest = dayOf(before + seconds);
+    const auto latest = dayOf(after + seconds + std::chrono::seconds(1));
+    const auto target = std::chrono::hours(18) + std::chrono::minutes(30);
+    EXPECT_LE(earliest, target);
+    EXPECT_GE(latest, target);
+
+    // The screens by state, through to the waiting screen again.
+    const auto waiting = log.at("TourDiceViewControllerMediator:: state_tour_waiting");
+    const auto form = log.at("AddPrefabCommand:: DiceTourSettingPrefab");
+    const auto initialized = log.at("TourDiceViewControllerMediator:: state_tour_initialize");
+    const auto lobby = log.at("AddPrefabCommand:: TourInitializePrefab");
+    const auto started = log.at("TourDiceViewControllerMediator:: state_tour_start");
+    const auto winners = log.at("AddPrefabCommand:: TourShowWinnerPrefab");
+    EXPECT_LT(waiting, form);
+    EXPECT_LT(form, initialized);
+    EXPECT_LT(initialized, lobby);
+    EXPECT_LT(lobby, started);
+    EXPECT_LT(started, winners);
+    EXPECT_EQ(log.count("TourDiceViewControllerMediator:: state_tour_waiting"), 2);
+    EXPECT_LT(winners, log.lines.size());
+    for (const char* picture : {"lobby-controls.png", "lobby-setting.png", "lobby-tour-lobby.png",
+                                "lobby-contestants.png", "lobby-winners.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
+    }
 }
 
 // The layout switcher in a dice room: the classic frame's button opens it,

@@ -128,6 +128,34 @@ TEST(GameChangeView, PlacesTheFrameAgainAndOnlyTheScreensThatWentWithIt) {
         << "the new frame lies under the screens that stayed";
 }
 
+// A variant with another game screen replaces it, and the old variant's
+// screens it does not list go; the same game screen stays.
+TEST(GameChangeView, AnotherGameScreenReplacesTheOldOneAndItsUnlistedScreens) {
+    Rooms t;
+    t.builtIn("Rooms/DesktopGame");
+    auto& room = t.openRoom(roomItem("R1", 5));
+    auto desktop = Rooms::variant("desktop");
+    auto& prefabs = *desktop->Prefabs;
+    prefabs[1] = Rooms::screen("GamePrefab", "DesktopGame");
+    std::erase_if(prefabs, [](const protocol::PrefabItem& p) { return *p.Name == "ClockPrefab"; });
+    Rooms::get<IViewModel>(room)->ADD(desktop);
+    auto change = [&](const ViewItemPtr& view) {
+        room.Dispatcher().dispatch(GameEvent::CHANGE_VIEW, *view);
+        t.s.frame(15);
+    };
+    change(Rooms::variant("phone"));
+    auto* game = Rooms::prefabs(room).Prefab("GamePrefab");
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(Rooms::prefabs(room).Prefab("ClockPrefab"), nullptr);
+    change(Rooms::variant("tablet"));
+    EXPECT_EQ(Rooms::prefabs(room).Prefab("GamePrefab"), game) << "the same game screen stays";
+    change(desktop);
+    EXPECT_EQ(countNamed(room.gameObject(), "Game"), 0);
+    EXPECT_EQ(countNamed(room.gameObject(), "DesktopGame"), 1);
+    EXPECT_EQ(Rooms::prefabs(room).Prefab("ClockPrefab"), nullptr);
+    EXPECT_NE(Rooms::prefabs(room).Prefab("ChatPrefab"), nullptr);
+}
+
 TEST(RoomShowBuyIn, StoresCreditAndTheCardGameTypeAfterShowingTheScreen) {
     struct Row {
         const char* name;

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace quorva::games::dice {
@@ -15,7 +16,7 @@ namespace quorva::games::dice {
 // first cell, paging by month and year (never before the current month or
 // year, "now" from the scene's clock), writing the tapped day as
 // year-month-day into its target text and closing. Reads no model.
-class CalendarController : public engine::Cloneable<CalendarController> {
+class CalendarController : public ui::View<CalendarController> {
   public:
     static constexpr int kCells = 42;
 

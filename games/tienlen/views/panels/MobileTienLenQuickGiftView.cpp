@@ -1,12 +1,12 @@
 #include "games/tienlen/views/panels/MobileTienLenQuickGiftView.h"
 
-#include "games/tienlen/views/panels/TienLenGiftFigures.h"
+#include "common/room_views/gifts/GiftFigures.h"
 #include "platform/log/Log.h"
 #include "protocol/tienlen/TienLenCodes.h"
 
 namespace quorva::games::tienlen {
 
-using Figures = TienLenGiftFigures;
+using Figures = common::GiftFigures;
 using GiftType = common::ConvertUseGiftAction::ConvertGiftType;
 
 void MobileTienLenQuickGiftView::onCreate() {

@@ -4,8 +4,8 @@
 
 #include "common/context/EventNames.h"
 #include "common/images/LoadRemoteImage.h"
+#include "common/room_views/gifts/GiftFigures.h"
 #include "common/views/ViewModel.h"
-#include "games/tienlen/views/panels/TienLenGiftFigures.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "protocol/tienlen/TienLenCodes.h"
@@ -76,7 +76,7 @@ void MobileTienlenGiftInGameView::buildRows(const ITienlenGiftModel::Gifts& gift
             continue;
         }
         item->SetData(gift,
-                      TienLenGiftFigures::Skeleton(SpineModel.get(), gift.GiftID.value_or("")));
+                      common::GiftFigures::Skeleton(SpineModel.get(), gift.GiftID.value_or("")));
         std::function<void()> all;
         if (toAll) {
             all = [this, gift] { OnSendAllClick(gift); };

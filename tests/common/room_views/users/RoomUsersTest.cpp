@@ -335,6 +335,40 @@ TEST(RoomUserListAndChat, CountsAsTheOpenChatWhileRegisteredAndOpensItsScreens) 
     EXPECT_FALSE(t.settings->roomChatView);
 }
 
+// However the panel goes, the list and the chat it opened go with it.
+TEST(RoomUserListAndChat, TakesTheListAndTheChatAlongWhenItCloses) {
+    struct Case {
+        const char* road;
+        void (*close)(UsersRoom&);
+    };
+    const Case cases[] = {
+        {"close button",
+         [](UsersRoom& t) {
+             t.viewOf<RoomUserListAndChatView>("UserListAndChatPrefab").BtnClose.get()->onClick();
+         }},
+        {"own room gift",
+         [](UsersRoom& t) {
+             protocol::PlayGiftItem gift;
+             gift.GiftId = std::string("rose");
+             gift.SenderId = std::string("me");
+             t.dispatcher().dispatch(RoomEvent::PLAY_GIFT, gift);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        UsersRoom t;
+        t.open("UserListAndChatPrefab");
+        t.t.s.frame();
+        ASSERT_NE(t.screen("UserListPrefab"), nullptr);
+        ASSERT_NE(t.screen("ChatPrefab"), nullptr);
+        c.close(t);
+        t.t.s.frame(3);
+        EXPECT_EQ(t.screen("UserListAndChatPrefab"), nullptr);
+        EXPECT_EQ(t.screen("UserListPrefab"), nullptr);
+        EXPECT_EQ(t.screen("ChatPrefab"), nullptr);
+    }
+}
+
 TEST(StandInSeats, ASeatOpensTheOwnProfileAnotherUsersCardOrSaysTheyAreGone) {
     UsersRoom t;
     t.users()->Users({raised("me", "Me", 0), raised("u2", "Two", 0)});

@@ -13,13 +13,13 @@
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Tweener.h"
 
-namespace quorva::games::tienlen {
+namespace quorva::common {
 
-// What the table's two gift layers share: the pool of gift figures (idle ones
+// What gift layers share: the pool of gift figures (idle ones
 // wait inactive under the pool holder, running ones show under the use holder,
 // new ones are copied from the figure template; the pool never shrinks), a
 // gift's skeleton data, and the two legs of a flight.
-class TienLenGiftFigures {
+class GiftFigures {
   public:
     static constexpr std::string_view kThrow = "throw";
     static constexpr std::string_view kAct = "act";
@@ -37,7 +37,7 @@ class TienLenGiftFigures {
 
     // The gift's skeleton data (gift id + "_SkeletonData"); none when the
     // packs do not hold it or it does not parse.
-    static std::shared_ptr<const anim::SkeletonData> Skeleton(common::ISpineModel* spine,
+    static std::shared_ptr<const anim::SkeletonData> Skeleton(ISpineModel* spine,
                                                               const std::string& giftId);
 
     // The throw: the figure shows at `from` with the gift's data, plays
@@ -50,4 +50,4 @@ class TienLenGiftFigures {
     static float Hit(anim::SkeletonGraphic& figure, engine::Vector3 to, float longest);
 };
 
-}  // namespace quorva::games::tienlen
+}  // namespace quorva::common

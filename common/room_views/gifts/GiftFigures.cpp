@@ -1,15 +1,15 @@
-#include "games/tienlen/views/panels/TienLenGiftFigures.h"
+#include "common/room_views/gifts/GiftFigures.h"
 
 #include <algorithm>
 
 #include "platform/log/Log.h"
 #include "platform/tween/NodeTweens.h"
 
-namespace quorva::games::tienlen {
+namespace quorva::common {
 
-anim::SkeletonGraphic* TienLenGiftFigures::Take(engine::Scene* scene, engine::GameObject* pool,
-                                                engine::GameObject* use,
-                                                const anim::SkeletonGraphic* figure) {
+anim::SkeletonGraphic* GiftFigures::Take(engine::Scene* scene, engine::GameObject* pool,
+                                         engine::GameObject* use,
+                                         const anim::SkeletonGraphic* figure) {
     if (use == nullptr) {
         return nullptr;
     }
@@ -30,7 +30,7 @@ anim::SkeletonGraphic* TienLenGiftFigures::Take(engine::Scene* scene, engine::Ga
     return taken;
 }
 
-void TienLenGiftFigures::Give(anim::SkeletonGraphic& figure, engine::GameObject* pool) {
+void GiftFigures::Give(anim::SkeletonGraphic& figure, engine::GameObject* pool) {
     figure.initialize(false);
     figure.gameObject().setActive(false);
     if (pool != nullptr) {
@@ -38,8 +38,8 @@ void TienLenGiftFigures::Give(anim::SkeletonGraphic& figure, engine::GameObject*
     }
 }
 
-std::shared_ptr<const anim::SkeletonData> TienLenGiftFigures::Skeleton(common::ISpineModel* spine,
-                                                                       const std::string& giftId) {
+std::shared_ptr<const anim::SkeletonData> GiftFigures::Skeleton(ISpineModel* spine,
+                                                                const std::string& giftId) {
     if (spine == nullptr || giftId.empty()) {
         return nullptr;
     }
@@ -52,10 +52,9 @@ std::shared_ptr<const anim::SkeletonData> TienLenGiftFigures::Skeleton(common::I
     return anim::SkeletonData::parse(json, asset->name);
 }
 
-void TienLenGiftFigures::Throw(anim::SkeletonGraphic& figure,
-                               std::shared_ptr<const anim::SkeletonData> data,
-                               const EventHandler& onEvent, engine::Vector3 from,
-                               engine::Vector3 to, tween::Tweener& tweens) {
+void GiftFigures::Throw(anim::SkeletonGraphic& figure,
+                        std::shared_ptr<const anim::SkeletonData> data, const EventHandler& onEvent,
+                        engine::Vector3 from, engine::Vector3 to, tween::Tweener& tweens) {
     auto& object = figure.gameObject();
     object.setActive(true);
     object.setLocalScale(engine::Vector3::one());
@@ -69,11 +68,11 @@ void TienLenGiftFigures::Throw(anim::SkeletonGraphic& figure,
     tween::moveWorld(tweens, object, to, kFlightSeconds);
 }
 
-float TienLenGiftFigures::Hit(anim::SkeletonGraphic& figure, engine::Vector3 to, float longest) {
+float GiftFigures::Hit(anim::SkeletonGraphic& figure, engine::Vector3 to, float longest) {
     figure.gameObject().setPosition(to);
     figure.setAnimation(0, kAct, false);
     const auto act = figure.animationDuration(kAct);
     return act ? std::min(*act, longest) : longest;
 }
 
-}  // namespace quorva::games::tienlen
+}  // namespace quorva::common
