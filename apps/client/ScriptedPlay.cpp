@@ -281,6 +281,19 @@ std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then, bool secondLe
     return steps;
 }
 
+// The room frame's layout button, the switcher's cell at `cell`, and the new layout's game
+// screen.
+std::vector<PlayStep> SwitchSlotLayout(std::string_view cell) {
+    using G = common::GameViewModel;
+    return {Click(G::RoomFramePrefab, "BtnChangeView"),
+            Await(G::GameViewSwitcherPrefab),
+            Click(G::GameViewSwitcherPrefab, cell),
+            AwaitGone(G::GameViewSwitcherPrefab),
+            AwaitEvent("change_view"),
+            Await(G::GamePrefab),
+            Await(G::MobileRoomLeave)};
+}
+
 // Dice's full list, its private room with that key, the steps after Join,
 // then the rest. The first road in waits for the gift's message box.
 std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<PlayStep> then,
@@ -872,8 +885,11 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
         {"slots",
          "the slot machine: a spin per bet level, an early stop, three auto-spins, the big win, "
-         "a refused spin and the buy-in, then a presented line win",
-         EnterSlotMachine({Click(G::GamePrefab, "Controls/Bets/BtnX1"),
+         "a refused spin and the buy-in, then a presented line win; a room gift flies first",
+         EnterSlotMachine({AwaitEvent("ROOM_GIFT_UPDATE"),
+                           Hold("0.5"),
+                           Snapshot("gift"),
+                           Click(G::GamePrefab, "Controls/Bets/BtnX1"),
                            AwaitEvent("slot_progressive_update"),
                            Click(G::GamePrefab, "Controls/Bets/BtnX3"),
                            AwaitEvent("slot_progressive_update"),
@@ -897,6 +913,19 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                            AwaitGone(G::BuyInPrefab),
                            Click(G::GamePrefab, "Controls/BtnSpin"),
                            AwaitEvent("slot_progressive_update")})},
+        // The slot room switched to the desktop layout and back: the desktop spins are at the
+        // top level, and each layout's screen is drawn from the room's models at the switch.
+        {"slots-desktop",
+         "the slot machine switched to the desktop layout: two spins, the phone layout and the "
+         "desktop again, a spin's result",
+         EnterSlotMachine(Steps(
+             {SwitchSlotLayout("Panel/List/Content/GameViewCell[1]"),
+              {Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
+               Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update")},
+              SwitchSlotLayout("Panel/List/Content/GameViewCell[0]"),
+              SwitchSlotLayout("Panel/List/Content/GameViewCell[1]"),
+              {Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
+               Hold("5.5")}}))},
         // The second slot room's machine: a spin into the bonus, three picks, the free spins,
         // a refused call, Big, the collect at the triple offer; then another player's machine
         // from the list (her spins, one stopped early) and back with the prompt.

@@ -1,6 +1,7 @@
 #include "games/slots/Install.h"
 
 #include "games/slots/SlotContextView.h"
+#include "games/slots/layouts/desktop/SlotDesktopInstall.h"
 #include "games/slots/views/SlotViewsInstall.h"
 
 namespace quorva::games::slots {
@@ -9,6 +10,7 @@ void install(common::ClientSetup& setup) {
     setup.addModule(std::string(SlotContextView::SCRIPT_NAME),
                     [] { return std::make_unique<SlotContextView>(); });
     InstallSlotViews(setup);
+    InstallSlotDesktopViews(setup);
 }
 
 }  // namespace quorva::games::slots

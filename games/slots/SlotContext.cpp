@@ -1,8 +1,10 @@
 #include "games/slots/SlotContext.h"
 
+#include "common/context/EventNames.h"
 #include "common/rooms/RoomStates.h"
 #include "games/slots/SlotContextView.h"
 #include "games/slots/SlotHandlerTable.h"
+#include "games/slots/commands/SlotChangeViewCommand.h"
 #include "games/slots/commands/SlotRoomJoinedStateCommand.h"
 #include "games/slots/commands/SlotStartCommand.h"
 #include "games/slots/handlers/SlotStatusRoad.h"
@@ -29,6 +31,8 @@ void SlotContext::mapBindings() {
     const auto joined = fsm::enumName(common::RoomTrigger::room_state_joined);
     commandBinder().unbind(joined);
     commandBinder().bind<SlotRoomJoinedStateCommand>(joined);
+    commandBinder().unbind(common::GameEvent::CHANGE_VIEW);
+    commandBinder().bind<SlotChangeViewCommand>(common::GameEvent::CHANGE_VIEW);
     for (const SlotHandlerRow& row : SlotHandlerTable()) {
         row.bind(commandBinder(), row.code);
     }

@@ -11,6 +11,7 @@
 #include "games/slots/views/MobileSlotBonus/MobileSlotBonusMediator.h"
 #include "games/slots/views/MobileSlotDoubleDown/MobileSlotDoubleDownMediator.h"
 #include "games/slots/views/MobileSlotGame/MobileSlotGameMediator.h"
+#include "games/slots/views/MobileSlotGift/MobileSlotGiftMediator.h"
 #include "games/slots/views/MobileSlotLineCircle/MobileSlotLineCircleMediator.h"
 #include "games/slots/views/MobileSlotMachineList/MobileSlotMachineMediator.h"
 #include "games/slots/views/MobileSlotReel/MobileSlotReelMediator.h"
@@ -255,6 +256,16 @@ void registerMachineList(ui::ClassRegistry& r) {
         .ref("Cover", &L::Cover, Need::Required);
 }
 
+void registerGifts(ui::ClassRegistry& r) {
+    using G = MobileSlotGiftView;
+    r.add<G>("MobileSlotGiftView")
+        .refs("ListPlayerOutTable_Left", &G::ListPlayerOutTable_Left, Need::Required)
+        .refs("ListPlayerOutTable_Right", &G::ListPlayerOutTable_Right, Need::Required)
+        .ref("QuickGiftPool", &G::QuickGiftPool, Need::Required)
+        .ref("QuickGiftUse", &G::QuickGiftUse, Need::Required)
+        .ref("QuickGiftItem", &G::QuickGiftItem, Need::Required);
+}
+
 }  // namespace
 
 void RegisterSlotViewClasses(ui::ClassRegistry& registry) {
@@ -267,6 +278,7 @@ void RegisterSlotViewClasses(ui::ClassRegistry& registry) {
     registerBonus(registry);
     registerSidePanels(registry);
     registerMachineList(registry);
+    registerGifts(registry);
 }
 
 void InstallSlotViews(common::ClientSetup& setup) {
@@ -286,6 +298,7 @@ void InstallSlotViews(common::ClientSetup& setup) {
         m.bind<MobileSlotStopWatchingView, MobileSlotStopWatchingMediator>();
         m.bind<MobileSlotGameInfoView, MobileSlotGameInfoMediator>();
         m.bind<MobileSlotMachineListView, MobileSlotMachineMediator>();
+        m.bind<MobileSlotGiftView, MobileSlotGiftMediator>();
     });
 }
 

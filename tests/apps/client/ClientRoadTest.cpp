@@ -738,8 +738,46 @@ TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusa
     EXPECT_EQ(states, expected);
     EXPECT_LT(log.at("SlotSpinHandler:: Not enough credit for this spin. 10"),
               log.at("Request Code::71 "));
+    // Mira's rose to Tuan, routed from the shop into the slot room, flies badge to badge.
+    EXPECT_LT(log.at("RoomPlayGiftCommand: gift_rose"),
+              log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"));
+    EXPECT_LT(log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"),
+              log.at("MobileSlotGiftView:: gift gift_rose landed"));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-gift.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-rolling.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-bigwin.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The slot room switched to the desktop layout, back to the phone and to the desktop again:
+// every desktop spin is at the top level, and each switch replaces the game screen.
+TEST(ClientRoad, TheSlotsDesktopPlaySwitchesLayoutsAndSpinsAtTheTopLevel) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "slots-desktop", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::int64_t> levels;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto text = r.request.code == 104 ? r.request.parameters.text(111) : std::nullopt;
+        if (text) {
+            levels.push_back(
+                nlohmann::json::parse(*text).at("BetCreditPerLine").get<std::int64_t>());
+        }
+    }
+    EXPECT_EQ(levels, (std::vector<std::int64_t>{5, 5, 5}));
+    const std::string toDesktop =
+        "SlotChangeViewCommand:: the screen MobileSlotGamePrefab gives way to "
+        "DefaultSlotGamePrefab";
+    const std::string toPhone =
+        "SlotChangeViewCommand:: the screen DefaultSlotGamePrefab gives way to "
+        "MobileSlotGamePrefab";
+    EXPECT_EQ(log.count(toDesktop), 2);
+    EXPECT_EQ(log.count(toPhone), 1);
+    const auto first = log.at(toDesktop);
+    const auto back = log.at(toPhone);
+    EXPECT_LT(log.at("SlotGameMediator:: spin at level 5", first), back);
+    EXPECT_LT(back, log.at(toDesktop, first + 1));
+    EXPECT_LT(log.at("SlotGameMediator:: state 2", log.at(toDesktop, first + 1)), log.lines.size());
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
