@@ -13,40 +13,39 @@ namespace {
 
 using V = TourDiceSettingView;
 
-constexpr OptionItem kRepeat[] = {{"Yes", 1}, {"No", 0}};
-constexpr OptionItem kIp[] = {{"1 IP", 1},    {"2 IPs", 2},   {"3 IPs", 3},   {"5 IPs", 5},
-                              {"10 IPs", 10}, {"30 IPs", 30}, {"50 IPs", 50}, {"100 IPs", 100}};
+const OptionItem kRepeat[] = {{"Yes", 1}, {"No", 0}};
+const OptionItem kIp[] = {{"1 IP", 1},    {"2 IPs", 2},   {"3 IPs", 3},   {"5 IPs", 5},
+                          {"10 IPs", 10}, {"30 IPs", 30}, {"50 IPs", 50}, {"100 IPs", 100}};
 // Midnight and midday read as they are on a 12-hour clock.
-constexpr OptionItem kHour[] = {
+const OptionItem kHour[] = {
     {"12 AM", 0},  {"01 AM", 1},  {"02 AM", 2},  {"03 AM", 3},  {"04 AM", 4},  {"05 AM", 5},
     {"06 AM", 6},  {"07 AM", 7},  {"08 AM", 8},  {"09 AM", 9},  {"10 AM", 10}, {"11 AM", 11},
     {"12 PM", 12}, {"01 PM", 13}, {"02 PM", 14}, {"03 PM", 15}, {"04 PM", 16}, {"05 PM", 17},
     {"06 PM", 18}, {"07 PM", 19}, {"08 PM", 20}, {"09 PM", 21}, {"10 PM", 22}, {"11 PM", 23}};
-constexpr OptionItem kMinute[] = {
+const OptionItem kMinute[] = {
     {"0 Minute", 0}, {"15 Minute", 15}, {"30 Minutes", 30}, {"45 Minutes", 45}};
-constexpr OptionItem kTourTime[] = {{"10 Mins", 10},  {"15 Mins", 15}, {"20 Mins", 20},
-                                    {"30 Mins", 30},  {"60 Mins", 60}, {"90 Mins", 90},
-                                    {"120 Mins", 120}};
-constexpr OptionItem kTourType[] = {{"Free", 1}, {"Easy", 2}, {"Killer", 3}};
-constexpr OptionItem kPrize[] = {
-    {"0 M Coins", 0},       {"50 M Coins", 50},     {"100 M Coins", 100},  {"500 M Coins", 500},
-    {"1B Coins", 1000},     {"10B Coins", 10000},   {"20B Coins", 20000},  {"50B Coins", 50000},
-    {"100B Coins", 100000}, {"200B Coins", 200000}, {"500B Coins", 500000}};
-constexpr OptionItem kPrizeGem[] = {{"0 Gem", 0},     {"10 Gem", 10},   {"20 Gem", 20},
-                                    {"50 Gem", 50},   {"100 Gem", 100}, {"200 Gem", 200},
-                                    {"300 Gem", 300}, {"500 Gem", 500}};
-constexpr OptionItem kWinner1[] = {{"50 Percent", 50}, {"60 Percent", 60}, {"70 Percent", 70},
-                                   {"80 Percent", 80}, {"90 Percent", 90}, {"100 Percent", 100}};
-constexpr OptionItem kWinner2[] = {{"0 Percent", 0},
-                                   {"10 Percent", 10},
-                                   {"20 Percent", 20},
-                                   {"30 Percent", 30},
-                                   {"40 Percent", 40}};
-constexpr OptionItem kWinner3[] = {
+const OptionItem kTourTime[] = {{"10 Mins", 10}, {"15 Mins", 15}, {"20 Mins", 20},  {"30 Mins", 30},
+                                {"60 Mins", 60}, {"90 Mins", 90}, {"120 Mins", 120}};
+const OptionItem kTourType[] = {{"Free", 1}, {"Easy", 2}, {"Killer", 3}};
+const OptionItem kPrize[] = {{"0 M Coins", 0},       {"50 M Coins", 50},    {"100 M Coins", 100},
+                             {"500 M Coins", 500},   {"1B Coins", 1000},    {"10B Coins", 10000},
+                             {"20B Coins", 20000},   {"50B Coins", 50000},  {"100B Coins", 100000},
+                             {"200B Coins", 200000}, {"500B Coins", 500000}};
+const OptionItem kPrizeGem[] = {{"0 Gem", 0},     {"10 Gem", 10},   {"20 Gem", 20},
+                                {"50 Gem", 50},   {"100 Gem", 100}, {"200 Gem", 200},
+                                {"300 Gem", 300}, {"500 Gem", 500}};
+const OptionItem kWinner1[] = {{"50 Percent", 50}, {"60 Percent", 60}, {"70 Percent", 70},
+                               {"80 Percent", 80}, {"90 Percent", 90}, {"100 Percent", 100}};
+const OptionItem kWinner2[] = {{"0 Percent", 0},
+                               {"10 Percent", 10},
+                               {"20 Percent", 20},
+                               {"30 Percent", 30},
+                               {"40 Percent", 40}};
+const OptionItem kWinner3[] = {
     {"0 Percent", 0}, {"10 Percent", 10}, {"20 Percent", 20}, {"30 Percent", 30}};
-constexpr OptionItem kTourCredit[] = {{"1M", 1},    {"10M", 10},    {"100M", 100},   {"1B", 1000},
-                                      {"5B", 5000}, {"10B", 10000}, {"100B", 100000}};
-constexpr OptionItem kCost[] = {{"1B", 1000}, {"2B", 2000}, {"5B", 5000}, {"10B", 10000}};
+const OptionItem kTourCredit[] = {{"1M", 1},    {"10M", 10},    {"100M", 100},   {"1B", 1000},
+                                  {"5B", 5000}, {"10B", 10000}, {"100B", 100000}};
+const OptionItem kCost[] = {{"1B", 1000}, {"2B", 2000}, {"5B", 5000}, {"10B", 10000}};
 
 const V::Choice kChoices[] = {
     {&V::RepeateDropdown, kRepeat, 1},      {&V::IPDropdown, kIp, 3},
