@@ -126,15 +126,15 @@ void registerLobby(ui::ClassRegistry& r) {
 
 void registerSetting(ui::ClassRegistry& r) {
     using V = TourDiceSettingView;
-    auto& c = r.add<V>("TourDiceSettingView")
-                  .ref("ClickButton", &V::ClickButton, Need::Required)
-                  .ref("BGCloseButton", &V::BGCloseButton, Need::Required)
-                  .ref("TourInitializeButton", &V::TourInitializeButton, Need::Required)
-                  .ref("BtnCalendar", &V::BtnCalendar, Need::Required)
-                  .ref("TxtCalendar", &V::TxtCalendar, Need::Required)
-                  .ref("TimerText", &V::TimerText, Need::Optional)
-                  .ref("ErrorText", &V::ErrorText, Need::Required)
-                  .ref("Calendar", &V::Calendar, Need::Required);
+    auto c = r.add<V>("TourDiceSettingView")
+                 .ref("ClickButton", &V::ClickButton, Need::Required)
+                 .ref("BGCloseButton", &V::BGCloseButton, Need::Required)
+                 .ref("TourInitializeButton", &V::TourInitializeButton, Need::Required)
+                 .ref("BtnCalendar", &V::BtnCalendar, Need::Required)
+                 .ref("TxtCalendar", &V::TxtCalendar, Need::Required)
+                 .ref("TimerText", &V::TimerText, Need::Optional)
+                 .ref("ErrorText", &V::ErrorText, Need::Required)
+                 .ref("Calendar", &V::Calendar, Need::Required);
     using D = engine::Ref<ui::Dropdown> V::*;
     const std::pair<const char*, D> lists[] = {
         {"RepeateDropdown", &V::RepeateDropdown},
