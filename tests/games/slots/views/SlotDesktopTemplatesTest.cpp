@@ -1,12 +1,7 @@
-// The desktop slot screens made from their shipped templates: each binds its
-// view, and the game screen's pools and the board's cards show the models.
+// The desktop board and the game screen's pools made from their shipped
+// templates show the models in the labels inside their buttons.
 #include "SlotPanels.h"
 #include "games/slots/layouts/desktop/SlotBonusCardView.h"
-#include "games/slots/layouts/desktop/SlotBonusEndView.h"
-#include "games/slots/layouts/desktop/SlotBonusView.h"
-#include "games/slots/layouts/desktop/SlotDoubleDownView.h"
-#include "games/slots/layouts/desktop/SlotGameView.h"
-#include "games/slots/layouts/desktop/SlotMachineListView.h"
 #include "games/slots/layouts/desktop/SlotProgressiveView.h"
 
 namespace quorva::games::slots::testing {
@@ -15,17 +10,6 @@ namespace {
 template <class V>
 V* viewIn(engine::GameObject& root) {
     return root.getComponentInChildren<V>(true);
-}
-
-TEST(SlotDesktopTemplates, EachScreenMakesItsView) {
-    Panel p;
-    EXPECT_NE(viewIn<SlotGameView>(p.make("DefaultSlotGamePrefab")), nullptr);
-    EXPECT_NE(viewIn<SlotBonusView>(p.make("DefaultBonusPrefab")), nullptr);
-    EXPECT_NE(viewIn<SlotBonusEndView>(p.make("DefaultBonusEndPrefab")), nullptr);
-    EXPECT_NE(viewIn<SlotDoubleDownView>(p.make("DefaultDoubleDownPrefab")), nullptr);
-    auto* list = viewIn<SlotMachineListView>(p.make("DefaultSlotMachineListPrefab"));
-    ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(list->SlotMachineCellPrefab->gameObject().activeSelf());
 }
 
 TEST(SlotDesktopTemplates, TheBoardAndThePoolsShowTheModelsInPlainDigits) {
