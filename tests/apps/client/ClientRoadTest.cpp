@@ -823,7 +823,8 @@ TEST(ClientRoad, TheSlotsDesktopBonusPlayPicksSpinsAndGamblesOnTheDesktopScreens
         at = next + 1;
     }
     EXPECT_EQ(log.count("the active view has no"), 0) << "every bonus screen is the desktop's";
-    for (const char* picture : {"lobby-cards.png", "lobby-gamble.png", "lobby.png"}) {
+    for (const char* picture :
+         {"lobby-cards.png", "lobby-freespins.png", "lobby-gamble.png", "lobby.png"}) {
         EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
     }
 }
