@@ -896,8 +896,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
         {"slots",
          "the slot machine: a spin per bet level, an early stop, three auto-spins, the big win, "
-         "a refused spin and the buy-in, then a presented line win; a room gift flies first",
+         "a refused spin and the buy-in, then a presented line win; two room gifts fly first",
          EnterSlotMachine({AwaitEvent("ROOM_GIFT_UPDATE"),
+                           AwaitEvent("ROOM_GIFT_UPDATE"),
                            Hold("0.5"),
                            Snapshot("gift"),
                            Click(G::GamePrefab, "Controls/Bets/BtnX1"),

@@ -738,11 +738,16 @@ TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusa
     EXPECT_EQ(states, expected);
     EXPECT_LT(log.at("SlotSpinHandler:: Not enough credit for this spin. 10"),
               log.at("Request Code::71 "));
-    // Mira's rose to Tuan, routed from the shop into the slot room, flies badge to badge.
-    EXPECT_LT(log.at("RoomPlayGiftCommand: gift_rose"),
-              log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"));
-    EXPECT_LT(log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"),
-              log.at("MobileSlotGiftView:: gift gift_rose landed"));
+    // Mira's rose to Tuan and the player's to Mira, routed from the shop into the slot
+    // room, fly badge to badge side by side and both land.
+    EXPECT_EQ(log.count("RoomPlayGiftCommand: gift_rose"), 2);
+    for (const char* pair : {"Left0 to Right0", "Left1 to Right1"}) {
+        const auto flies =
+            log.at(std::string("MobileSlotGiftView:: gift gift_rose flies from ") + pair);
+        EXPECT_LT(log.at("RoomPlayGiftCommand: gift_rose"), flies) << pair;
+        EXPECT_LT(flies, log.at("MobileSlotGiftView:: gift gift_rose landed", flies)) << pair;
+    }
+    EXPECT_EQ(log.count("MobileSlotGiftView:: gift gift_rose landed"), 2);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-gift.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-rolling.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-bigwin.png"), 0u);
