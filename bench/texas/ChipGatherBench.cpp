@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateLibrary.h"
+#include "platform/ui/Theme.h"
 
 namespace quorva::games::texas {
 namespace {
@@ -48,11 +50,17 @@ struct Table {
         canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
         canvas.addComponent<ui::RectTransform>().setSizeDelta({1280, 720});
         library = std::make_unique<ui::TemplateLibrary>(classes);
+        std::string why;
+        library->setTheme(ui::Theme::load(
+            (std::filesystem::path(QUORVA_SOURCE_DIR) / "content/theme/theme.json").string(), why));
         library->addFolder(std::filesystem::path(QUORVA_SOURCE_DIR) /
                            "content/packs/texas/templates/RoomView/Prefabs");
         engine::GameObject* made =
             library->instantiate(scene, "TexasDesktopChipsPrefab", &canvas, nullptr);
         view = made != nullptr ? made->getComponent<V>() : nullptr;
+        if (view == nullptr) {
+            throw std::runtime_error("TexasDesktopChipsPrefab did not make");
+        }
         for (std::int64_t v : kValues) {
             auto s = std::make_shared<ui::Sprite>();
             s->name = "chip_" + std::to_string(v);
@@ -104,9 +112,15 @@ void BM_ReferenceFrameChipsAtRest(benchmark::State& state) {
     Table t;
     t.fillSeats();
     t.view->SetUpChipAtCenter({kFullStack, kFullStack, kFullStack, kFullStack});
+    std::size_t allocs = 0;
+    std::int64_t frames = 0;
     for (auto _ : state) {
+        const std::size_t before = bench::allocationCount();
         t.frame();
+        allocs += bench::allocationCount() - before;
+        ++frames;
     }
+    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ReferenceFrameChipsAtRest);
 
