@@ -515,8 +515,10 @@ TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
                            std::to_string(bet.value("amount", -1)));
         }
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"105", "71", "104", "100", "100", "100", "100",
-                                               "100", "100"}));
+    // The room road (the list, the quick join, the room's status, the join, its
+    // users), then the table's requests, then the leave.
+    EXPECT_EQ(asked, (std::vector<std::string>{"66", "77", "70", "64", "69", "105", "71", "104",
+                                               "100", "100", "100", "100", "100", "100", "65"}));
     // Call 400, check, the minimum raise 5,600 (refused), call 5,400, half the
     // pot of 18,000, check.
     EXPECT_EQ(bets,
