@@ -255,7 +255,7 @@ std::vector<PlayStep> EnterTexasRoom(std::string_view tile, std::vector<PlayStep
 }
 
 // The bottom seat, the buy-in, the start, and the scripted hand's bets as the
-// buttons and quick bets make them, the showdown, then Leave.
+// buttons and quick bets make them, the showdown (the play's screenshot), then Leave.
 std::vector<PlayStep> TexasHand() {
     using G = common::GameViewModel;
     const auto table = G::GamePrefab;
@@ -269,7 +269,7 @@ std::vector<PlayStep> TexasHand() {
             step, step, call, step, step, step, Click(table, "RaisePanel/BtnMin"), raise,
             AwaitEvent("Response_Bet_Error"), call, step, step, step, Snapshot("turn"),
             Click(table, "RaisePanel/Btn12"), raise, step, step, step, call,
-            AwaitEvent("event_caculating"), Snapshot("showdown"),
+            AwaitEvent("event_caculating"), Snapshot(""),
             // The first pot shows for two seconds; then the second.
             Hold("1"), Snapshot("results"),
             // Calculate, then waiting again.

@@ -548,7 +548,7 @@ TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
     EXPECT_EQ(log.count("TexasHoldemGameInfoEventHandler:: dropped"), 0);
     EXPECT_EQ(log.count("board cards"), 0);
     for (const char* picture :
-         {"lobby-preflop.png", "lobby-turn.png", "lobby-showdown.png", "lobby-results.png"}) {
+         {"lobby-preflop.png", "lobby-turn.png", "lobby.png", "lobby-results.png"}) {
         EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
     }
 }
