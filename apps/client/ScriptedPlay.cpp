@@ -285,7 +285,7 @@ std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then, bool secondLe
 // screen.
 std::vector<PlayStep> SwitchSlotLayout(std::string_view cell) {
     using G = common::GameViewModel;
-    return {Click(G::RoomFramePrefab, "BtnChangeView"),
+    return {Click(G::GamePrefab, "BtnChangeView"),
             Await(G::GameViewSwitcherPrefab),
             Click(G::GameViewSwitcherPrefab, cell),
             AwaitGone(G::GameViewSwitcherPrefab),
@@ -525,7 +525,7 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          "a dice room switched to the desktop table: buy-in, a refused deal, a bet on box 4 at "
          "20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
          EnterDiceRoom(
-             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+             {Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
               ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
               Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[2]"),
               AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
@@ -633,14 +633,13 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Await("RoomTypeListPrefab")})},
         {"room-views",
          "a dice room's layout switcher: the clock layout, the switcher again from its frame",
-         EnterDiceRoom(
-             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
-              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
-              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
-              Await(G::RoomFramePrefab), Await(G::ChatPrefab),
-              Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
-              Click(G::GameViewSwitcherPrefab, "Panel/BtnClose"),
-              AwaitGone(G::GameViewSwitcherPrefab)})},
+         EnterDiceRoom({Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+                        Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+                        AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
+                        Await(G::RoomFramePrefab), Await(G::ChatPrefab),
+                        Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+                        Click(G::GameViewSwitcherPrefab, "Panel/BtnClose"),
+                        AwaitGone(G::GameViewSwitcherPrefab)})},
         {"room-key",
          "Dice's private room: a wrong key (message box, room closed), then the right key",
          JoinPrivateDiceRoom(
@@ -991,6 +990,21 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              "Panel/Scroll/Content/LevelTile[1]",
              {Snapshot("turn"), Click(common::GameViewModel::GamePrefab, "GroupBtnAction/BtnCheck"),
               AwaitEvent("event_step_info")})},
+        // The second status request (the desktop table's) seats the bot Mira at server
+        // seat 4; the player takes client seat 1 and buys in, then stands up.
+        {"texas-desktop",
+         "Texas hold'em's first level at the desktop table: a bot sits, a seat taken, the "
+         "buy-in, then a stand-up",
+         EnterTexasRoom(
+             "Panel/Scroll/Content/LevelTile[0]",
+             {Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              AwaitEvent("Response_TexasHoldemStatus"), AwaitEvent("View_Player_SitDown"),
+              Click(G::GamePrefab, "Seat1/BtnAvatar"), Await(G::BuyInPrefab),
+              Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+              AwaitEvent("View_Player_UpdateMoney"), Snapshot("seated"),
+              Click(G::GamePrefab, "MoneyPanel/BtnStandUp"), AwaitEvent("View_Player_StandUp")})},
         // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",
