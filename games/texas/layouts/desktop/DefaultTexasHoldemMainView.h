@@ -11,10 +11,11 @@
 #include "common/behaviours/ScoreManager.h"
 #include "common/context/MediatedView.h"
 #include "common/models/IMainUserModel.h"
-#include "games/texas/layouts/TableActionList.h"
+#include "games/texas/layouts/desktop/DefaultTexasHoldemChipView.h"
 #include "games/texas/layouts/desktop/DefaultTexasHoldemPlayerView.h"
 #include "games/texas/models/ManagerPlayerModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
+#include "games/texas/views/TableActionList.h"
 #include "games/texas/views/objects/Card.h"
 #include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
@@ -151,6 +152,8 @@ class DefaultTexasHoldemMainView : public common::CloneableView<DefaultTexasHold
     engine::NotCopied<std::shared_ptr<IManagerPlayerModel>> managerPlayerModel;
     engine::NotCopied<std::shared_ptr<ITexasHoldemTableModel>> tableModel;
     engine::NotCopied<std::shared_ptr<common::IMainUserModel>> userModel;
+    // The chips and pots of the same template (desktop).
+    engine::Ref<DefaultTexasHoldemChipView> chipView;
 
     // --- template
     engine::Ref<ui::Text> TxtGameState;

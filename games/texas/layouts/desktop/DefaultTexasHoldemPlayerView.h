@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/context/MediatedView.h"
-#include "games/texas/layouts/TableActionList.h"
+#include "games/texas/views/TableActionList.h"
 #include "games/texas/views/objects/Card.h"
 #include "games/texas/views/objects/TexasChipPotVO.h"
 #include "platform/engine/NotCopied.h"

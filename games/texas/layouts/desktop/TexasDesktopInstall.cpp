@@ -4,6 +4,7 @@
 #include "common/context/ClientSetup.h"
 #include "common/context/ModuleContext.h"
 #include "games/texas/TexasHoldemContext.h"
+#include "games/texas/layouts/chips/TexasChipClasses.h"
 #include "games/texas/layouts/desktop/DefaultTexasHoldemMainMediator.h"
 #include "games/texas/layouts/desktop/TexasTableClasses.h"
 #include "games/texas/views/mobile/TexasViewClasses.h"
@@ -37,10 +38,12 @@ void RegisterTexasDesktopClasses(ui::ClassRegistry& registry) {
     }
     // Card, ScoreManager and the picture helpers come with the phone table's classes.
     RegisterTexasViewClasses(registry);
+    RegisterTexasChipClasses(registry);
     registerSeatFields(registry.add<DefaultTexasHoldemPlayerView>("DefaultTexasHoldemPlayerView"));
     using V = DefaultTexasHoldemMainView;
     registerTableFields(registry.add<V>("DefaultTexasHoldemMainView"))
-        .ref("Balance", &V::Balance, ui::Need::Required);
+        .ref("Balance", &V::Balance, ui::Need::Required)
+        .ref("chipView", &V::chipView, ui::Need::Required);
 }
 
 void InstallTexasDesktop(common::ClientSetup& setup) {

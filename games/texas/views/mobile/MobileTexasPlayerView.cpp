@@ -379,9 +379,7 @@ void MobileTexasPlayerView::EndTimeTurn() {
 }
 
 void MobileTexasPlayerView::OnClickAvatar() {
-    if (PlayerActionView) {
-        PlayerActionView(EVENT_CLICK_AVATAR, std::any(PlayerName));
-    }
+    PlayerActionView(EVENT_CLICK_AVATAR, std::any(PlayerName));
 }
 
 }  // namespace quorva::games::texas
