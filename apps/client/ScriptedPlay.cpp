@@ -285,7 +285,7 @@ std::vector<PlayStep> EnterSlotMachine(std::vector<PlayStep> then, bool secondLe
 // screen.
 std::vector<PlayStep> SwitchSlotLayout(std::string_view cell) {
     using G = common::GameViewModel;
-    return {Click(G::GamePrefab, "BtnChangeView"),
+    return {Click(G::RoomFramePrefab, "BtnChangeView"),
             Await(G::GameViewSwitcherPrefab),
             Click(G::GameViewSwitcherPrefab, cell),
             AwaitGone(G::GameViewSwitcherPrefab),
@@ -534,7 +534,7 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          "a dice room switched to the desktop table: buy-in, a refused deal, a bet on box 4 at "
          "20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
          EnterDiceRoom(
-             {Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
               ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
               Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[2]"),
               AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
@@ -642,13 +642,14 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Await("RoomTypeListPrefab")})},
         {"room-views",
          "a dice room's layout switcher: the clock layout, the switcher again from its frame",
-         EnterDiceRoom({Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
-                        Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
-                        AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
-                        Await(G::RoomFramePrefab), Await(G::ChatPrefab),
-                        Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
-                        Click(G::GameViewSwitcherPrefab, "Panel/BtnClose"),
-                        AwaitGone(G::GameViewSwitcherPrefab)})},
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"),
+              Await(G::RoomFramePrefab), Await(G::ChatPrefab),
+              Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/BtnClose"),
+              AwaitGone(G::GameViewSwitcherPrefab)})},
         {"room-key",
          "Dice's private room: a wrong key (message box, room closed), then the right key",
          JoinPrivateDiceRoom(

@@ -125,9 +125,9 @@ void DefaultTexasHoldemMainView::openPlace(std::size_t k, std::int32_t id) {
 }
 
 void DefaultTexasHoldemMainView::ShowCenterCard_NoEffect(const std::vector<std::int32_t>& values) {
-    if (values.size() > kBoard) {
+    if (!values.empty() && values.size() != kBoard) {
         log::warning("DefaultTexasHoldemMainView:: a board of " + std::to_string(values.size()) +
-                     " cards; the first five are shown");
+                     " cards; only the places given are shown");
     }
     for (std::size_t k = 0; k < values.size() && k < CenterCards.size(); ++k) {
         if (values[k] != 0 && CenterCards[k] && CenterCards[k]->CardValue == 0) {
@@ -137,11 +137,7 @@ void DefaultTexasHoldemMainView::ShowCenterCard_NoEffect(const std::vector<std::
 }
 
 void DefaultTexasHoldemMainView::OpenFiveCard(const std::vector<std::int32_t>& values) {
-    if (values.size() != kBoard) {
-        log::warning("DefaultTexasHoldemMainView:: five board cards expected, " +
-                     std::to_string(values.size()) + " given");
-    }
-    ShowCenterCard_NoEffect(values);
+    ShowCenterCard_NoEffect(values);  // logs a board of another length
 }
 
 void DefaultTexasHoldemMainView::OpenThreeCard(const std::vector<std::int32_t>& values) {

@@ -13,6 +13,7 @@
 #include "games/texas/views/TexasHoldemViewEvent.h"
 #include "games/texas/views/records/SitDownViewData.h"
 #include "platform/ioc/Context.h"
+#include "platform/log/Log.h"
 #include "protocol/shared/ServerCodes.h"
 #include "protocol/texas/TexasCodes.h"
 #include "protocol/texas/TexasSeatItems.h"
@@ -402,6 +403,88 @@ TEST_F(TableMediatorsTest, SitAndStandComeWithTheUserKey) {
         context.mediationBinder().unmediate(v);
         players->DicPlayers({});
     }
+}
+
+// Bad input from the room is logged and changes nothing; the table stays usable.
+TEST_F(TableMediatorsTest, BadInputIsLoggedAndLeavesTheTableUsable) {
+    struct Row {
+        const char* name;
+        std::function<void(ioc::EventDispatcher&)> send;
+    };
+    const std::vector<Row> rows{
+        {"balance as text",
+         [](auto& e) { e.dispatch(E::View_Me_UpdateBalance.key(), std::string("7")); }},
+        {"pots as a 32-bit value",
+         [](auto& e) { e.dispatch(E::View_Me_MoneyOnTable.key(), std::int32_t{7}); }},
+        {"an action without a payload",
+         [](auto& e) { e.dispatch(E::View_Player_SetAction.key()); }},
+        {"an action at seat 12",
+         [](auto& e) {
+             e.dispatch(E::View_Player_SetAction, PlayerActionNameData{12, 1});
+         }},
+        {"raise bounds without a maximum",
+         [](auto& e) {
+             e.dispatch(E::View_Raise_Update,
+                        TexasHoldemParamMap{{"RaiseMinValue", std::int64_t{100}}});
+         }},
+        {"roles without the dealer",
+         [](auto& e) {
+             e.dispatch(E::View_Player_SetRole,
+                        TexasHoldemParamMap{{"BigBlindIndex", 3}, {"SmallBlindIndex", 3}});
+         }},
+        {"roll from 9", [](auto& e) { e.dispatch(E::View_AllPlayer_Roll, std::int32_t{9}); }},
+        {"roll from -1", [](auto& e) { e.dispatch(E::View_AllPlayer_Roll, std::int32_t{-1}); }},
+        {"a board of three",
+         [](auto& e) {
+             e.dispatch(E::View_Card_Center_NoEffect, std::vector<std::int32_t>{120, 83, 41});
+         }},
+        {"a flop of two",
+         [](auto& e) {
+             e.dispatch(E::View_Card_Center_123, std::vector<std::int32_t>{120, 83});
+         }},
+        {"mini cards at seat -1", [](auto& e) { e.dispatch(E::View_Card_Mini, std::int32_t{-1}); }},
+        {"a rank as text",
+         [](auto& e) { e.dispatch(E::View_Card_RankCard.key(), std::string("FLUSH")); }},
+    };
+    std::vector<std::string> warnings;
+    log::setSink([&](log::Level level, std::string_view line) {
+        if (level != log::Level::Info) {
+            warnings.emplace_back(line);
+        }
+    });
+    for (Look look : {Look::Desktop, Look::Modern}) {
+        auto& v = mediated(look);
+        run(0.1);
+        std::vector<engine::Vector3> homes;
+        for (const auto& seat : v.ListPlayerObj) {
+            homes.push_back(seat->gameObject().localPosition());
+        }
+        for (const Row& row : rows) {
+            warnings.clear();
+            EXPECT_NO_THROW(row.send(d())) << lookName(look) << ": " << row.name;
+            EXPECT_FALSE(warnings.empty()) << lookName(look) << ": " << row.name << " is logged";
+        }
+        run(0.5);
+        for (std::size_t n = 0; n < homes.size(); ++n) {
+            EXPECT_EQ(v.ListPlayerObj[n]->gameObject().localPosition(), homes[n])
+                << lookName(look) << ": seat " << n << " stays";
+        }
+        EXPECT_EQ(v.CenterCards[3]->CardValue, 0) << "places beyond the board stay closed";
+        EXPECT_EQ(v.RaiseUpper(), 0);
+
+        // The banner without the picture of its rank stays hidden.
+        v.ListRankCard.clear();
+        warnings.clear();
+        d().dispatch(E::View_Card_RankCard, std::int32_t{5});
+        EXPECT_FALSE(on(v.ImgRankCard)) << lookName(look);
+        EXPECT_FALSE(warnings.empty());
+        givePictures(v);
+
+        d().dispatch(E::View_Me_MoneyOnTable, std::int64_t{1500});
+        EXPECT_EQ(textOf(v.TxtMoneyOnTable), "$ in Pots: 1,500") << lookName(look) << " usable";
+        context.mediationBinder().unmediate(v);
+    }
+    log::setSink({});
 }
 
 TEST_F(TableMediatorsTest, TheModernStateLine) {
