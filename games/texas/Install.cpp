@@ -5,6 +5,8 @@
 #include "common/context/ClientSetup.h"
 #include "games/texas/TexasHoldemContextView.h"
 #include "games/texas/layouts/chips/TexasChipClasses.h"
+#include "games/texas/layouts/desktop/TexasDesktopInstall.h"
+#include "games/texas/layouts/modern/TexasModernClasses.h"
 #include "games/texas/views/mobile/TexasViewClasses.h"
 
 namespace quorva::games::texas {
@@ -14,6 +16,9 @@ void install(common::ClientSetup& setup) {
                     [] { return std::make_unique<TexasHoldemContextView>(); });
     InstallTexasViews(setup);
     InstallTexasChipViews(setup);
+    InstallTexasDesktop(setup);
+    // Registered for templates only: the room pairs no mediator with the modern table.
+    RegisterTexasModernClasses(setup.classes());
 }
 
 }  // namespace quorva::games::texas
