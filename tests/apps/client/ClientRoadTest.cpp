@@ -704,6 +704,9 @@ TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) 
     const auto refused =
         log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
     EXPECT_LT(deal, refused);
+    EXPECT_LT(
+        log.at("DiceMediator:: error_message Bets on this box are full for this game.", refused),
+        log.lines.size());
     std::vector<std::string> states;
     for (std::size_t i = deal; i < log.lines.size(); ++i) {
         if (const auto at = log.lines[i].find("DiceMediator:: table state ");
