@@ -566,8 +566,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},
         {"dice-desktop",
-         "a dice room switched to the desktop table: buy-in, a refused deal, a bet on box 4 at "
-         "20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
+         "a dice room switched to the desktop table: buy-in, a deal the server refuses, a bet on "
+         "box 4 at 20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
          EnterDiceRoom(
              {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
               ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
@@ -576,14 +576,18 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Await(G::RoomFramePrefab), Await(G::GamePrefab), Await(G::MobileRoomLeave),
               Click(G::GamePrefab, "Controls/BtnBuyIn"), Await(G::BuyInPrefab),
               Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
-              // The deal button shows only while the table waits for a dealer.
-              Click(G::GamePrefab, "Center/BtnDeal"), AwaitEvent("dice_message_clear"),
-              Click(G::GamePrefab, "Controls/Percent20"), Click(G::GamePrefab, "Boxes/Box4"),
-              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnBet"),
-              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnMove"),
-              Click(G::GamePrefab, "Boxes/Box7"), Click(G::GamePrefab, "Boxes/Box8"),
-              AwaitEvent("move_event"), Click(G::GamePrefab, "Controls/BtnBet"),
-              Click(G::GamePrefab, "Controls/BtnBet"), AwaitEvent("error_message"),
+              // The deal button shows only while the table waits for a dealer: the
+              // next game's, once this one is settled, in which Kai deals.
+              AwaitEvent("event_user_win"), Click(G::GamePrefab, "Center/BtnDeal"),
+              AwaitEvent("dice_message_clear"), Click(G::GamePrefab, "Controls/Percent20"),
+              Click(G::GamePrefab, "Boxes/Box4"), AwaitEvent("bet_event"),
+              Click(G::GamePrefab, "Controls/BtnBet"),
+              // Small holds nothing until another player stakes on it: the move waits.
+              AwaitEvent("bet_event"), AwaitEvent("dice_item_7_update"),
+              Click(G::GamePrefab, "Controls/BtnMove"), Click(G::GamePrefab, "Boxes/Box7"),
+              Click(G::GamePrefab, "Boxes/Box8"), AwaitEvent("move_event"), Snapshot("betting"),
+              Click(G::GamePrefab, "Controls/BtnBet"), Click(G::GamePrefab, "Controls/BtnBet"),
+              AwaitEvent("error_message"),
               // Stop, the three draws, the draw's end.
               AwaitEvent("state_change"), AwaitEvent("state_change"), AwaitEvent("state_change"),
               AwaitEvent("state_change"), AwaitEvent("state_change")})},

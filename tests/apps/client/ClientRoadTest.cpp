@@ -759,10 +759,11 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
-// The desktop dice play: the switch to the desktop table, a deal the client
-// keeps back for too little credit, two bets on box 4 at 20 % and a move 7 to
-// 8 sent from the boxes and buttons, a third bet refused with the server's
-// text, and the round's states in order to the draw's end.
+// The desktop dice play: the switch to the desktop table, a deal sent and
+// refused in the game Kai deals, two bets on box 4 at 20 % and a move 7 to 8
+// sent from the boxes and buttons (the move takes what Small holds, never
+// more), a third bet refused with the server's text, and the round's states
+// in order to the draw's end.
 TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) {
     TempDir dir;
     RunLog log;
@@ -784,15 +785,35 @@ TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) 
                                  "%"
                            : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
     }
-    EXPECT_EQ(sent, (std::vector<std::string>{"bet 4 20%", "bet 4 20%", "move 7>8", "bet 4 20%"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"deal", "bet 4 20%", "bet 4 20%", "move 7>8",
+                                              "bet 4 20%"}));
     const auto chosen = log.at("click cell :: Desktop table");
     const auto table = log.at("DiceMediator OnRegister");
     const auto deal = log.at("dealClick");
     EXPECT_LT(chosen, table);
-    EXPECT_LT(log.at("DiceDealHandler:: credit below the dealer's requirement"), log.lines.size());
+    EXPECT_EQ(log.count("credit below the dealer's requirement"), 0);
+    EXPECT_LT(log.at("DiceDealHandler:: reply 1 The table has a dealer for this game.", deal),
+              log.lines.size());
+    // Kai's game: the player dealer's panel shows him on every update after the deal.
+    std::size_t kai = 0;
+    for (std::size_t i = deal; i < log.lines.size(); ++i) {
+        if (log.lines[i].rfind("DiceDealerViewtext updateText:: ", 0) == 0 &&
+            log.lines[i].find("Quorva") == std::string::npos) {
+            EXPECT_EQ(log.lines[i], "DiceDealerViewtext updateText:: Kai $60000000");
+            ++kai;
+        }
+    }
+    EXPECT_GE(kai, 5u);
+    // Small holds only Tuan's stake when the move takes it to Big: the box ends at 0.
+    const auto stake = log.at("DiceBetEventHandler:: Tuan bets 2500 on 7", deal);
+    EXPECT_LT(stake, log.at("DiceMoveEventHandler:: guest-local moves 2500", stake));
+    EXPECT_EQ(log.count("DiceMoveEventHandler:: guest-local moves"), 1);
     const auto refused =
         log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
     EXPECT_LT(deal, refused);
+    EXPECT_LT(
+        log.at("DiceMediator:: error_message Bets on this box are full for this game.", refused),
+        log.lines.size());
     std::vector<std::string> states;
     for (std::size_t i = deal; i < log.lines.size(); ++i) {
         if (const auto at = log.lines[i].find("DiceMediator:: table state ");
