@@ -66,6 +66,15 @@ void ModernDiceGroupBottomMediator::onRegister() {
     v.init();
 }
 
+// A move being built ends with its screen: the held box is gone with it.
+void ModernDiceGroupBottomMediator::onRemove() {
+    if (_DiceTemple > 0) {
+        log::info("ModernDiceGroupBottomMediator:: the move from box " +
+                  std::to_string(_DiceTemple) + " being built is dropped");
+        _DiceTemple = -1;
+    }
+}
+
 bool ModernDiceGroupBottomMediator::noCredit() const {
     const auto& own = diceUserModel ? diceUserModel->DiceUserItem() : nullptr;
     return !own || own->Credit <= 0;

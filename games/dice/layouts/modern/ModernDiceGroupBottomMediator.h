@@ -23,6 +23,7 @@ class ModernDiceGroupBottomMediator : public ioc::MediatorFor<ModernDiceGroupBot
 
     void inject(ioc::Injector& injector);
     void onRegister() override;
+    void onRemove() override;
     void OnClickDice(std::int32_t box);
     void CheckBet();
     void CheckMove();

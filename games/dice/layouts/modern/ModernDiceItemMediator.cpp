@@ -42,6 +42,10 @@ void ModernDiceItemMediator::onRegister() {
         }
         view().diceItemUpdate(**item);
     });
+    listen(d,
+           ioc::EventKey(std::string(DiceEvent::SHOW_CHECK_BETME_VIEW.name()) +
+                         std::to_string(v.diceCode)),
+           [this] { view().ShowCheckBetMe(); });
     listen(d, DiceEvent::BET_EVENT, [this](const BetItem& bet) { view().OnBet(bet); });
     listen(d, DiceEvent::MOVE_EVENT, [this](const MoveItem& move) { view().OnMove(move); });
     listen(d,

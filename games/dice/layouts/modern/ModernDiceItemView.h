@@ -35,6 +35,7 @@ class ModernDiceItemView : public common::CloneableView<ModernDiceItemView> {
     void highlighBetMoveHistory();
     void OnBet(const BetItem& bet);
     void OnMove(const MoveItem& move);
+    void ShowCheckBetMe() { SetBoderYellow(); }
     void SetBoderYellow();
     void SetBoderWhite();
     void ShowDiceWin(bool on);

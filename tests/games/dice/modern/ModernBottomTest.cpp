@@ -127,6 +127,27 @@ TEST(ModernDiceGroupBottom, InMoveModeTwoBoxesMakeAMoveAndBetFreesAHeldBox) {
     EXPECT_EQ(t.asked.back(), "100");
 }
 
+// The held box lives with the screen: a switch drops it, the room's
+// selection stays, and the next screen starts with no box held.
+TEST(ModernDiceGroupBottom, ASwitchWhileAMoveIsBuiltDropsTheHeldBoxOnly) {
+    ModernRoom t;
+    t.credit(5000);
+    auto& v = bottom(t);
+    t.state(3);
+    t.user().IsBetMode(false);
+    t.user().BetPercent(30);
+    step(t, 2);
+    common::testing::Logged logged;
+    t.s.scene.destroyImmediate(v.gameObject());
+    EXPECT_TRUE(logged.has(log::Level::Info, "the move from box 2 being built is dropped"));
+    EXPECT_FALSE(t.user().IsBetMode());
+    auto& again = bottom(t);
+    t.asked.clear();
+    step(t, 3);
+    EXPECT_EQ(t.asked, std::vector<std::string>{"clickable 3=0"});
+    EXPECT_EQ(again.TxtbtnMove->text(), "3>");
+}
+
 TEST(ModernDiceGroupBottom, ACreditOfExactlyZeroTurnsEveryControlIntoTheBuyIn) {
     ModernRoom t;
     auto& v = bottom(t);

@@ -132,7 +132,7 @@ TEST(ModernDiceItemView, StatesOneAndThreeClearTheBoxesButNotTheRoomsRecords) {
     }
 }
 
-TEST(ModernDiceItemView, TheClickableNoticeOfBoxFiveReachesBoxFiveOnly) {
+TEST(ModernDiceItemView, TheNoticesOfBoxFiveReachBoxFiveOnly) {
     ModernRoom t;
     Boxes b(t);
     t.room.Dispatcher().dispatch("event_chec_interatable_dice_view_5", false);
@@ -144,6 +144,9 @@ TEST(ModernDiceItemView, TheClickableNoticeOfBoxFiveReachesBoxFiveOnly) {
     EXPECT_FALSE(b.box(5).button()->interactable());
     t.room.Dispatcher().dispatch("event_chec_interatable_dice_view_5", true);
     EXPECT_TRUE(b.box(5).button()->interactable());
+    // The per-box notice of a stake of one's own, too, reaches its box only.
+    t.room.Dispatcher().dispatch("show_check_betme_view5");
+    EXPECT_EQ(b.bordered(), std::vector<int>{5});
 }
 
 // The room's own history: a box made mid-game shows this room's stakes, and

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "common/images/LoadRemoteImage.h"
 #include "games/dice/DiceEvent.h"
 #include "games/dice/layouts/modern/ModernDiceGameView.h"
 #include "games/dice/models/IDiceMessageModel.h"
+#include "platform/http/FakeHttpClient.h"
+#include "platform/image/Image.h"
 #include "tests/games/dice/modern/ModernTableFixture.h"
 #include "tests/support/HeardSounds.h"
 
@@ -78,6 +81,55 @@ TEST(ModernDiceGameView, ADealerWhoLeftTheRoomShowsTheRecordsNameAndTheDefaultPi
     EXPECT_FALSE(v.DealerName->richText());
     EXPECT_EQ(v.DealerDesc->text(), "");
     EXPECT_EQ(v.DealerImage->sprite(), kDefault);
+}
+
+// Pictures answered when the test says; a picture body is a 2x2 PNG.
+struct Pictures {
+    std::shared_ptr<http::FakeHttpClient> http = std::make_shared<http::FakeHttpClient>();
+    ui::SpritePtr fallback = std::make_shared<const ui::Sprite>(ui::Sprite{"avatar", {}, {}});
+    Pictures() {
+        auto resources = std::make_shared<engine::Resources>();
+        resources->add<ui::Sprite>(std::string(common::LoadRemoteImage::defaultAvatar), fallback);
+        common::LoadRemoteImage::Use({http, resources, {}, {}});
+    }
+    ~Pictures() { common::LoadRemoteImage::Use({}); }
+    static http::HttpResult picture() {
+        image::Image img{2, 2, std::vector<std::uint8_t>(16, 200)};
+        http::HttpResult r;
+        r.outcome = http::Outcome::Success;
+        r.status = 200;
+        r.body = image::encodePng(img);
+        return r;
+    }
+    static http::HttpResult missing() {
+        http::HttpResult r;
+        r.outcome = http::Outcome::HttpError;
+        r.status = 404;
+        return r;
+    }
+};
+
+// The literal last-finished load could show a dealer who is gone.
+TEST(ModernDiceGameView, OnlyTheCurrentDealersPictureLands) {
+    Pictures pictures;
+    ModernRoom t;
+    t.present("kai", "Kai", "", "https://img.test/kai.png");
+    t.present("mia", "Mia", "", "https://img.test/mia.png");
+    t.dealers("kai", "Kai", 1, 0);
+    t.state(3);
+    auto& v = frame(t);
+    t.s.frame();
+    t.dealers("mia", "Mia", 1, 0);
+    t.state(3);
+    t.s.frame();
+    ASSERT_EQ(pictures.http->sent().size(), 2U);
+    ASSERT_TRUE(pictures.http->respond("https://img.test/mia.png", Pictures::missing()));
+    t.s.frame(3);
+    EXPECT_EQ(v.DealerImage->sprite(), pictures.fallback);
+    ASSERT_TRUE(pictures.http->respond("https://img.test/kai.png", Pictures::picture()));
+    t.s.frame(3);
+    EXPECT_EQ(v.DealerName->text(), "Mia");
+    EXPECT_EQ(v.DealerImage->sprite(), pictures.fallback) << "Kai's picture landed after Mia's";
 }
 
 TEST(ModernDiceGameView, FrameColoursFollowThePlayerDealerAndTheHouseTotal) {

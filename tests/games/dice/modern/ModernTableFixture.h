@@ -93,9 +93,14 @@ struct ModernRoom : common::testing::Rooms {
         model<IDiceDealerModel>()->UpdatePlayerDealerItem(player);
         model<IDiceDealerModel>()->UpdateServerDealerItem(house);
     }
-    void present(const std::string& key, const std::string& name, const std::string& message) {
+    void present(const std::string& key, const std::string& name, const std::string& message,
+                 const std::string& avatarUrl = "") {
         auto u = common::testing::user(key, name);
         u.UserMessage = message;
+        if (!avatarUrl.empty()) {
+            u.AvatarItem = protocol::AvatarItem{};
+            u.AvatarItem->AvatarUrl = avatarUrl;
+        }
         model<common::IRoomUserListModel>()->ADD(u);
     }
     template <class V>
