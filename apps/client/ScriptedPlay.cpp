@@ -604,6 +604,36 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Snapshot("chips"), AwaitEvent("show_win_info"), AwaitEvent("dice_message_add_my"),
               AwaitEvent("ROOM_GIFT_UPDATE"), Snapshot("gift"), AwaitEvent("show_win_info"),
               Click(games::dice::DiceViewModel::DiceProgressivePrefab, "Block_1/BtnShowPlayer")})},
+        // Scrolled to its end, the switcher shows the desktop table in its third cell and
+        // the modern table in the first one, recycled below it. The modern table opens
+        // with credit 0, so its percent announcement asks for the buy-in.
+        {"dice-modern",
+         "a dice room switched to the modern table: buy-in, 30%, a bet on Small twice, the move "
+         "Small to Big, move mode chosen on the desktop table, back, a move 2 to 5, the roll",
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[0]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              Await(G::BuyInPrefab), Click(G::BuyInPrefab, "Panel/BuyButton"),
+              // Another player's bet: the bets are open (and Bet resets no more).
+              AwaitGone(G::BuyInPrefab), AwaitEvent("bet_event"),
+              Click(G::GamePrefab, "Bottom/Percent/P30"), Click(G::GamePrefab, "Boxes/Box7"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Bottom/BtnBet"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Bottom/BtnMove"),
+              AwaitEvent("move_event"), Click(G::RoomFramePrefab, "BtnChangeView"),
+              Await(G::GameViewSwitcherPrefab), ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[2]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              Click(G::GamePrefab, "Controls/BtnMove"), AwaitEvent("action_switch_bet_move_mode"),
+              Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[0]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              Click(G::GamePrefab, "Boxes/Box2"), Click(G::GamePrefab, "Boxes/Box5"),
+              AwaitEvent("move_event"),
+              // The dice land (8), then the settlement's win items.
+              AwaitEvent("event_user_win")})},
         {"dice-tour",
          "the tournament room: a bet without credit opens the registration, bought; after the "
          "start the bar's contestants list",

@@ -831,6 +831,37 @@ TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) 
     EXPECT_EQ(log.count("TemplateLibrary::instantiate"), 0);
 }
 
+// The modern dice play: two bets on Small at 30 %, the move Small to Big from
+// the Move button, move mode chosen on the desktop table, and back on the
+// modern table a move 2 to 5 built from two boxes.
+TEST(ClientRoad, TheDiceModernPlayBetsAndMovesWithTheSelectionSharedAcrossLayouts) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-modern", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto key = r.request.code == 100 ? 103 : r.request.code == 101 ? 104 : 0;
+        const auto text = key != 0 ? r.request.parameters.text(key) : std::nullopt;
+        if (!text) {
+            continue;
+        }
+        const auto item = nlohmann::json::parse(*text);
+        sent.push_back(r.request.code == 100
+                           ? "bet " + item.at("BetOn").dump() + " " + item.at("Percent").dump() +
+                                 "%"
+                           : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"bet 7 30%", "bet 7 30%", "move 7>8", "move 2>5"}));
+    const auto modern = log.at("click cell :: Modern table");
+    const auto desktop = log.at("click cell :: Desktop table", modern);
+    const auto back = log.at("click cell :: Modern table", desktop);
+    EXPECT_LT(log.at("moveClick", desktop), back);
+    EXPECT_LT(back, log.lines.size());
+    EXPECT_LT(log.at("DiceItemMediator::Clickssss:: ", back), log.lines.size());
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 // The slot play: every spin request carries the bet level pressed, one early
 // stop goes out, the machine runs through spin and result states for each
 // result (the refused spin has none), and the buy-in follows the refusal.
