@@ -126,7 +126,7 @@ TEST_F(Effects, TwoLikesAtOnceTakeTwoCopiesAndALaterOneReusesTheFirst) {
     pool.Fire("LikeAndGiftPrefab", "Zed");
     EXPECT_EQ(copies.size(), 2U);
     EXPECT_EQ(textOf(*copies[0].object), "Zed");
-    const auto at = copies[0].object->position();
+    const auto at = copies[0].object->localPosition();
     EXPECT_TRUE(at.x >= -600 && at.x < 0 && at.y <= 0 && at.y > -400);
 }
 

@@ -63,6 +63,8 @@ engine::GameObject* LikeAndGiftPool::Spawn(std::string_view key) {
         canvas->gameObject().setLocalScale(engine::Vector3::one());
         canvas->gameObject().setPosition({2, 2, 2});
     }
+    copy.setLocalPosition(
+        {static_cast<float>(dice().range(-300, 0)), static_cast<float>(dice().range(0, -400)), 0});
     copy.setParent(&gameObject(), false);
     it->second.push_back(Copy{engine::Ref<engine::GameObject>(copy), 0, {}});
     return &copy;
@@ -119,7 +121,7 @@ void LikeAndGiftPool::Fire(std::string_view key, std::string_view username) {
     }
     const float x = static_cast<float>(dice().range(-600, 0));
     const float y = static_cast<float>(dice().range(0, -400));
-    go->setPosition({x, y, 0});
+    go->setLocalPosition({x, y, 0});
     if (auto* text = go->getComponentInChildren<ui::Text>(true)) {
         text->setText(std::string(username));
     }

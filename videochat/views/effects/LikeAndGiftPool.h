@@ -16,7 +16,8 @@
 
 namespace quorva::videochat {
 
-// The like effects of the room, copies of named templates at random places:
+// The like effects of the room, copies of named templates at random places
+// left of and below the pool's centre (its own coordinates):
 // each Fire shows an idle copy (a new one while fewer than kMostCopies of
 // that template exist, else the longest-running one again) with the sender's
 // name for 4 s and plays its burst. RemoveAll forgets every copy.
