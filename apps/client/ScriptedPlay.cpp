@@ -1084,6 +1084,11 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          "as the player host: the time limit, the room settings, a host added, a user forced "
          "out and the invitation from the settings; the settings with the lists",
          VideoChatHostSteps(), common::MainStates::login},
+        // Run beside another program's videochat-host: its invitation is the
+        // first global chat line this guest gets.
+        {"videochat-invited",
+         "a guest in the lobby until another player's global chat line (an invitation) arrives",
+         {AwaitEvent("public_message")}},
         // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
         // the gem packs: 100 (coins), 500 (money).
         {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",
