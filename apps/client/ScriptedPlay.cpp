@@ -171,6 +171,43 @@ std::vector<PlayStep> EnterOpenStage(std::string_view name, std::vector<PlayStep
     return steps;
 }
 
+// Signs in as "host", enters Music Night and works its settings screen: the
+// time limit, the room settings (cancelled), Kai made a host, Zed forced out,
+// the invitation; ends with the settings open on a host row's name.
+std::vector<PlayStep> VideoChatHostSteps() {
+    using F = main::MainViewModel;
+    using G = common::GameViewModel;
+    const std::string_view S = "VideoChatSettingPrefab";
+    std::vector<PlayStep> steps{
+        Type(F::LoginPrefab, "Form/Username", "host"),
+        Type(F::LoginPrefab, "Form/Password", "stage-night"),
+        Click(F::LoginPrefab, "Form/LoginButton"),
+        ScrollEnd("RoomTypeListPrefab", "List"),
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
+        AwaitEvent("start_view"),
+        Await(G::GamePrefab),
+        AwaitGone(G::WaitingPrefab),
+    };
+    const auto then = [&](std::vector<PlayStep> more) {
+        steps.push_back(Click(G::GamePrefab, "Bar/SettingButton"));
+        steps.push_back(Await(S));
+        steps.insert(steps.end(), more.begin(), more.end());
+    };
+    then({Click(S, "Panel/TimeLimitButton"), AwaitEvent("quick_message")});
+    then({Click(S, "Panel/RoomSettingButton"), Await(G::RoomSettingPrefab),
+          Click(G::RoomSettingPrefab, "Panel/CancelButton"), AwaitGone(G::RoomSettingPrefab)});
+    then({Type(S, "HostList/Panel/Input", "Kai"), Click(S, "HostList/Panel/UpdateButton"),
+          AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")});
+    then({Type(S, "UserList/Panel/Input", "Zed"), Click(S, "UserList/Panel/ForceLeaveRoomButton"),
+          AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")});
+    then({Click(S, "Panel/RoomInviteButton"), AwaitGone(S)});
+    then({Click(S, "HostList/Panel/List/Content/MCUserItem[1]/Row")});
+    return steps;
+}
+
 // Dice's full list, its first room (public), then the given steps once the
 // stand-in table and the title bar are up.
 std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
@@ -1150,31 +1187,33 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"videochat-gifts",
          "a video chat room's gift with no credit opens the buy-in; bought in, a gift is sent; "
          "the settings",
-         {AwaitEvent("main_message"),
-          Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
           ScrollEnd("RoomTypeListPrefab", "List"),
           Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
-          Await("RoomListPrefab_Ex"),
-          AwaitGone("WaitingPrefab"),
+          Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
-          AwaitEvent("start_view"),
-          Await(G::GamePrefab),
-          AwaitGone(G::WaitingPrefab),
-          AwaitEvent("state_webcam_success"),
-          Click(G::GamePrefab, "Bar/GiftButton1"),
-          Await(G::BuyInPrefab),
-          Click(G::BuyInPrefab, "Panel/BuyButton"),
-          AwaitGone(G::BuyInPrefab),
-          AwaitEvent("user_update_credit"),
-          AwaitEvent("state_webcam_success"),
-          Click(G::GamePrefab, "Bar/GiftButton2"),
+          AwaitEvent("start_view"), Await(G::GamePrefab), AwaitGone(G::WaitingPrefab),
+          AwaitEvent("state_webcam_success"), Click(G::GamePrefab, "Bar/GiftButton1"),
+          Await(G::BuyInPrefab), Click(G::BuyInPrefab, "Panel/BuyButton"),
+          AwaitGone(G::BuyInPrefab), AwaitEvent("user_update_credit"),
+          AwaitEvent("state_webcam_success"), Click(G::GamePrefab, "Bar/GiftButton2"),
           AwaitEvent("Show_Gift_To_Singer"),
-          Snapshot(""),
-          Click(G::GamePrefab, "Bar/SettingButton"),
-          Await("VideoChatSettingPrefab"),
-          Snapshot("settings"),
-          Click("VideoChatSettingPrefab", "Panel/CloseButton"),
+          // The like panel's tap plays its burst again.
+          Click(G::GamePrefab, "Likes/LikeAndGiftPrefab/Panel"), Snapshot(""),
+          Click(G::GamePrefab, "Bar/SettingButton"), Await("VideoChatSettingPrefab"),
+          Snapshot("settings"), Click("VideoChatSettingPrefab", "Panel/CloseButton"),
           AwaitGone("VideoChatSettingPrefab")}},
+        // The own account "host" owns Music Night and is one of its hosts: each
+        // settings action closes the screen, so it opens again for the next.
+        {"videochat-host",
+         "as the player host: the time limit, the room settings, a host added, a user forced "
+         "out and the invitation from the settings; the settings with the lists",
+         VideoChatHostSteps(), common::MainStates::login},
+        // Run beside another program's videochat-host: its invitation is the
+        // first global chat line this guest gets.
+        {"videochat-invited",
+         "a guest in the lobby until another player's global chat line (an invitation) arrives",
+         {AwaitEvent("public_message")}},
         // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
         // the gem packs: 100 (coins), 500 (money).
         {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",

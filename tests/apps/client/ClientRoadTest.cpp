@@ -24,6 +24,7 @@
 #include "platform/settings/MemoryKeyVault.h"
 #include "platform/store/ScriptedStore.h"
 #include "protocol/shared/AccountItems.h"
+#include "protocol/shared/ParameterKey.h"
 #include "tests/support/Poll.h"
 #include "tools/devserver/game/GameServer.h"
 
@@ -653,6 +654,38 @@ TEST(ClientRoad, TheVideoChatGiftsPlayBuysCreditThenSendsAGift) {
     }
     EXPECT_EQ(asked,
               (std::vector<std::string>{"71 vc-1a", R"(110 {"SenderName":null,"GiftType":1})"}));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// Signed in as "host", the owner and a host of Music Night: the time limit
+// (107), the room settings opened and cancelled, Kai made a host (106),
+// Zed forced out (108) and the invitation in the global chat (38), each
+// from the settings screen; the host list then shows Kai.
+TEST(ClientRoad, TheVideoChatHostPlayWorksTheSettingsAsTheRoomsOwner) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "videochat-host", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> asked;
+    std::string invitation;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto code = r.request.code;
+        const auto& p = r.request.parameters;
+        if (code >= 106 && code <= 108 && p.text(0) == "9") {
+            asked.push_back(std::to_string(code) + " " + p.text(31).value_or("-"));
+        }
+        if (code == 38) {
+            invitation =
+                p.text(static_cast<std::uint8_t>(protocol::ParameterKey::ChatItem)).value_or("");
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"107 -", "106 Kai", "108 Zed"}));
+    const auto line = nlohmann::json::parse(invitation, nullptr, false);
+    ASSERT_TRUE(line.is_object()) << invitation;
+    EXPECT_EQ(line.value("Text", ""), "Join Music Night");
+    EXPECT_EQ(line["RoomItem"].value("RoomID", ""), "vc-1a");
+    EXPECT_LT(log.at("PrefabModel:: ADD RoomSettingPrefab"),
+              log.at("UpdateMcEventHandler:: Kai now a host"));
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
