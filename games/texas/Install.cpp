@@ -4,6 +4,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "games/texas/TexasHoldemContextView.h"
+#include "games/texas/views/extras/TexasExtrasClasses.h"
 #include "games/texas/views/mobile/TexasViewClasses.h"
 
 namespace quorva::games::texas {
@@ -12,6 +13,7 @@ void install(common::ClientSetup& setup) {
     setup.addModule(kTexasHoldemContextViewScript,
                     [] { return std::make_unique<TexasHoldemContextView>(); });
     InstallTexasViews(setup);
+    InstallTexasExtras(setup);
 }
 
 }  // namespace quorva::games::texas
