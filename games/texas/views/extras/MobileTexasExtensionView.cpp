@@ -183,8 +183,9 @@ void MobileTexasExtensionView::ShowErrorMessage(const std::string& text) {
     if (!text.empty() && RoomSoundModel.get()) {
         RoomSoundModel->Play(std::string(common::SoundModel::SOUND_BAO_LOI), false, 0);
     }
+    // The server's texts come escaped from the reply's handler.
     if (auto* error = TxtError.get()) {
-        error->setText(plain(*error, text));
+        error->setText(text);
     }
 }
 

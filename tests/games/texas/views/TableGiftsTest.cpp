@@ -51,11 +51,11 @@ struct TableGiftsTest : TexasExtrasTest {
         std::make_shared<common::testing::GiftSettings>();
     std::shared_ptr<economy::ShopModel> shop = std::make_shared<economy::ShopModel>();
     std::shared_ptr<TexasProgressiveModel> jackpot = std::make_shared<TexasProgressiveModel>();
-    MobileTexasMainView& table = make<MobileTexasMainView>("MobileTexasMainPrefab");
+    MobileTexasMainView& screen = make<MobileTexasMainView>("MobileTexasMainPrefab");
     MobileTexasGiftView& gifts =
-        *table.gameObject().getComponentInChildren<MobileTexasGiftView>(true);
+        *screen.gameObject().getComponentInChildren<MobileTexasGiftView>(true);
     MobileTexasQuickGiftView& quick =
-        *table.gameObject().getComponentInChildren<MobileTexasQuickGiftView>(true);
+        *screen.gameObject().getComponentInChildren<MobileTexasQuickGiftView>(true);
 
     TableGiftsTest() {
         for (const char* id : {"rose", "heart", "Poison"}) {
@@ -138,8 +138,8 @@ TEST_F(TableGiftsTest, TheOverlaysAreTheSeatsOwnInSeatOrder) {
     ASSERT_EQ(gifts.ListPositionOnTable.size(), 9u);
     ASSERT_EQ(quick.ListPosition.size(), 9u);
     for (std::size_t s = 0; s < 9; ++s) {
-        EXPECT_EQ(gifts.ListPositionOnTable[s].get(), table.ListPlayerObj[s]->GiftEffecObj.get());
-        EXPECT_EQ(quick.ListPosition[s].get(), table.ListPlayerObj[s]->GiftEffecObj.get());
+        EXPECT_EQ(gifts.ListPositionOnTable[s].get(), screen.ListPlayerObj[s]->GiftEffecObj.get());
+        EXPECT_EQ(quick.ListPosition[s].get(), screen.ListPlayerObj[s]->GiftEffecObj.get());
     }
 }
 
@@ -284,9 +284,9 @@ TEST_F(TableGiftsTest, StayIconsPoisonAndTheSettingOff) {
 
 struct JackpotTest : TexasExtrasTest {
     std::shared_ptr<TexasProgressiveModel> jackpot = std::make_shared<TexasProgressiveModel>();
-    MobileTexasMainView& table = make<MobileTexasMainView>("MobileTexasMainPrefab");
+    MobileTexasMainView& screen = make<MobileTexasMainView>("MobileTexasMainPrefab");
     MobileTexasProgressiveView& view =
-        *table.gameObject().getComponentInChildren<MobileTexasProgressiveView>(true);
+        *screen.gameObject().getComponentInChildren<MobileTexasProgressiveView>(true);
 
     JackpotTest() {
         jackpot->Dispatcher = std::shared_ptr<ioc::EventDispatcher>(
