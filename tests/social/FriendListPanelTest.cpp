@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "platform/ui/RichText.h"
 #include "social/friends/ConfirmType.h"
@@ -385,6 +387,52 @@ TEST(FriendListPanel, SeveralHundredEntriesKeepOnlyTheVisibleRows) {
     EXPECT_EQ(t.title(), "Friend(600)");
     EXPECT_GT(t.list->mLoopListView->shownCount(), 0);
     EXPECT_LT(t.list->mLoopListView->shownCount(), 20);
+}
+
+// An entry without a time shows the clock's reading. This clock repeats and
+// then moves on (0, 0, 1, 1, 1, 2, …), as a coarse clock does: comparing fresh
+// readings gave no consistent order and ran the sort past the list's front.
+// Each entry is read once per sort, so the order follows the readings.
+TEST(FriendListOrder, EntriesWithoutATimeSortOnOneReadingEach) {
+    std::int64_t calls = 0;
+    const common::FriendItemSuper::Clock coarse = [&calls] {
+        return json::DateTime(Time{Time::duration{++calls / 3}});
+    };
+    std::vector<common::FriendEntry> all;
+    std::vector<std::string> friends;
+    std::vector<std::string> pending;
+    for (int i = 0; i < 300; ++i) {
+        const bool accepted = i % 3 != 0;
+        const std::string key = "u" + std::to_string(i);
+        all.push_back(std::make_shared<common::FriendItemSuper>(
+            "me",
+            friendItem(std::to_string(i), accepted ? Status::ACCEPTED : Status::PENDING, key, "me"),
+            false, coarse));
+        (accepted ? friends : pending).push_back(key);
+    }
+    // The n-th entry shown reads (n + 1) / 3: latest reading first, ties in list order.
+    const auto byReadings = [](const std::vector<std::string>& keys) {
+        std::vector<std::string> out;
+        for (auto last = static_cast<std::int64_t>(keys.size()) / 3; last >= 0; --last) {
+            for (std::size_t n = 0; n < keys.size(); ++n) {
+                if (static_cast<std::int64_t>(n + 1) / 3 == last) {
+                    out.push_back(keys[n]);
+                }
+            }
+        }
+        return out;
+    };
+    const auto shown = [&](Tab tab) {
+        calls = 0;
+        std::vector<std::string> out;
+        for (const auto& e :
+             MobileFriendListView::EntriesOf(all, tab, MobileFriendListView::SortState::date)) {
+            out.push_back(e->OtherUserItem()->UserKey.value_or(""));
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(Tab::Friend), byReadings(friends));
+    EXPECT_EQ(shown(Tab::Pending), byReadings(pending));
 }
 
 TEST(FriendButton, BlinksOnceForNewsAndStops) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
@@ -15,8 +16,25 @@ namespace {
 using E = common::FriendEntry;
 using Tab = MobileFriendListView::FriendListState;
 
-bool newer(const E& a, const E& b) {
-    return a->LastUpdate().utc() > b->LastUpdate().utc();
+// Stable sort, greatest key first, each entry's key read once: an entry without
+// a time reads the clock, so comparing fresh readings is no consistent order.
+template <class Key>
+void sortByKeyDescending(std::vector<E>& list, Key key) {
+    using K = decltype(key(std::declval<const E&>()));
+    std::vector<std::pair<K, E>> keyed;
+    keyed.reserve(list.size());
+    for (auto& e : list) {
+        keyed.emplace_back(key(e), std::move(e));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return b.first < a.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        list[i] = std::move(keyed[i].second);
+    }
+}
+
+json::DateTime::Time updatedAt(const E& e) {
+    return e->LastUpdate().utc();
 }
 
 std::string nameOf(const E& e) {
@@ -77,7 +95,7 @@ engine::GameObject* objectOf(const engine::Ref<C>& ref) {
 }  // namespace
 
 void MobileFriendListView::SortByDate(std::vector<E>& list) {
-    std::stable_sort(list.begin(), list.end(), newer);
+    sortByKeyDescending(list, updatedAt);
 }
 
 void MobileFriendListView::SortByName(std::vector<E>& list) {
@@ -97,12 +115,9 @@ std::vector<E> MobileFriendListView::EntriesOf(const std::vector<E>& all, Friend
     if (tab == Tab::Friend && sort == SortState::name) {
         SortByName(out);
     } else if (tab == Tab::Pending) {
-        std::stable_sort(out.begin(), out.end(), [](const E& a, const E& b) {
-            if (a->IsWaitingForMeToAccept() != b->IsWaitingForMeToAccept()) {
-                return a->IsWaitingForMeToAccept();
-            }
-            return newer(a, b);
-        });
+        // Requests waiting for me first, each group newest first.
+        sortByKeyDescending(
+            out, [](const E& e) { return std::pair(e->IsWaitingForMeToAccept(), updatedAt(e)); });
     } else {
         SortByDate(out);
     }

@@ -6,6 +6,7 @@
 #include "common/format/MoneyHelper.h"
 #include "games/dice/tournament/TourDates.h"
 #include "games/dice/tournament/TourDiceUserList/TourUserGridCellVO.h"
+#include "games/dice/tournament/TourTexts.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
 #include "protocol/dice/DiceCodes.h"
@@ -13,49 +14,14 @@
 namespace quorva::games::dice {
 namespace {
 
-using V = TourDiceInitializeView;
-
-struct Place {
-    std::int64_t DiceTourItem::*coin;
-    std::int64_t DiceTourItem::*gem;
-    engine::Ref<ui::Text> V::*coinText;
-    engine::Ref<ui::Text> V::*gemText;
-    engine::Ref<engine::GameObject> V::*gemHolder;
-};
-
-constexpr Place kPlaces[] = {
-    {&DiceTourItem::FirstWinnerPrize, &DiceTourItem::FirstWinnerGemPrize, &V::TxtCoin_1,
-     &V::TxtGem_1, &V::ObjGem_1},
-    {&DiceTourItem::SecondWinnerPrize, &DiceTourItem::SecondWinnerGemPrize, &V::TxtCoin_2,
-     &V::TxtGem_2, &V::ObjGem_2},
-    {&DiceTourItem::ThirdWinnerPrize, &DiceTourItem::ThirdWinnerGemPrize, &V::TxtCoin_3,
-     &V::TxtGem_3, &V::ObjGem_3},
-};
-
-void write(const engine::Ref<ui::Text>& t, std::string text) {
-    if (auto* label = t.get()) {
-        label->setRichText(false);
-        label->setText(std::move(text));
-    }
-}
-
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) {
-        o->setActive(on);
-    }
-}
+using tour_texts::Gems;
+using tour_texts::Show;
+using tour_texts::Write;
 
 void turn(const engine::Ref<engine::GameObject>& o, float degrees) {
     if (o) {
         o->setLocalEulerAngles({0, 0, degrees});
     }
-}
-
-// A gem amount in digits with its holder shown, or emptied and hidden.
-void gems(const engine::Ref<ui::Text>& text, const engine::Ref<engine::GameObject>& holder,
-          std::int64_t amount) {
-    write(text, amount > 0 ? std::to_string(amount) : std::string());
-    show(holder, amount > 0);
 }
 
 }  // namespace
@@ -87,27 +53,25 @@ void TourDiceInitializeView::TourItemUpdate() {
         return;
     }
     using common::MoneyHelper;
-    write(TourTypeText, protocol::codeText(item->Type) + " Tour");
-    write(TourCostText, MoneyHelper::ConvertMoneyWithComma(item->CostToRegister));
-    write(TxtTotalCoin,
-          MoneyHelper::ConvertMoneyWithComma(item->FirstWinnerPrize + item->SecondWinnerPrize +
-                                             item->ThirdWinnerPrize));
-    gems(TxtTotalGem, ObjTotalGem,
-         item->FirstWinnerGemPrize + item->SecondWinnerGemPrize + item->ThirdWinnerGemPrize);
-    for (const Place& p : kPlaces) {
-        write(this->*p.coinText, MoneyHelper::ConvertMoneyWithComma((*item).*p.coin));
-        gems(this->*p.gemText, this->*p.gemHolder, (*item).*p.gem);
-    }
+    Write(TourTypeText, protocol::codeText(item->Type) + " Tour");
+    Write(TourCostText, MoneyHelper::ConvertMoneyWithComma(item->CostToRegister));
+    Write(TxtTotalCoin, MoneyHelper::ConvertMoneyWithComma(tour_texts::TotalCoins(*item)));
+    Gems(TxtTotalGem, ObjTotalGem, tour_texts::TotalGems(*item));
+    tour_texts::WritePlaces(*item,
+                            {{{TxtCoin_1, TxtGem_1, ObjGem_1},
+                              {TxtCoin_2, TxtGem_2, ObjGem_2},
+                              {TxtCoin_3, TxtGem_3, ObjGem_3}}},
+                            &MoneyHelper::ConvertMoneyWithComma);
 }
 
 void TourDiceInitializeView::ClockUpdate() {
     const std::int32_t left = TourClockModel ? TourClockModel->CurrentTime() : 0;
-    write(TimerCountDown, TourDates::CountDown(left));
+    Write(TimerCountDown, TourDates::CountDown(left));
     const auto* s = scene();
     if (s == nullptr) {
         return;
     }
-    write(TimeDateStart,
+    Write(TimeDateStart,
           TourDates::StartDate(s->clock().localNow() + std::chrono::seconds(left > 0 ? left : 0)));
 }
 
@@ -124,7 +88,7 @@ void TourDiceInitializeView::TourUserListUpdate() {
 
 void TourDiceInitializeView::HideUserPanel() {
     turn(ArrowObj, 180);
-    show(UserListPanel, false);
+    Show(UserListPanel, false);
 }
 
 void TourDiceInitializeView::RegisterClick() {
@@ -142,7 +106,7 @@ void TourDiceInitializeView::OnClickTourUsers() {
     viewDispatcher().dispatch(REFRESH_CLICK_EVENT);
     showCover(true);
     turn(ArrowObj, 0);
-    show(UserListPanel, true);
+    Show(UserListPanel, true);
 }
 
 void TourDiceInitializeView::OnClickRefresh() {
@@ -176,7 +140,7 @@ ui::ListItem* TourDiceInitializeView::OnGetItemByIndex(ui::ListView& list, int r
             name = mUserList[at]->UserName.value_or(std::string());
         }
         if (i < cell->ListUser.size()) {
-            write(cell->ListUser[i], std::move(name));
+            Write(cell->ListUser[i], std::move(name));
         }
     }
     return row;
@@ -184,7 +148,7 @@ ui::ListItem* TourDiceInitializeView::OnGetItemByIndex(ui::ListView& list, int r
 
 void TourDiceInitializeView::showCover(bool on) {
     coverLimit.stop();
-    show(CoverObject, on);
+    Show(CoverObject, on);
     if (on) {
         static_cast<engine::RoutineHandle&>(coverLimit) = startRoutine(CoverTimeLimit());
     }
@@ -193,7 +157,7 @@ void TourDiceInitializeView::showCover(bool on) {
 engine::Routine TourDiceInitializeView::CoverTimeLimit() {
     co_await engine::waitRealSeconds(kCoverSeconds);
     log::warning("TourDiceInitializeView:: no contestants list; the cover goes");
-    show(CoverObject, false);
+    Show(CoverObject, false);
 }
 
 }  // namespace quorva::games::dice

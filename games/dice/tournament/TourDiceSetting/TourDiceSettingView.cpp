@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "games/dice/tournament/TourDates.h"
+#include "games/dice/tournament/TourTexts.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
 
 namespace quorva::games::dice {
 namespace {
+
+using tour_texts::Write;
 
 using V = TourDiceSettingView;
 
@@ -57,13 +60,6 @@ const V::Choice kChoices[] = {
     {&V::CostToRegisterDropdown, kCost, 1},
 };
 
-void write(const engine::Ref<ui::Text>& t, std::string text) {
-    if (auto* label = t.get()) {
-        label->setRichText(false);
-        label->setText(std::move(text));
-    }
-}
-
 }  // namespace
 
 std::span<const V::Choice> TourDiceSettingView::Choices() {
@@ -105,9 +101,9 @@ void TourDiceSettingView::Init() {
             }
         });
     }
-    write(ErrorText, std::string());
+    Write(ErrorText, std::string());
     if (const auto* s = scene()) {
-        write(TxtCalendar, TourDates::Day(s->clock().localNow()));
+        Write(TxtCalendar, TourDates::Day(s->clock().localNow()));
     }
 }
 
@@ -149,10 +145,10 @@ void TourDiceSettingView::TourInitializeButtonClick() {
     const std::int32_t w2 = Selected(Winner2Dropdown);
     const std::int32_t w3 = Selected(Winner3Dropdown);
     if (w1 + w2 + w3 > 100) {
-        write(ErrorText, std::string(SHARES_TOO_HIGH));
+        Write(ErrorText, std::string(SHARES_TOO_HIGH));
         return;
     }
-    write(ErrorText, std::string());
+    Write(ErrorText, std::string());
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(*start - s->clock().localNow()).count();
     DiceTourItem item;

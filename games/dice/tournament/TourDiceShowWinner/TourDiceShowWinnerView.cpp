@@ -5,6 +5,7 @@
 
 #include "common/format/MoneyHelper.h"
 #include "games/dice/tournament/TourDates.h"
+#include "games/dice/tournament/TourTexts.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
 
@@ -13,27 +14,18 @@ namespace {
 
 using V = TourDiceShowWinnerView;
 using protocol::DiceTourTypeCode;
+using tour_texts::Gems;
+using tour_texts::Write;
 
-struct Place {
-    std::int64_t DiceTourItem::*coin;
-    std::int64_t DiceTourItem::*gem;
+struct Winner {
     std::optional<DiceUserItem> DiceTourItem::*winner;
-    engine::Ref<ui::Text> V::*coinText;
-    engine::Ref<ui::Text> V::*gemText;
-    engine::Ref<engine::GameObject> V::*gemHolder;
     engine::Ref<ui::Text> V::*nameText;
 };
 
-constexpr Place kPlaces[] = {
-    {&DiceTourItem::FirstWinnerPrize, &DiceTourItem::FirstWinnerGemPrize,
-     &DiceTourItem::FirstWinnerItem, &V::TxtCoin_1, &V::TxtGem_1, &V::ObjGem_1,
-     &V::TxtWinnerName_1},
-    {&DiceTourItem::SecondWinnerPrize, &DiceTourItem::SecondWinnerGemPrize,
-     &DiceTourItem::SecondWinnerItem, &V::TxtCoin_2, &V::TxtGem_2, &V::ObjGem_2,
-     &V::TxtWinnerName_2},
-    {&DiceTourItem::ThirdWinnerPrize, &DiceTourItem::ThirdWinnerGemPrize,
-     &DiceTourItem::ThirdWinnerItem, &V::TxtCoin_3, &V::TxtGem_3, &V::ObjGem_3,
-     &V::TxtWinnerName_3},
+constexpr Winner kWinners[] = {
+    {&DiceTourItem::FirstWinnerItem, &V::TxtWinnerName_1},
+    {&DiceTourItem::SecondWinnerItem, &V::TxtWinnerName_2},
+    {&DiceTourItem::ThirdWinnerItem, &V::TxtWinnerName_3},
 };
 
 struct Badge {
@@ -46,25 +38,6 @@ constexpr Badge kBadges[] = {
     {DiceTourTypeCode::Easy, &V::ImgEasyTour},
     {DiceTourTypeCode::Killer, &V::ImgKillerTour},
 };
-
-void write(const engine::Ref<ui::Text>& t, std::string text) {
-    if (auto* label = t.get()) {
-        label->setRichText(false);
-        label->setText(std::move(text));
-    }
-}
-
-void show(engine::GameObject* o, bool on) {
-    if (o != nullptr) {
-        o->setActive(on);
-    }
-}
-
-void gems(const engine::Ref<ui::Text>& text, const engine::Ref<engine::GameObject>& holder,
-          std::int64_t amount) {
-    write(text, amount > 0 ? std::to_string(amount) : std::string());
-    show(holder.get(), amount > 0);
-}
 
 }  // namespace
 
@@ -83,19 +56,20 @@ void TourDiceShowWinnerView::Init() {
 void TourDiceShowWinnerView::draw(const DiceTourItem& item) {
     for (const Badge& b : kBadges) {
         if (auto* image = (this->*b.image).get()) {
-            show(&image->gameObject(), item.Type == b.type);
+            image->gameObject().setActive(item.Type == b.type);
         }
     }
     using common::MoneyHelper;
-    write(TxtTotalCoin, MoneyHelper::ConvertMoney_3(item.FirstWinnerPrize + item.SecondWinnerPrize +
-                                                    item.ThirdWinnerPrize));
-    gems(TxtTotalGem, ObjTotalGem,
-         item.FirstWinnerGemPrize + item.SecondWinnerGemPrize + item.ThirdWinnerGemPrize);
-    for (const Place& p : kPlaces) {
-        write(this->*p.coinText, MoneyHelper::ConvertMoney_3(item.*p.coin));
-        gems(this->*p.gemText, this->*p.gemHolder, item.*p.gem);
+    Write(TxtTotalCoin, MoneyHelper::ConvertMoney_3(tour_texts::TotalCoins(item)));
+    Gems(TxtTotalGem, ObjTotalGem, tour_texts::TotalGems(item));
+    tour_texts::WritePlaces(item,
+                            {{{TxtCoin_1, TxtGem_1, ObjGem_1},
+                              {TxtCoin_2, TxtGem_2, ObjGem_2},
+                              {TxtCoin_3, TxtGem_3, ObjGem_3}}},
+                            &MoneyHelper::ConvertMoney_3);
+    for (const Winner& p : kWinners) {
         const auto& winner = item.*p.winner;
-        write(this->*p.nameText,
+        Write(this->*p.nameText,
               winner ? winner->UserName.value_or(std::string()) : std::string(NO_WINNER));
     }
     const auto* s = scene();
@@ -103,7 +77,7 @@ void TourDiceShowWinnerView::draw(const DiceTourItem& item) {
     if (!at) {
         log::warning("TourDiceShowWinnerView:: no date from \"" + item.TourDateTime.text() + "\"");
     }
-    write(TimeDateStart, at ? TourDates::WinnerDate(*at) : std::string());
+    Write(TimeDateStart, at ? TourDates::WinnerDate(*at) : std::string());
 }
 
 void TourDiceShowWinnerView::OnClickTourUsers() {

@@ -3,16 +3,12 @@
 #include <string>
 
 #include "common/format/MoneyHelper.h"
+#include "games/dice/tournament/TourTexts.h"
 
 namespace quorva::games::dice {
 namespace {
 
-void write(const engine::Ref<ui::Text>& t, std::string text) {
-    if (auto* label = t.get()) {
-        label->setRichText(false);
-        label->setText(std::move(text));
-    }
-}
+using tour_texts::Write;
 
 }  // namespace
 
@@ -20,15 +16,15 @@ void TourUserCellView::SetData(int index, const DiceUserItem& userItem) {
     if (auto* bg = ImgBG.get()) {
         bg->setColor(index % 2 != 0 ? Blue : DarkBlue);
     }
-    write(IndexText, std::to_string(index + 1));
-    write(UserNameText, userItem.UserName.value_or(std::string()));
-    write(CreditText, common::MoneyHelper::ConvertMoneyWithComma(userItem.Credit));
+    Write(IndexText, std::to_string(index + 1));
+    Write(UserNameText, userItem.UserName.value_or(std::string()));
+    Write(CreditText, common::MoneyHelper::ConvertMoneyWithComma(userItem.Credit));
 }
 
 void TourUserCellView::SetEmpty() {
-    write(IndexText, EMPTY);
-    write(UserNameText, EMPTY);
-    write(CreditText, EMPTY);
+    Write(IndexText, EMPTY);
+    Write(UserNameText, EMPTY);
+    Write(CreditText, EMPTY);
 }
 
 }  // namespace quorva::games::dice

@@ -1,43 +1,15 @@
 #include "games/dice/tournament/TourDiceUserRegister/TourDiceUserRegisterView.h"
 
 #include "common/format/MoneyHelper.h"
+#include "games/dice/tournament/TourTexts.h"
 #include "platform/log/Log.h"
 #include "protocol/dice/DiceCodes.h"
 
 namespace quorva::games::dice {
 namespace {
 
-using V = TourDiceUserRegisterView;
-
-struct Place {
-    std::int64_t DiceTourItem::*coin;
-    std::int64_t DiceTourItem::*gem;
-    engine::Ref<ui::Text> V::*coinText;
-    engine::Ref<ui::Text> V::*gemText;
-    engine::Ref<engine::GameObject> V::*gemHolder;
-};
-
-constexpr Place kPlaces[] = {
-    {&DiceTourItem::FirstWinnerPrize, &DiceTourItem::FirstWinnerGemPrize, &V::TxtCoin_1,
-     &V::TxtGem_1, &V::ObjGem_1},
-    {&DiceTourItem::SecondWinnerPrize, &DiceTourItem::SecondWinnerGemPrize, &V::TxtCoin_2,
-     &V::TxtGem_2, &V::ObjGem_2},
-    {&DiceTourItem::ThirdWinnerPrize, &DiceTourItem::ThirdWinnerGemPrize, &V::TxtCoin_3,
-     &V::TxtGem_3, &V::ObjGem_3},
-};
-
-void write(const engine::Ref<ui::Text>& t, std::string text) {
-    if (auto* label = t.get()) {
-        label->setRichText(false);
-        label->setText(std::move(text));
-    }
-}
-
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) {
-        o->setActive(on);
-    }
-}
+using tour_texts::Show;
+using tour_texts::Write;
 
 }  // namespace
 
@@ -50,7 +22,7 @@ void TourDiceUserRegisterView::Init() {
             b->onClick.replace([this] { OnCloseClick(); });
         }
     }
-    show(CoverObj, false);
+    Show(CoverObj, false);
     UpdateView();
 }
 
@@ -60,15 +32,14 @@ void TourDiceUserRegisterView::UpdateView() {
         log::warning("TourDiceUserRegisterView:: no tournament item");
         return;
     }
-    write(TourTypeText, "Register " + protocol::codeText(item->Type) + " Tour");
-    for (const Place& p : kPlaces) {
-        write(this->*p.coinText, common::MoneyHelper::ConvertMoneyWithComma((*item).*p.coin));
-        const std::int64_t gems = (*item).*p.gem;
-        write(this->*p.gemText, gems > 0 ? std::to_string(gems) : std::string());
-        show(this->*p.gemHolder, gems > 0);
-    }
+    Write(TourTypeText, "Register " + protocol::codeText(item->Type) + " Tour");
+    tour_texts::WritePlaces(*item,
+                            {{{TxtCoin_1, TxtGem_1, ObjGem_1},
+                              {TxtCoin_2, TxtGem_2, ObjGem_2},
+                              {TxtCoin_3, TxtGem_3, ObjGem_3}}},
+                            &common::MoneyHelper::ConvertMoneyWithComma);
     if (item->IsAllowRegister) {
-        write(InfoText,
+        Write(InfoText,
               common::MoneyHelper::ConvertMoneyWithComma(item->CostToRegister) + " Coins  = " +
                   common::MoneyHelper::ConvertMoneyWithComma(item->TourCredit) + " Tour Coins");
         if (auto* b = BuyButton.get()) {
@@ -83,7 +54,7 @@ void TourDiceUserRegisterView::UpdateView() {
 }
 
 void TourDiceUserRegisterView::OnRegisterTourClick() {
-    write(ErrorText, std::string());
+    Write(ErrorText, std::string());
     viewDispatcher().dispatch(REGISTER_TOUR_CLICK_EVENT);
 }
 
@@ -93,12 +64,12 @@ void TourDiceUserRegisterView::OnCloseClick() {
 
 void TourDiceUserRegisterView::Error(const std::string& errorMsg) {
     coverLimit.stop();
-    show(CoverObj, false);
-    write(ErrorText, errorMsg);
+    Show(CoverObj, false);
+    Write(ErrorText, errorMsg);
 }
 
 void TourDiceUserRegisterView::ShowCover() {
-    show(CoverObj, true);
+    Show(CoverObj, true);
     coverLimit.stop();
     static_cast<engine::RoutineHandle&>(coverLimit) = startRoutine(CoverTimeLimit());
 }
@@ -106,8 +77,8 @@ void TourDiceUserRegisterView::ShowCover() {
 engine::Routine TourDiceUserRegisterView::CoverTimeLimit() {
     co_await engine::waitRealSeconds(kCoverSeconds);
     log::warning("TourDiceUserRegisterView:: no answer to the registration");
-    show(CoverObj, false);
-    write(ErrorText, std::string(NO_ANSWER));
+    Show(CoverObj, false);
+    Write(ErrorText, std::string(NO_ANSWER));
 }
 
 }  // namespace quorva::games::dice
