@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "TexasExtrasFixture.h"
+#include "common/config/ConfigModel.h"
+#include "common/rooms/RoomCommands.h"
+#include "common/rooms/RoomEvent.h"
+#include "common/rooms/RoomModels.h"
 #include "economy/shop/ShopModel.h"
 #include "games/texas/models/TexasProgressiveModel.h"
+#include "games/texas/views/extras/MobileTexasGiftMediator.h"
 #include "games/texas/views/extras/MobileTexasGiftView.h"
 #include "games/texas/views/extras/MobileTexasProgressiveMediator.h"
 #include "games/texas/views/extras/MobileTexasQuickGiftView.h"
@@ -280,6 +285,55 @@ TEST_F(TableGiftsTest, StayIconsPoisonAndTheSettingOff) {
     quick.ShowGift(inGame("heart", GiftType::Stay, "b", {"a"}));
     EXPECT_TRUE(stays(1)) << "at once with the setting off";
     EXPECT_EQ(flying(quick.QuickGiftUse), 0);
+}
+
+// The room base's "play_gift" command and gift model before the mediated
+// gift layer: a spectator's shop gift flies from a badge to the seat.
+struct RoomShopGiftTest : TexasExtrasTest {
+    std::shared_ptr<common::testing::FakeSpine> spine =
+        std::make_shared<common::testing::FakeSpine>();
+    std::shared_ptr<common::testing::GiftSettings> settings =
+        std::make_shared<common::testing::GiftSettings>();
+    std::shared_ptr<economy::ShopModel> shop = std::make_shared<economy::ShopModel>();
+    std::shared_ptr<common::ConfigModel> config = std::make_shared<common::ConfigModel>();
+    MobileTexasMainView& screen = make<MobileTexasMainView>("MobileTexasMainPrefab");
+    MobileTexasGiftView& gifts =
+        *screen.gameObject().getComponentInChildren<MobileTexasGiftView>(true);
+
+    RoomShopGiftTest() {
+        spine->skeletons["rose"] = giftSkeleton(2.5F);
+        shop->ADD(TableGiftsTest::product("p_rose", "itemsmall showsmall"));
+        auto images = std::make_shared<common::ImageConfigItem>();
+        images->BaseUrl = std::string("http://img");
+        config->ImageConfig(images);
+        auto& in = context.injector();
+        in.bindValue<common::ISpineModel>(spine);
+        in.bindValue<common::ISettingModel>(settings);
+        in.bindValue<common::IShopModel>(shop);
+        in.bindValue<common::IConfigModel>(config);
+        auto stored = std::make_shared<common::RoomGiftModel>();
+        stored->Dispatcher = std::shared_ptr<ioc::EventDispatcher>(
+            std::shared_ptr<ioc::EventDispatcher>{}, &context.dispatcher());
+        in.bindValue<common::IRoomGiftModel>(stored);
+        context.commandBinder().bind<common::RoomPlayGiftCommand>(common::RoomEvent::PLAY_GIFT);
+        context.mediationBinder().bind<MobileTexasGiftView, MobileTexasGiftMediator>();
+        EXPECT_TRUE(context.mediationBinder().mediate(gifts));
+        sit("b", 4);
+    }
+};
+
+TEST_F(RoomShopGiftTest, APlayGiftOnTheRoomFliesFromABadgeToTheSeat) {
+    context.dispatcher().dispatch(common::RoomEvent::PLAY_GIFT,
+                                  TableGiftsTest::shopGift("spec", "b"));
+    EXPECT_EQ(gifts.normalList().size(), 1u) << "the sender has no seat: it waits";
+    run(0.55);
+    EXPECT_TRUE(gifts.normalList().empty());
+    EXPECT_TRUE(gifts.ListPositionOnTable.at(4)->StayGiftObj->activeSelf());
+    EXPECT_EQ(TableGiftsTest::shown(gifts.ListPlayerOutTable_Left), 1);
+    EXPECT_EQ(TableGiftsTest::flying(gifts.QuickGiftUse), 1);
+    run(1 + 2.5);
+    EXPECT_EQ(TableGiftsTest::shown(gifts.ListPlayerOutTable_Left), 0) << "the badge is freed";
+    EXPECT_EQ(TableGiftsTest::flying(gifts.QuickGiftUse), 0);
 }
 
 struct JackpotTest : TexasExtrasTest {
