@@ -266,6 +266,14 @@ TEST_F(TableGiftsTest, AQuickGiftFliesToEachSeatedReceiverAndBlursThem) {
     EXPECT_FALSE(stays(4)) << "a quick gift leaves no icon";
     quick.ShowGift(inGame("rose", GiftType::Quick, "spec", {"a", "b"}));
     EXPECT_EQ(flying(quick.QuickGiftUse), 0) << "a sender in no seat shows nothing";
+    for (const auto& bad : {inGame("", GiftType::Quick, "a", {"b"}),
+                            inGame("rose", GiftType::Quick, "", {"b"})}) {
+        quick.ShowGift(bad);
+    }
+    auto none = inGame("rose", GiftType::Quick, "a", {});
+    none.Receivers.reset();
+    quick.ShowGift(none);
+    EXPECT_EQ(flying(quick.QuickGiftUse), 0) << "no gift id, sender or receivers: ignored";
 }
 
 TEST_F(TableGiftsTest, StayIconsPoisonAndTheSettingOff) {
@@ -330,6 +338,9 @@ TEST_F(RoomShopGiftTest, APlayGiftOnTheRoomFliesFromABadgeToTheSeat) {
     EXPECT_TRUE(gifts.normalList().empty());
     EXPECT_TRUE(gifts.ListPositionOnTable.at(4)->StayGiftObj->activeSelf());
     EXPECT_EQ(TableGiftsTest::shown(gifts.ListPlayerOutTable_Left), 1);
+    const ui::Text& name = *gifts.ListPlayerOutTable_Left.at(0)->TxtUserName;
+    EXPECT_TRUE(name.richText());
+    EXPECT_EQ(name.text(), "&lt;b&gt;spec&lt;/b&gt;") << "the sender's name shows as it is spelt";
     EXPECT_EQ(TableGiftsTest::flying(gifts.QuickGiftUse), 1);
     run(1 + 2.5);
     EXPECT_EQ(TableGiftsTest::shown(gifts.ListPlayerOutTable_Left), 0) << "the badge is freed";
