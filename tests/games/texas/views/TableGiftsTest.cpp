@@ -266,8 +266,8 @@ TEST_F(TableGiftsTest, AQuickGiftFliesToEachSeatedReceiverAndBlursThem) {
     EXPECT_FALSE(stays(4)) << "a quick gift leaves no icon";
     quick.ShowGift(inGame("rose", GiftType::Quick, "spec", {"a", "b"}));
     EXPECT_EQ(flying(quick.QuickGiftUse), 0) << "a sender in no seat shows nothing";
-    for (const auto& bad : {inGame("", GiftType::Quick, "a", {"b"}),
-                            inGame("rose", GiftType::Quick, "", {"b"})}) {
+    for (const auto& bad :
+         {inGame("", GiftType::Quick, "a", {"b"}), inGame("rose", GiftType::Quick, "", {"b"})}) {
         quick.ShowGift(bad);
     }
     auto none = inGame("rose", GiftType::Quick, "a", {});
