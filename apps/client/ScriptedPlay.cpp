@@ -294,6 +294,17 @@ std::vector<PlayStep> SwitchSlotLayout(std::string_view cell) {
             Await(G::MobileRoomLeave)};
 }
 
+// `count` free spins on the desktop layout, each from the start-bonus button up to its result.
+std::vector<PlayStep> DesktopFreeSpins(int count) {
+    using G = common::GameViewModel;
+    std::vector<PlayStep> steps;
+    for (int k = 0; k < count; ++k) {
+        steps.push_back(Click(G::GamePrefab, "Buttons/BtnStartBonus"));
+        steps.push_back(AwaitEvent("slot_visible_reel_update"));
+    }
+    return steps;
+}
+
 // Dice's full list, its private room with that key, the steps after Join,
 // then the rest. The first road in waits for the gift's message box.
 std::vector<PlayStep> JoinPrivateDiceRoom(std::string_view key, std::vector<PlayStep> then,
@@ -885,8 +896,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         Click("BankGivePrefab", "Panel/BtnSend"), AwaitEvent("main_message")})},
         {"slots",
          "the slot machine: a spin per bet level, an early stop, three auto-spins, the big win, "
-         "a refused spin and the buy-in, then a presented line win; a room gift flies first",
+         "a refused spin and the buy-in, then a presented line win; two room gifts fly first",
          EnterSlotMachine({AwaitEvent("ROOM_GIFT_UPDATE"),
+                           AwaitEvent("ROOM_GIFT_UPDATE"),
                            Hold("0.5"),
                            Snapshot("gift"),
                            Click(G::GamePrefab, "Controls/Bets/BtnX1"),
@@ -916,16 +928,41 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         // The slot room switched to the desktop layout and back: the desktop spins are at the
         // top level, and each layout's screen is drawn from the room's models at the switch.
         {"slots-desktop",
-         "the slot machine switched to the desktop layout: two spins, the phone layout and the "
-         "desktop again, a spin's result",
+         "the slot machine switched to the desktop layout: two spins, the machine list opened "
+         "and closed, the phone layout and the desktop again, a spin's result",
          EnterSlotMachine(Steps(
              {SwitchSlotLayout("Panel/List/Content/GameViewCell[1]"),
               {Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
-               Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update")},
+               Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
+               Click(G::GamePrefab, "Buttons/BtnMachines"), AwaitEvent("slot_machine_list_update"),
+               Hold("0.3"), Snapshot("machines"), Click("SlotMachineListPrefab", "Panel/BtnClose"),
+               AwaitGone("SlotMachineListPrefab")},
               SwitchSlotLayout("Panel/List/Content/GameViewCell[0]"),
               SwitchSlotLayout("Panel/List/Content/GameViewCell[1]"),
               {Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
                Hold("5.5")}}))},
+        // The second slot room's bonus on the desktop layout: three picks on the board, each
+        // free spin from the start-bonus button, a refused call and Big again, the collect.
+        {"slots-desktop-bonus",
+         "the slot bonus on the desktop layout: three cards, five free spins, the gamble and "
+         "the bonus end",
+         EnterSlotMachine(
+             Steps({SwitchSlotLayout("Panel/List/Content/GameViewCell[1]"),
+                    {Click(G::GamePrefab, "Buttons/BtnSpin"), Await("BonusCardPrefab"),
+                     Click("BonusCardPrefab", "Panel/Cards/Card3"),
+                     AwaitEvent("slot_bonus_choose_update"),
+                     Click("BonusCardPrefab", "Panel/Cards/Card8"),
+                     AwaitEvent("slot_bonus_choose_update"),
+                     Click("BonusCardPrefab", "Panel/Cards/Card12"),
+                     AwaitEvent("slot_bonus_choose_update"), Snapshot("cards"),
+                     Await("BonusPrefab"), Snapshot("freespins")},
+                    DesktopFreeSpins(5),
+                    {Await("DoubleDownPrefab"), Click("DoubleDownPrefab", "Panel/BtnBig"),
+                     AwaitEvent("double_down_fail"), Click("DoubleDownPrefab", "Panel/BtnBig"),
+                     AwaitEvent("slot_progressive_update"), Snapshot("gamble"),
+                     Click("DoubleDownPrefab", "Panel/BtnBonusEnd"), Await("BonusEndPrefab"),
+                     AwaitEvent("state_change"), Hold("0.3")}}),
+             true)},
         // The second slot room's machine: a spin into the bonus, three picks, the free spins,
         // a refused call, Big, the collect at the triple offer; then another player's machine
         // from the list (her spins, one stopped early) and back with the prompt.

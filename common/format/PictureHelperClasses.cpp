@@ -8,10 +8,8 @@
 #include "common/format/ChipHelper.h"
 
 namespace quorva::common {
-namespace {
-
-std::string namedPictures(std::vector<ui::SpritePtr>& out, const nlohmann::json& j,
-                          ui::BindContext& ctx) {
+std::string BindNamedPictures(std::vector<ui::SpritePtr>& out, const nlohmann::json& j,
+                              ui::BindContext& ctx) {
     if (j.is_null()) {
         return {};
     }
@@ -33,22 +31,20 @@ std::string namedPictures(std::vector<ui::SpritePtr>& out, const nlohmann::json&
     return {};
 }
 
-}  // namespace
-
 void RegisterPictureHelperClasses(ui::ClassRegistry& r) {
     using ui::Need;
     if (r.find("CardHelper") == nullptr) {
         r.add<CardHelper>("CardHelper")
             .custom("CardsList", false, Need::Required,
                     [](CardHelper& h, const nlohmann::json& j, ui::BindContext& ctx) {
-                        return namedPictures(h.CardsList, j, ctx);
+                        return BindNamedPictures(h.CardsList, j, ctx);
                     });
     }
     if (r.find("ChipHelper") == nullptr) {
         r.add<ChipHelper>("ChipHelper")
             .custom("ChipList", false, Need::Required,
                     [](ChipHelper& h, const nlohmann::json& j, ui::BindContext& ctx) {
-                        return namedPictures(h.ChipList, j, ctx);
+                        return BindNamedPictures(h.ChipList, j, ctx);
                     });
     }
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Sprite.h"
 
 namespace quorva::common {
 
@@ -8,5 +13,10 @@ namespace quorva::common {
 // "CardsList" and "ChipList" refs map each picture's name ("Card_" + id,
 // "chip_" + value) to the picture that shows it.
 void RegisterPictureHelperClasses(ui::ClassRegistry& registry);
+
+// Reads such a map of names to pictures into `out`, each picture renamed to
+// its name; an error text, or empty.
+std::string BindNamedPictures(std::vector<ui::SpritePtr>& out, const nlohmann::json& j,
+                              ui::BindContext& ctx);
 
 }  // namespace quorva::common

@@ -4,6 +4,7 @@
 
 #include "common/context/ClientSetup.h"
 #include "games/texas/TexasHoldemContextView.h"
+#include "games/texas/layouts/chips/TexasChipClasses.h"
 #include "games/texas/views/extras/TexasExtrasClasses.h"
 #include "games/texas/views/mobile/TexasViewClasses.h"
 
@@ -14,6 +15,7 @@ void install(common::ClientSetup& setup) {
                     [] { return std::make_unique<TexasHoldemContextView>(); });
     InstallTexasViews(setup);
     InstallTexasExtras(setup);
+    InstallTexasChipViews(setup);
 }
 
 }  // namespace quorva::games::texas

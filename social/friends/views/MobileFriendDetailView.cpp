@@ -1,11 +1,10 @@
 #include "social/friends/views/MobileFriendDetailView.h"
 
-#include "common/format/MoneyHelper.h"
-#include "common/images/LoadRemoteImage.h"
 #include "platform/log/Log.h"
 #include "platform/ui/OptionalRefs.h"
 #include "platform/ui/RichText.h"
 #include "social/friends/views/FriendUserParts.h"
+#include "social/friends/views/UserCardFace.h"
 
 namespace quorva::social {
 std::optional<protocol::UserItem> MobileFriendDetailView::other() const {
@@ -116,27 +115,7 @@ void MobileFriendDetailView::fillNormal(const protocol::UserItem& user) {
     const std::string name = ui::escapeRichText(user.UserName.value_or(""));
     ui::setText(TxtHeadUserName.get(), name);
     ui::setText(TxtHeadStatus.get(), "");
-    if (auto* avatar = AvatarImage.get()) {
-        avatar->setSprite(nullptr);
-        avatarLoad_.stop();
-        avatarLoad_ = startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
-            friend_user::avatarUrl(user), AvatarImage, true));
-    }
-    ui::setText(TxtName.get(), name);
-    ui::setText(TxtDesc.get(), ui::escapeRichText(user.UserMessage.value_or("")));
-    ui::setText(TxtCoin.get(), common::MoneyHelper::ConvertMoneyWithComma(
-                                   user.BankItem ? user.BankItem->Coin : 0));
-    if (auto* border = AvatarBorder.get()) {
-        border->ChangeGender(friend_user::genderSlug(user));
-    }
-    if (auto* status = StatusVO.get()) {
-        status->ChangeStatus(user.isLogin, friend_user::statusSlug(user));
-    }
-    ui::show(ObjEmptyGift.get(), !user.PlayGiftItem);
-    ui::show(ObjGiftHolder.get(), user.PlayGiftItem.has_value());
-    if (auto* gift = GiftVO.get(); gift != nullptr && user.PlayGiftItem) {
-        gift->SetData(baseUrl(), *user.PlayGiftItem);
-    }
+    friend_user::ShowUserFace(*this, user, baseUrl(), avatarLoad_, badgeLoad_);
     const auto server = configModel ? configModel->serverConfigItem() : nullptr;
     const auto line =
         friend_card::RoomLineOf(user, contextModel.get(), server && server->IsJoinRoomLimited);
@@ -156,13 +135,6 @@ void MobileFriendDetailView::fillNormal(const protocol::UserItem& user) {
                 viewDispatcher().dispatch(CLICK_WHERE_EVENT, room);
             });
         }
-    }
-    ui::show(BankObj.get(), false);
-    badgeLoad_.stop();
-    if (const auto url = friend_user::achievementUrl(user); url && BankImage) {
-        ui::show(BankObj.get(), true);
-        badgeLoad_ = startRoutine(
-            common::LoadRemoteImage::RealLoadImageSprite(baseUrl() + *url, BankImage, false));
     }
 }
 

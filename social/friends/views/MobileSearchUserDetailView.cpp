@@ -1,11 +1,10 @@
 #include "social/friends/views/MobileSearchUserDetailView.h"
 
-#include "common/format/MoneyHelper.h"
-#include "common/images/LoadRemoteImage.h"
 #include "platform/log/Log.h"
 #include "platform/ui/OptionalRefs.h"
 #include "platform/ui/RichText.h"
 #include "social/friends/views/FriendUserParts.h"
+#include "social/friends/views/UserCardFace.h"
 
 namespace quorva::social {
 std::string MobileSearchUserDetailView::shownKey() const {
@@ -144,36 +143,10 @@ void MobileSearchUserDetailView::ViewUpdate(const protocol::UserItem& user) {
     ui::show(PanelBlockView.get(), false);
     const std::string key = user.UserKey.value_or("");
     const bool me = isMe(key);
-    ui::setText(TxtName.get(), ui::escapeRichText(user.UserName.value_or("")));
-    ui::setText(TxtCoin.get(), common::MoneyHelper::ConvertMoneyWithComma(
-                                   user.BankItem ? user.BankItem->Coin : 0));
-    if (AvatarImage) {
-        avatarLoad_.stop();
-        avatarLoad_ = startRoutine(common::LoadRemoteImage::RealLoadImageSprite(
-            friend_user::avatarUrl(user), AvatarImage, true));
-    }
-    if (auto* status = StatusVO.get()) {
-        status->ChangeStatus(user.isLogin, friend_user::statusSlug(user));
-    }
-    if (auto* border = AvatarBorder.get()) {
-        border->ChangeGender(friend_user::genderSlug(user));
-    }
-    ui::setText(TxtDesc.get(), ui::escapeRichText(user.UserMessage.value_or("")));
-    ui::show(ObjEmptyGift.get(), !user.PlayGiftItem);
-    ui::show(ObjGiftHolder.get(), user.PlayGiftItem.has_value());
-    if (auto* gift = GiftVO.get(); gift != nullptr && user.PlayGiftItem) {
-        gift->SetData(baseUrl(), *user.PlayGiftItem);
-    }
+    friend_user::ShowUserFace(*this, user, baseUrl(), avatarLoad_, badgeLoad_);
     fillRoom(user, me);
     if (auto* give = BtnGive.get()) {
         give->setInteractable(!key.empty() && !me);
-    }
-    ui::show(BankObj.get(), false);
-    badgeLoad_.stop();
-    if (const auto url = friend_user::achievementUrl(user); url && BankImage) {
-        ui::show(BankObj.get(), true);
-        badgeLoad_ = startRoutine(
-            common::LoadRemoteImage::RealLoadImageSprite(baseUrl() + *url, BankImage, false));
     }
     fillStaff(user);
     fillRelation(key, me);

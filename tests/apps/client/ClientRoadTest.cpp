@@ -773,11 +773,16 @@ TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusa
     EXPECT_EQ(states, expected);
     EXPECT_LT(log.at("SlotSpinHandler:: Not enough credit for this spin. 10"),
               log.at("Request Code::71 "));
-    // Mira's rose to Tuan, routed from the shop into the slot room, flies badge to badge.
-    EXPECT_LT(log.at("RoomPlayGiftCommand: gift_rose"),
-              log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"));
-    EXPECT_LT(log.at("MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0"),
-              log.at("MobileSlotGiftView:: gift gift_rose landed"));
+    // Mira's rose to Tuan and the player's to Mira, routed from the shop into the slot
+    // room, fly badge to badge side by side and both land.
+    EXPECT_EQ(log.count("RoomPlayGiftCommand: gift_rose"), 2);
+    for (const char* pair : {"Left0 to Right0", "Left1 to Right1"}) {
+        const auto flies =
+            log.at(std::string("MobileSlotGiftView:: gift gift_rose flies from ") + pair);
+        EXPECT_LT(log.at("RoomPlayGiftCommand: gift_rose"), flies) << pair;
+        EXPECT_LT(flies, log.at("MobileSlotGiftView:: gift gift_rose landed", flies)) << pair;
+    }
+    EXPECT_EQ(log.count("MobileSlotGiftView:: gift gift_rose landed"), 2);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-gift.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-rolling.png"), 0u);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-bigwin.png"), 0u);
@@ -800,6 +805,12 @@ TEST(ClientRoad, TheSlotsDesktopPlaySwitchesLayoutsAndSpinsAtTheTopLevel) {
         }
     }
     EXPECT_EQ(levels, (std::vector<std::int64_t>{5, 5, 5}));
+    int lists = 0;
+    for (const auto& r : app.Servers().gameRequests()) {
+        lists += r.request.code == 103 ? 1 : 0;
+    }
+    EXPECT_EQ(lists, 1) << "the desktop machine list asked once for the room's machines";
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-machines.png"), 0u);
     const std::string toDesktop =
         "SlotChangeViewCommand:: the screen MobileSlotGamePrefab gives way to "
         "DefaultSlotGamePrefab";
@@ -814,6 +825,48 @@ TEST(ClientRoad, TheSlotsDesktopPlaySwitchesLayoutsAndSpinsAtTheTopLevel) {
     EXPECT_LT(back, log.at(toDesktop, first + 1));
     EXPECT_LT(log.at("SlotGameMediator:: state 2", log.at(toDesktop, first + 1)), log.lines.size());
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
+// The slot bonus on the desktop layout of the second slot room: the board's three picks, a
+// spin per start-bonus press, the gamble's refused call and Big again, the collect; the
+// desktop screen adds and removes each bonus screen with the state.
+TEST(ClientRoad, TheSlotsDesktopBonusPlayPicksSpinsAndGamblesOnTheDesktopScreens) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "slots-desktop-bonus", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::int64_t> picks;
+    std::vector<std::int64_t> calls;
+    std::vector<std::int64_t> levels;
+    int collects = 0;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto& p = r.request.parameters;
+        if (r.request.code == 109) {
+            picks.push_back(nlohmann::json::parse(p.text(112).value_or("{}")).value("Index", 0));
+        } else if (r.request.code == 110) {
+            calls.push_back(std::stoll(p.text(120).value_or("0")));
+        } else if (r.request.code == 107) {
+            ++collects;
+        } else if (r.request.code == 104) {
+            levels.push_back(nlohmann::json::parse(p.text(111).value_or("{}"))
+                                 .value("BetCreditPerLine", std::int64_t{0}));
+        }
+    }
+    EXPECT_EQ(picks, (std::vector<std::int64_t>{3, 8, 12}));
+    EXPECT_EQ(levels, std::vector<std::int64_t>(6, 5));   // the trigger and five free spins
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{8, 8}));  // the first one refused
+    EXPECT_EQ(collects, 1);
+    std::size_t at = 0;
+    for (const char* state : {"4", "6", "7", "9", "7", "9", "10", "11", "15", "10", "16"}) {
+        const std::size_t next = log.at("SlotGameMediator:: state " + std::string(state), at);
+        ASSERT_LT(next, log.lines.size()) << "state " << state;
+        at = next + 1;
+    }
+    EXPECT_EQ(log.count("the active view has no"), 0) << "every bonus screen is the desktop's";
+    for (const char* picture :
+         {"lobby-cards.png", "lobby-freespins.png", "lobby-gamble.png", "lobby.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
+    }
 }
 
 // The slot bonus on the second slot room: three picks, the free spins from the start
