@@ -254,6 +254,30 @@ std::vector<PlayStep> EnterTexasRoom(std::string_view tile, std::vector<PlayStep
     return steps;
 }
 
+// The bottom seat, the buy-in, the start, and the scripted hand's bets as the
+// buttons and quick bets make them, the showdown (the play's screenshot), then Leave.
+std::vector<PlayStep> TexasHand() {
+    using G = common::GameViewModel;
+    const auto table = G::GamePrefab;
+    const PlayStep step = AwaitEvent("event_step_info");
+    const PlayStep call = Click(table, "GroupBtnAction/BtnCheck");
+    const PlayStep raise = Click(table, "GroupBtnAction/BtnRaise");
+    return {Click(table, "Seat0/BtnAvatar"), Await(G::BuyInPrefab),
+            Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+            AwaitEvent("event_game_info"), Click(table, "BtnStartGame"),
+            AwaitEvent("event_start_game"), step, step, step, Snapshot("preflop"), call, step, step,
+            step, step, call, step, step, step, Click(table, "RaisePanel/BtnMin"), raise,
+            AwaitEvent("Response_Bet_Error"), call, step, step, step, Snapshot("turn"),
+            Click(table, "RaisePanel/Btn12"), raise, step, step, step, call,
+            AwaitEvent("event_caculating"), Snapshot(""),
+            // The first pot shows for two seconds; then the second.
+            Hold("1"), Snapshot("results"),
+            // Calculate, then waiting again.
+            AwaitEvent("event_game_info"), AwaitEvent("event_game_info"),
+            Click(G::MobileRoomLeave, "Panel/BtnX"), AwaitEvent("ROOM_STOP"),
+            Await("RoomTypeListPrefab")};
+}
+
 // The slot game's tile, the first room of its full list (of the second level's tab when
 // asked): the player's own machine, then the given steps. A spin's presentation has begun once the
 // server's pools follow its result ("slot_progressive_update"); the third automatic spin's result
@@ -1042,6 +1066,12 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                          Await(common::GameViewModel::TexasEyePrefab),
                          Click(common::GameViewModel::TexasEyePrefab, "Panel/BtnCard"),
                          AwaitEvent("UPDATE")})},
+        // Level one's scripted hand; each of the guest's turns is the third or fourth
+        // step after the bet before it.
+        {"texas",
+         "Texas hold'em's first level: sit, buy in, start, call, check, a refused raise, call, "
+         "a half-pot bet, check, the showdown of two pots, then Leave",
+         EnterTexasRoom("Panel/Scroll/Content/LevelTile[0]", TexasHand())},
         // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",

@@ -29,9 +29,16 @@ class Slider final : public Selectable, public PointerDownHandler, public DragHa
     void setValue(float v) { value_.setValue(v); }
     void setValueWithoutNotify(float v);
     float minValue() const { return value_.minValue(); }
-    void setMinValue(float v) { value_.setMinValue(v); }
+    // A new bound redraws the fill, which the unchanged value would not.
+    void setMinValue(float v) {
+        value_.setMinValue(v);
+        showValue();
+    }
     float maxValue() const { return value_.maxValue(); }
-    void setMaxValue(float v) { value_.setMaxValue(v); }
+    void setMaxValue(float v) {
+        value_.setMaxValue(v);
+        showValue();
+    }
     bool wholeNumbers() const { return value_.wholeNumbers(); }
     void setWholeNumbers(bool on) { value_.setWholeNumbers(on); }
     float normalizedValue() const { return value_.normalized(); }

@@ -527,6 +527,67 @@ TEST(ClientRoad, TheTexasExtrasPlayShieldsPeeksAndPlaysABotsGift) {
     }
 }
 
+// Texas hold'em's first level: the scripted hand from the lobby. The server
+// receives the sit, the buy-in, the start and each bet as pressed (the raise
+// it refuses included), the table goes through every state of a hand, the
+// refused raise is taken back, both pots are paid, and the room is left.
+TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "texas", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> asked;
+    std::vector<std::string> bets;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto code = r.request.code;
+        if (r.request.parameters.text(0) != "8" || code == 101) {
+            continue;
+        }
+        asked.push_back(std::to_string(code));
+        if (code == 100) {
+            const auto bet = nlohmann::json::parse(r.request.parameters.text(100).value_or("{}"));
+            bets.push_back(std::to_string(bet.value("BetType", -1)) + " " +
+                           std::to_string(bet.value("amount", -1)));
+        }
+    }
+    // The room road (the list, the quick join, the room's status, the join, its
+    // users), then the table's requests, then the leave.
+    EXPECT_EQ(asked, (std::vector<std::string>{"66", "77", "70", "64", "69", "105", "71", "104",
+                                               "100", "100", "100", "100", "100", "100", "65"}));
+    // Call 400, check, the minimum raise 5,600 (refused), call 5,400, half the
+    // pot of 18,000, check.
+    EXPECT_EQ(bets,
+              (std::vector<std::string>{"1 400", "1 0", "1 5600", "1 5400", "1 9000", "1 0"}));
+
+    std::vector<std::string> states;
+    const std::string mark = "TexasHoldemGameInfoEventHandler:: ";
+    for (const auto& line : log.lines) {
+        if (const auto at = line.find(mark); at != std::string::npos) {
+            states.push_back(line.substr(at + mark.size()));
+        }
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "0"}));
+
+    const auto sat = log.at("__TexasHoldemSitDownEventHandler");
+    const auto bought = log.at("-TexasHoldemBuyInEventHandler:: Event Code::121", sat);
+    const auto dealt = log.at("TexasHoldemPlayGameEventHandler", bought);
+    const auto raised = log.at("REQUEST BET:: Amount: 5600BetType: 1", dealt);
+    const auto refused = log.at("The raise must reach 9,800.", raised);
+    const auto takenBack = log.at("MobileTexasMainView:: the refused bet is taken back", refused);
+    const auto called = log.at("REQUEST BET:: Amount: 5400BetType: 1", takenBack);
+    const auto results = log.at("-TexasHoldemCalculatingEventHandler:: Event Code::126", called);
+    const auto left = log.at("Request Code::65 ", results);
+    EXPECT_LT(left, log.lines.size());
+    EXPECT_EQ(log.count("MobileTexasMainView:: pot "), 0);
+    EXPECT_EQ(log.count("TexasHoldemStepInfoEventHandler:: dropped"), 0);
+    EXPECT_EQ(log.count("TexasHoldemGameInfoEventHandler:: dropped"), 0);
+    EXPECT_EQ(log.count("board cards"), 0);
+    for (const char* picture :
+         {"lobby-preflop.png", "lobby-turn.png", "lobby.png", "lobby-results.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
+    }
+}
+
 // The video chat tile's full list, "Music Night": the own user (101) then the
 // status (100), both with the kind and the room; the scripted stage's states
 // in order, then Leave.

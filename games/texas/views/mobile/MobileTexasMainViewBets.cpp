@@ -265,6 +265,7 @@ void MobileTexasMainView::FakeAction(TexasBetRequest* data) {
 }
 
 void MobileTexasMainView::FakeActionError() {
+    log::info("MobileTexasMainView:: the refused bet is taken back");
     if (auto* chips = ChipView.get()) {
         chips->SetUpChipAtPos(0, myCurrentBot, false);
     }
@@ -281,8 +282,22 @@ void MobileTexasMainView::FakeActionError() {
         RunTimeTurn(cur->PosOnClient(), static_cast<float>(players->RemainTime()),
                     static_cast<float>(cur->ThinkingTime()));
     }
-    if (const auto own = players->GetPlayerByPos(0)) {
-        SetPlayerAction(0, own->StatusPlayer());
+    const auto own = players->GetPlayerByPos(0);
+    if (!own) {
+        return;
+    }
+    SetPlayerAction(0, own->StatusPlayer());
+    // The prediction changed only the texts: the model still holds the money
+    // from before it. While the turn is still the own, its buttons come back so
+    // that the player can bet again.
+    if (auto* s = seat(0)) {
+        s->UpdatePlayerMoney(own->Credit());
+    }
+    UpdateBalance(own->Credit());
+    UpdateMoneyOnTable(own->TotalMoneyOnTable());
+    if (players->CurrentPlayer() == own->UserKey()) {
+        HideToggleAuto();
+        ShowOwnTurn();
     }
 }
 

@@ -165,16 +165,19 @@ void MobileTexasPlayerView::PlayerStandUp() {
     }
 }
 
+// The card buttons lie over the avatar: each takes taps only while its cards show.
 void MobileTexasPlayerView::ShowMiniCard() {
     for (const auto& card : MiniCard) {
         show(card, true);
     }
+    show(BtnSmallCard, true);
 }
 
 void MobileTexasPlayerView::HideMiniCard() {
     for (const auto& card : MiniCard) {
         show(card, false);
     }
+    show(BtnSmallCard, false);
 }
 
 void MobileTexasPlayerView::ShowBigCard(std::int32_t card_1, std::int32_t card_2) {
@@ -190,12 +193,14 @@ void MobileTexasPlayerView::ShowBigCard(std::int32_t card_1, std::int32_t card_2
             card->FlipCardToValue(ids[i]);
         }
     }
+    show(BtnBigCard, true);
 }
 
 void MobileTexasPlayerView::ShowBigCard() {
     for (const auto& card : BigCard) {
         show(card, true);
     }
+    show(BtnBigCard, true);
 }
 
 void MobileTexasPlayerView::HideBigCard() {
@@ -205,6 +210,7 @@ void MobileTexasPlayerView::HideBigCard() {
             c->gameObject().setActive(false);
         }
     }
+    show(BtnBigCard, false);
 }
 
 void MobileTexasPlayerView::blurBigCards() {

@@ -207,6 +207,20 @@ TEST_F(TableBetsTest, ARefusedBetPutsTheChipsTimersAndBadgeBack) {
     EXPECT_NEAR(seatAt(0).TimeCountdown->fillAmount(), 10.0F / 19.0F, 0.02);
     // Status 4 (small blind) shows no badge of its own: the raise badge is gone.
     EXPECT_FALSE(on(seatAt(0).ImgPlayerAction));
+    // The money texts show the model's money again, and the turn being still
+    // the own, its buttons are back in place of the auto toggles.
+    EXPECT_EQ(seatAt(0).TxtMoney->text(), common::MoneyHelper::ConvertMoneyWithComma(20000));
+    EXPECT_EQ(view.TxtMoneyOnTable->text(), common::MoneyHelper::ConvertMoney_3(0));
+    EXPECT_TRUE(on(view.GroupBtnAction));
+    EXPECT_FALSE(on(view.GroupBtnAuto));
+    EXPECT_EQ(label(view.BtnCheck), "Call " + common::MoneyHelper::ConvertMoney_3(2000));
+    // Refused once the turn has moved on, the buttons stay as the prediction left them.
+    table->RaiseSliderCurrentValue(6000);
+    view.RaiseOnClick();
+    players->CurrentPlayer("u-2");
+    view.FakeActionError();
+    EXPECT_FALSE(on(view.GroupBtnAction));
+    EXPECT_TRUE(on(view.GroupBtnAuto));
 }
 
 TEST_F(TableBetsTest, TheSliderBoundsEnableTheQuickBets) {
@@ -264,14 +278,16 @@ TEST_F(TableBetsTest, ASliderValueOutsideTheNewBoundsFallsToTheMinimum) {
     ASSERT_EQ(table->RaiseSliderCurrentValue(), 8000);
     view.UpdateRaiseSlider(2000, 9000);
     EXPECT_EQ(view.RaiseSlider->value(), 8000);
+    // The kept value's fill follows the new bounds.
+    const auto* fill = view.RaiseSlider->gameObject().findChild("Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->getComponent<ui::RectTransform>()->anchorMax().x, 6.0F / 7.0F, 1e-4);
     view.UpdateRaiseSlider(2000, 6000);
     EXPECT_EQ(view.RaiseSlider->value(), 2000);
     EXPECT_EQ(view.TxtCurrentValue->text(), "2k");
     EXPECT_EQ(table->RaiseSliderCurrentValue(), 2000);
     // The slider still draws its own fill beside the table's listener.
     view.SetupRaiseSlider(4000);
-    const auto* fill = view.RaiseSlider->gameObject().findChild("Fill");
-    ASSERT_NE(fill, nullptr);
     EXPECT_FLOAT_EQ(fill->getComponent<ui::RectTransform>()->anchorMax().x, 0.5F);
     EXPECT_EQ(table->RaiseSliderCurrentValue(), 4000);
     // Outside the hand the slider closes to nothing.

@@ -181,6 +181,23 @@ TEST_F(TableHandTest, TwoPotsShowTheirWinnersInTurnWithTheHandName) {
     EXPECT_FALSE(on(seatAt(4).WinValueObj));
 }
 
+TEST_F(TableHandTest, APotWithNoPlaceOnTheTableStillShowsItsWinners) {
+    for (const std::int32_t index : {-1, 9}) {
+        SCOPED_TRACE(index);
+        sit("u-2", 2, 0);
+        protocol::texas::WinInfo pot;
+        pot.PotIndex = index;
+        pot.PlayerWins = std::vector{win("u-2", 1500, 1500, 3)};
+        result({pot});
+        view.EventCalculating();
+        EXPECT_TRUE(on(seatAt(2).WinObj));
+        EXPECT_TRUE(on(seatAt(2).WinValueObj));
+        EXPECT_EQ(players->GetPlayer(std::string("u-2"))->Credit(), 1500);
+        run(2.1);
+        EXPECT_FALSE(on(seatAt(2).WinObj));
+    }
+}
+
 TEST_F(TableHandTest, AnOwnWinAboveTheStakeShowsTheExperienceGain) {
     struct Row {
         std::int64_t won;

@@ -332,6 +332,61 @@ TEST_F(TableMediatorTest, TheRoomsEventsReachTheTable) {
     }
 }
 
+// In a hand, a payload of the wrong type on a listener that reads one is
+// ignored: the seats, board and money stay, and the table still takes taps.
+TEST_F(TableMediatorTest, PayloadsOfTheWrongTypeLeaveTheTableAsItWas) {
+    mediate();
+    auto own = sit("me", 0, 5000);
+    own->Cards({11, 12});
+    sit("u-3", 3, 9000);
+    players->MeOnSit(true);
+    table->TableState(2);
+    view.ShowAllCenterCard({31, 32, 33, 0, 0}, false);
+    const std::string money = seatAt(3).TxtMoney->text();
+    const std::string balance = view.TxtMoneyOnTable->text();
+    const std::string name = seatAt(3).TxtName->text();
+    const ioc::EventKeyView typed[] = {
+        E::View_Me_UpdateBalance,
+        E::View_Me_ShowButtonAction,
+        E::View_Me_MoneyOnTable,
+        E::View_ShowPlayer,
+        E::View_Player_EndTimeTurn,
+        E::View_Player_SetAction,
+        E::View_AllPlayer_Roll,
+        E::View_Player_SitDown,
+        E::View_Player_StandUp,
+        E::View_Player_UpdateMoney,
+        E::View_Card_Center_NoEffect,
+        E::View_Card_Center_123,
+        E::View_Card_Center_4,
+        E::View_Card_Center_5,
+        E::View_Card_Big,
+        E::View_Card_Win,
+        E::View_Card_Mini,
+        E::View_Card_RankCard,
+        E::View_Player_SetRole,
+        E::View_Me_Show_Cover_Bottom,
+        common::RoomChatEvent::RECEIVE_CHAT,
+        TexasHoldemShieldHandler::SHIELD_SUCCESS,
+        common::RoomUserListModel::ROOM_USER_UPDATE,
+    };
+    for (const auto key : typed) {
+        SCOPED_TRACE(key.toString());
+        sent.clear();
+        dispatcher().dispatch(key, std::any(std::string("junk")));
+        run(0.05);
+        EXPECT_TRUE(sent.empty());
+    }
+    EXPECT_EQ(seatAt(3).TxtMoney->text(), money);
+    EXPECT_EQ(view.TxtMoneyOnTable->text(), balance);
+    EXPECT_EQ(view.CardOnTable.size(), 3U);
+    EXPECT_EQ(seatAt(3).TxtName->text(), name);
+    EXPECT_FALSE(on(view.ImgRankCard));
+    users->Users({listed("u-3")});
+    seatAt(3).OnClickAvatar();
+    EXPECT_EQ(keys(), std::vector<std::string>{"show_user_info"});
+}
+
 TEST_F(TableMediatorTest, TheTablesInputsBecomeRequestsAndModelValues) {
     mediate();
     sent.clear();

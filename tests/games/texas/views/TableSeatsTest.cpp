@@ -15,6 +15,13 @@ TEST_F(TableSeatsTest, APeekIsOfferedOnTheStreetsAndOncePerPlayer) {
     sit("me", 0, 9000);
     sit("u-2", 2, 9000);
     sit("u-4", 4, 9000, 0, 1);
+    // The card buttons lie over the avatars: hidden until their cards show.
+    EXPECT_FALSE(on(seatAt(2).BtnSmallCard));
+    EXPECT_FALSE(on(seatAt(0).BtnBigCard));
+    for (const std::int32_t pos : {2, 4}) {
+        seatAt(pos).ShowMiniCard();
+        EXPECT_TRUE(on(seatAt(pos).BtnSmallCard));
+    }
     struct Row {
         const char* name;
         std::int32_t state;
@@ -46,6 +53,7 @@ TEST_F(TableSeatsTest, TheShieldOpensInTheHandOnceAndMarksTheChosenCard) {
     auto own = sit("me", 0, 9000);
     own->Cards({10, 131});
     sit("u-2", 2, 9000);
+    seatAt(0).ShowBigCard(10, 131);
     table->TableState(2);
     seatAt(0).BtnBigCard->press();
     EXPECT_EQ(actions(), std::vector<std::string>{V::ONCLICK_BIG_CARD});
