@@ -510,6 +510,15 @@ const std::vector<Play>& ScriptedPlay::Plays() {
           Click("RoomListPrefab", "Panel/Scroll/Content/RoomRow[0]"),
           AwaitEvent("room_forward_join"), AwaitGone("RoomListPrefab"), Await(G::GamePrefab),
           AwaitEvent("init_game")}},
+        {"browser-texas",
+         "with --platform browser: a Texas hold'em room opened at the desktop table",
+         {Await("TaskBarPrefab"), AwaitEvent("room_type_update"), Await("BankPrefab"),
+          Click("BankPrefab", "Panel/BtnClose"), AwaitGone("BankPrefab"),
+          Click("TaskBarPrefab", "TaskBar/Center/Rows/Row[0]/Tile[1]/Picture"),
+          Await("RoomListPrefab"), AwaitGone("WaitingPrefab"),
+          Click("RoomListPrefab", "Panel/Scroll/Content/RoomRow[0]"),
+          AwaitEvent("room_forward_join"), AwaitGone("RoomListPrefab"), Await(G::GamePrefab),
+          AwaitEvent("Response_TexasHoldemStatus")}},
         {"register",
          "from the login screen: a refused user name, then a valid one, the success panel",
          {Click(F::LoginPrefab, "Form/RegisterButton"), Await("RegisterPrefab"),
@@ -1072,6 +1081,21 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          "Texas hold'em's first level: sit, buy in, start, call, check, a refused raise, call, "
          "a half-pot bet, check, the showdown of two pots, then Leave",
          EnterTexasRoom("Panel/Scroll/Content/LevelTile[0]", TexasHand())},
+        // The second status request (the desktop table's) seats the bot Mira at server
+        // seat 4; the player takes client seat 1 and buys in, then stands up.
+        {"texas-desktop",
+         "Texas hold'em's first level at the desktop table: a bot sits, a seat taken, the "
+         "buy-in, then a stand-up",
+         EnterTexasRoom(
+             "Panel/Scroll/Content/LevelTile[0]",
+             {Click(G::GamePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              AwaitEvent("Response_TexasHoldemStatus"), AwaitEvent("View_Player_SitDown"),
+              Click(G::GamePrefab, "Seat1/BtnAvatar"), Await(G::BuyInPrefab),
+              Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
+              AwaitEvent("View_Player_UpdateMoney"), Snapshot("seated"),
+              Click(G::GamePrefab, "MoneyPanel/BtnStandUp"), AwaitEvent("View_Player_StandUp")})},
         // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",

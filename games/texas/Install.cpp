@@ -5,6 +5,8 @@
 #include "common/context/ClientSetup.h"
 #include "games/texas/TexasHoldemContextView.h"
 #include "games/texas/layouts/chips/TexasChipClasses.h"
+#include "games/texas/layouts/desktop/TexasDesktopInstall.h"
+#include "games/texas/layouts/modern/TexasModernClasses.h"
 #include "games/texas/views/extras/TexasExtrasClasses.h"
 #include "games/texas/views/mobile/TexasViewClasses.h"
 
@@ -16,6 +18,9 @@ void install(common::ClientSetup& setup) {
     InstallTexasViews(setup);
     InstallTexasExtras(setup);
     InstallTexasChipViews(setup);
+    InstallTexasDesktop(setup);
+    // Registered for templates only: the room pairs no mediator with the modern table.
+    RegisterTexasModernClasses(setup.classes());
 }
 
 }  // namespace quorva::games::texas

@@ -588,6 +588,52 @@ TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
     }
 }
 
+// Texas hold'em's first level switched to the desktop table: the desktop
+// table asks the status again, the bot sits, the player takes client seat 1
+// (server seat 1), buys in and stands up.
+TEST(ClientRoad, TheTexasDesktopPlaySitsBuysInAndStandsUpAtTheDesktopTable) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "texas-desktop", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        if (r.request.parameters.text(0) != "8") {
+            continue;
+        }
+        if (r.request.code == 105) {
+            const auto item = nlohmann::json::parse(r.request.parameters.text(108).value_or("{}"));
+            const auto& info = item.at("sisDownInfo");
+            sent.push_back(std::string(info.at("IsSitDown").get<bool>() ? "sit " : "stand ") +
+                           info.at("Index").dump());
+        } else if (r.request.code == 71 || r.request.code == 101) {
+            sent.push_back(std::to_string(r.request.code));
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"101", "101", "sit 1", "71", "stand 0"}));
+    const auto chosen = log.at("click cell :: Desktop table");
+    const auto table = log.at("Register::DefaultTexasHoldemMainView");
+    EXPECT_LT(chosen, table);
+    EXPECT_LT(table, log.lines.size());
+    EXPECT_EQ(log.count("TexasTableMediation::"), 0) << "no payload was refused";
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-seated.png"), 0u);
+}
+
+// With --platform browser a Texas hold'em room opens at the desktop table.
+TEST(ClientRoad, TheBrowserOpensTexasRoomsAtTheDesktopTable) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(
+        optionsFor(dir, {"--play", "browser-texas", "--platform", "browser", "--verbose"}),
+        scriptedVault);
+    const int exit = app.run();
+    common::setCurrentPlatform(common::buildPlatform());
+    ASSERT_EQ(exit, 0);
+    EXPECT_EQ(log.count("Register::DefaultTexasHoldemMainView"), 1);
+    EXPECT_EQ(log.count("Url:: DefaultTexasHoldemMainPrefab"), 1);
+    EXPECT_EQ(log.count("Url:: MobileTexasMainPrefab"), 0);
+}
+
 // The video chat tile's full list, "Music Night": the own user (101) then the
 // status (100), both with the kind and the room; the scripted stage's states
 // in order, then Leave.

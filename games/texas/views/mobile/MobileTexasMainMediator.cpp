@@ -60,16 +60,15 @@ void MobileTexasMainMediator::onRegister() {
     v.spineModel = spineModel;
     v.texasExtensionModel = texasExtensionModel;
     v.sprites = sprites;
-    v.MainActionView = [this](const std::string& action, const std::any& data) {
-        MainActionView(action, data);
-    };
+    outlet_ = v.MainActionView.add(
+        [this](const std::string& action, const std::any& data) { MainActionView(action, data); });
     v.Init();
     listenToRoom();
     dispatcher().dispatch(ioc::keyOf(Op::Status));
 }
 
 void MobileTexasMainMediator::onRemove() {
-    view().MainActionView = [](const std::string&, const std::any&) {};
+    view().MainActionView.remove(outlet_);
 }
 
 void MobileTexasMainMediator::listenToRoom() {

@@ -57,6 +57,7 @@ class MobileTexasMainMediator : public ioc::MediatorFor<MobileTexasMainView> {
     std::shared_ptr<const ui::SpriteSource> sprites;
     std::shared_ptr<common::IBankModel> bankModel;
     std::shared_ptr<common::IRoomUserListModel> roomUserListModel;
+    TableActionList::Id outlet_ = 0;
 };
 
 }  // namespace quorva::games::texas

@@ -75,9 +75,10 @@ void MobileTexasMainView::wireSeats() {
         if (seatView == nullptr) {
             continue;
         }
-        seatView->PlayerActionView = [this, n](const std::string&, const std::any&) {
-            ClickPlayer(n);
-        };
+        auto& handler = seatHandlers_[static_cast<std::size_t>(n)];
+        seatView->PlayerActionView.remove(handler);
+        handler = seatView->PlayerActionView.add(
+            [this, n](const std::string&, const std::any&) { ClickPlayer(n); });
         seatView->PosOnClient = n;
         savePos.push_back(seatView->gameObject().localPosition());
         PlayersDict[n] = ListPlayerObj[static_cast<std::size_t>(n)];
@@ -164,9 +165,7 @@ void MobileTexasMainView::playSound(const std::string& name) {
 }
 
 void MobileTexasMainView::raise(const std::string& action, const std::any& data) {
-    if (MainActionView) {
-        MainActionView(action, data);
-    }
+    MainActionView(action, data);
 }
 
 void MobileTexasMainView::setButtonText(ui::Button* button, const std::string& text) {

@@ -17,6 +17,7 @@
 #include "games/texas/models/ManagerPlayerModel.h"
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
+#include "games/texas/views/TableActionList.h"
 #include "games/texas/views/mobile/MobileTexasChipView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
 #include "games/texas/views/objects/Card.h"
@@ -44,7 +45,7 @@ namespace quorva::games::texas {
 // (predicted) and rolled back by FakeActionError.
 class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
   public:
-    using ActionCallback = std::function<void(const std::string&, const std::any&)>;
+    using ActionCallback = TableActionList;
 
     static constexpr const char* ONCLICK_STARTGAME = "ONCLICK_STARTGAME";
     static constexpr const char* ONCLICK_PLAYER = "ONCLICK_PLAYER";
@@ -244,9 +245,8 @@ class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
     ui::SpritePtr RoleSmallBlind;
     std::vector<engine::Vector3> savePos;
 
-    // The outlet; does nothing until the mediator attaches its handler.
-    engine::NotCopied<ActionCallback> MainActionView{
-        ActionCallback([](const std::string&, const std::any&) {})};
+    // The outlet; holds a do-nothing handler until the mediator adds its own.
+    engine::NotCopied<ActionCallback> MainActionView{ActionCallback::holdingNothing()};
 
     std::int32_t timeCoolDownUnsit = 0;
     std::int64_t myCurrentBot = 0;
@@ -280,6 +280,8 @@ class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
     engine::NotCopied<std::shared_ptr<tween::Tweener>> tweens_;
 
     engine::NotCopied<std::uint64_t> sliderListener_ = 0;
+    // The click handler this view added to each seat, so that wiring again replaces it.
+    engine::NotCopied<std::array<TableActionList::Id, kSeats>> seatHandlers_{};
 };
 
 }  // namespace quorva::games::texas

@@ -385,9 +385,7 @@ void MobileTexasPlayerView::EndTimeTurn() {
 }
 
 void MobileTexasPlayerView::OnClickAvatar() {
-    if (PlayerActionView) {
-        PlayerActionView(EVENT_CLICK_AVATAR, std::any(PlayerName));
-    }
+    PlayerActionView(EVENT_CLICK_AVATAR, std::any(PlayerName));
 }
 
 }  // namespace quorva::games::texas

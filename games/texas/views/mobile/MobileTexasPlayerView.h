@@ -10,6 +10,7 @@
 #include "common/context/MediatedView.h"
 #include "common/room_views/gifts/GiftEffectVO.h"
 #include "common/view_objects/AvatarBorderVO.h"
+#include "games/texas/views/TableActionList.h"
 #include "games/texas/views/objects/Card.h"
 #include "games/texas/views/objects/TexasChipPotVO.h"
 #include "platform/engine/NotCopied.h"
@@ -35,7 +36,7 @@ class MobileTexasPlayerView : public common::CloneableView<MobileTexasPlayerView
     static constexpr float kFakeRedAfter = 15;
     static constexpr float kRedShare = 0.75F;
 
-    using ActionCallback = std::function<void(const std::string&, const std::any&)>;
+    using ActionCallback = TableActionList;
 
     void onCreate() override;
     void onUpdate() override;
@@ -101,8 +102,8 @@ class MobileTexasPlayerView : public common::CloneableView<MobileTexasPlayerView
     ui::SpritePtr ActionGreen;
     ui::SpritePtr ActionYellow;
     ui::SpritePtr ActionOrange;
-    // The table's seat handler; does nothing until the table attaches it.
-    engine::NotCopied<ActionCallback> PlayerActionView;
+    // The seat's outlet; holds a do-nothing handler until the table adds its own.
+    engine::NotCopied<ActionCallback> PlayerActionView{ActionCallback::holdingNothing()};
 
     float lastFillAmount = 0;
     bool triggerFakeCountDown = false;

@@ -200,9 +200,9 @@ TEST_F(SeatTest, TimerStartsAndStops) {
 
 TEST_F(SeatTest, AvatarTapReportsTheShownNameOrNoneOnAFreeSeat) {
     std::vector<std::pair<std::string, std::string>> heard;
-    seat.PlayerActionView = [&](const std::string& action, const std::any& data) {
+    seat.PlayerActionView.add([&](const std::string& action, const std::any& data) {
         heard.emplace_back(action, std::any_cast<std::string>(data));
-    };
+    });
     seat.BtnAvatar->press();
     seat.PlayerStandUp();
     seat.BtnAvatar->press();

@@ -113,6 +113,9 @@ TEST_F(TableMediatorTest, RegistrationAsksTheStatusOnceWithEveryListenerInPlace)
     EXPECT_EQ(keys(), std::vector<std::string>{"101"});
     EXPECT_TRUE(ready) << "Init ran and the last listener was added before 101";
 
+    std::vector<std::string> heard;
+    view.MainActionView.add(
+        [&](const std::string& action, const std::any&) { heard.push_back(action); });
     context.mediationBinder().unmediate(view);
     protocol::UserItem update = listed("u-3");
     update.AvatarItem = protocol::AvatarItem{};
@@ -122,6 +125,7 @@ TEST_F(TableMediatorTest, RegistrationAsksTheStatusOnceWithEveryListenerInPlace)
     view.BtnStartGame->gameObject().setActive(true);
     view.StartGameOnClick();
     EXPECT_EQ(keys(), std::vector<std::string>{"101"}) << "the outlet is detached";
+    EXPECT_EQ(heard, std::vector<std::string>{V::ONCLICK_STARTGAME}) << "only its own handler went";
 }
 
 TEST_F(TableMediatorTest, TheRoomsEventsReachTheTable) {

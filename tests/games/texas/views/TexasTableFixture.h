@@ -64,7 +64,7 @@ struct TexasTableTest : TexasViewsTest {
         view.mainUserModel = user;
         view.soundModel = sounds;
         view.roomItem = room;
-        view.MainActionView = [this](const std::string& action, const std::any& data) {
+        view.MainActionView.add([this](const std::string& action, const std::any& data) {
             raised.push_back({action, data});
             if (action == MobileTexasMainView::OnValueChange_CheckFold ||
                 action == MobileTexasMainView::OnValueChange_CallAny) {
@@ -72,7 +72,7 @@ struct TexasTableTest : TexasViewsTest {
             } else if (action == MobileTexasMainView::OnValueChange_RaiseSlider) {
                 table->RaiseSliderCurrentValue(std::any_cast<std::int64_t>(data));
             }
-        };
+        });
         run(0.05);
         view.ChipView->Init();  // as the chip view's own mediator does
         view.Init();

@@ -10,6 +10,7 @@
 #include "common/format/CardHelper.h"
 #include "common/format/ChipHelper.h"
 #include "common/room_views/gifts/GiftsInstall.h"
+#include "common/room_views/screens/RoomScreensInstall.h"
 #include "common/view_objects/ViewObjectClasses.h"
 #include "games/texas/views/mobile/MobileTexasChipView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
@@ -57,6 +58,7 @@ struct TexasViewsTest : ::testing::Test {
         auto& classes = ui::ClassRegistry::global();
         common::RegisterViewObjectClasses(classes);
         common::RegisterRoomGiftClasses(classes);
+        common::RegisterRoomScreenClasses(classes);  // the frame's change-view button
         RegisterTexasViewClasses(classes);
         canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
         canvas.addComponent<ui::RectTransform>().setSizeDelta({1280, 720});
