@@ -1132,6 +1132,20 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              "Panel/Scroll/Content/LevelTile[1]",
              {Snapshot("turn"), Click(common::GameViewModel::GamePrefab, "GroupBtnAction/BtnCheck"),
               AwaitEvent("event_step_info")})},
+        // Level two's hand: the own second hole card shielded, the flop and a bot's quick
+        // gift to the player, a bots' VIP gift closed, then a peek at Theo's card, turned over.
+        {"texas-extras", "Texas hold'em's second level: a shield, a bot's gift, then a peek",
+         EnterTexasRoom("Panel/Scroll/Content/LevelTile[1]",
+                        {Click(common::GameViewModel::GamePrefab, "Seat0/BigCards/BtnBigCard"),
+                         Await(common::GameViewModel::TexasShieldPrefab), Snapshot("shield"),
+                         Click(common::GameViewModel::TexasShieldPrefab, "Panel/Cards/BtnCard2"),
+                         AwaitGone(common::GameViewModel::TexasShieldPrefab),
+                         AwaitEvent("giftquick"), Snapshot("gift"), AwaitEvent("giftvip"),
+                         Click(common::GameViewModel::VipGiftPrefab, "Panel/Card/BtnClose"),
+                         Click(common::GameViewModel::GamePrefab, "Seat8/MiniCards/BtnSmallCard"),
+                         Await(common::GameViewModel::TexasEyePrefab),
+                         Click(common::GameViewModel::TexasEyePrefab, "Panel/BtnCard"),
+                         AwaitEvent("UPDATE")})},
         // Level one's scripted hand; each of the guest's turns is the third or fourth
         // step after the bet before it.
         {"texas",

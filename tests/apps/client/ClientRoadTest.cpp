@@ -493,6 +493,41 @@ TEST(ClientRoad, TheTexasTurnPlayCallsFromThePhoneTable) {
     EXPECT_GT(std::filesystem::file_size(play.dir.path() / "lobby-turn.png"), 0u);
 }
 
+// Texas hold'em's second level: the own second hole card shielded from the
+// table's tap (111, the picker closed by the reply), the flop, a bot's quick gift
+// flying to the own seat, a gift of each kind, then a peek at Theo's card (110)
+// turned over.
+TEST(ClientRoad, TheTexasExtrasPlayShieldsPeeksAndPlaysABotsGift) {
+    RoomPlay play("texas-extras");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto opened = log.at("PrefabModel:: ADD TexasShieldPrefab");
+    const auto shield = log.at("Request Code::111 () Subcode::8");
+    const auto closed = log.at("RemovePrefabCommand::Completed :: TexasShieldPrefab");
+    const auto gift =
+        log.at("MobileTexasQuickGiftView:: gift gift_heart flies from seat 8 to seat 0");
+    const auto vip = log.at("VipGiftView show vip_crown to Lan from DeReDe");
+    const auto peek = log.at("Request Code::110 () Subcode::8");
+    const auto shown = log.at("TexasHoldemShowFaceDownCard:: Response");
+    EXPECT_LT(opened, shield);
+    EXPECT_LT(shield, closed);
+    EXPECT_LT(closed, gift);
+    EXPECT_LT(gift, vip);
+    EXPECT_LT(vip, peek);
+    EXPECT_LT(peek, shown);
+    EXPECT_LT(shown, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::111 "), 1);
+    EXPECT_EQ(log.count("Request Code::110 "), 1);
+    EXPECT_EQ(log.count("MobileTexasQuickGiftView:: gift gift_rose flies"), 2);
+    EXPECT_EQ(log.count("GiftInGameEventHandler:: EventCode:: 135"), 4) << "one of each kind";
+    EXPECT_EQ(log.count("MobileTexasQuickGiftView:: gift vip_"), 0) << "VIP and effect do not fly";
+    EXPECT_EQ(log.count("MobileTexasEyeView:: no picture"), 0);
+    EXPECT_EQ(log.count("dropped a malformed message"), 0);
+    for (const char* shot : {"lobby-shield.png", "lobby-gift.png"}) {
+        EXPECT_GT(std::filesystem::file_size(play.dir.path() / shot), 0u) << shot;
+    }
+}
+
 // Texas hold'em's first level: the scripted hand from the lobby. The server
 // receives the sit, the buy-in, the start and each bet as pressed (the raise
 // it refuses included), the table goes through every state of a hand, the
