@@ -34,7 +34,10 @@ class MobileTexasProgressiveView : public common::CloneableView<MobileTexasProgr
     engine::NotCopied<std::shared_ptr<common::ISoundModel>> soundModel;
 
   private:
-    void showWinner();
+    auto item() const {
+        const auto* model = texasProgressiveModel.get();
+        return model ? &model->Item() : nullptr;
+    }
 };
 
 }  // namespace quorva::games::texas

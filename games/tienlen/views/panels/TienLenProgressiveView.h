@@ -34,7 +34,10 @@ class TienLenProgressiveView : public common::CloneableView<TienLenProgressiveVi
     engine::NotCopied<std::shared_ptr<common::ISoundModel>> soundModel;
 
   private:
-    void showWinner();
+    auto item() const {
+        const auto* model = tienLenProgressiveModel.get();
+        return model ? &model->Item() : nullptr;
+    }
 };
 
 }  // namespace quorva::games::tienlen
