@@ -258,12 +258,8 @@ void registerMachineList(ui::ClassRegistry& r) {
 
 void registerGifts(ui::ClassRegistry& r) {
     using G = MobileSlotGiftView;
-    r.add<G>("MobileSlotGiftView")
-        .refs("ListPlayerOutTable_Left", &G::ListPlayerOutTable_Left, Need::Required)
-        .refs("ListPlayerOutTable_Right", &G::ListPlayerOutTable_Right, Need::Required)
-        .ref("QuickGiftPool", &G::QuickGiftPool, Need::Required)
-        .ref("QuickGiftUse", &G::QuickGiftUse, Need::Required)
-        .ref("QuickGiftItem", &G::QuickGiftItem, Need::Required);
+    auto gifts = r.add<G>("MobileSlotGiftView");
+    G::declare(gifts);
 }
 
 }  // namespace

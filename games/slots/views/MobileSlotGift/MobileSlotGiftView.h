@@ -1,20 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <string_view>
 
-#include "common/context/MediatedView.h"
-#include "common/crosscontext/ISettingModel.h"
-#include "common/crosscontext/IShopModel.h"
-#include "common/models/SoundModel.h"
-#include "common/models/SpineModel.h"
-#include "common/room_views/gifts/GiftFlights.h"
-#include "common/view_objects/SubPlayerVO.h"
-#include "platform/anim/SkeletonGraphic.h"
-#include "platform/engine/NotCopied.h"
-#include "platform/engine/Ref.h"
-#include "protocol/shared/BankItem.h"
-#include "protocol/shared/UserItem.h"
+#include "common/room_views/gifts/GiftFlightsView.h"
 
 namespace quorva::games::slots {
 
@@ -22,37 +10,14 @@ namespace quorva::games::slots {
 // left to the first free badge on the right, whoever sends or receives it.
 // Own gifts go first; one starts per 0.5 s while badges are free. Big gifts
 // play full-screen elsewhere.
-class MobileSlotGiftView : public common::CloneableView<MobileSlotGiftView> {
+class MobileSlotGiftView : public common::GiftFlightsView<MobileSlotGiftView> {
   public:
-    void Init();
-    void AddGift(const protocol::PlayGiftItem& data);
-    void CheckGiftAction();
-    bool SendGift(const protocol::PlayGiftItem& data, bool isPriority);
-    void PlayOutsideGift(common::SubPlayerVO& from, common::SubPlayerVO& to,
-                         const protocol::PlayGiftItem& giftData);
-
-    void onEnable() override;
-    void onDisable() override;
-    void onUpdate() override;
-
-    engine::NotCopied<std::shared_ptr<protocol::UserItem>> myUserItem;
-    engine::NotCopied<std::shared_ptr<common::ISpineModel>> spineModel;
-    engine::NotCopied<std::shared_ptr<common::ISoundModel>> soundModel;
-    engine::NotCopied<std::shared_ptr<common::IShopModel>> shopModel;
-    engine::NotCopied<std::shared_ptr<common::ISettingModel>> settingModel;
-    std::vector<engine::Ref<common::SubPlayerVO>> ListPlayerOutTable_Left;
-    std::vector<engine::Ref<common::SubPlayerVO>> ListPlayerOutTable_Right;
-    engine::Ref<engine::GameObject> QuickGiftPool;
-    engine::Ref<engine::GameObject> QuickGiftUse;
-    engine::Ref<anim::SkeletonGraphic> QuickGiftItem;
-
-    const common::GiftFlights& flights() const { return flights_; }
+    static constexpr std::string_view kGiftLogName = "MobileSlotGiftView";
 
   private:
-    bool route(const protocol::PlayGiftItem& data);
+    friend class common::GiftFlightsView<MobileSlotGiftView>;
 
-    engine::NotCopied<common::GiftFlights> flights_;
-    engine::NotCopied<bool> ready_{false};
+    bool route(const protocol::PlayGiftItem& data);
 };
 
 }  // namespace quorva::games::slots
