@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "videochat/VideoChatContextView.h"
+#include "videochat/views/effects/EffectClasses.h"
+#include "videochat/views/lists/ListClasses.h"
 #include "videochat/views/room/RoomScreenClasses.h"
 #include "videochat/views/webcam/WebcamClasses.h"
 
@@ -11,6 +13,8 @@ namespace quorva::videochat {
 void install(common::ClientSetup& setup) {
     RegisterWebcamClasses(setup.classes());
     RegisterRoomScreenClasses(setup.classes());
+    RegisterListClasses(setup.classes());
+    RegisterEffectClasses(setup.classes());
     setup.addModule(std::string(VideoChatContextView::SCRIPT_NAME),
                     [] { return std::make_unique<VideoChatContextView>(); });
 }

@@ -13,6 +13,11 @@
 #include "videochat/models/VideoChatModel.h"
 #include "videochat/models/VideoChatUserModel.h"
 #include "videochat/statemachine/VideoChatStateMachine.h"
+#include "videochat/views/effects/VideoChatEffectMediator.h"
+#include "videochat/views/gifts/VideoChatGiftMediator.h"
+#include "videochat/views/lists/McScrollListMediator.h"
+#include "videochat/views/lists/VideoChatUserScrollListMediator.h"
+#include "videochat/views/lists/VideoChatViewControllerMediator.h"
 #include "videochat/views/room/VideoChatMediator.h"
 #include "videochat/views/room/VideoChatSettingMediator.h"
 #include "videochat/views/webcam/WebcamMediator.h"
@@ -116,6 +121,12 @@ void VideoChatContext::bindMediations() {
     mediationBinder().bind<WebcamView, WebcamMediator>();
     mediationBinder().bind<VideoChatView, VideoChatMediator>();
     mediationBinder().bind<VideoChatSettingView, VideoChatSettingMediator>();
+    mediationBinder().bind<McScrollListView, McScrollListMediator>();
+    mediationBinder().bind<VideoChatUsersScrollListView, VideoChatUserScrollListMediator>();
+    mediationBinder().bind<VideoChatViewControllerView, VideoChatViewControllerMediator>();
+    mediationBinder().bind<VideoChatEffectView, VideoChatEffectMediator>();
+    mediationBinder().bind<LikeEffectView, LikeEffectMediator>();
+    mediationBinder().bind<VideoChatGiftView, VideoChatGiftMediator>();
 }
 
 void VideoChatContext::bindStageCommands() {

@@ -171,6 +171,43 @@ std::vector<PlayStep> EnterOpenStage(std::string_view name, std::vector<PlayStep
     return steps;
 }
 
+// Signs in as "host", enters Music Night and works its settings screen: the
+// time limit, the room settings (cancelled), Kai made a host, Zed forced out,
+// the invitation; ends with the settings open on a host row's name.
+std::vector<PlayStep> VideoChatHostSteps() {
+    using F = main::MainViewModel;
+    using G = common::GameViewModel;
+    const std::string_view S = "VideoChatSettingPrefab";
+    std::vector<PlayStep> steps{
+        Type(F::LoginPrefab, "Form/Username", "host"),
+        Type(F::LoginPrefab, "Form/Password", "stage-night"),
+        Click(F::LoginPrefab, "Form/LoginButton"),
+        ScrollEnd("RoomTypeListPrefab", "List"),
+        Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
+        Await("RoomListPrefab_Ex"),
+        AwaitGone("WaitingPrefab"),
+        Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
+        AwaitEvent("start_view"),
+        Await(G::GamePrefab),
+        AwaitGone(G::WaitingPrefab),
+    };
+    const auto then = [&](std::vector<PlayStep> more) {
+        steps.push_back(Click(G::GamePrefab, "Bar/SettingButton"));
+        steps.push_back(Await(S));
+        steps.insert(steps.end(), more.begin(), more.end());
+    };
+    then({Click(S, "Panel/TimeLimitButton"), AwaitEvent("quick_message")});
+    then({Click(S, "Panel/RoomSettingButton"), Await(G::RoomSettingPrefab),
+          Click(G::RoomSettingPrefab, "Panel/CancelButton"), AwaitGone(G::RoomSettingPrefab)});
+    then({Type(S, "HostList/Panel/Input", "Kai"), Click(S, "HostList/Panel/UpdateButton"),
+          AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")});
+    then({Type(S, "UserList/Panel/Input", "Zed"), Click(S, "UserList/Panel/ForceLeaveRoomButton"),
+          AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton")});
+    then({Click(S, "Panel/RoomInviteButton"), AwaitGone(S)});
+    then({Click(S, "HostList/Panel/List/Content/MCUserItem[1]/Row")});
+    return steps;
+}
+
 // Dice's full list, its first room (public), then the given steps once the
 // stand-in table and the title bar are up.
 std::vector<PlayStep> EnterDiceRoom(std::vector<PlayStep> then) {
@@ -620,8 +657,8 @@ const std::vector<Play>& ScriptedPlay::Plays() {
                         AwaitEvent("error_message"),
                         AwaitEvent("event_user_win")})},
         {"dice-desktop",
-         "a dice room switched to the desktop table: buy-in, a refused deal, a bet on box 4 at "
-         "20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
+         "a dice room switched to the desktop table: buy-in, a deal the server refuses, a bet on "
+         "box 4 at 20% twice, a move 7 to 8, a refused bet, the roll to the draw's end",
          EnterDiceRoom(
              {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
               ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
@@ -630,14 +667,18 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Await(G::RoomFramePrefab), Await(G::GamePrefab), Await(G::MobileRoomLeave),
               Click(G::GamePrefab, "Controls/BtnBuyIn"), Await(G::BuyInPrefab),
               Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
-              // The deal button shows only while the table waits for a dealer.
-              Click(G::GamePrefab, "Center/BtnDeal"), AwaitEvent("dice_message_clear"),
-              Click(G::GamePrefab, "Controls/Percent20"), Click(G::GamePrefab, "Boxes/Box4"),
-              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnBet"),
-              AwaitEvent("bet_event"), Click(G::GamePrefab, "Controls/BtnMove"),
-              Click(G::GamePrefab, "Boxes/Box7"), Click(G::GamePrefab, "Boxes/Box8"),
-              AwaitEvent("move_event"), Click(G::GamePrefab, "Controls/BtnBet"),
-              Click(G::GamePrefab, "Controls/BtnBet"), AwaitEvent("error_message"),
+              // The deal button shows only while the table waits for a dealer: the
+              // next game's, once this one is settled, in which Kai deals.
+              AwaitEvent("event_user_win"), Click(G::GamePrefab, "Center/BtnDeal"),
+              AwaitEvent("dice_message_clear"), Click(G::GamePrefab, "Controls/Percent20"),
+              Click(G::GamePrefab, "Boxes/Box4"), AwaitEvent("bet_event"),
+              Click(G::GamePrefab, "Controls/BtnBet"),
+              // Small holds nothing until another player stakes on it: the move waits.
+              AwaitEvent("bet_event"), AwaitEvent("dice_item_7_update"),
+              Click(G::GamePrefab, "Controls/BtnMove"), Click(G::GamePrefab, "Boxes/Box7"),
+              Click(G::GamePrefab, "Boxes/Box8"), AwaitEvent("move_event"), Snapshot("betting"),
+              Click(G::GamePrefab, "Controls/BtnBet"), Click(G::GamePrefab, "Controls/BtnBet"),
+              AwaitEvent("error_message"),
               // Stop, the three draws, the draw's end.
               AwaitEvent("state_change"), AwaitEvent("state_change"), AwaitEvent("state_change"),
               AwaitEvent("state_change"), AwaitEvent("state_change")})},
@@ -654,6 +695,36 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Snapshot("chips"), AwaitEvent("show_win_info"), AwaitEvent("dice_message_add_my"),
               AwaitEvent("ROOM_GIFT_UPDATE"), Snapshot("gift"), AwaitEvent("show_win_info"),
               Click(games::dice::DiceViewModel::DiceProgressivePrefab, "Block_1/BtnShowPlayer")})},
+        // Scrolled to its end, the switcher shows the desktop table in its third cell and
+        // the modern table in the first one, recycled below it. The modern table opens
+        // with credit 0, so its percent announcement asks for the buy-in.
+        {"dice-modern",
+         "a dice room switched to the modern table: buy-in, 30%, a bet on Small twice, the move "
+         "Small to Big, move mode chosen on the desktop table, back, a move 2 to 5, the roll",
+         EnterDiceRoom(
+             {Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[0]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              Await(G::BuyInPrefab), Click(G::BuyInPrefab, "Panel/BuyButton"),
+              // Another player's bet: the bets are open (and Bet resets no more).
+              AwaitGone(G::BuyInPrefab), AwaitEvent("bet_event"),
+              Click(G::GamePrefab, "Bottom/Percent/P30"), Click(G::GamePrefab, "Boxes/Box7"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Bottom/BtnBet"),
+              AwaitEvent("bet_event"), Click(G::GamePrefab, "Bottom/BtnMove"),
+              AwaitEvent("move_event"), Click(G::RoomFramePrefab, "BtnChangeView"),
+              Await(G::GameViewSwitcherPrefab), ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[2]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              Click(G::GamePrefab, "Controls/BtnMove"), AwaitEvent("action_switch_bet_move_mode"),
+              Click(G::RoomFramePrefab, "BtnChangeView"), Await(G::GameViewSwitcherPrefab),
+              ScrollEnd(G::GameViewSwitcherPrefab, "Panel/List"),
+              Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[0]"),
+              AwaitGone(G::GameViewSwitcherPrefab), AwaitEvent("change_view"), Await(G::GamePrefab),
+              Click(G::GamePrefab, "Boxes/Box2"), Click(G::GamePrefab, "Boxes/Box5"),
+              AwaitEvent("move_event"),
+              // The dice land (8), then the settlement's win items.
+              AwaitEvent("event_user_win")})},
         {"dice-tour",
          "the tournament room: a bet without credit opens the registration, bought; after the "
          "start the bar's contestants list",
@@ -1115,6 +1186,20 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              "Panel/Scroll/Content/LevelTile[1]",
              {Snapshot("turn"), Click(common::GameViewModel::GamePrefab, "GroupBtnAction/BtnCheck"),
               AwaitEvent("event_step_info")})},
+        // Level two's hand: the own second hole card shielded, the flop and a bot's quick
+        // gift to the player, a bots' VIP gift closed, then a peek at Theo's card, turned over.
+        {"texas-extras", "Texas hold'em's second level: a shield, a bot's gift, then a peek",
+         EnterTexasRoom("Panel/Scroll/Content/LevelTile[1]",
+                        {Click(common::GameViewModel::GamePrefab, "Seat0/BigCards/BtnBigCard"),
+                         Await(common::GameViewModel::TexasShieldPrefab), Snapshot("shield"),
+                         Click(common::GameViewModel::TexasShieldPrefab, "Panel/Cards/BtnCard2"),
+                         AwaitGone(common::GameViewModel::TexasShieldPrefab),
+                         AwaitEvent("giftquick"), Snapshot("gift"), AwaitEvent("giftvip"),
+                         Click(common::GameViewModel::VipGiftPrefab, "Panel/Card/BtnClose"),
+                         Click(common::GameViewModel::GamePrefab, "Seat8/MiniCards/BtnSmallCard"),
+                         Await(common::GameViewModel::TexasEyePrefab),
+                         Click(common::GameViewModel::TexasEyePrefab, "Panel/BtnCard"),
+                         AwaitEvent("UPDATE")})},
         // Level one's scripted hand; each of the guest's turns is the third or fourth
         // step after the bet before it.
         {"texas",
@@ -1176,31 +1261,33 @@ const std::vector<Play>& ScriptedPlay::Plays() {
         {"videochat-gifts",
          "a video chat room's gift with no credit opens the buy-in; bought in, a gift is sent; "
          "the settings",
-         {AwaitEvent("main_message"),
-          Click(F::MessagePrefab, "Box/Panel/CloseButton"),
+         {AwaitEvent("main_message"), Click(F::MessagePrefab, "Box/Panel/CloseButton"),
           ScrollEnd("RoomTypeListPrefab", "List"),
           Click("RoomTypeListPrefab", "List/Content/MobileRoomTypeCellPrefab2[3]/Tile/Button"),
-          Await("RoomListPrefab_Ex"),
-          AwaitGone("WaitingPrefab"),
+          Await("RoomListPrefab_Ex"), AwaitGone("WaitingPrefab"),
           Click("RoomListPrefab_Ex", "Panel/RoomListObject/Scroll/Content/RoomRow[0]"),
-          AwaitEvent("start_view"),
-          Await(G::GamePrefab),
-          AwaitGone(G::WaitingPrefab),
-          AwaitEvent("state_webcam_success"),
-          Click(G::GamePrefab, "Bar/GiftButton1"),
-          Await(G::BuyInPrefab),
-          Click(G::BuyInPrefab, "Panel/BuyButton"),
-          AwaitGone(G::BuyInPrefab),
-          AwaitEvent("user_update_credit"),
-          AwaitEvent("state_webcam_success"),
-          Click(G::GamePrefab, "Bar/GiftButton2"),
+          AwaitEvent("start_view"), Await(G::GamePrefab), AwaitGone(G::WaitingPrefab),
+          AwaitEvent("state_webcam_success"), Click(G::GamePrefab, "Bar/GiftButton1"),
+          Await(G::BuyInPrefab), Click(G::BuyInPrefab, "Panel/BuyButton"),
+          AwaitGone(G::BuyInPrefab), AwaitEvent("user_update_credit"),
+          AwaitEvent("state_webcam_success"), Click(G::GamePrefab, "Bar/GiftButton2"),
           AwaitEvent("Show_Gift_To_Singer"),
-          Snapshot(""),
-          Click(G::GamePrefab, "Bar/SettingButton"),
-          Await("VideoChatSettingPrefab"),
-          Snapshot("settings"),
-          Click("VideoChatSettingPrefab", "Panel/CloseButton"),
+          // The like panel's tap plays its burst again.
+          Click(G::GamePrefab, "Likes/LikeAndGiftPrefab/Panel"), Snapshot(""),
+          Click(G::GamePrefab, "Bar/SettingButton"), Await("VideoChatSettingPrefab"),
+          Snapshot("settings"), Click("VideoChatSettingPrefab", "Panel/CloseButton"),
           AwaitGone("VideoChatSettingPrefab")}},
+        // The own account "host" owns Music Night and is one of its hosts: each
+        // settings action closes the screen, so it opens again for the next.
+        {"videochat-host",
+         "as the player host: the time limit, the room settings, a host added, a user forced "
+         "out and the invitation from the settings; the settings with the lists",
+         VideoChatHostSteps(), common::MainStates::login},
+        // Run beside another program's videochat-host: its invitation is the
+        // first global chat line this guest gets.
+        {"videochat-invited",
+         "a guest in the lobby until another player's global chat line (an invitation) arrives",
+         {AwaitEvent("public_message")}},
         // The shop lists coin products first: 1M (money), 50M (gems), 2M (in-game), then
         // the gem packs: 100 (coins), 500 (money).
         {"shop", "top-bar shop button, a gem pack bought with coins; the bank shows the new gems",

@@ -29,7 +29,8 @@ struct DiceEvent {
     static constexpr ioc::Key<> SHOW_WIN_INFO{"show_win_info"};
     static constexpr ioc::Key<std::string> TOUR_REGISTER_SUCCESS{"tour_register_success"};
     static constexpr ioc::Key<std::string> TOUR_REGISTER_FAIL{"tour_register_fail"};
-    static constexpr ioc::Key<> ACTION_STEPBET{"action_stepbet"};
+    // A box clicked on the modern table, 1 to 8.
+    static constexpr ioc::Key<std::int32_t> ACTION_STEPBET{"action_stepbet"};
     static constexpr ioc::Key<> SHOW_CHECK_BETME_VIEW{"show_check_betme_view"};
     static constexpr ioc::Key<> EVENT_CHECK_INTERATABLE_DICE_VIEW{
         "event_chec_interatable_dice_view_"};

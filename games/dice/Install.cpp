@@ -5,6 +5,7 @@
 #include "common/context/ClientSetup.h"
 #include "games/dice/DiceContextView.h"
 #include "games/dice/layouts/desktop/DiceDesktopInstall.h"
+#include "games/dice/layouts/modern/DiceModernInstall.h"
 #include "games/dice/tournament/TourDiceInstall.h"
 #include "games/dice/views/DiceViewsInstall.h"
 
@@ -15,6 +16,7 @@ void install(common::ClientSetup& setup) {
     InstallDiceViews(setup);
     InstallTourScreens(setup);
     InstallDiceDesktop(setup);
+    InstallDiceModern(setup);
 }
 
 }  // namespace quorva::games::dice

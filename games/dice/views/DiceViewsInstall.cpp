@@ -192,13 +192,9 @@ void registerBalloons(ui::ClassRegistry& r) {
 
 void registerGifts(ui::ClassRegistry& r) {
     using G = MobileDiceGiftView;
-    r.add<G>("MobileDiceGiftView")
-        .ref("DealerAvatar", &G::DealerAvatar, Need::Required)
-        .refs("ListPlayerOutTable_Left", &G::ListPlayerOutTable_Left, Need::Required)
-        .refs("ListPlayerOutTable_Right", &G::ListPlayerOutTable_Right, Need::Required)
-        .ref("QuickGiftPool", &G::QuickGiftPool, Need::Required)
-        .ref("QuickGiftUse", &G::QuickGiftUse, Need::Required)
-        .ref("QuickGiftItem", &G::QuickGiftItem, Need::Required);
+    auto gifts = r.add<G>("MobileDiceGiftView");
+    gifts.ref("DealerAvatar", &G::DealerAvatar, Need::Required);
+    G::declare(gifts);
 }
 
 void registerParts(ui::ClassRegistry& r) {

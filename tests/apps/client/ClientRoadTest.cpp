@@ -24,6 +24,7 @@
 #include "platform/settings/MemoryKeyVault.h"
 #include "platform/store/ScriptedStore.h"
 #include "protocol/shared/AccountItems.h"
+#include "protocol/shared/ParameterKey.h"
 #include "tests/support/Poll.h"
 #include "tools/devserver/game/GameServer.h"
 
@@ -492,6 +493,41 @@ TEST(ClientRoad, TheTexasTurnPlayCallsFromThePhoneTable) {
     EXPECT_GT(std::filesystem::file_size(play.dir.path() / "lobby-turn.png"), 0u);
 }
 
+// Texas hold'em's second level: the own second hole card shielded from the
+// table's tap (111, the picker closed by the reply), the flop, a bot's quick gift
+// flying to the own seat, a gift of each kind, then a peek at Theo's card (110)
+// turned over.
+TEST(ClientRoad, TheTexasExtrasPlayShieldsPeeksAndPlaysABotsGift) {
+    RoomPlay play("texas-extras");
+    ASSERT_EQ(play.rc, 0);
+    const auto& log = play.log;
+    const auto opened = log.at("PrefabModel:: ADD TexasShieldPrefab");
+    const auto shield = log.at("Request Code::111 () Subcode::8");
+    const auto closed = log.at("RemovePrefabCommand::Completed :: TexasShieldPrefab");
+    const auto gift =
+        log.at("MobileTexasQuickGiftView:: gift gift_heart flies from seat 8 to seat 0");
+    const auto vip = log.at("VipGiftView show vip_crown to Lan from DeReDe");
+    const auto peek = log.at("Request Code::110 () Subcode::8");
+    const auto shown = log.at("TexasHoldemShowFaceDownCard:: Response");
+    EXPECT_LT(opened, shield);
+    EXPECT_LT(shield, closed);
+    EXPECT_LT(closed, gift);
+    EXPECT_LT(gift, vip);
+    EXPECT_LT(vip, peek);
+    EXPECT_LT(peek, shown);
+    EXPECT_LT(shown, log.lines.size());
+    EXPECT_EQ(log.count("Request Code::111 "), 1);
+    EXPECT_EQ(log.count("Request Code::110 "), 1);
+    EXPECT_EQ(log.count("MobileTexasQuickGiftView:: gift gift_rose flies"), 2);
+    EXPECT_EQ(log.count("GiftInGameEventHandler:: EventCode:: 135"), 4) << "one of each kind";
+    EXPECT_EQ(log.count("MobileTexasQuickGiftView:: gift vip_"), 0) << "VIP and effect do not fly";
+    EXPECT_EQ(log.count("MobileTexasEyeView:: no picture"), 0);
+    EXPECT_EQ(log.count("dropped a malformed message"), 0);
+    for (const char* shot : {"lobby-shield.png", "lobby-gift.png"}) {
+        EXPECT_GT(std::filesystem::file_size(play.dir.path() / shot), 0u) << shot;
+    }
+}
+
 // Texas hold'em's first level: the scripted hand from the lobby. The server
 // receives the sit, the buy-in, the start and each bet as pressed (the raise
 // it refuses included), the table goes through every state of a hand, the
@@ -656,6 +692,38 @@ TEST(ClientRoad, TheVideoChatGiftsPlayBuysCreditThenSendsAGift) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
+// Signed in as "host", the owner and a host of Music Night: the time limit
+// (107), the room settings opened and cancelled, Kai made a host (106),
+// Zed forced out (108) and the invitation in the global chat (38), each
+// from the settings screen; the host list then shows Kai.
+TEST(ClientRoad, TheVideoChatHostPlayWorksTheSettingsAsTheRoomsOwner) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "videochat-host", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> asked;
+    std::string invitation;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto code = r.request.code;
+        const auto& p = r.request.parameters;
+        if (code >= 106 && code <= 108 && p.text(0) == "9") {
+            asked.push_back(std::to_string(code) + " " + p.text(31).value_or("-"));
+        }
+        if (code == 38) {
+            invitation =
+                p.text(static_cast<std::uint8_t>(protocol::ParameterKey::ChatItem)).value_or("");
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"107 -", "106 Kai", "108 Zed"}));
+    const auto line = nlohmann::json::parse(invitation, nullptr, false);
+    ASSERT_TRUE(line.is_object()) << invitation;
+    EXPECT_EQ(line.value("Text", ""), "Join Music Night");
+    EXPECT_EQ(line["RoomItem"].value("RoomID", ""), "vc-1a");
+    EXPECT_LT(log.at("PrefabModel:: ADD RoomSettingPrefab"),
+              log.at("UpdateMcEventHandler:: Kai now a host"));
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
+}
+
 // A stage event before the status reply finds no stage (the models take it);
 // the refused status shows the server's text and the room is left.
 TEST(ClientRoad, AVideoChatRoomWhoseStatusIsRefusedIsLeft) {
@@ -759,10 +827,11 @@ TEST(ClientRoad, TheDicePlayBetsMovesIsRefusedOnceAndSeesTheRoll) {
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
-// The desktop dice play: the switch to the desktop table, a deal the client
-// keeps back for too little credit, two bets on box 4 at 20 % and a move 7 to
-// 8 sent from the boxes and buttons, a third bet refused with the server's
-// text, and the round's states in order to the draw's end.
+// The desktop dice play: the switch to the desktop table, a deal sent and
+// refused in the game Kai deals, two bets on box 4 at 20 % and a move 7 to 8
+// sent from the boxes and buttons (the move takes what Small holds, never
+// more), a third bet refused with the server's text, and the round's states
+// in order to the draw's end.
 TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) {
     TempDir dir;
     RunLog log;
@@ -784,15 +853,35 @@ TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) 
                                  "%"
                            : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
     }
-    EXPECT_EQ(sent, (std::vector<std::string>{"bet 4 20%", "bet 4 20%", "move 7>8", "bet 4 20%"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"deal", "bet 4 20%", "bet 4 20%", "move 7>8",
+                                              "bet 4 20%"}));
     const auto chosen = log.at("click cell :: Desktop table");
     const auto table = log.at("DiceMediator OnRegister");
     const auto deal = log.at("dealClick");
     EXPECT_LT(chosen, table);
-    EXPECT_LT(log.at("DiceDealHandler:: credit below the dealer's requirement"), log.lines.size());
+    EXPECT_EQ(log.count("credit below the dealer's requirement"), 0);
+    EXPECT_LT(log.at("DiceDealHandler:: reply 1 The table has a dealer for this game.", deal),
+              log.lines.size());
+    // Kai's game: the player dealer's panel shows him on every update after the deal.
+    std::size_t kai = 0;
+    for (std::size_t i = deal; i < log.lines.size(); ++i) {
+        if (log.lines[i].rfind("DiceDealerViewtext updateText:: ", 0) == 0 &&
+            log.lines[i].find("Quorva") == std::string::npos) {
+            EXPECT_EQ(log.lines[i], "DiceDealerViewtext updateText:: Kai $60000000");
+            ++kai;
+        }
+    }
+    EXPECT_GE(kai, 5u);
+    // Small holds only Tuan's stake when the move takes it to Big: the box ends at 0.
+    const auto stake = log.at("DiceBetEventHandler:: Tuan bets 2500 on 7", deal);
+    EXPECT_LT(stake, log.at("DiceMoveEventHandler:: guest-local moves 2500", stake));
+    EXPECT_EQ(log.count("DiceMoveEventHandler:: guest-local moves"), 1);
     const auto refused =
         log.at("DiceBetHandler:: reply 1 Bets on this box are full for this game.");
     EXPECT_LT(deal, refused);
+    EXPECT_LT(
+        log.at("DiceMediator:: error_message Bets on this box are full for this game.", refused),
+        log.lines.size());
     std::vector<std::string> states;
     for (std::size_t i = deal; i < log.lines.size(); ++i) {
         if (const auto at = log.lines[i].find("DiceMediator:: table state ");
@@ -808,6 +897,37 @@ TEST(ClientRoad, TheDiceDesktopPlayBetsMovesAndFollowsTheRollAtTheDesktopTable) 
     EXPECT_LT(log.at("DiceWinHistory:: ", refused), log.lines.size());
     EXPECT_EQ(log.count("HistoryCellView:: face"), 0);
     EXPECT_EQ(log.count("TemplateLibrary::instantiate"), 0);
+}
+
+// The modern dice play: two bets on Small at 30 %, the move Small to Big from
+// the Move button, move mode chosen on the desktop table, and back on the
+// modern table a move 2 to 5 built from two boxes.
+TEST(ClientRoad, TheDiceModernPlayBetsAndMovesWithTheSelectionSharedAcrossLayouts) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "dice-modern", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> sent;
+    for (const auto& r : app.Servers().gameRequests()) {
+        const auto key = r.request.code == 100 ? 103 : r.request.code == 101 ? 104 : 0;
+        const auto text = key != 0 ? r.request.parameters.text(key) : std::nullopt;
+        if (!text) {
+            continue;
+        }
+        const auto item = nlohmann::json::parse(*text);
+        sent.push_back(r.request.code == 100
+                           ? "bet " + item.at("BetOn").dump() + " " + item.at("Percent").dump() +
+                                 "%"
+                           : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"bet 7 30%", "bet 7 30%", "move 7>8", "move 2>5"}));
+    const auto modern = log.at("click cell :: Modern table");
+    const auto desktop = log.at("click cell :: Desktop table", modern);
+    const auto back = log.at("click cell :: Modern table", desktop);
+    EXPECT_LT(log.at("moveClick", desktop), back);
+    EXPECT_LT(back, log.lines.size());
+    EXPECT_LT(log.at("DiceItemMediator::Clickssss:: ", back), log.lines.size());
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
 // The slot play: every spin request carries the bet level pressed, one early

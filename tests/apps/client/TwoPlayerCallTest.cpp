@@ -1,7 +1,7 @@
-// Two client programs in one video call: one set of local servers (game
-// server, configuration host, signalling relay, TURN relay) in this process,
-// the watcher and then the singer as separate programs with the split test
-// camera.
+// Two client programs against one set of local servers (game server,
+// configuration host, signalling relay, TURN relay) in this process: the
+// watcher and then the singer of one video call, with the split test camera;
+// a guest in the lobby and the room owner who invites to the room.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -136,6 +136,65 @@ TEST(TwoPlayerCall, TheWatcherSeesTheSingerUprightAndTheSingersStopEndsBoth) {
         EXPECT_NEAR(top[c], videocall::kTestPatternColour[c], 24.0) << "channel " << c;
         EXPECT_LT(bottom[c], 24.0) << "channel " << c;
     }
+}
+
+// The room owner's invitation (38) reaches another player's global chat: a
+// guest waiting in the lobby gets the line with the room in it.
+TEST(TwoPlayerChat, TheHostsInvitationReachesAGuestsGlobalChat) {
+    TempDir dir;
+    LocalServers servers;
+    std::string error;
+    ASSERT_TRUE(servers.start(QUORVA_SOURCE_DIR "/tools/devserver/game/scenarios/lobby.json", false,
+                              (dir.path() / "avatars").string(), error))
+        << error;
+    const auto ca = dir.path() / "signal-ca.pem";
+    std::ofstream(ca) << servers.signalCaPem();
+    std::mutex lock;
+    std::atomic<bool> stop{false};
+    std::thread service([&] {
+        while (!stop) {
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                servers.service();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    const auto output = [&](const std::string& name) {
+        std::ifstream in(dir.path() / (name + ".out"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto run = [&](const std::string& name, ProgramRun& result) {
+        const std::string command = std::string(QUORVA_CLIENT_PROGRAM) +
+                                    " --headless --verbose --play " + name + " --config-host " +
+                                    servers.configHost() + " --signal-ca " + ca.string() +
+                                    " --data " + (dir.path() / name).string() + " --screenshot " +
+                                    (dir.path() / (name + ".png")).string() + " > " +
+                                    (dir.path() / (name + ".out")).string() + " 2>&1";
+        return std::thread([command, &result] {
+            const int status = std::system(command.c_str());
+            result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        });
+    };
+
+    ProgramRun guest, host;
+    std::thread waiting = run("videochat-invited", guest);
+    // The host starts once the guest is in the lobby.
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (output("videochat-invited").find("state: ready") == std::string::npos &&
+           Clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::thread inviting = run("videochat-host", host);
+    inviting.join();
+    waiting.join();
+    stop = true;
+    service.join();
+
+    ASSERT_EQ(host.code, 0) << output("videochat-host");
+    ASSERT_EQ(guest.code, 0) << output("videochat-invited");
+    EXPECT_NE(output("videochat-invited").find("GlobalChatEventHandler:: room Music Night"),
+              std::string::npos);
 }
 
 }  // namespace

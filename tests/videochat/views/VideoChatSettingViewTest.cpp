@@ -151,6 +151,19 @@ TEST_F(SettingScreen, TheCameraListSelectsTheStoredNameAndWritesEveryChange) {
     EXPECT_EQ(prefs->get(WebcamHelper::PREF_VIDEODEVICE), "<b>Back</b>");
     v.WebcamDropdown->setValue(0);
     EXPECT_EQ(prefs->get(WebcamHelper::PREF_VIDEODEVICE), "Default");
+
+    // Thirty cameras: all listed after "Default", the stored last one chosen.
+    std::vector<std::string> many;
+    for (int n = 1; n <= 30; ++n) {
+        many.push_back("Camera " + std::to_string(n));
+    }
+    net->setVideoDevices(many);
+    prefs->set(WebcamHelper::PREF_VIDEODEVICE, "Camera 30");
+    auto& more = build("me", "");
+    more.Init();
+    ASSERT_EQ(more.WebcamDropdown->options().size(), 31U);
+    EXPECT_EQ(more.WebcamDropdown->options()[1], "Camera 1");
+    EXPECT_EQ(more.WebcamDropdown->value(), 30);
 }
 
 TEST_F(SettingScreen, WithNoCameraChoiceOnlyDefaultIsShownAndNothingOpens) {

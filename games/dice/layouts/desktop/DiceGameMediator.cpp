@@ -56,7 +56,9 @@ void DiceGameMediator::onRegister() {
     listen(d, DiceEvent::EVENT_USER_WIN, [this](const WinItem& win) { view().UserWin(win); });
     listen(d, ioc::EventKeyView(DiceEvent::ERROR_MESSAGE.name()), [this](const ioc::Event& e) {
         const auto* text = e.dataAs<std::string>();
-        view().ErrorMessage(text != nullptr ? *text : std::string());
+        const std::string line = text != nullptr ? *text : std::string();
+        log::info("DiceMediator:: error_message " + line);
+        view().ErrorMessage(line);
     });
     v.init();
 }

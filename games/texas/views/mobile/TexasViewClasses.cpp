@@ -11,6 +11,7 @@
 #include "common/context/ModuleContext.h"
 #include "common/format/PictureHelperClasses.h"
 #include "games/texas/TexasHoldemContext.h"
+#include "games/texas/views/extras/TexasExtrasClasses.h"
 #include "games/texas/views/mobile/MobileTexasMainMediator.h"
 #include "games/texas/views/mobile/MobileTexasMainView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
@@ -153,6 +154,7 @@ void RegisterTexasViewClasses(ui::ClassRegistry& registry) {
     registerSeat(registry);
     registerChips(registry);
     registerTable(registry);
+    RegisterTexasExtrasClasses(registry);
 }
 
 void InstallTexasViews(common::ClientSetup& setup) {

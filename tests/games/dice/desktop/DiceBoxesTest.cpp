@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "games/dice/DiceEvent.h"
+#include "games/dice/layouts/desktop/DiceGameView.h"
 #include "games/dice/layouts/desktop/DiceItemManagerView.h"
 #include "games/dice/models/IDiceBetMoveHistoryModel.h"
 #include "tests/games/dice/desktop/DesktopTableFixture.h"
@@ -133,13 +135,28 @@ TEST(DiceItemManagerView, CoversFollowTheStateAndBordersOnlyTheOwnStakes) {
     EXPECT_EQ(g.coveredBoxes(), (std::vector<int>{1, 7}));
 }
 
+// The server's announcement of a bet (160) or a move (161) by `user`.
+constexpr const char* kMe = R"({"UserKey": "me", "UserName": "Me", "Credit": 4000})";
+void announce(common::ModuleContextView& room, std::uint8_t code, const std::string& what,
+              const char* user = kMe) {
+    net::ParameterTable table;
+    const std::string dealer = R"({"Credit": 900})";
+    table.set(112, net::Value(dealer));
+    table.set(113, net::Value(dealer));
+    table.set(code == 160 ? 103 : 104, net::Value(what));
+    table.set(115, net::Value(std::string(user)));
+    room.Dispatcher().dispatch(std::int32_t{code}, common::testing::pushed(code, std::move(table)));
+}
+
 TEST(DiceItemManagerView, AGroupMadeMidGameShowsThisRoomsOwnBetsAndMoveTargetsOnly) {
     DesktopRoom t("D1");
     t.own("me");
     auto history = t.model<IDiceBetMoveHistoryModel>();
-    // The room's handlers fill the room's list: its own bet event handler here.
-    history->AddBet(std::make_shared<BetItem>(BetItem{"Me", "me", 5000, 4, 10, 500}));
-    history->AddMove(std::make_shared<MoveItem>(MoveItem{"Me", "me", 5000, 100, 200, 3, 8}));
+    // The room's handlers fill the list the group reads.
+    announce(t.room, 160, R"({"UserKey": "me", "BetOn": 4, "Amount": 500})");
+    announce(t.room, 161, R"({"UserKey": "me", "MoveFrom": 3, "MoveTo": 8, "Amount": 200})");
+    ASSERT_EQ(history->BetList().size(), 1u);
+    ASSERT_EQ(history->MoveList().size(), 1u);
     Group g(t);
     EXPECT_TRUE(g.bordered(4));
     EXPECT_TRUE(g.bordered(8));
@@ -152,6 +169,52 @@ TEST(DiceItemManagerView, AGroupMadeMidGameShowsThisRoomsOwnBetsAndMoveTargetsOn
     for (int code = 1; code <= 8; ++code) {
         EXPECT_FALSE(other.bordered(code)) << code;
     }
+}
+
+// A view switch destroys the old screens at the frame's end and makes the new
+// ones later: the game goes on meanwhile, and the new screens draw the models.
+TEST(DiceItemManagerView, EventsWhileTheScreensAreReplacedLeaveTheNewOnesDrawnFromTheModels) {
+    DesktopRoom t;
+    t.own("me");
+    t.credit(5000);
+    auto table = [&t] {
+        return &t.screen<DiceGameView>([](engine::GameObject& o, DiceGameView& v) {
+            v.dealButton = &labelledButton(o, "Deal");
+            v.betButton = &labelledButton(o, "Bet");
+            v.CenterMessageText = &o.createChild("Line").addComponent<ui::Text>();
+        });
+    };
+    auto* old = table();
+    auto group = std::make_unique<Group>(t);
+    t.state(3);
+    auto& d = t.room.Dispatcher();
+    auto game = [&](int box, std::int32_t state) {
+        announce(t.room, 160,
+                 R"({"UserKey": "me", "BetOn": )" + std::to_string(box) + R"(, "Amount": 500})");
+        announce(t.room, 160, R"({"UserKey": "u-mia", "BetOn": 6, "Amount": 900})",
+                 R"({"UserKey": "u-mia", "UserName": "Mia", "Credit": 5000})");
+        d.dispatch(ioc::EventKeyView("error_message"));
+        t.dice(2, 2, 6);
+        t.state(state);
+    };
+    t.s.scene.destroy(old->gameObject());
+    t.s.scene.destroy(group->view->gameObject());
+    game(4, 5);
+    t.s.frame();
+    group.reset();
+    // No screens at all for a moment.
+    game(5, 8);
+    old = table();
+    Group fresh(t);
+    EXPECT_EQ(old->CenterMessageText->text(), "Draw Done: 2 2 6 Small");
+    EXPECT_FALSE(old->dealButton->gameObject().activeSelf());
+    EXPECT_EQ(labelOf(old->betButton.get()), "Bet 8");
+    EXPECT_EQ(fresh.coveredBoxes(), (std::vector<int>{2, 6, 7}));
+    EXPECT_TRUE(fresh.bordered(4));
+    EXPECT_TRUE(fresh.bordered(5));
+    EXPECT_FALSE(fresh.bordered(6));
+    EXPECT_EQ(fresh.amount(4), "$500");
+    EXPECT_EQ(fresh.amount(6), "$1800");
 }
 
 TEST(DiceItemView, ABoxTheSnapshotDidNotAddShowsNoAmountUntilItsFirstUpdate) {

@@ -10,6 +10,7 @@
 #include "games/dice/layouts/desktop/DiceMessageBoardView.h"
 #include "games/dice/layouts/desktop/DiceRollView.h"
 #include "games/dice/layouts/desktop/HistoryCellView.h"
+#include "games/dice/layouts/desktop/MessageCellView.h"
 #include "games/dice/models/IDiceDealerModel.h"
 #include "games/dice/models/IDiceHistoryModel.h"
 #include "games/dice/models/IDiceMessageModel.h"
@@ -121,6 +122,22 @@ TEST(DiceRollView, HiddenOnEntryThenStoppedInOrderKeptThroughTheSettlement) {
     EXPECT_TRUE(same(roll.die(1)->gameObject().rotation(), before));
 }
 
+// A recycling list 400 units tall under o, its rows in "Content".
+ui::Scroller& listUnder(engine::GameObject& o) {
+    auto& list = o.createChild("List");
+    ui::RectTransform::of(list).setSizeDelta({200, 400});
+    auto& area = list.addComponent<ui::ScrollArea>();
+    auto& content = list.createChild("Content");
+    ui::RectTransform& box = ui::RectTransform::of(content);
+    box.setAnchorMin({0, 1});
+    box.setAnchorMax({1, 1});
+    box.setPivot({0.5f, 1});
+    box.setSizeDelta({0, 0});
+    area.setContent(&box);
+    area.setInertia(false);
+    return list.addComponent<ui::Scroller>();
+}
+
 struct HistoryScreen {
     std::shared_ptr<AllPictures> packs = std::make_shared<AllPictures>();
     DiceHistoryView* view = nullptr;
@@ -130,18 +147,7 @@ struct HistoryScreen {
         in.bindValue<common::IAssetBundleModel>(packs);
         in.bindValue<ui::SpriteSource>(std::make_shared<NamedSprites>());
         view = &t.screen<DiceHistoryView>([](engine::GameObject& o, DiceHistoryView& v) {
-            auto& list = o.createChild("List");
-            ui::RectTransform::of(list).setSizeDelta({200, 400});
-            auto& area = list.addComponent<ui::ScrollArea>();
-            auto& content = list.createChild("Content");
-            ui::RectTransform& box = ui::RectTransform::of(content);
-            box.setAnchorMin({0, 1});
-            box.setAnchorMax({1, 1});
-            box.setPivot({0.5f, 1});
-            box.setSizeDelta({0, 0});
-            area.setContent(&box);
-            area.setInertia(false);
-            v.myScroller = &list.addComponent<ui::Scroller>();
+            v.myScroller = &listUnder(o);
             auto& cell = o.createChild("Cell");
             ui::RectTransform::of(cell).setSizeDelta({200, 50});
             auto& c = cell.addComponent<HistoryCellView>();
@@ -191,14 +197,31 @@ TEST(DiceMessageBoardView, ShowsTheActivityRowsInOrderAndReloadsOnClear) {
     DesktopRoom t;
     auto& rows = *t.model<IDiceMessageModel>();
     rows.AddAll(DiceActivityItemData(1, "first"));
-    auto& board = t.screen<DiceMessageBoardView>();
+    auto& board =
+        t.screen<DiceMessageBoardView>([](engine::GameObject& o, DiceMessageBoardView& v) {
+            v.myScroller = &listUnder(o);
+            auto& cell = o.createChild("Cell");
+            ui::RectTransform::of(cell).setSizeDelta({200, DiceMessageBoardView::kRowSize});
+            cell.addComponent<MessageCellView>().message = &cell.addComponent<ui::Text>();
+            v.MessageCellViewPrefab = &cell;
+        });
     EXPECT_EQ(board.messages, std::vector<std::string>{"first"});
     rows.AddAll(DiceActivityItemData(1, "second"));
     EXPECT_EQ(board.messages, (std::vector<std::string>{"first", "second"}));
     rows.AddMy(DiceActivityItemData(1, "mine"));
     EXPECT_EQ(board.messages.size(), 2u);
+    // A full board scrolled down, then cleared: empty and back at its start.
+    for (int i = 0; i < 20; ++i) {
+        rows.AddAll(DiceActivityItemData(1, "row " + std::to_string(i)));
+    }
+    t.s.frame();
+    board.myScroller->setScrollPosition(300);
+    t.s.frame();
+    ASSERT_GT(board.myScroller->scrollPosition(), 0);
     rows.RemoveAll();
+    t.s.frame();
     EXPECT_TRUE(board.messages.empty());
+    EXPECT_EQ(board.myScroller->scrollPosition(), 0);
 }
 
 }  // namespace

@@ -309,6 +309,9 @@ TEST_F(TableMediatorTest, TheRoomsEventsReachTheTable) {
          [&] { return on(view.CoverBottom); }},
         {"chat", [&] { d.dispatch(common::RoomChatEvent::RECEIVE_CHAT, protocol::ChatItem{}); },
          [] { return true; }},
+        {"shield of another type",
+         [&] { d.dispatch(ioc::EventKeyView("shield_success"), std::string("12")); },
+         [&] { return !on(view.HighLightCard[0]) && !on(view.HighLightCard[1]); }},
         {"shield",
          [&] {
              d.dispatch(TexasHoldemShieldHandler::SHIELD_SUCCESS, protocol::texas::ShieldItem{12});
@@ -323,7 +326,7 @@ TEST_F(TableMediatorTest, TheRoomsEventsReachTheTable) {
          },
          [&] { return other->GenderKey() == "female"; }},
     };
-    EXPECT_EQ(rows.size(), 42U);
+    EXPECT_EQ(rows.size(), 43U);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sent.clear();

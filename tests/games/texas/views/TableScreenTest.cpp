@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "games/texas/models/ManagerPlayerModel.h"
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
+#include "games/texas/models/TexasProgressiveModel.h"
+#include "games/texas/views/extras/MobileTexasExtensionView.h"
+#include "games/texas/views/extras/MobileTexasProgressiveView.h"
 #include "games/texas/views/mobile/MobileTexasChipView.h"
 #include "games/texas/views/mobile/MobileTexasMainView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
@@ -103,6 +107,7 @@ struct TexasTableScreen : ::testing::Test {
 
     void shoot(const std::string& file) {
         render::SceneRenderer renderer(*surface, *fonts);
+        renderer.setSpriteSource(sprites.get());
         renderer.fitCanvases(scene);
         renderer.render(scene);
         ::quorva::testing::writePicture(std::filesystem::path(QUORVA_PACK_DIR) / "../.." / file,
@@ -310,6 +315,84 @@ TEST_F(TexasTableScreen, ShowdownShowsTheWinnerTheHandNameAndTheWinningCards) {
     EXPECT_EQ(view->ImgRankCard->sprite()->name, "rank/flush");
     EXPECT_TRUE(view->PlayersDict.at(6)->WinObj->activeSelf());
     shoot("texas_showdown.png");
+}
+
+// Gift figures from the common pack's skeleton files.
+class PackSpine : public common::ISpineModel {
+  public:
+    void Init() override {}
+    common::SkeletonDataPtr GetSkelDataAsset(const std::string& name) override {
+        std::ifstream in(kSource / "content/packs/common/skeletons" /
+                         (name + "_SkeletonData.json"));
+        if (!in) {
+            return std::nullopt;
+        }
+        auto bytes = std::make_shared<assets::Bytes>(std::istreambuf_iterator<char>(in),
+                                                     std::istreambuf_iterator<char>());
+        return assets::SkeletonData{name + "_SkeletonData", "json", std::move(bytes)};
+    }
+    common::SpritePtr GetSpriteStayGift(const std::string&) override { return nullptr; }
+    std::map<std::string, assets::SkeletonData>& SkeltDataAssetDict() override { return dict_; }
+
+  private:
+    std::map<std::string, assets::SkeletonData> dict_;
+};
+
+// The player panel about another player in the turn (the peek open) and the
+// jackpot panel, both open over the table.
+TEST_F(TexasTableScreen, ThePlayerPanelAndTheJackpotPanelAreDrawnOpen) {
+    open(1280, 720);
+    engine::GameObject& made = make("MobileTexasMainPrefab");
+    auto* panel = made.getComponentInChildren<MobileTexasExtensionView>(true);
+    auto* jackpot = made.getComponentInChildren<MobileTexasProgressiveView>(true);
+    ASSERT_TRUE(panel != nullptr && jackpot != nullptr);
+    auto players = std::make_shared<ManagerPlayerModel>();
+    for (const auto& [key, pos] : {std::pair{"me", 0}, std::pair{"u-4", 8}}) {
+        auto p = std::make_shared<TexasHoldemPlayerModel>();
+        p->UserKey(key);
+        p->Username(key);
+        p->PosOnServer(pos);
+        p->PosOnClient(pos);
+        p->IsOnGame(true);
+        players->PlayerSitdown(p);
+    }
+    auto table = std::make_shared<TexasHoldemTableModel>();
+    table->TableState(4);
+    auto gifts = std::make_shared<TexasExtensionModel>();
+    const auto gift = [](const char* id, std::int64_t price, bool vip) {
+        protocol::texas::TexasGiftItem g;
+        g.GiftID = id;
+        g.Price = price;
+        g.VipOnly = vip;
+        return g;
+    };
+    gifts->QuickGiftList({gift("gift_heart", 500, false), gift("Poison", 1500, false)});
+    gifts->StayGiftList({gift("gift_rose", 2000, false)});
+    gifts->VipGiftList({gift("vip_crown", 1000000, true)});
+    gifts->UserKey("u-4");
+    gifts->UserName("Theo");
+    panel->GiftModel = std::shared_ptr<ITexasExtensionModel>(gifts);
+    panel->UserModel = std::shared_ptr<common::IMainUserModel>(std::make_shared<Me>());
+    panel->TableModel = std::shared_ptr<ITexasHoldemTableModel>(table);
+    panel->ManagerPlayerModel = std::shared_ptr<IManagerPlayerModel>(players);
+    panel->SpineModel = std::shared_ptr<common::ISpineModel>(std::make_shared<PackSpine>());
+    engine::runFrames(scene, clock, 1.0 / 60, 2);
+    panel->Init();
+    panel->UpdateData();
+    EXPECT_TRUE(panel->BtnEye->gameObject().activeSelf());
+    EXPECT_TRUE(panel->BtnEye->interactable());
+    EXPECT_EQ(panel->QuickGiftScroll->content()->gameObject().childCount(), 2U);
+    auto progressive = std::make_shared<TexasProgressiveModel>();
+    protocol::texas::TexasProgressiveItem item;
+    item.Prize = 1262500;
+    item.LastWinName = "Theo";
+    progressive->Item(item);
+    jackpot->texasProgressiveModel = progressive;
+    jackpot->Init();
+    jackpot->OpenClick();
+    engine::runFrames(scene, clock, 0.1, 20);
+    EXPECT_EQ(jackpot->PrizeText->txt->text(), "1,262,500");
+    shoot("texas_panels.png");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -154,6 +155,43 @@ TEST(LobbyScenario, TheProfileUpdateReturnsTheAvatarTheRequestNamed) {
         EXPECT_EQ(user["AvatarItem"]["AvatarUrl"], row.avatar);
         EXPECT_EQ(user["UserKey"], "local-guest");
     }
+}
+
+// The dice round's player dealers: one in the room's user list with a
+// picture on the local configuration host, one who has left the room.
+TEST(LobbyScenario, TheDiceRoundsPlayerDealersAreOneInTheRoomAndOneGone) {
+    auto s = lobbyScenario();
+    ASSERT_TRUE(s);
+    const ParameterTable request{{0, Value(std::int32_t{4})}, {64, Value("dice-1a")}};
+    const auto* users = s->replyFor(69, request);
+    ASSERT_TRUE(users);
+    std::map<std::string, std::string> present;
+    for (const auto& u : jsonAt(build(users->parameters, request), 67)) {
+        present[u["UserKey"]] =
+            u.value("AvatarItem", nlohmann::json::object()).value("AvatarUrl", "");
+    }
+    const auto* round = s->replyFor(103, request);
+    ASSERT_TRUE(round);
+    std::set<std::string> dealers;
+    for (const auto& e : round->events) {
+        const auto dealer = jsonAt(build(e.parameters, request), 113);
+        if (dealer.is_object() && !dealer.value("Userkey", "").empty()) {
+            dealers.insert(dealer["Userkey"].get<std::string>());
+        }
+    }
+    int inRoom = 0, gone = 0;
+    for (const auto& key : dealers) {
+        SCOPED_TRACE(key);
+        const auto at = present.find(key);
+        if (at == present.end()) {
+            ++gone;
+            continue;
+        }
+        ++inRoom;
+        EXPECT_EQ(at->second.rfind("http://${CONFIG_HOST}/images/avatars/", 0), 0u) << at->second;
+    }
+    EXPECT_EQ(inRoom, 1);
+    EXPECT_EQ(gone, 1);
 }
 
 }  // namespace
