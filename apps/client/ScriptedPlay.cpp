@@ -315,6 +315,60 @@ std::vector<PlayStep> TexasHand() {
             Await("RoomTypeListPrefab")};
 }
 
+// The scripted hand of TexasHand at the desktop table.
+std::vector<PlayStep> TexasDesktopHand() {
+    using G = common::GameViewModel;
+    const auto table = G::GamePrefab;
+    const PlayStep step = AwaitEvent("event_step_info");
+    const PlayStep call = Click(table, "GroupBtnAction/BtnCheck");
+    const PlayStep raise = Click(table, "GroupBtnAction/BtnRaise");
+    return {Click(table, "BtnChangeView"),
+            Await(G::GameViewSwitcherPrefab),
+            Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
+            AwaitGone(G::GameViewSwitcherPrefab),
+            AwaitEvent("change_view"),
+            Await(table),
+            AwaitEvent("Response_TexasHoldemStatus"),
+            AwaitEvent("View_Player_SitDown"),
+            Click(table, "Seat0/BtnAvatar"),
+            Await(G::BuyInPrefab),
+            Click(G::BuyInPrefab, "Panel/BuyButton"),
+            AwaitGone(G::BuyInPrefab),
+            AwaitEvent("event_game_info"),
+            Click(table, "BtnStartGame"),
+            AwaitEvent("event_start_game"),
+            step,
+            step,
+            step,
+            Hold("1.5"),
+            Snapshot("preflop"),
+            call,
+            step,
+            step,
+            step,
+            step,
+            call,
+            step,
+            step,
+            step,
+            Click(table, "RaisePanel/BtnMin"),
+            raise,
+            AwaitEvent("Response_Bet_Error"),
+            call,
+            step,
+            step,
+            step,
+            Snapshot("turn"),
+            call,
+            step,
+            step,
+            step,
+            call,
+            AwaitEvent("event_caculating"),
+            Hold("1"),
+            Snapshot("")};
+}
+
 // The slot game's tile, the first room of its full list (of the second level's tab when
 // asked): the player's own machine, then the given steps. A spin's presentation has begun once the
 // server's pools follow its result ("slot_progressive_update"); the third automatic spin's result
@@ -1167,6 +1221,12 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
               AwaitEvent("View_Player_UpdateMoney"), Snapshot("seated"),
               Click(G::GamePrefab, "MoneyPanel/BtnStandUp"), AwaitEvent("View_Player_StandUp")})},
+        // Level one's scripted hand at the desktop table, the layout switched before the seat
+        // is taken; the picture is the showdown of the first pot.
+        {"texas-desktop-hand",
+         "Texas hold'em's first level at the desktop table: sit, buy in, start, the hand "
+         "through flop, turn and river to the showdown",
+         EnterTexasRoom("Panel/Scroll/Content/LevelTile[0]", TexasDesktopHand())},
         // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",

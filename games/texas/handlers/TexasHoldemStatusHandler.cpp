@@ -86,6 +86,7 @@ void TexasHoldemStatusHandler::apply(const protocol::texas::TexasHoldemStatus& s
     table.BigBlindIndex(s.BigBlindIndex);
     table.BigBlindValue(s.BigBlindValue);
     table.SmallBlindIndex(s.SmallBlindIndex);
+    table.RolesOnServer(false);  // shown as they stand: the status resets the numbering
     table.SmallBlindValue(s.BigBlindValue / 2);
     table.CenterCards(s.CenterCards);
     table.ChipPots(s.ChipPot);

@@ -22,6 +22,9 @@ class ITexasHoldemTableModel {
     QUORVA_ABSTRACT_PROPERTY(std::int32_t, DealerIndex)
     QUORVA_ABSTRACT_PROPERTY(std::int32_t, SmallBlindIndex)
     QUORVA_ABSTRACT_PROPERTY(std::int32_t, BigBlindIndex)
+    // The three role seats above are server seats from a start-of-hand event
+    // not yet converted to client seats.
+    QUORVA_ABSTRACT_PROPERTY(bool, RolesOnServer)
     QUORVA_ABSTRACT_PROPERTY(std::int64_t, SmallBlindValue)
     QUORVA_ABSTRACT_PROPERTY(std::int64_t, BigBlindValue)
     QUORVA_ABSTRACT_PROPERTY(std::optional<std::vector<std::int32_t>>, CenterCards)
@@ -50,6 +53,7 @@ class TexasHoldemTableModel : public ITexasHoldemTableModel {
     QUORVA_MODEL_PROPERTY(std::int32_t, DealerIndex, 0)
     QUORVA_MODEL_PROPERTY(std::int32_t, SmallBlindIndex, 0)
     QUORVA_MODEL_PROPERTY(std::int32_t, BigBlindIndex, 0)
+    QUORVA_MODEL_PROPERTY(bool, RolesOnServer, false)
     QUORVA_MODEL_PROPERTY(std::int64_t, SmallBlindValue, 0)
     QUORVA_MODEL_PROPERTY(std::int64_t, BigBlindValue, 0)
     QUORVA_MODEL_PROPERTY(std::optional<std::vector<std::int32_t>>, CenterCards)

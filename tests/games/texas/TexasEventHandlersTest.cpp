@@ -209,6 +209,7 @@ TEST(TexasTableEvents, BeforeTheFirstStatusOnlyTheUngatedEventsAct) {
     EXPECT_EQ(t.table()->DealerIndex(), 5);
     EXPECT_EQ(t.table()->BigBlindIndex(), 7);
     EXPECT_EQ(t.table()->TableState(), 2);
+    EXPECT_TRUE(t.table()->RolesOnServer()) << "server seats until a table converts them";
     t.push(123, params(110, R"({"CurrentPlayer": )" + player("me", 2, 10) + "}"));
     EXPECT_EQ(t.players()->CurrentPlayer(), "");
     t.push(129, params(114, R"({"Card1": 41, "Card2": 52})"));

@@ -14,6 +14,7 @@ void TexasHoldemStartGameEventHandler::Handle(const protocol::Event& pushed) {
     TableModel->DealerIndex(start->DealderIndex);
     TableModel->SmallBlindIndex(start->SmallBlindIndex);
     TableModel->BigBlindIndex(start->BigBlindIndex);
+    TableModel->RolesOnServer(true);
     TableModel->TableState(start->TableState);
     texasExtensionModel->Reset();
 }

@@ -418,12 +418,4 @@ void DefaultTexasHoldemMainView::UpdateCurrentRaiseValue(float t) {
 
 // --- game flow: filled with the chip view's part
 
-void DefaultTexasHoldemMainView::ResponseTexasStatus() {}
-void DefaultTexasHoldemMainView::EventGameInfo() {}
-void DefaultTexasHoldemMainView::EventStepInfo() {}
-void DefaultTexasHoldemMainView::EventUpdateMinBet() {}
-void DefaultTexasHoldemMainView::EventStartGame() {}
-void DefaultTexasHoldemMainView::EventFlipCard() {}
-void DefaultTexasHoldemMainView::EventCalculating() {}
-
 }  // namespace quorva::games::texas

@@ -57,6 +57,9 @@ class DefaultTexasHoldemMainView : public common::CloneableView<DefaultTexasHold
     static constexpr float kDealFlight = 0.3F;
     static constexpr float kDealGap = 0.1F;
     static constexpr float kReturnFlight = 0.2F;
+    static constexpr float kStartWait = 0.5F;
+    static constexpr float kDealPerSeat = 0.3F;
+    static constexpr float kPotSeconds = 1.5F;
 
     DefaultTexasHoldemMainView() = default;
     explicit DefaultTexasHoldemMainView(Look look) : look_(look) {}
@@ -126,14 +129,20 @@ class DefaultTexasHoldemMainView : public common::CloneableView<DefaultTexasHold
     void ReturnMiniCard(std::int32_t pos);
     void HideBigCard(std::int32_t pos);
 
-    // --- game flow (filled with the chip view's part)
+    // --- game flow
     void ResponseTexasStatus();
     void EventGameInfo();
+    void ShowGameState(std::int32_t gameState);
+    void ClearCardOnTable();
     void EventStepInfo();
     void EventUpdateMinBet();
+    engine::Routine StartGameThread();
     void EventStartGame();
     void EventFlipCard();
+    engine::Routine CalculatingThread();
     void EventCalculating();
+    // The text ShowGameState writes for a table state; empty for others.
+    static const char* GameStateText(std::int32_t gameState);
 
     // The deal order: IndexPlaying from fromPos on, then the seats before it
     // (from the first seat when fromPos is not among them).
@@ -202,6 +211,11 @@ class DefaultTexasHoldemMainView : public common::CloneableView<DefaultTexasHold
     void showSliderAt(std::int64_t amount);
     void wireControls();
     engine::Routine DealCardThread(std::vector<std::int32_t> order);
+    PlayerModelPtr own() const;
+    bool isOwn(const PlayerModelPtr& player) const;
+    void showHoleCards(const ITexasHoldemPlayerModel& player);
+    void gatherChips();
+    void openBoardPlace(std::size_t k);
 
     Look look_ = Look::Desktop;
     std::int64_t raiseLower_ = 0;
