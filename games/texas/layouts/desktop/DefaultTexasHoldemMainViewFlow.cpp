@@ -210,7 +210,7 @@ void DefaultTexasHoldemMainView::EventGameInfo() {
             break;
         case 4:
         case 5:
-            openBoardPlace(static_cast<std::size_t>(state));
+            openBoardPlace(static_cast<std::size_t>(state - 1));
             gatherChips();
             autoUnlessFolded();
             break;

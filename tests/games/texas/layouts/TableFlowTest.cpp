@@ -135,6 +135,20 @@ TEST_F(TableFlowTest, GameInfoByState) {
     EXPECT_TRUE(on(v.GroupBtnAuto));
 }
 
+// The turn opens the fourth place and the river the fifth.
+TEST_F(TableFlowTest, TurnAndRiverOpenTheFourthAndFifthPlaces) {
+    table->CenterCards(std::vector<std::int32_t>{11, 22, 33, 44, 51});
+    table->TableState(4);
+    v.EventGameInfo();
+    run(0.3);
+    EXPECT_EQ(board(3), 44);
+    EXPECT_EQ(board(4), 0);
+    table->TableState(5);
+    v.EventGameInfo();
+    run(0.3);
+    EXPECT_EQ(board(4), 51);
+}
+
 // A short board opens what it holds and logs; the turn of a three-card board
 // opens nothing.
 TEST_F(TableFlowTest, BoardsOfOtherLengthsOpenWhatTheyHold) {
