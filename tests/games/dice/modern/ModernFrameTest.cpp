@@ -252,10 +252,11 @@ TEST(ModernDiceGameView, TheDealAsksForTheBuyInBelowTheRequiredCredit) {
 }
 
 TEST(ModernDiceGameView, CloseLeavesTheRoomAndRemovalUnhooksTheFrame) {
+    // Outlives the room: the room's own destruction dispatches "context_destroy".
+    int destroyed = 0;
     ModernRoom t;
     auto& v = frame(t);
     common::testing::Logged logged;
-    int destroyed = 0;
     t.room.Dispatcher().addListener("context_destroy", [&] { ++destroyed; });
     t.s.scene.destroyImmediate(v.gameObject());
     EXPECT_TRUE(logged.has(log::Level::Info, "DiceMediator OnRemove"));
