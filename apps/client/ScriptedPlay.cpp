@@ -315,58 +315,78 @@ std::vector<PlayStep> TexasHand() {
             Await("RoomTypeListPrefab")};
 }
 
-// The scripted hand of TexasHand at the desktop table.
+// The layout button on `screen` (the phone table's own, the desktop table's
+// frame) and the switcher's cell at `cell`, to the new table's status.
+std::vector<PlayStep> SwitchTexasTable(std::string_view screen, std::string_view cell) {
+    using G = common::GameViewModel;
+    return {Click(screen, "BtnChangeView"),
+            Await(G::GameViewSwitcherPrefab),
+            Click(G::GameViewSwitcherPrefab, cell),
+            AwaitGone(G::GameViewSwitcherPrefab),
+            AwaitEvent("change_view"),
+            Await(G::GamePrefab),
+            AwaitEvent("Response_TexasHoldemStatus")};
+}
+
+// The third level's scripted hand at the desktop table, from server seat 3: the
+// blinds and the deal, a raise set with the max button and then the slider, a
+// call, check-fold chosen once on the flop, a switch to the phone table and
+// back while another player thinks, a call, checks on the turn and the river,
+// and the showdown (the main pot's picture, then the play's screenshot: the side
+// pot's two winners), then Leave.
 std::vector<PlayStep> TexasDesktopHand() {
     using G = common::GameViewModel;
     const auto table = G::GamePrefab;
     const PlayStep step = AwaitEvent("event_step_info");
+    const PlayStep state = AwaitEvent("event_game_info");
     const PlayStep call = Click(table, "GroupBtnAction/BtnCheck");
     const PlayStep raise = Click(table, "GroupBtnAction/BtnRaise");
-    return {Click(table, "BtnChangeView"),
-            Await(G::GameViewSwitcherPrefab),
-            Click(G::GameViewSwitcherPrefab, "Panel/List/Content/GameViewCell[1]"),
-            AwaitGone(G::GameViewSwitcherPrefab),
-            AwaitEvent("change_view"),
-            Await(table),
-            AwaitEvent("Response_TexasHoldemStatus"),
-            AwaitEvent("View_Player_SitDown"),
-            Click(table, "Seat0/BtnAvatar"),
-            Await(G::BuyInPrefab),
-            Click(G::BuyInPrefab, "Panel/BuyButton"),
-            AwaitGone(G::BuyInPrefab),
-            AwaitEvent("event_game_info"),
-            Click(table, "BtnStartGame"),
-            AwaitEvent("event_start_game"),
-            step,
-            step,
-            step,
-            Hold("1.5"),
-            Snapshot("preflop"),
-            call,
-            step,
-            step,
-            step,
-            step,
-            call,
-            step,
-            step,
-            step,
-            Click(table, "RaisePanel/BtnMin"),
-            raise,
-            AwaitEvent("Response_Bet_Error"),
-            call,
-            step,
-            step,
-            step,
-            Snapshot("turn"),
-            call,
-            step,
-            step,
-            step,
-            call,
-            AwaitEvent("event_caculating"),
-            Hold("1"),
-            Snapshot("")};
+    const auto phone = SwitchTexasTable(G::RoomFramePrefab, "Panel/List/Content/GameViewCell[0]");
+    const auto desktop = SwitchTexasTable(table, "Panel/List/Content/GameViewCell[1]");
+    // The next street opens, DeReDe acts, then the own check.
+    const std::vector<PlayStep> street{state, step, step, call};
+    return Steps({desktop,
+                  {Click(table, "Seat3/BtnAvatar"),
+                   Await(G::BuyInPrefab),
+                   Click(G::BuyInPrefab, "Panel/BuyButton"),
+                   AwaitGone(G::BuyInPrefab),
+                   state,
+                   Click(table, "BtnStartGame"),
+                   AwaitEvent("event_start_game"),
+                   step,
+                   step,
+                   step,
+                   step,
+                   Hold("0.5"),
+                   Snapshot("preflop"),
+                   Click(table, "RaisePanel/BtnMax"),
+                   Click(table, "RaisePanel/RaiseSlider"),
+                   raise,
+                   step,
+                   step,
+                   step,
+                   step,
+                   Snapshot("reraised"),
+                   call,
+                   step,
+                   state,
+                   step,
+                   Click(table, "GroupBtnAuto/BtnCheckFold"),
+                   step,
+                   step,
+                   step,
+                   Hold("0.5"),
+                   Snapshot("flop")},
+                  phone,
+                  {Hold("0.5"), Snapshot("phone")},
+                  desktop,
+                  {Hold("0.5"), Snapshot("switched"), step, call, step},
+                  street,
+                  {step, step},
+                  street,
+                  {step, step, state, AwaitEvent("event_caculating"), Snapshot("main-pot"),
+                   Snapshot(""), state, state, Click(G::MobileRoomLeave, "Panel/BtnX"),
+                   AwaitEvent("ROOM_STOP"), Await("RoomTypeListPrefab")}});
 }
 
 // The slot game's tile, the first room of its full list (of the second level's tab when
@@ -1221,12 +1241,10 @@ const std::vector<Play>& ScriptedPlay::Plays() {
               Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
               AwaitEvent("View_Player_UpdateMoney"), Snapshot("seated"),
               Click(G::GamePrefab, "MoneyPanel/BtnStandUp"), AwaitEvent("View_Player_StandUp")})},
-        // Level one's scripted hand at the desktop table, the layout switched before the seat
-        // is taken; the picture is the showdown of the first pot.
         {"texas-desktop-hand",
-         "Texas hold'em's first level at the desktop table: sit, buy in, start, the hand "
-         "through flop, turn and river to the showdown",
-         EnterTexasRoom("Panel/Scroll/Content/LevelTile[0]", TexasDesktopHand())},
+         "Texas hold'em's third level at the desktop table: sit at seat 3, buy in, start, a "
+         "slider raise, a call, check-fold, a layout switch mid-hand, the showdown of two pots",
+         EnterTexasRoom("Panel/Scroll/Content/LevelTile[2]", TexasDesktopHand())},
         // The stage follows the scenario: 161, 162, 163, 160 after the status reply.
         {"videochat-room",
          "the video chat tile's full list, a room: the stage follows the script, then Leave",

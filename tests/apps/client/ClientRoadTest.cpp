@@ -171,6 +171,24 @@ struct RunLog {
     }
 };
 
+// The tail of each line holding `mark`, in order (a table state per line).
+std::vector<std::string> tailsAfter(const RunLog& log, std::string_view mark) {
+    std::vector<std::string> tails;
+    for (const auto& line : log.lines) {
+        if (const auto at = line.find(mark); at != std::string::npos) {
+            tails.push_back(line.substr(at + mark.size()));
+        }
+    }
+    return tails;
+}
+
+// A Texas hold'em bet request as "BetType amount".
+std::string texasBet(const devserver::ReceivedRequest& r) {
+    const auto bet = nlohmann::json::parse(r.request.parameters.text(100).value_or("{}"));
+    return std::to_string(bet.value("BetType", -1)) + " " +
+           std::to_string(bet.value("amount", std::int64_t{-1}));
+}
+
 // The room-list play against the local servers: the module loads with the
 // lobby, its tiles show the scenario's games, a tap asks once for the rooms,
 // both parts arrive and the controller names the room screen of its table.
@@ -546,9 +564,7 @@ TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
         }
         asked.push_back(std::to_string(code));
         if (code == 100) {
-            const auto bet = nlohmann::json::parse(r.request.parameters.text(100).value_or("{}"));
-            bets.push_back(std::to_string(bet.value("BetType", -1)) + " " +
-                           std::to_string(bet.value("amount", -1)));
+            bets.push_back(texasBet(r));
         }
     }
     // The room road (the list, the quick join, the room's status, the join, its
@@ -560,14 +576,8 @@ TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
     EXPECT_EQ(bets,
               (std::vector<std::string>{"1 400", "1 0", "1 5600", "1 5400", "1 9000", "1 0"}));
 
-    std::vector<std::string> states;
-    const std::string mark = "TexasHoldemGameInfoEventHandler:: ";
-    for (const auto& line : log.lines) {
-        if (const auto at = line.find(mark); at != std::string::npos) {
-            states.push_back(line.substr(at + mark.size()));
-        }
-    }
-    EXPECT_EQ(states, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "0"}));
+    EXPECT_EQ(tailsAfter(log, "TexasHoldemGameInfoEventHandler:: "),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "0"}));
 
     const auto sat = log.at("__TexasHoldemSitDownEventHandler");
     const auto bought = log.at("-TexasHoldemBuyInEventHandler:: Event Code::121", sat);
@@ -618,6 +628,68 @@ TEST(ClientRoad, TheTexasDesktopPlaySitsBuysInAndStandsUpAtTheDesktopTable) {
     EXPECT_LT(table, log.lines.size());
     EXPECT_EQ(log.count("TexasTableMediation::"), 0) << "no payload was refused";
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby-seated.png"), 0u);
+}
+
+// Texas hold'em's third level at the desktop table, from server seat 3 to the
+// showdown: the sit at seat 3, each bet as pressed (the slider's amount exact
+// above float precision), the table states in order, and the switch to the
+// phone table and back on the flop redrawing the seats, a bet, both pots and
+// the board from the status the switch asks.
+TEST(ClientRoad, TheTexasDesktopHandPlayPlaysTheHandFromSeatThreeToTheShowdown) {
+    TempDir dir;
+    RunLog log;
+    ClientApp app(optionsFor(dir, {"--play", "texas-desktop-hand", "--verbose"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    std::vector<std::string> asked;
+    std::vector<std::string> bets;
+    std::vector<std::string> seats;
+    for (const auto& r : app.Servers().gameRequests()) {
+        if (r.request.parameters.text(0) != "8") {
+            continue;
+        }
+        const auto code = r.request.code;
+        asked.push_back(std::to_string(code));
+        if (code == 100) {
+            bets.push_back(texasBet(r));
+        } else if (code == 105) {
+            const auto item = nlohmann::json::parse(r.request.parameters.text(108).value_or("{}"));
+            seats.push_back(item.at("sisDownInfo").at("Index").dump());
+        }
+    }
+    // The phone table's status, the desktop table's, the sit, buy-in and start,
+    // three bets, the phone table's and the desktop table's status on the flop,
+    // three more bets, then the leave.
+    EXPECT_EQ(asked, (std::vector<std::string>{"66", "77", "70", "64", "69", "101", "101", "105",
+                                               "71", "104", "100", "100", "100", "101", "101",
+                                               "100", "100", "100", "65"}));
+    EXPECT_EQ(seats, (std::vector<std::string>{"3"}));
+    // The slider at the middle of its track from 1,050 to 49,999,800, the call
+    // of 5,000,000, check-fold's check, the call of 1,000,000, two checks.
+    static_assert(25'000'425 > (1 << 24));
+    EXPECT_EQ(bets, (std::vector<std::string>{"1 25000425", "1 5000000", "1 0", "1 1000000", "1 0",
+                                              "1 0"}));
+
+    EXPECT_EQ(tailsAfter(log, "TexasHoldemGameInfoEventHandler:: "),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "0"}));
+
+    const auto flop = log.at("TexasHoldemGameInfoEventHandler:: 3");
+    const auto phone = log.at("Url:: MobileTexasMainPrefab", flop);
+    const auto desktop = log.at("Register::DefaultTexasHoldemMainView", phone);
+    const auto redrawn = log.at(
+        "DefaultTexasHoldemMainView:: status drawn: state 3, 4 seats, 1 bets, 2 pots, 3 board "
+        "cards",
+        desktop);
+    const auto called = log.at("REQUEST BET:: Amount: 1000000BetType: 1", redrawn);
+    const auto results = log.at("-TexasHoldemCalculatingEventHandler:: Event Code::126", called);
+    EXPECT_LT(results, log.lines.size());
+    EXPECT_EQ(log.count("a hand starts with no new role seats"), 0);
+    EXPECT_EQ(log.count("TexasTableMediation::"), 0) << "no payload was refused";
+    EXPECT_EQ(log.count("TexasHoldemStepInfoEventHandler:: dropped"), 0);
+    for (const char* picture :
+         {"lobby-preflop.png", "lobby-reraised.png", "lobby-flop.png", "lobby-phone.png",
+          "lobby-switched.png", "lobby-main-pot.png", "lobby.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
+    }
 }
 
 // With --platform browser a Texas hold'em room opens at the desktop table.

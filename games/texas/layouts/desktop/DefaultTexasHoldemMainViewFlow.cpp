@@ -96,11 +96,14 @@ void DefaultTexasHoldemMainView::ResponseTexasStatus() {
     }
     const std::int32_t state = table->TableState();
     auto* chips = chipView.get();
+    std::size_t seated = 0;
+    std::size_t bets = 0;
     for (const auto& [key, p] : players->DicPlayers()) {
         auto* s = p ? seat(p->PosOnClient()) : nullptr;
         if (s == nullptr) {
             continue;
         }
+        ++seated;
         s->ShowAvatar(p->AvatarKey());
         s->ShowInfo(p->Username(), p->Credit());
         if (drawsSeatStates(state)) {
@@ -108,6 +111,7 @@ void DefaultTexasHoldemMainView::ResponseTexasStatus() {
         }
         if (chips != nullptr && p->CurrentBet() != 0) {
             chips->BetOrRaise(p->PosOnClient(), p->CurrentBet(), p->CurrentBet());
+            ++bets;
         }
         if (p->IsOnGame()) {
             s->ShowMiniCard();
@@ -123,18 +127,24 @@ void DefaultTexasHoldemMainView::ResponseTexasStatus() {
         ShowBtnStandUp();
         UpdateBalance(me->Credit());
     }
-    if (!drawsTable(state)) {
-        return;
+    std::size_t pots = 0;
+    std::size_t board = 0;
+    if (drawsTable(state)) {
+        SetRoleDealer(table->DealerIndex());
+        SetRoleBigBlind(table->BigBlindIndex());
+        SetRoleSmallBlind(table->SmallBlindIndex());
+        if (chips != nullptr && table->ChipPots()) {
+            chips->SetUpChipAtCenter(*table->ChipPots());
+            pots = table->ChipPots()->size();
+        }
+        if (table->CenterCards()) {
+            ShowCenterCard_NoEffect(*table->CenterCards());
+            board = table->CenterCards()->size();
+        }
     }
-    SetRoleDealer(table->DealerIndex());
-    SetRoleBigBlind(table->BigBlindIndex());
-    SetRoleSmallBlind(table->SmallBlindIndex());
-    if (chips != nullptr && table->ChipPots()) {
-        chips->SetUpChipAtCenter(*table->ChipPots());
-    }
-    if (table->CenterCards()) {
-        ShowCenterCard_NoEffect(*table->CenterCards());
-    }
+    log::info("DefaultTexasHoldemMainView:: status drawn: state " + std::to_string(state) + ", " +
+              std::to_string(seated) + " seats, " + std::to_string(bets) + " bets, " +
+              std::to_string(pots) + " pots, " + std::to_string(board) + " board cards");
 }
 
 void DefaultTexasHoldemMainView::gatherChips() {
