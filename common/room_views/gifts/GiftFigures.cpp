@@ -57,7 +57,6 @@ void GiftFigures::Throw(anim::SkeletonGraphic& figure,
                         engine::Vector3 from, engine::Vector3 to, tween::Tweener& tweens) {
     auto& object = figure.gameObject();
     object.setActive(true);
-    object.setLocalScale(engine::Vector3::one());
     figure.setSkeletonData(std::move(data));
     figure.initialize(true);
     if (auto* state = figure.state(); state != nullptr && onEvent) {

@@ -40,7 +40,7 @@ class GiftFigures {
     static std::shared_ptr<const anim::SkeletonData> Skeleton(ISpineModel* spine,
                                                               const std::string& giftId);
 
-    // The throw: the figure shows at `from` with the gift's data, plays
+    // The throw: the figure shows at `from`, at its own scale, with the gift's data, plays
     // "throw" looping and moves to `to` in one second.
     static void Throw(anim::SkeletonGraphic& figure, std::shared_ptr<const anim::SkeletonData> data,
                       const EventHandler& onEvent, engine::Vector3 from, engine::Vector3 to,

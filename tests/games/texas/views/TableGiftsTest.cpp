@@ -276,6 +276,26 @@ TEST_F(TableGiftsTest, AQuickGiftFliesToEachSeatedReceiverAndBlursThem) {
     EXPECT_EQ(flying(quick.QuickGiftUse), 0) << "no gift id, sender or receivers: ignored";
 }
 
+// A figure landing on a seat keeps the template's small scale, as the panel's
+// figures do, so it does not cover the seat's credit label; a pooled figure too.
+TEST_F(TableGiftsTest, FiguresFlyAtTheTemplatesScale) {
+    const float panelScale = 0.3F;
+    ASSERT_LE(quick.QuickGiftItem->gameObject().localScale().x, panelScale);
+    ASSERT_LE(gifts.QuickGiftItem->gameObject().localScale().x, panelScale);
+    for (int round = 0; round < 2; ++round) {
+        quick.ShowGift(inGame("heart", GiftType::Stay, "a", {"b"}));
+        gifts.AddGift(shopGift("a", "b"));
+        run(0.5);
+        for (const auto* use : {&quick.QuickGiftUse, &gifts.QuickGiftUse}) {
+            ASSERT_EQ(flying(*use), 1) << "round " << round;
+            const auto* figure = (*use)->child(0);
+            EXPECT_LE(figure->localScale().x, panelScale) << "round " << round;
+            EXPECT_LE(figure->localScale().y, panelScale) << "round " << round;
+        }
+        run(6);
+    }
+}
+
 TEST_F(TableGiftsTest, StayIconsPoisonAndTheSettingOff) {
     quick.ShowGift(inGame("Poison", GiftType::Quick, "a", {"b"}));
     run(1.05 + 4);
