@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "apps/client/ClientBindings.h"
 #include "common/context/ClientSetup.h"
 #include "common/format/CardHelper.h"
+#include "games/tienlen/models/TienlenGiftModel.h"
 #include "games/tienlen/views/mobile/TienLenCardPictures.h"
+#include "games/tienlen/views/panels/MobileTienlenGiftInGameView.h"
 #include "platform/assets/AssetPack.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PackSprites.h"
@@ -23,6 +26,7 @@
 #include "platform/render/Surface.h"
 #include "platform/render/TtfTextMeasurer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/support/ContentTheme.h"
 #include "tests/support/GoldenPicture.h"
@@ -137,6 +141,109 @@ TEST(TienLenTableScreen, DealtTableDrawsWithLegibleCardFaces) {
     const image::Image shot = render::toImage(surface->readPixels());
     ::quorva::testing::writePicture(
         std::filesystem::path(QUORVA_PACK_DIR) / "../../tienlen_table.png", shot);
+    ui::setDefaultTextMeasurer(nullptr);
+}
+
+// Gift figures from the common pack's skeleton files.
+class PackSpine : public common::ISpineModel {
+  public:
+    void Init() override {}
+    common::SkeletonDataPtr GetSkelDataAsset(const std::string& name) override {
+        std::ifstream in(kSource / "content/packs/common/skeletons" /
+                         (name + "_SkeletonData.json"));
+        if (!in) {
+            return std::nullopt;
+        }
+        auto bytes = std::make_shared<assets::Bytes>(std::istreambuf_iterator<char>(in),
+                                                     std::istreambuf_iterator<char>());
+        return assets::SkeletonData{name + "_SkeletonData", "json", std::move(bytes)};
+    }
+    common::SpritePtr GetSpriteStayGift(const std::string&) override { return nullptr; }
+    std::map<std::string, assets::SkeletonData>& SkeltDataAssetDict() override { return dict_; }
+
+  private:
+    std::map<std::string, assets::SkeletonData> dict_;
+};
+
+// The in-game gift panel drawn open over the table: each list's rows stand
+// side by side, each of its own width, inside the panel.
+TEST(TienLenTableScreen, TheInGameGiftPanelDrawsItsRowsSideBySide) {
+    auto surface = render::OffscreenSurface::create(1280, 720);
+    auto fonts = render::FontLibrary::create();
+    ASSERT_TRUE(surface && fonts);
+    fonts->addDefaultFonts();
+    const auto theme = ::quorva::testing::contentTheme(kSource / "content");
+    for (const ui::FontFile& f : theme->fonts()) {
+        fonts->addFile(f.family, f.bold, false, f.path);
+    }
+    render::TtfTextMeasurer measurer(*fonts);
+    ui::setDefaultTextMeasurer(&measurer);
+    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("tienlen"), builtPack("common"),
+                                                          builtPack("main"), builtPack("builtin")};
+    render::PackSprites sprites{[&] { return packs; }};
+    const auto setup = client::MakeClientSetup();
+    ui::TemplateLibrary library{setup->classes(), &sprites};
+    library.setTheme(theme);
+    ASSERT_EQ(library.addFolder(kSource / "content/packs/tienlen/templates/RoomView/Prefabs"),
+              std::vector<std::string>{});
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    engine::GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
+    canvas.addComponent(std::make_unique<common::CardHelper>(TienLenCardPictures::Load(sprites)));
+    std::string error;
+    engine::GameObject* screen = library.instantiate(scene, "TienLenGamePrefab", &canvas, &error);
+    ASSERT_NE(screen, nullptr) << error;
+    auto* panel = screen->getComponentInChildren<MobileTienlenGiftInGameView>(true);
+    ASSERT_NE(panel, nullptr);
+
+    const auto gift = [](const char* id, std::int64_t price, bool vip) {
+        protocol::tienlen::TienLenGiftItem g;
+        g.GiftID = id;
+        g.Price = price;
+        g.VipOnly = vip;
+        return g;
+    };
+    auto gifts = std::make_shared<TienlenGiftModel>();
+    gifts->QuickGiftList({gift("gift_heart", 500, false), gift("Poison", 1500, false),
+                          gift("gift_rose", 2000, false)});
+    gifts->StayGiftList({gift("gift_rose", 2000, false), gift("gift_heart", 800, false)});
+    gifts->VipGiftList({gift("vip_crown", 1000000, true), gift("vip_crown", 2000000, true)});
+    gifts->UserKey("u-2");
+    gifts->UserName("Mira");
+    panel->GiftModel = std::shared_ptr<ITienlenGiftModel>(gifts);
+    panel->SpineModel = std::shared_ptr<common::ISpineModel>(std::make_shared<PackSpine>());
+    render::SceneRenderer renderer(*surface, *fonts);
+    renderer.fitCanvases(scene);
+    engine::runFrames(scene, clock, 1.0 / 60, 2);
+    panel->Init();
+    panel->UpdateData();
+    engine::runFrames(scene, clock, 1.0 / 60, 4);
+
+    const auto* box = panel->GiftPanel->getComponent<ui::RectTransform>();
+    const float left = box->gameObject().position().x - box->width() / 2;
+    const float right = box->gameObject().position().x + box->width() / 2;
+    for (ui::ScrollArea* list :
+         {panel->QuickGiftScroll.get(), panel->StayGiftScroll.get(), panel->VipGiftScroll.get()}) {
+        const engine::GameObject& content = list->content()->gameObject();
+        ASSERT_GE(content.childCount(), 2U) << list->gameObject().name();
+        float end = left;
+        for (std::size_t i = 0; i < content.childCount(); ++i) {
+            const engine::GameObject& row = *content.child(i);
+            const auto* rect = row.getComponent<ui::RectTransform>();
+            const float x = row.position().x;
+            EXPECT_GT(rect->width(), 40.0F) << list->gameObject().name() << " row " << i;
+            EXPECT_GE(x - rect->width() * rect->pivot().x, end - 0.5F)
+                << list->gameObject().name() << " row " << i << " overlaps the one before";
+            end = x + rect->width() * (1 - rect->pivot().x);
+        }
+        EXPECT_LE(end, right) << list->gameObject().name() << ": its rows leave the panel";
+    }
+
+    renderer.render(scene);
+    const image::Image shot = render::toImage(surface->readPixels());
+    ::quorva::testing::writePicture(
+        std::filesystem::path(QUORVA_PACK_DIR) / "../../tienlen_gift_panel.png", shot);
     ui::setDefaultTextMeasurer(nullptr);
 }
 
