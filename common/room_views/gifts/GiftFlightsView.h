@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,20 +33,7 @@ class GiftFlightsView : public CloneableView<V> {
   public:
     void Init() {
         const std::shared_ptr<protocol::UserItem>& me = myUserItem;
-        GiftFlights::Parts parts{ListPlayerOutTable_Left, ListPlayerOutTable_Right, QuickGiftPool,
-                                 QuickGiftUse, QuickGiftItem};
-        GiftFlights::Models models{spineModel, soundModel, settingModel, shopModel};
-        flights_.Init(
-            *this, std::move(parts), std::move(models),
-            me && me->UserKey ? *me->UserKey : std::string(),
-            [this](const protocol::PlayGiftItem& data) {
-                return static_cast<V&>(*this).route(data);
-            },
-            std::string(V::kGiftLogName));
-        ready_ = true;
-        if (this->isActiveAndEnabled()) {
-            flights_.StartPump();
-        }
+        InitFlights(me && me->UserKey ? *me->UserKey : std::string());
     }
 
     void AddGift(const protocol::PlayGiftItem& data) { flights_.AddGift(data); }
@@ -104,10 +93,31 @@ class GiftFlightsView : public CloneableView<V> {
     GiftFlightsView() = default;
     GiftFlightsView(const GiftFlightsView& other) = default;
 
+    // Starts the flights for the player `ownKey`; `maxWaiting` caps the
+    // others' queue.
+    void InitFlights(const std::string& ownKey, std::optional<std::size_t> maxWaiting = {}) {
+        GiftFlights::Parts parts{ListPlayerOutTable_Left, ListPlayerOutTable_Right, QuickGiftPool,
+                                 QuickGiftUse, QuickGiftItem};
+        GiftFlights::Models models{spineModel, soundModel, settingModel, shopModel};
+        flights_.Init(
+            *this, std::move(parts), std::move(models), ownKey,
+            [this](const protocol::PlayGiftItem& data) {
+                return static_cast<V&>(*this).route(data);
+            },
+            std::string(V::kGiftLogName));
+        if (maxWaiting) {
+            flights_.SetMaxWaiting(*maxWaiting);
+        }
+        ready_ = true;
+        if (this->isActiveAndEnabled()) {
+            flights_.StartPump();
+        }
+    }
+
     static GiftFlights::End badgeEnd(SubPlayerVO& badge, const json::Text& avatar,
-                                     const json::Text& name) {
+                                     const json::Text& name, std::string label = {}) {
         return {engine::Ref<SubPlayerVO>(badge), nullptr, avatar.value_or(std::string()),
-                name.value_or(std::string())};
+                name.value_or(std::string()), std::move(label)};
     }
 
     GiftFlights& giftFlights() { return flights_; }

@@ -58,42 +58,22 @@ void registerLayers(ui::ClassRegistry& r) {
         .ref("QuickGiftUse", &QV::QuickGiftUse, Need::Required)
         .ref("QuickGiftItem", &QV::QuickGiftItem, Need::Required);
     using GV = MobileTexasGiftView;
-    r.add<GV>("MobileTexasGiftView")
-        .refs("ListPositionOnTable", &GV::ListPositionOnTable, Need::Required)
-        .refs("ListPlayerOutTable_Left", &GV::ListPlayerOutTable_Left, Need::Required)
-        .refs("ListPlayerOutTable_Right", &GV::ListPlayerOutTable_Right, Need::Required)
-        .ref("QuickGiftPool", &GV::QuickGiftPool, Need::Required)
-        .ref("QuickGiftUse", &GV::QuickGiftUse, Need::Required)
-        .ref("QuickGiftItem", &GV::QuickGiftItem, Need::Required);
+    auto gifts = r.add<GV>("MobileTexasGiftView");
+    gifts.refs("ListPositionOnTable", &GV::ListPositionOnTable, Need::Required);
+    GV::declare(gifts);
 }
 
 void registerPanel(ui::ClassRegistry& r) {
     using IV = TexasGiftInGameItem;
-    r.add<IV>("TexasGiftInGameItem")
-        .ref("VipObj", &IV::VipObj, Need::Optional)
-        .ref("TxtMoney", &IV::TxtMoney, Need::Required)
-        .ref("BtnSend", &IV::BtnSend, Need::Required)
-        .ref("BtnSendAll", &IV::BtnSendAll, Need::Optional)
-        .ref("SkelGraphic", &IV::SkelGraphic, Need::Optional);
+    auto row = r.add<IV>("TexasGiftInGameItem");
+    IV::declare(row);
     using PV = MobileTexasExtensionView;
-    r.add<PV>("MobileTexasExtensionView")
-        .ref("GiftPanel", &PV::GiftPanel, Need::Required)
-        .ref("BtnBg", &PV::BtnBg, Need::Required)
-        .ref("Cover", &PV::Cover, Need::Required)
-        .ref("TxtError", &PV::TxtError, Need::Required)
-        .ref("UserName", &PV::UserName, Need::Required)
-        .ref("AvatarImage", &PV::AvatarImage, Need::Required)
-        .ref("AvatarBoder", &PV::AvatarBoder, Need::Optional)
-        .ref("BtnProfile", &PV::BtnProfile, Need::Required)
-        .ref("TxtSkillMoney", &PV::TxtSkillMoney, Need::Required)
+    auto panel = r.add<PV>("MobileTexasExtensionView");
+    panel.ref("TxtSkillMoney", &PV::TxtSkillMoney, Need::Required)
         .ref("TxtSkillDesc", &PV::TxtSkillDesc, Need::Required)
         .ref("BtnEye", &PV::BtnEye, Need::Required)
-        .ref("BtnShield", &PV::BtnShield, Need::Required)
-        .ref("QuickGiftItemPrefab", &PV::QuickGiftItemPrefab, Need::Required)
-        .ref("VipGiftItemPrefab", &PV::VipGiftItemPrefab, Need::Required)
-        .ref("QuickGiftScroll", &PV::QuickGiftScroll, Need::Required)
-        .ref("StayGiftScroll", &PV::StayGiftScroll, Need::Required)
-        .ref("VipGiftScroll", &PV::VipGiftScroll, Need::Required);
+        .ref("BtnShield", &PV::BtnShield, Need::Required);
+    PV::declare(panel);
 }
 
 }  // namespace

@@ -38,14 +38,10 @@ void registerLogs(ui::ClassRegistry& r) {
 
 void registerGiftLayers(ui::ClassRegistry& r) {
     using GV = MobileTienLenGiftView;
-    r.add<GV>("MobileTienLenGiftView")
-        .refs("ListPlayers", &GV::ListPlayers, Need::Required)
-        .refs("ListGiftVO", &GV::ListGiftVO, Need::Required)
-        .refs("ListPlayerOutTable_Left", &GV::ListPlayerOutTable_Left, Need::Required)
-        .refs("ListPlayerOutTable_Right", &GV::ListPlayerOutTable_Right, Need::Required)
-        .ref("QuickGiftPool", &GV::QuickGiftPool, Need::Required)
-        .ref("QuickGiftUse", &GV::QuickGiftUse, Need::Required)
-        .ref("QuickGiftItem", &GV::QuickGiftItem, Need::Required);
+    auto gifts = r.add<GV>("MobileTienLenGiftView");
+    gifts.refs("ListPlayers", &GV::ListPlayers, Need::Required)
+        .refs("ListGiftVO", &GV::ListGiftVO, Need::Required);
+    GV::declare(gifts);
     using QV = MobileTienLenQuickGiftView;
     r.add<QV>("MobileTienLenQuickGiftView")
         .refs("ListPlayers", &QV::ListPlayers, Need::Required)
@@ -57,27 +53,11 @@ void registerGiftLayers(ui::ClassRegistry& r) {
 
 void registerGiftPanel(ui::ClassRegistry& r) {
     using IV = TienlenGiftInGameItem;
-    r.add<IV>("TienlenGiftInGameItem")
-        .ref("VipObj", &IV::VipObj, Need::Optional)
-        .ref("TxtMoney", &IV::TxtMoney, Need::Required)
-        .ref("BtnSend", &IV::BtnSend, Need::Required)
-        .ref("BtnSendAll", &IV::BtnSendAll, Need::Optional)
-        .ref("SkelGraphic", &IV::SkelGraphic, Need::Optional);
+    auto row = r.add<IV>("TienlenGiftInGameItem");
+    IV::declare(row);
     using PV = MobileTienlenGiftInGameView;
-    r.add<PV>("MobileTienlenGiftInGameView")
-        .ref("GiftPanel", &PV::GiftPanel, Need::Required)
-        .ref("BtnBg", &PV::BtnBg, Need::Required)
-        .ref("Cover", &PV::Cover, Need::Required)
-        .ref("TxtError", &PV::TxtError, Need::Required)
-        .ref("UserName", &PV::UserName, Need::Required)
-        .ref("AvatarImage", &PV::AvatarImage, Need::Required)
-        .ref("AvatarBoder", &PV::AvatarBoder, Need::Optional)
-        .ref("BtnProfile", &PV::BtnProfile, Need::Required)
-        .ref("QuickGiftItemPrefab", &PV::QuickGiftItemPrefab, Need::Required)
-        .ref("VipGiftItemPrefab", &PV::VipGiftItemPrefab, Need::Required)
-        .ref("QuickGiftScroll", &PV::QuickGiftScroll, Need::Required)
-        .ref("StayGiftScroll", &PV::StayGiftScroll, Need::Required)
-        .ref("VipGiftScroll", &PV::VipGiftScroll, Need::Required);
+    auto panel = r.add<PV>("MobileTienlenGiftInGameView");
+    PV::declare(panel);
 }
 
 }  // namespace
