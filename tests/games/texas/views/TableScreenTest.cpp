@@ -39,6 +39,7 @@
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/support/ContentTheme.h"
 #include "tests/support/GoldenPicture.h"
+#include "tests/support/PackSpine.h"
 
 namespace quorva::games::texas::testing {
 namespace {
@@ -317,27 +318,6 @@ TEST_F(TexasTableScreen, ShowdownShowsTheWinnerTheHandNameAndTheWinningCards) {
     shoot("texas_showdown.png");
 }
 
-// Gift figures from the common pack's skeleton files.
-class PackSpine : public common::ISpineModel {
-  public:
-    void Init() override {}
-    common::SkeletonDataPtr GetSkelDataAsset(const std::string& name) override {
-        std::ifstream in(kSource / "content/packs/common/skeletons" /
-                         (name + "_SkeletonData.json"));
-        if (!in) {
-            return std::nullopt;
-        }
-        auto bytes = std::make_shared<assets::Bytes>(std::istreambuf_iterator<char>(in),
-                                                     std::istreambuf_iterator<char>());
-        return assets::SkeletonData{name + "_SkeletonData", "json", std::move(bytes)};
-    }
-    common::SpritePtr GetSpriteStayGift(const std::string&) override { return nullptr; }
-    std::map<std::string, assets::SkeletonData>& SkeltDataAssetDict() override { return dict_; }
-
-  private:
-    std::map<std::string, assets::SkeletonData> dict_;
-};
-
 // The player panel about another player in the turn (the peek open) and the
 // jackpot panel, both open over the table.
 TEST_F(TexasTableScreen, ThePlayerPanelAndTheJackpotPanelAreDrawnOpen) {
@@ -375,7 +355,8 @@ TEST_F(TexasTableScreen, ThePlayerPanelAndTheJackpotPanelAreDrawnOpen) {
     panel->UserModel = std::shared_ptr<common::IMainUserModel>(std::make_shared<Me>());
     panel->TableModel = std::shared_ptr<ITexasHoldemTableModel>(table);
     panel->ManagerPlayerModel = std::shared_ptr<IManagerPlayerModel>(players);
-    panel->SpineModel = std::shared_ptr<common::ISpineModel>(std::make_shared<PackSpine>());
+    panel->SpineModel = std::shared_ptr<common::ISpineModel>(
+        std::make_shared<::quorva::testing::PackSpine>(kSource / "content"));
     engine::runFrames(scene, clock, 1.0 / 60, 2);
     panel->Init();
     panel->UpdateData();

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/support/ContentTheme.h"
 #include "tests/support/GoldenPicture.h"
+#include "tests/support/PackSpine.h"
 
 namespace quorva::games::tienlen::testing {
 namespace {
@@ -45,34 +45,46 @@ std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
     return pack;
 }
 
-TEST(TienLenTableScreen, DealtTableDrawsWithLegibleCardFaces) {
-    auto surface = render::OffscreenSurface::create(1280, 720);
-    auto fonts = render::FontLibrary::create();
-    ASSERT_TRUE(surface && fonts);
-    fonts->addDefaultFonts();
-    const auto theme = ::quorva::testing::contentTheme(kSource / "content");
-    for (const ui::FontFile& f : theme->fonts()) {
-        fonts->addFile(f.family, f.bold, false, f.path);
-    }
-    render::TtfTextMeasurer measurer(*fonts);
-    ui::setDefaultTextMeasurer(&measurer);
+// The shipped table template built with the client's classes, the built
+// packs and the theme's fonts, on an off-screen window.
+struct TienLenTableScreen : ::testing::Test {
+    std::unique_ptr<render::OffscreenSurface> surface = render::OffscreenSurface::create(1280, 720);
+    std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
+    std::unique_ptr<render::TtfTextMeasurer> measurer;
     std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("tienlen"), builtPack("common"),
                                                           builtPack("main"), builtPack("builtin")};
-    render::PackSprites sprites{[&] { return packs; }};
-    const auto setup = client::MakeClientSetup();
-    ui::TemplateLibrary library{setup->classes(), &sprites};
-    library.setTheme(theme);
-    ASSERT_EQ(library.addFolder(kSource / "content/packs/tienlen/templates/RoomView/Prefabs"),
-              std::vector<std::string>{});
-
+    render::PackSprites sprites{[this] { return packs; }};
+    std::shared_ptr<common::ClientSetup> setup = client::MakeClientSetup();
+    std::unique_ptr<ui::TemplateLibrary> library;
     engine::ManualClock clock;
     engine::Scene scene{clock};
-    engine::GameObject& canvas = scene.createObject("Canvas");
-    canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
-    canvas.addComponent(std::make_unique<common::CardHelper>(TienLenCardPictures::Load(sprites)));
-    std::string error;
-    engine::GameObject* screen = library.instantiate(scene, "TienLenGamePrefab", &canvas, &error);
-    ASSERT_NE(screen, nullptr) << error;
+    engine::GameObject* screen = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(surface && fonts);
+        fonts->addDefaultFonts();
+        const auto theme = ::quorva::testing::contentTheme(kSource / "content");
+        for (const ui::FontFile& f : theme->fonts()) {
+            fonts->addFile(f.family, f.bold, false, f.path);
+        }
+        measurer = std::make_unique<render::TtfTextMeasurer>(*fonts);
+        ui::setDefaultTextMeasurer(measurer.get());
+        library = std::make_unique<ui::TemplateLibrary>(setup->classes(), &sprites);
+        library->setTheme(theme);
+        ASSERT_EQ(library->addFolder(kSource / "content/packs/tienlen/templates/RoomView/Prefabs"),
+                  std::vector<std::string>{});
+        engine::GameObject& canvas = scene.createObject("Canvas");
+        canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
+        canvas.addComponent(
+            std::make_unique<common::CardHelper>(TienLenCardPictures::Load(sprites)));
+        std::string error;
+        screen = library->instantiate(scene, "TienLenGamePrefab", &canvas, &error);
+        ASSERT_NE(screen, nullptr) << error;
+    }
+    void TearDown() override { ui::setDefaultTextMeasurer(nullptr); }
+};
+
+TEST_F(TienLenTableScreen, DealtTableDrawsWithLegibleCardFaces) {
     auto* view = screen->getComponent<TienLenMobileView>();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Slots.size(), 4U);
@@ -141,59 +153,11 @@ TEST(TienLenTableScreen, DealtTableDrawsWithLegibleCardFaces) {
     const image::Image shot = render::toImage(surface->readPixels());
     ::quorva::testing::writePicture(
         std::filesystem::path(QUORVA_PACK_DIR) / "../../tienlen_table.png", shot);
-    ui::setDefaultTextMeasurer(nullptr);
 }
-
-// Gift figures from the common pack's skeleton files.
-class PackSpine : public common::ISpineModel {
-  public:
-    void Init() override {}
-    common::SkeletonDataPtr GetSkelDataAsset(const std::string& name) override {
-        std::ifstream in(kSource / "content/packs/common/skeletons" /
-                         (name + "_SkeletonData.json"));
-        if (!in) {
-            return std::nullopt;
-        }
-        auto bytes = std::make_shared<assets::Bytes>(std::istreambuf_iterator<char>(in),
-                                                     std::istreambuf_iterator<char>());
-        return assets::SkeletonData{name + "_SkeletonData", "json", std::move(bytes)};
-    }
-    common::SpritePtr GetSpriteStayGift(const std::string&) override { return nullptr; }
-    std::map<std::string, assets::SkeletonData>& SkeltDataAssetDict() override { return dict_; }
-
-  private:
-    std::map<std::string, assets::SkeletonData> dict_;
-};
 
 // The in-game gift panel drawn open over the table: each list's rows stand
 // side by side, each of its own width, inside the panel.
-TEST(TienLenTableScreen, TheInGameGiftPanelDrawsItsRowsSideBySide) {
-    auto surface = render::OffscreenSurface::create(1280, 720);
-    auto fonts = render::FontLibrary::create();
-    ASSERT_TRUE(surface && fonts);
-    fonts->addDefaultFonts();
-    const auto theme = ::quorva::testing::contentTheme(kSource / "content");
-    for (const ui::FontFile& f : theme->fonts()) {
-        fonts->addFile(f.family, f.bold, false, f.path);
-    }
-    render::TtfTextMeasurer measurer(*fonts);
-    ui::setDefaultTextMeasurer(&measurer);
-    std::vector<std::shared_ptr<assets::AssetPack>> packs{builtPack("tienlen"), builtPack("common"),
-                                                          builtPack("main"), builtPack("builtin")};
-    render::PackSprites sprites{[&] { return packs; }};
-    const auto setup = client::MakeClientSetup();
-    ui::TemplateLibrary library{setup->classes(), &sprites};
-    library.setTheme(theme);
-    ASSERT_EQ(library.addFolder(kSource / "content/packs/tienlen/templates/RoomView/Prefabs"),
-              std::vector<std::string>{});
-    engine::ManualClock clock;
-    engine::Scene scene{clock};
-    engine::GameObject& canvas = scene.createObject("Canvas");
-    canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
-    canvas.addComponent(std::make_unique<common::CardHelper>(TienLenCardPictures::Load(sprites)));
-    std::string error;
-    engine::GameObject* screen = library.instantiate(scene, "TienLenGamePrefab", &canvas, &error);
-    ASSERT_NE(screen, nullptr) << error;
+TEST_F(TienLenTableScreen, TheInGameGiftPanelDrawsItsRowsSideBySide) {
     auto* panel = screen->getComponentInChildren<MobileTienlenGiftInGameView>(true);
     ASSERT_NE(panel, nullptr);
 
@@ -212,7 +176,8 @@ TEST(TienLenTableScreen, TheInGameGiftPanelDrawsItsRowsSideBySide) {
     gifts->UserKey("u-2");
     gifts->UserName("Mira");
     panel->GiftModel = std::shared_ptr<ITienlenGiftModel>(gifts);
-    panel->SpineModel = std::shared_ptr<common::ISpineModel>(std::make_shared<PackSpine>());
+    panel->SpineModel = std::shared_ptr<common::ISpineModel>(
+        std::make_shared<::quorva::testing::PackSpine>(kSource / "content"));
     render::SceneRenderer renderer(*surface, *fonts);
     renderer.fitCanvases(scene);
     engine::runFrames(scene, clock, 1.0 / 60, 2);
@@ -244,7 +209,6 @@ TEST(TienLenTableScreen, TheInGameGiftPanelDrawsItsRowsSideBySide) {
     const image::Image shot = render::toImage(surface->readPixels());
     ::quorva::testing::writePicture(
         std::filesystem::path(QUORVA_PACK_DIR) / "../../tienlen_gift_panel.png", shot);
-    ui::setDefaultTextMeasurer(nullptr);
 }
 
 }  // namespace
