@@ -7,6 +7,7 @@
 
 #include "common/format/MoneyHelper.h"
 #include "games/texas/views/TexasHoldemParam.h"
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
@@ -20,31 +21,6 @@ using common::MoneyHelper;
 constexpr std::size_t kDealer = 0;
 constexpr std::size_t kBigBlind = 1;
 constexpr std::size_t kSmallBlind = 2;
-
-template <class C>
-void show(const engine::Ref<C>& component, bool on) {
-    if (auto* c = component.get()) {
-        c->gameObject().setActive(on);
-    }
-}
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) {
-        o->setActive(on);
-    }
-}
-
-void write(const engine::Ref<ui::Text>& label, const std::string& text) {
-    if (auto* t = label.get()) {
-        t->setText(text);
-    }
-}
-
-void noNavigation(ui::Selectable* control) {
-    if (control != nullptr) {
-        control->setNavigation(ui::NavigationMode::None);
-    }
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "protocol/texas/TexasCodes.h"
@@ -11,18 +12,6 @@ namespace quorva::games::texas {
 namespace {
 
 using protocol::texas::TexasTableState;
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) {
-        o->setActive(on);
-    }
-}
-
-void noNavigation(ui::Selectable* control) {
-    if (control != nullptr) {
-        control->setNavigation(ui::NavigationMode::None);
-    }
-}
 
 }  // namespace
 
