@@ -7,6 +7,8 @@
 
 #include "common/format/MoneyHelper.h"
 #include "games/texas/views/TexasHoldemParam.h"
+#include "games/texas/views/parts/TableControls.h"
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
@@ -20,31 +22,6 @@ using common::MoneyHelper;
 constexpr std::size_t kDealer = 0;
 constexpr std::size_t kBigBlind = 1;
 constexpr std::size_t kSmallBlind = 2;
-
-template <class C>
-void show(const engine::Ref<C>& component, bool on) {
-    if (auto* c = component.get()) {
-        c->gameObject().setActive(on);
-    }
-}
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) {
-        o->setActive(on);
-    }
-}
-
-void write(const engine::Ref<ui::Text>& label, const std::string& text) {
-    if (auto* t = label.get()) {
-        t->setText(text);
-    }
-}
-
-void noNavigation(ui::Selectable* control) {
-    if (control != nullptr) {
-        control->setNavigation(ui::NavigationMode::None);
-    }
-}
 
 }  // namespace
 
@@ -61,20 +38,8 @@ void DefaultTexasHoldemMainView::onUpdate() {
 void DefaultTexasHoldemMainView::Init() {
     savePos.clear();
     PlayersDict.clear();
-    for (std::int32_t n = 0; n < kSeats && n < static_cast<std::int32_t>(ListPlayerObj.size());
-         ++n) {
-        auto* s = ListPlayerObj[static_cast<std::size_t>(n)].get();
-        if (s == nullptr) {
-            continue;
-        }
-        auto& handler = seatHandlers_[static_cast<std::size_t>(n)];
-        s->PlayerActionView.remove(handler);
-        handler = s->PlayerActionView.add(
-            [this, n](const std::string&, const std::any&) { ClickPlayer(n); });
-        s->PosOnClient = n;
-        savePos.push_back(s->gameObject().localPosition());
-        PlayersDict[n] = ListPlayerObj[static_cast<std::size_t>(n)];
-    }
+    TableControls::BindSeats(ListPlayerObj, seatHandlers_, savePos, PlayersDict,
+                             [this](std::int32_t n) { ClickPlayer(n); });
     if (ListPlayerObj.size() != static_cast<std::size_t>(kSeats)) {
         log::warning("DefaultTexasHoldemMainView:: the table has " +
                      std::to_string(ListPlayerObj.size()) + " seats, not 9");
@@ -92,30 +57,17 @@ void DefaultTexasHoldemMainView::wireControls() {
         {BtnMin.get(), &DefaultTexasHoldemMainView::MinOnClick},
         {BtnMax.get(), &DefaultTexasHoldemMainView::MaxOnClick},
     }};
-    for (const auto& [button, handler] : buttons) {
-        if (button != nullptr) {
-            button->onClick.replace([this, handler = handler] { (this->*handler)(); });
-            noNavigation(button);
-        }
-    }
+    TableControls::WireButtons(*this, buttons);
     if (auto* slider = RaiseSlider.get()) {
         // The slider runs over its track (0 to 1); the amount is mapped in 64 bits.
         slider->setWholeNumbers(false);
         slider->setMinValue(0);
         slider->setMaxValue(1);
-        slider->onValueChanged().remove(sliderListener_);
-        sliderListener_ =
-            slider->onValueChanged().add([this](float t) { UpdateCurrentRaiseValue(t); });
-        noNavigation(slider);
     }
-    if (auto* t = BtnCheckFold.get()) {
-        t->onValueChanged.replace([this](bool on) { CheckFoldOnClick(on); });
-        noNavigation(t);
-    }
-    if (auto* t = BtnCallAny.get()) {
-        t->onValueChanged.replace([this](bool on) { CallAnyOnClick(on); });
-        noNavigation(t);
-    }
+    TableControls::ListenSlider(RaiseSlider.get(), sliderListener_,
+                                [this](float t) { UpdateCurrentRaiseValue(t); });
+    TableControls::WireToggle(BtnCheckFold.get(), [this](bool on) { CheckFoldOnClick(on); });
+    TableControls::WireToggle(BtnCallAny.get(), [this](bool on) { CallAnyOnClick(on); });
 }
 
 DefaultTexasHoldemPlayerView* DefaultTexasHoldemMainView::seat(std::int32_t pos) const {

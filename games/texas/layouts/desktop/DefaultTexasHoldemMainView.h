@@ -16,6 +16,7 @@
 #include "games/texas/models/ManagerPlayerModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/views/TableActionList.h"
+#include "games/texas/views/TableActionNames.h"
 #include "games/texas/views/objects/Card.h"
 #include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
@@ -35,21 +36,10 @@ namespace quorva::games::texas {
 // stand-up, the action buttons with the raise slider and the auto toggles. It
 // dispatches nothing: every input leaves through MainActionView. The raise
 // amount is held in 64 bits; the slider's track is mapped onto its bounds.
-class DefaultTexasHoldemMainView : public common::CloneableView<DefaultTexasHoldemMainView> {
+class DefaultTexasHoldemMainView : public common::CloneableView<DefaultTexasHoldemMainView>,
+                                   public TableActionNames {
   public:
     enum class Look { Desktop, Modern };
-
-    static constexpr const char* ONCLICK_STARTGAME = "ONCLICK_STARTGAME";
-    static constexpr const char* ONCLICK_PLAYER = "ONCLICK_PLAYER";
-    static constexpr const char* ONCLICK_STANDUP = "ONCLICK_STANDUP";
-    static constexpr const char* ONCLICK_FOLD = "ONCLICK_FOLD";
-    static constexpr const char* ONCLICK_CHECK = "ONCLICK_CHECK";
-    static constexpr const char* ONCLICK_RAISE = "ONCLICK_RAISE";
-    static constexpr const char* OnValueChange_RaiseSlider = "OnValueChange_RaiseSlider";
-    static constexpr const char* ONCLICK_MIN = "ONCLICK_MIN";
-    static constexpr const char* ONCLICK_MAX = "ONCLICK_MAX";
-    static constexpr const char* OnValueChange_CheckFold = "OnValueChange_CheckFold";
-    static constexpr const char* OnValueChange_CallAny = "OnValueChange_CallAny";
 
     static constexpr std::int32_t kSeats = 9;
     static constexpr std::size_t kBoard = 5;

@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "common/format/MoneyHelper.h"
+#include "games/texas/views/parts/SeatCards.h"
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/tween/NodeTweens.h"
 
 namespace quorva::games::texas {
 namespace {
@@ -65,25 +66,6 @@ const Row* rowOf(const std::array<Row, N>& rows, std::int32_t state) {
     return nullptr;
 }
 
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) {
-        o->setActive(on);
-    }
-}
-
-template <class C>
-void show(const engine::Ref<C>& component, bool on) {
-    if (auto* c = component.get()) {
-        c->gameObject().setActive(on);
-    }
-}
-
-void write(const engine::Ref<ui::Text>& label, const std::string& text) {
-    if (auto* t = label.get()) {
-        t->setText(text);
-    }
-}
-
 }  // namespace
 
 void DefaultTexasHoldemPlayerView::onCreate() {
@@ -108,19 +90,12 @@ void DefaultTexasHoldemPlayerView::ShowAvatar(const std::string& avatarKey) {
 
 void DefaultTexasHoldemPlayerView::ShowInfo(const std::string& name, std::int64_t money) {
     PlayerName = name;
-    if (auto* t = TxtName.get()) {
-        t->setRichText(false);
-        t->setText(name);
-    }
-    write(TxtMoney, common::MoneyHelper::ConvertMoneyWithComma(money));
-    show(PlayerInfoObj, true);
+    SeatCards::ShowInfo(TxtName, TxtMoney, PlayerInfoObj, name, money);
 }
 
 void DefaultTexasHoldemPlayerView::HideInfo() {
     PlayerName.clear();
-    write(TxtName, "");
-    write(TxtMoney, "");
-    show(PlayerInfoObj, false);
+    SeatCards::HideInfo(TxtName, TxtMoney, PlayerInfoObj);
 }
 
 void DefaultTexasHoldemPlayerView::UpdatePlayerMoney(std::int64_t money) {
@@ -181,11 +156,7 @@ void DefaultTexasHoldemPlayerView::UpdateNameByState(std::int32_t state) {
     setLabel(row->text != nullptr ? std::string(row->text) : PlayerName);
     if (state == kFold) {
         if (look_ == Look::Desktop) {
-            for (const auto& card : BigCard) {
-                if (auto* c = card.get()) {
-                    c->SetBlurCard(true);
-                }
-            }
+            SeatCards::Blur(BigCard);
         }
         BlurAvatar(true);
     }
@@ -212,15 +183,11 @@ void DefaultTexasHoldemPlayerView::BlurAvatar(bool isBlur) {
 }
 
 void DefaultTexasHoldemPlayerView::ShowMiniCard() {
-    for (const auto& card : MiniCard) {
-        show(card, true);
-    }
+    showAll(MiniCard, true);
 }
 
 void DefaultTexasHoldemPlayerView::HideMiniCard() {
-    for (const auto& card : MiniCard) {
-        show(card, false);
-    }
+    showAll(MiniCard, false);
 }
 
 void DefaultTexasHoldemPlayerView::ShowBigCard(std::int32_t card_1, std::int32_t card_2) {
@@ -242,50 +209,20 @@ void DefaultTexasHoldemPlayerView::ShowBigCard(std::int32_t card_1, std::int32_t
 }
 
 void DefaultTexasHoldemPlayerView::ShowBigCard() {
-    for (const auto& card : BigCard) {
-        show(card, true);
-    }
+    showAll(BigCard, true);
 }
 
 void DefaultTexasHoldemPlayerView::HideBigCard() {
-    for (const auto& card : BigCard) {
-        if (auto* c = card.get()) {
-            c->ResetCard();
-            c->gameObject().setActive(false);
-        }
-    }
+    SeatCards::Reset(BigCard);
 }
 
 void DefaultTexasHoldemPlayerView::DealCard(std::int32_t cardIndex, float time,
                                             engine::Vector3 from) {
-    if (cardIndex < 0 || static_cast<std::size_t>(cardIndex) >= MiniCard.size()) {
-        return;
-    }
-    engine::GameObject* card = MiniCard[static_cast<std::size_t>(cardIndex)].get();
-    if (card == nullptr) {
-        return;
-    }
-    card->setActive(true);
-    const engine::Vector3 home = card->localPosition();
-    card->setPosition(from);
-    tween::moveLocal(*tweens_, *card, home, time);
+    SeatCards::Deal(*tweens_, MiniCard, cardIndex, time, from);
 }
 
 void DefaultTexasHoldemPlayerView::ReturnCard(float time, engine::Vector3 to) {
-    for (const auto& ref : MiniCard) {
-        engine::GameObject* card = ref.get();
-        if (card == nullptr) {
-            continue;
-        }
-        const engine::Vector3 home = card->localPosition();
-        engine::Ref<engine::GameObject> held = ref;
-        tween::moveWorld(*tweens_, *card, to, time, tween::Options{}.withCompletion([held, home] {
-            if (auto* c = held.get()) {
-                c->setActive(false);
-                c->setLocalPosition(home);
-            }
-        }));
-    }
+    SeatCards::Return(*tweens_, MiniCard, time, to);
 }
 
 void DefaultTexasHoldemPlayerView::OnClickAvatar() {

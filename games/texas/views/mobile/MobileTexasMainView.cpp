@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "games/texas/views/parts/TableControls.h"
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "protocol/texas/TexasCodes.h"
@@ -11,18 +13,6 @@ namespace quorva::games::texas {
 namespace {
 
 using protocol::texas::TexasTableState;
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) {
-        o->setActive(on);
-    }
-}
-
-void noNavigation(ui::Selectable* control) {
-    if (control != nullptr) {
-        control->setNavigation(ui::NavigationMode::None);
-    }
-}
 
 }  // namespace
 
@@ -69,30 +59,22 @@ void MobileTexasMainView::loadRankPictures() {
 }
 
 void MobileTexasMainView::wireSeats() {
-    for (std::int32_t n = 0; n < kSeats && n < static_cast<std::int32_t>(ListPlayerObj.size());
-         ++n) {
-        auto* seatView = ListPlayerObj[static_cast<std::size_t>(n)].get();
-        if (seatView == nullptr) {
-            continue;
-        }
-        auto& handler = seatHandlers_[static_cast<std::size_t>(n)];
-        seatView->PlayerActionView.remove(handler);
-        handler = seatView->PlayerActionView.add(
-            [this, n](const std::string&, const std::any&) { ClickPlayer(n); });
-        seatView->PosOnClient = n;
-        savePos.push_back(seatView->gameObject().localPosition());
-        PlayersDict[n] = ListPlayerObj[static_cast<std::size_t>(n)];
-        if (auto* small = seatView->BtnSmallCard.get()) {
-            small->onClick.replace([this, seatView] { OnClickSmallCard(seatView->PosOnClient); });
-            noNavigation(small);
-        }
-        if (n == 0) {
-            if (auto* big = seatView->BtnBigCard.get()) {
-                big->onClick.replace([this] { OnClickBigCard(); });
-                noNavigation(big);
+    TableControls::BindSeats<MobileTexasPlayerView>(
+        ListPlayerObj, seatHandlers_, savePos, PlayersDict,
+        [this](std::int32_t n) { ClickPlayer(n); },
+        [this](std::int32_t n, MobileTexasPlayerView& seatView) {
+            if (auto* small = seatView.BtnSmallCard.get()) {
+                small->onClick.replace(
+                    [this, seat = &seatView] { OnClickSmallCard(seat->PosOnClient); });
+                noNavigation(small);
             }
-        }
-    }
+            if (n == 0) {
+                if (auto* big = seatView.BtnBigCard.get()) {
+                    big->onClick.replace([this] { OnClickBigCard(); });
+                    noNavigation(big);
+                }
+            }
+        });
 }
 
 void MobileTexasMainView::wireButtons() {
@@ -109,33 +91,17 @@ void MobileTexasMainView::wireButtons() {
         {BtnMax.get(), &MobileTexasMainView::MaxOnClick},
         {BtnPlus.get(), &MobileTexasMainView::BtnPlusOnClick},
     }};
-    for (const auto& [button, handler] : buttons) {
-        if (button == nullptr) {
-            continue;
-        }
-        button->onClick.replace([this, handler = handler] { (this->*handler)(); });
-        noNavigation(button);
-    }
+    TableControls::WireButtons(*this, buttons);
     for (ui::Button* quick : {BtnMin.get(), Btn12.get(), Btn34.get(), BtnPot.get(), BtnMax.get()}) {
         if (quick != nullptr) {
             quick->setInteractable(false);
         }
     }
-    if (auto* slider = RaiseSlider.get()) {
-        // The slider's own fill listener stays; only the table's is replaced.
-        slider->onValueChanged().remove(sliderListener_);
-        sliderListener_ =
-            slider->onValueChanged().add([this](float v) { UpdateCurrentRaiseValue(v); });
-        noNavigation(slider);
-    }
-    if (auto* t = BtnCheckFold.get()) {
-        t->onValueChanged.replace([this](bool on) { CheckFoldOnClick(on); });
-        noNavigation(t);
-    }
-    if (auto* t = BtnCallAny.get()) {
-        t->onValueChanged.replace([this](bool on) { CallAnyOnClick(on); });
-        noNavigation(t);
-    }
+    // The slider's own fill listener stays; only the table's is replaced.
+    TableControls::ListenSlider(RaiseSlider.get(), sliderListener_,
+                                [this](float v) { UpdateCurrentRaiseValue(v); });
+    TableControls::WireToggle(BtnCheckFold.get(), [this](bool on) { CheckFoldOnClick(on); });
+    TableControls::WireToggle(BtnCallAny.get(), [this](bool on) { CallAnyOnClick(on); });
 }
 
 PlayerModelPtr MobileTexasMainView::me() const {

@@ -18,6 +18,7 @@
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/views/TableActionList.h"
+#include "games/texas/views/TableActionNames.h"
 #include "games/texas/views/mobile/MobileTexasChipView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
 #include "games/texas/views/objects/Card.h"
@@ -43,24 +44,14 @@ namespace quorva::games::texas {
 // It reads the table models and shows them; every input leaves through
 // MainActionView as an action name and data. Own actions are shown at once
 // (predicted) and rolled back by FakeActionError.
-class MobileTexasMainView : public common::CloneableView<MobileTexasMainView> {
+class MobileTexasMainView : public common::CloneableView<MobileTexasMainView>,
+                            public TableActionNames {
   public:
     using ActionCallback = TableActionList;
 
-    static constexpr const char* ONCLICK_STARTGAME = "ONCLICK_STARTGAME";
-    static constexpr const char* ONCLICK_PLAYER = "ONCLICK_PLAYER";
-    static constexpr const char* ONCLICK_STANDUP = "ONCLICK_STANDUP";
-    static constexpr const char* ONCLICK_FOLD = "ONCLICK_FOLD";
-    static constexpr const char* ONCLICK_CHECK = "ONCLICK_CHECK";
-    static constexpr const char* ONCLICK_RAISE = "ONCLICK_RAISE";
-    static constexpr const char* OnValueChange_RaiseSlider = "OnValueChange_RaiseSlider";
-    static constexpr const char* ONCLICK_MIN = "ONCLICK_MIN";
     static constexpr const char* ONCLICK_12 = "ONCLICK_12";
     static constexpr const char* ONCLICK_34 = "ONCLICK_34";
     static constexpr const char* ONCLICK_POT = "ONCLICK_POT";
-    static constexpr const char* ONCLICK_MAX = "ONCLICK_MAX";
-    static constexpr const char* OnValueChange_CheckFold = "OnValueChange_CheckFold";
-    static constexpr const char* OnValueChange_CallAny = "OnValueChange_CallAny";
     static constexpr const char* ONCLICK_CLOSE_ROOM = "ONCLICK_CLOSE_ROOM";
     static constexpr const char* ONCLICK_PlUS = "ONCLICK_PlUS";
     static constexpr const char* ONCLICK_MINUS = "ONCLICK_MINUS";

@@ -5,6 +5,7 @@
 
 #include "common/format/MoneyHelper.h"
 #include "games/texas/views/mobile/MobileTexasMainView.h"
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "protocol/texas/TexasCodes.h"
@@ -20,12 +21,6 @@ constexpr std::int32_t kAllIn = static_cast<std::int32_t>(KeyStatusPlayer::AllIn
 
 bool foldedOrAllIn(const ITexasHoldemPlayerModel& p) {
     return p.StatusPlayer() == kFold || p.StatusPlayer() == kAllIn;
-}
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) {
-        o->setActive(on);
-    }
 }
 
 void showButton(ui::Button* button, bool on) {

@@ -5,6 +5,7 @@
 
 #include "common/format/MoneyHelper.h"
 #include "games/texas/views/mobile/MobileTexasMainView.h"
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "protocol/texas/TexasCodes.h"
@@ -19,12 +20,6 @@ constexpr std::int32_t kFold = static_cast<std::int32_t>(KeyStatusPlayer::Fold);
 
 bool inHandNotFolded(const PlayerModelPtr& p) {
     return p && p->IsOnGame() && p->StatusPlayer() != kFold;
-}
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) {
-        o->setActive(on);
-    }
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 
 #include "common/format/MoneyHelper.h"
 #include "common/images/LoadRemoteImage.h"
+#include "games/texas/views/parts/SeatCards.h"
+#include "games/texas/views/parts/ViewRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/tween/NodeTweens.h"
 #include "platform/tween/UiTweens.h"
 
 namespace quorva::games::texas {
@@ -67,25 +68,6 @@ constexpr std::array<HandLook, 10> kHandLooks{{
 constexpr std::array<std::int32_t, 4> kBadgeHidden{-1, 0, 4, 5};
 constexpr std::int32_t kFold = 1;
 
-void show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (auto* o = object.get()) {
-        o->setActive(visible);
-    }
-}
-
-template <class C>
-void show(const engine::Ref<C>& component, bool visible) {
-    if (auto* c = component.get()) {
-        c->gameObject().setActive(visible);
-    }
-}
-
-void write(const engine::Ref<ui::Text>& text, std::string value) {
-    if (auto* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
-
 }  // namespace
 
 void MobileTexasPlayerView::onCreate() {
@@ -131,19 +113,12 @@ void MobileTexasPlayerView::HideAvatar() {
 
 void MobileTexasPlayerView::ShowInfo(const std::string& name, std::int64_t money) {
     PlayerName = name;
-    if (auto* t = TxtName.get()) {
-        t->setRichText(false);
-        t->setText(name);
-    }
-    write(TxtMoney, common::MoneyHelper::ConvertMoneyWithComma(money));
-    show(PlayerInfoObj, true);
+    SeatCards::ShowInfo(TxtName, TxtMoney, PlayerInfoObj, name, money);
 }
 
 void MobileTexasPlayerView::HideInfo() {
     PlayerName.clear();
-    write(TxtName, "");
-    write(TxtMoney, "");
-    show(PlayerInfoObj, false);
+    SeatCards::HideInfo(TxtName, TxtMoney, PlayerInfoObj);
     show(ImgPlayerAction, false);
 }
 
@@ -167,16 +142,12 @@ void MobileTexasPlayerView::PlayerStandUp() {
 
 // The card buttons lie over the avatar: each takes taps only while its cards show.
 void MobileTexasPlayerView::ShowMiniCard() {
-    for (const auto& card : MiniCard) {
-        show(card, true);
-    }
+    showAll(MiniCard, true);
     show(BtnSmallCard, true);
 }
 
 void MobileTexasPlayerView::HideMiniCard() {
-    for (const auto& card : MiniCard) {
-        show(card, false);
-    }
+    showAll(MiniCard, false);
     show(BtnSmallCard, false);
 }
 
@@ -197,59 +168,25 @@ void MobileTexasPlayerView::ShowBigCard(std::int32_t card_1, std::int32_t card_2
 }
 
 void MobileTexasPlayerView::ShowBigCard() {
-    for (const auto& card : BigCard) {
-        show(card, true);
-    }
+    showAll(BigCard, true);
     show(BtnBigCard, true);
 }
 
 void MobileTexasPlayerView::HideBigCard() {
-    for (const auto& card : BigCard) {
-        if (auto* c = card.get()) {
-            c->ResetCard();
-            c->gameObject().setActive(false);
-        }
-    }
+    SeatCards::Reset(BigCard);
     show(BtnBigCard, false);
 }
 
 void MobileTexasPlayerView::blurBigCards() {
-    for (const auto& card : BigCard) {
-        if (auto* c = card.get()) {
-            c->SetBlurCard(true);
-        }
-    }
+    SeatCards::Blur(BigCard);
 }
 
 void MobileTexasPlayerView::DealCard(std::int32_t cardIndex, float time, engine::Vector3 from) {
-    if (cardIndex < 0 || static_cast<std::size_t>(cardIndex) >= MiniCard.size()) {
-        return;
-    }
-    engine::GameObject* card = MiniCard[static_cast<std::size_t>(cardIndex)].get();
-    if (card == nullptr) {
-        return;
-    }
-    card->setActive(true);
-    const engine::Vector3 home = card->localPosition();
-    card->setPosition(from);
-    tween::moveLocal(*tweens_, *card, home, time);
+    SeatCards::Deal(*tweens_, MiniCard, cardIndex, time, from);
 }
 
 void MobileTexasPlayerView::ReturnCard(float time, engine::Vector3 to) {
-    for (const auto& ref : MiniCard) {
-        engine::GameObject* card = ref.get();
-        if (card == nullptr) {
-            continue;
-        }
-        const engine::Vector3 home = card->localPosition();
-        engine::Ref<engine::GameObject> held = ref;
-        tween::moveWorld(*tweens_, *card, to, time, tween::Options{}.withCompletion([held, home] {
-            if (auto* c = held.get()) {
-                c->setActive(false);
-                c->setLocalPosition(home);
-            }
-        }));
-    }
+    SeatCards::Return(*tweens_, MiniCard, time, to);
 }
 
 void MobileTexasPlayerView::UpdatePlayerAction(const std::string& action, ui::SpritePtr sprite) {

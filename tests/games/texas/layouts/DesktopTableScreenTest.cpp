@@ -3,75 +3,27 @@
 // hand in progress (seats, board, bets and pots) stands legibly on the felt.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "apps/client/ClientBindings.h"
-#include "common/context/ClientSetup.h"
 #include "games/texas/layouts/desktop/DefaultTexasHoldemMainView.h"
-#include "platform/assets/AssetPack.h"
-#include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/PackSprites.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/render/Screenshot.h"
-#include "platform/render/Surface.h"
-#include "platform/render/TtfTextMeasurer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/TemplateLibrary.h"
-#include "tests/support/ContentTheme.h"
-#include "tests/support/GoldenPicture.h"
+#include "tests/games/texas/TexasScreenFixture.h"
 
 namespace quorva::games::texas::testing {
 namespace {
 
-const std::filesystem::path kSource = QUORVA_SOURCE_DIR;
-
-std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
-    std::ifstream in(std::filesystem::path(QUORVA_PACK_DIR) / (name + ".qpak"), std::ios::binary);
-    assets::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string why;
-    auto pack = assets::AssetPack::load(std::move(bytes), &why);
-    EXPECT_TRUE(pack) << name << ": " << why;
-    return pack;
-}
-
-struct DesktopTableScreen : ::testing::Test {
-    std::unique_ptr<render::OffscreenSurface> surface = render::OffscreenSurface::create(1280, 720);
-    std::unique_ptr<render::FontLibrary> fonts = render::FontLibrary::create();
-    std::unique_ptr<render::TtfTextMeasurer> measurer;
-    std::vector<std::shared_ptr<assets::AssetPack>> packs;
-    std::unique_ptr<render::PackSprites> sprites;
-    std::shared_ptr<common::ClientSetup> setup = client::MakeClientSetup();
-    std::unique_ptr<ui::TemplateLibrary> library;
-    engine::ManualClock clock;
-    engine::Scene scene{clock};
+struct DesktopTableScreen : TexasScreenTest {
     engine::GameObject& canvas = scene.createObject("Canvas");
 
     DesktopTableScreen() {
-        fonts->addDefaultFonts();
-        const auto theme = ::quorva::testing::contentTheme(kSource / "content");
-        for (const ui::FontFile& f : theme->fonts()) {
-            fonts->addFile(f.family, f.bold, false, f.path);
-        }
-        measurer = std::make_unique<render::TtfTextMeasurer>(*fonts);
-        ui::setDefaultTextMeasurer(measurer.get());
-        packs = {builtPack("texas"), builtPack("common"), builtPack("main"), builtPack("builtin")};
-        sprites = std::make_unique<render::PackSprites>([this] { return packs; });
-        library = std::make_unique<ui::TemplateLibrary>(setup->classes(), sprites.get());
-        library->setTheme(theme);
-        EXPECT_EQ(library->addFolder(kSource / "content/packs/texas/templates/RoomView/Prefabs"),
-                  std::vector<std::string>{});
+        openScreen(1280, 720);
         canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
     }
-    ~DesktopTableScreen() override { ui::setDefaultTextMeasurer(nullptr); }
 
     DefaultTexasHoldemMainView& make() {
         std::string error;
@@ -108,12 +60,7 @@ TEST_F(DesktopTableScreen, TheTableCarriesItsChipViewBesideTheSeats) {
     chips.SetUpChipAtPos(6, 750);
     chips.SetUpChipAtCenter({1'248'500, 7'250});
     engine::runFrames(scene, clock, 1.0 / 60, 2);
-    render::SceneRenderer renderer(*surface, *fonts);
-    renderer.fitCanvases(scene);
-    renderer.render(scene);
-    ::quorva::testing::writePicture(
-        std::filesystem::path(QUORVA_PACK_DIR) / "../.." / "texas_desktop_table.png",
-        render::toImage(surface->readPixels()));
+    shoot("texas_desktop_table.png");
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/client/ClientBindings.h"
-#include "common/context/ClientSetup.h"
 #include "common/format/CardHelper.h"
 #include "common/format/ChipHelper.h"
 #include "common/models/IMainUserModel.h"
@@ -26,19 +24,10 @@
 #include "games/texas/views/mobile/MobileTexasMainView.h"
 #include "games/texas/views/mobile/MobileTexasPlayerView.h"
 #include "platform/assets/AssetPack.h"
-#include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/PackSprites.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/render/Screenshot.h"
-#include "platform/render/Surface.h"
-#include "platform/render/TtfTextMeasurer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/TemplateLibrary.h"
-#include "tests/support/ContentTheme.h"
-#include "tests/support/GoldenPicture.h"
+#include "tests/games/texas/TexasScreenFixture.h"
 #include "tests/support/PackSpine.h"
 
 namespace quorva::games::texas::testing {
@@ -46,45 +35,14 @@ namespace {
 
 const std::filesystem::path kSource = QUORVA_SOURCE_DIR;
 
-std::shared_ptr<assets::AssetPack> builtPack(const std::string& name) {
-    std::ifstream in(std::filesystem::path(QUORVA_PACK_DIR) / (name + ".qpak"), std::ios::binary);
-    assets::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string why;
-    auto pack = assets::AssetPack::load(std::move(bytes), &why);
-    EXPECT_TRUE(pack) << name << ": " << why;
-    return pack;
-}
-
-struct TexasTableScreen : ::testing::Test {
-    std::unique_ptr<render::OffscreenSurface> surface;
-    std::unique_ptr<render::FontLibrary> fonts;
-    std::unique_ptr<render::TtfTextMeasurer> measurer;
-    std::vector<std::shared_ptr<assets::AssetPack>> packs;
-    std::unique_ptr<render::PackSprites> sprites;
-    std::shared_ptr<common::ClientSetup> setup;
-    std::unique_ptr<ui::TemplateLibrary> library;
-    engine::ManualClock clock;
-    engine::Scene scene{clock};
+struct TexasTableScreen : TexasScreenTest {
     engine::GameObject* canvas = nullptr;
 
     void open(int width, int height) {
-        surface = render::OffscreenSurface::create(width, height);
-        fonts = render::FontLibrary::create();
-        ASSERT_TRUE(surface && fonts);
-        fonts->addDefaultFonts();
-        const auto theme = ::quorva::testing::contentTheme(kSource / "content");
-        for (const ui::FontFile& f : theme->fonts()) {
-            fonts->addFile(f.family, f.bold, false, f.path);
+        openScreen(width, height);
+        if (HasFatalFailure()) {
+            return;
         }
-        measurer = std::make_unique<render::TtfTextMeasurer>(*fonts);
-        ui::setDefaultTextMeasurer(measurer.get());
-        packs = {builtPack("texas"), builtPack("common"), builtPack("main"), builtPack("builtin")};
-        sprites = std::make_unique<render::PackSprites>([this] { return packs; });
-        setup = client::MakeClientSetup();
-        library = std::make_unique<ui::TemplateLibrary>(setup->classes(), sprites.get());
-        library->setTheme(theme);
-        ASSERT_EQ(library->addFolder(kSource / "content/packs/texas/templates/RoomView/Prefabs"),
-                  std::vector<std::string>{});
         canvas = &scene.createObject("Canvas");
         canvas->addComponent<ui::Canvas>().setScreenSize(
             {static_cast<float>(width), static_cast<float>(height)});
@@ -97,22 +55,12 @@ struct TexasTableScreen : ::testing::Test {
         ASSERT_EQ(common::CardHelper::Api()->CardsList.size(), 53U) << "the back and 52 faces";
         ASSERT_EQ(common::ChipHelper::Api()->KeyChipValueSorted.size(), 10U);
     }
-    ~TexasTableScreen() override { ui::setDefaultTextMeasurer(nullptr); }
 
     engine::GameObject& make(const std::string& name) {
         std::string error;
         engine::GameObject* made = library->instantiate(scene, name, canvas, &error);
         EXPECT_NE(made, nullptr) << error;
         return made != nullptr ? *made : *canvas;
-    }
-
-    void shoot(const std::string& file) {
-        render::SceneRenderer renderer(*surface, *fonts);
-        renderer.setSpriteSource(sprites.get());
-        renderer.fitCanvases(scene);
-        renderer.render(scene);
-        ::quorva::testing::writePicture(std::filesystem::path(QUORVA_PACK_DIR) / "../.." / file,
-                                        render::toImage(surface->readPixels()));
     }
 };
 

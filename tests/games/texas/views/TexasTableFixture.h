@@ -15,36 +15,11 @@
 
 namespace quorva::games::texas::testing {
 
-// The signed-in user "me".
-class OwnUser : public common::IMainUserModel {
-  public:
-    OwnUser() {
-        item_ = std::make_shared<protocol::UserItem>();
-        item_->UserKey = "me";
-        item_->UserName = "Me";
-    }
-    common::UserItemPtr UserItem() const override { return item_; }
-    void UserItem(common::UserItemPtr item) override { item_ = std::move(item); }
-    bool IsMe(const std::string& key) const override {
-        return item_ && item_->UserKey && *item_->UserKey == key;
-    }
-    void UpdateGift(const protocol::PlayGiftItem&) override {}
-    void UpdateBank(const protocol::BankItem&) override {}
-
-  private:
-    common::UserItemPtr item_;
-};
-
 // The phone table on its template with real models, the own user "me", a
 // sound recorder and an outlet that notes every raised action. The outlet
 // stores the toggles' auto state and the slider value into the table model,
 // as the room's mediator does.
 struct TexasTableTest : TexasViewsTest {
-    struct Raised {
-        std::string action;
-        std::any data;
-    };
-
     std::shared_ptr<ManagerPlayerModel> players = std::make_shared<ManagerPlayerModel>();
     std::shared_ptr<TexasHoldemTableModel> table = std::make_shared<TexasHoldemTableModel>();
     std::shared_ptr<TexasExtensionModel> extension = std::make_shared<TexasExtensionModel>();
@@ -52,7 +27,6 @@ struct TexasTableTest : TexasViewsTest {
     std::shared_ptr<::quorva::testing::HeardSounds> sounds =
         std::make_shared<::quorva::testing::HeardSounds>();
     std::shared_ptr<protocol::RoomItem> room = std::make_shared<protocol::RoomItem>();
-    std::vector<Raised> raised;
     MobileTexasMainView& view = make<MobileTexasMainView>("MobileTexasMainPrefab");
 
     TexasTableTest() {
@@ -111,13 +85,6 @@ struct TexasTableTest : TexasViewsTest {
         return own;
     }
 
-    std::vector<std::string> actions() const {
-        std::vector<std::string> out;
-        for (const Raised& r : raised) {
-            out.push_back(r.action);
-        }
-        return out;
-    }
     // The last request raised under this action name.
     protocol::texas::TexasBetRequest lastBet(const std::string& action) const {
         for (auto it = raised.rbegin(); it != raised.rend(); ++it) {
@@ -127,11 +94,6 @@ struct TexasTableTest : TexasViewsTest {
         }
         ADD_FAILURE() << "no " << action;
         return {};
-    }
-    static bool on(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
-    template <class C>
-    static bool on(const engine::Ref<C>& c) {
-        return c && c->gameObject().activeSelf();
     }
     static std::string label(const engine::Ref<ui::Button>& b) {
         const auto* t = b->gameObject().getComponentInChildren<ui::Text>(true);
