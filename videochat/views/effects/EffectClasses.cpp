@@ -124,13 +124,8 @@ void RegisterEffectClasses(ui::ClassRegistry& registry) {
         .value("giftAmplitude", &S::giftAmplitude)
         .value("giftSnakeScale", &S::giftSnakeScale)
         .method("Play", &S::Play);
-    using G = VideoChatGiftView;
-    registry.add<G>("VideoChatGiftView")
-        .refs("ListPlayerOutTable_Left", &G::ListPlayerOutTable_Left, Need::Required)
-        .refs("ListPlayerOutTable_Right", &G::ListPlayerOutTable_Right, Need::Required)
-        .ref("QuickGiftPool", &G::QuickGiftPool, Need::Required)
-        .ref("QuickGiftUse", &G::QuickGiftUse, Need::Required)
-        .ref("QuickGiftItem", &G::QuickGiftItem, Need::Required);
+    auto gifts = registry.add<VideoChatGiftView>("VideoChatGiftView");
+    VideoChatGiftView::declare(gifts);
 }
 
 }  // namespace quorva::videochat

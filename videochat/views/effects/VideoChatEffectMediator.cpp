@@ -14,50 +14,33 @@ std::string roomOf(const std::shared_ptr<protocol::RoomItem>& room) {
 
 }  // namespace
 
-void VideoChatEffectMediator::inject(ioc::Injector& injector) {
+template <class V>
+void SingerGiftEffectMediator<V>::inject(ioc::Injector& injector) {
     RoomItem = injector.tryGet<protocol::RoomItem>();
     random = injector.tryGet<engine::IRandom>();
 }
 
-void VideoChatEffectMediator::onRegister() {
-    log::info("VideoChatEffectMediator:: room " + roomOf(RoomItem));
-    auto& v = view();
+template <class V>
+void SingerGiftEffectMediator<V>::onRegister() {
+    log::info(std::string(name_) + ":: room " + roomOf(RoomItem));
+    auto& v = this->view();
     if (random) {
         v.random = random;
     }
-    listen(dispatcher(), VideoChatEvent::Show_Gift_To_Singer,
-           [this](const protocol::videochat::VideoChatGiftItem& item) {
-               view().ShowGiftForSinger(item);
-           });
+    this->listen(this->dispatcher(), VideoChatEvent::Show_Gift_To_Singer,
+                 [this](const protocol::videochat::VideoChatGiftItem& item) {
+                     this->view().ShowGiftForSinger(item);
+                 });
     v.Init();
 }
 
-void VideoChatEffectMediator::onRemove() {
-    view().Remove();
-    ioc::MediatorFor<VideoChatEffectView>::onRemove();
+template <class V>
+void SingerGiftEffectMediator<V>::onRemove() {
+    this->view().Remove();
+    ioc::MediatorFor<V>::onRemove();
 }
 
-void LikeEffectMediator::inject(ioc::Injector& injector) {
-    RoomItem = injector.tryGet<protocol::RoomItem>();
-    random = injector.tryGet<engine::IRandom>();
-}
-
-void LikeEffectMediator::onRegister() {
-    log::info("LikeEffectMediator:: room " + roomOf(RoomItem));
-    auto& v = view();
-    if (random) {
-        v.random = random;
-    }
-    listen(dispatcher(), VideoChatEvent::Show_Gift_To_Singer,
-           [this](const protocol::videochat::VideoChatGiftItem& item) {
-               view().ShowGiftForSinger(item);
-           });
-    v.Init();
-}
-
-void LikeEffectMediator::onRemove() {
-    view().Remove();
-    ioc::MediatorFor<LikeEffectView>::onRemove();
-}
+template class SingerGiftEffectMediator<VideoChatEffectView>;
+template class SingerGiftEffectMediator<LikeEffectView>;
 
 }  // namespace quorva::videochat

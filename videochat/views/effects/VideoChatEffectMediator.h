@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/IRandom.h"
 #include "platform/ioc/Injector.h"
@@ -11,9 +12,12 @@
 
 namespace quorva::videochat {
 
-// Plays the particle effect of each singer gift ("Show_Gift_To_Singer");
-// empties the effect pool when it goes.
-class VideoChatEffectMediator : public ioc::MediatorFor<VideoChatEffectView> {
+// Base of an effect view's mediator: hands the view the room's random source,
+// plays each singer gift ("Show_Gift_To_Singer") on it and empties its pool
+// when it goes. `V` has Init(), ShowGiftForSinger(item), Remove() and a
+// `random`; the log names the mediator.
+template <class V>
+class SingerGiftEffectMediator : public ioc::MediatorFor<V> {
   public:
     void inject(ioc::Injector& injector);
     void onRegister() override;
@@ -21,17 +25,24 @@ class VideoChatEffectMediator : public ioc::MediatorFor<VideoChatEffectView> {
 
     std::shared_ptr<protocol::RoomItem> RoomItem;
     std::shared_ptr<engine::IRandom> random;
+
+  protected:
+    explicit SingerGiftEffectMediator(std::string_view name) : name_(name) {}
+
+  private:
+    std::string_view name_;
 };
 
-// Plays the like effect of each singer gift; empties its pool when it goes.
-class LikeEffectMediator : public ioc::MediatorFor<LikeEffectView> {
+// Plays the particle effect of each singer gift.
+class VideoChatEffectMediator : public SingerGiftEffectMediator<VideoChatEffectView> {
   public:
-    void inject(ioc::Injector& injector);
-    void onRegister() override;
-    void onRemove() override;
+    VideoChatEffectMediator() : SingerGiftEffectMediator("VideoChatEffectMediator") {}
+};
 
-    std::shared_ptr<protocol::RoomItem> RoomItem;
-    std::shared_ptr<engine::IRandom> random;
+// Plays the like effect of each singer gift.
+class LikeEffectMediator : public SingerGiftEffectMediator<LikeEffectView> {
+  public:
+    LikeEffectMediator() : SingerGiftEffectMediator("LikeEffectMediator") {}
 };
 
 }  // namespace quorva::videochat

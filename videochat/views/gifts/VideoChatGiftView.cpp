@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/engine/Scene.h"
 #include "videochat/views/ShownName.h"
 
 namespace quorva::videochat {
@@ -16,53 +15,11 @@ common::GiftFlights::End cardEnd(common::SubPlayerVO& card, const json::Text& av
 
 }  // namespace
 
-void VideoChatGiftView::Init() {
-    const std::shared_ptr<protocol::UserItem>& me = myUserItem;
-    common::GiftFlights::Parts parts{ListPlayerOutTable_Left, ListPlayerOutTable_Right,
-                                     QuickGiftPool, QuickGiftUse, QuickGiftItem};
-    common::GiftFlights::Models models{spineModel, soundModel, settingModel, shopModel};
-    flights_.Init(
-        *this, std::move(parts), std::move(models),
-        me && me->UserKey ? *me->UserKey : std::string(),
-        [this](const protocol::PlayGiftItem& data) { return route(data); }, "VideoChatGiftView");
-    ready_ = true;
-    if (isActiveAndEnabled()) {
-        flights_.StartPump();
-    }
-}
-
-void VideoChatGiftView::onEnable() {
-    if (ready_) {
-        flights_.StartPump();
-    }
-}
-
-void VideoChatGiftView::onDisable() {
-    flights_.StopPump();
-}
-
-void VideoChatGiftView::onUpdate() {
-    if (auto* s = scene()) {
-        flights_.Update(s->clock().deltaTime());
-    }
-}
-
-void VideoChatGiftView::AddGift(const protocol::PlayGiftItem& data) {
-    flights_.AddGift(data);
-}
-
-void VideoChatGiftView::CheckGiftAction() {
-    flights_.CheckGiftAction();
-}
-
-bool VideoChatGiftView::SendGift(const protocol::PlayGiftItem& data, bool isPriority) {
-    return flights_.SendGift(data, isPriority);
-}
-
 // Sender left, recipient right; without a free pair the gift stays first.
 bool VideoChatGiftView::route(const protocol::PlayGiftItem& data) {
-    common::SubPlayerVO* from = flights_.FreeLeft();
-    common::SubPlayerVO* to = flights_.FreeRight();
+    auto& flights = giftFlights();
+    common::SubPlayerVO* from = flights.FreeLeft();
+    common::SubPlayerVO* to = flights.FreeRight();
     if (from == nullptr || to == nullptr) {
         return false;
     }
@@ -72,8 +29,8 @@ bool VideoChatGiftView::route(const protocol::PlayGiftItem& data) {
 
 void VideoChatGiftView::PlayOutsideGift(common::SubPlayerVO& from, common::SubPlayerVO& to,
                                         const protocol::PlayGiftItem& giftData) {
-    flights_.Play(cardEnd(from, giftData.SenderAvatar, giftData.SenderName),
-                  cardEnd(to, giftData.RecipientAvatar, giftData.RecipientName), giftData);
+    giftFlights().Play(cardEnd(from, giftData.SenderAvatar, giftData.SenderName),
+                       cardEnd(to, giftData.RecipientAvatar, giftData.RecipientName), giftData);
 }
 
 }  // namespace quorva::videochat

@@ -13,19 +13,6 @@ std::string text(const json::Text& t) {
     return t.value_or(std::string());
 }
 
-template <class C>
-void show(const engine::Ref<C>& ref, bool on) {
-    if (C* c = ref.get()) {
-        c->gameObject().setActive(on);
-    }
-}
-
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
 }  // namespace
 
 void WebcamMediaView::Init() {
@@ -36,41 +23,12 @@ void WebcamMediaView::Init() {
     config.maxHeight = 24;
     config.idealWidth = 32;
     config.idealHeight = 24;
-    if (!wired_) {
-        wired_ = true;
-        if (auto* b = StartButton.get()) {
-            b->onClick.add([this] { StartWebcamClick(); });
-        }
-        if (auto* b = StopButton.get()) {
-            b->onClick.add([this] { StopWebcamClick(); });
-            b->gameObject().setActive(false);
-        }
-        if (auto* t = videoButton.get()) {
-            t->onValueChanged.add([this](bool on) { UpdateWebcamClick(!on); });
-        }
-        if (auto* t = micButton.get()) {
-            t->onValueChanged.add([this](bool on) { UpdateMicClick(!on); });
-        }
-        if (auto* s = volumeSlider.get()) {
-            s->onValueChanged().add([this](float v) { OnVolumeChanged(v); });
-            s->setValue(1.0F);
-        }
-    }
+    wireControls(false);
     StateChange(CurrentState);
 }
 
-void WebcamMediaView::hideAll() {
-    show(StopButton, false);
-    show(videoButton, false);
-    show(micButton, false);
-    show(RemoteVideoButton, false);
-    show(RemoteMicButton, false);
-    show(volumePanel.get(), false);
-    nameLine("");
-}
-
 void WebcamMediaView::StateChange(VideoChatStates state) {
-    hideAll();
+    hideControls();
     CurrentState = state;
     if (auto* t = StateText.get()) {
         t->setText(std::string(fsm::enumName(state)));
@@ -183,46 +141,26 @@ void WebcamMediaView::Setup(bool conference) {
     if (HasCall() || !callFactory.get()) {
         return;
     }
-    videocall::NetworkConfig network;
-    const std::string pass = text(ServerConfigItem.TurnPass);
-    if (!pass.empty()) {
-        log::addSecret(pass);
-    }
-    network.relays.push_back(
-        {"turn:" + text(ServerConfigItem.TurnUrl), text(ServerConfigItem.TurnUser), pass});
-    network.signalingUrl =
-        "wss://" + text(ServerConfigItem.SignalUrl) + "/" + text(ServerConfigItem.SignalAppName);
-    network.conference = conference;
-    network.userKey = text(MainUserItem.UserKey);
-    auto call = callFactory.get()->createCall(network);
-    if (!call) {
-        return;
-    }
-    mCall = std::shared_ptr<videocall::ICall>(std::move(call));
-    peers_.clear();
-    handlerId_ =
-        Call()->addEventHandler([this](videocall::ICall& sender, const videocall::CallEvent& e) {
-            Call_CallEvent(sender, e);
-        });
-    Call()->configure(config);
+    call_.Make(*callFactory.get(), ServerConfigItem, text(MainUserItem.UserKey), conference, config,
+               [this](videocall::ICall& sender, const videocall::CallEvent& e) {
+                   Call_CallEvent(sender, e);
+               });
 }
 
 void WebcamMediaView::SendWebcam(bool video, bool audio) {
-    if (!HasCall()) {
-        config.video = video;
-        config.audio = audio;
-        Setup(true);
-        if (!HasCall()) {
-            return;
-        }
-    }
-    Call()->listen("qr_" + text(RoomItem.RoomID) + "_" + text(stage().UserKey));
+    join(video, audio);
 }
 
 void WebcamMediaView::ViewWebcam() {
+    join(false, false);
+}
+
+// Makes the call with this media when there is none, and listens at the
+// stage's address.
+void WebcamMediaView::join(bool video, bool audio) {
     if (!HasCall()) {
-        config.video = false;
-        config.audio = false;
+        config.video = video;
+        config.audio = audio;
         Setup(true);
         if (!HasCall()) {
             return;
@@ -235,14 +173,7 @@ void WebcamMediaView::StopWebcam() {
     if (!HasCall()) {
         return;
     }
-    std::shared_ptr<videocall::ICall> call = mCall;
-    mCall = nullptr;
-    call->removeEventHandler(handlerId_);
-    call->dispose();
-    if (updating_) {
-        retired_ = std::move(call);
-    }
-    peers_.clear();
+    call_.End();
     if (auto* image = uLocalVideoImage.get()) {
         image->setTexture(nullptr);
     }
@@ -311,12 +242,7 @@ void WebcamMediaView::CleanUp() {
 }
 
 bool WebcamMediaView::fromSinger(videocall::ConnectionId id) const {
-    if (id == videocall::kInvalidConnection) {
-        return webcamMode == WebcamMode::Sender;
-    }
-    const auto it = peers_.find(id);
-    const std::string singer = text(stage().UserKey);
-    return it != peers_.end() && !singer.empty() && it->second == singer;
+    return call_.FromSinger(id, webcamMode == WebcamMode::Sender, text(stage().UserKey));
 }
 
 void WebcamMediaView::Call_CallEvent(videocall::ICall& sender, const videocall::CallEvent& event) {
@@ -325,13 +251,13 @@ void WebcamMediaView::Call_CallEvent(videocall::ICall& sender, const videocall::
     }
     switch (event.kind) {
         case CallEventKind::CallAccepted:
-            peers_[event.connection] = event.userKey;
+            call_.Accepted(event.connection, event.userKey);
             if (fromSinger(event.connection)) {
                 mRemoteUserId = event.connection;
             }
             return;
         case CallEventKind::CallEnded:
-            peers_.erase(event.connection);
+            call_.Ended(event.connection);
             if (CurrentState == VideoChatStates::webcam_start_success &&
                 event.connection == mRemoteUserId) {
                 StopWebcam();
@@ -352,35 +278,7 @@ void WebcamMediaView::Call_CallEvent(videocall::ICall& sender, const videocall::
 }
 
 void WebcamMediaView::onUpdate() {
-    if (!HasCall()) {
-        return;
-    }
-    const std::shared_ptr<videocall::ICall> call = mCall;
-    updating_ = true;
-    call->update();
-    updating_ = false;
-    retired_ = nullptr;
-}
-
-const WebcamMediaView::WebcamItem& WebcamMediaView::stage() const {
-    static const WebcamItem none;
-    return videoChatModel.get() ? videoChatModel.get()->WebcamItem() : none;
-}
-
-bool WebcamMediaView::isSinger() const {
-    const std::string me = text(MainUserItem.UserKey);
-    return !me.empty() && me == text(stage().UserKey);
-}
-
-bool WebcamMediaView::isHost() const {
-    const std::string me = text(MainUserItem.UserKey);
-    return !me.empty() && mcUserModel.get() && mcUserModel.get()->IsMC(me);
-}
-
-void WebcamMediaView::nameLine(const std::string& line) {
-    if (auto* t = UsernameText.get()) {
-        t->setText(t->richText() ? ui::escapeRichText(line) : line);
-    }
+    call_.Update();
 }
 
 }  // namespace quorva::videochat

@@ -27,10 +27,8 @@ namespace quorva::videochat {
 // A leaner stage view asking for 32 x 24 video: no permission test, click
 // guard or message texts, and it names the rendered state. No mediator binds
 // it, so on a screen it only runs its per-frame step, idle without a call.
-class WebcamMediaView : public common::CloneableView<WebcamMediaView> {
+class WebcamMediaView : public WebcamStageView<WebcamMediaView> {
   public:
-    using WebcamItem = protocol::videochat::WebcamItem;
-
     static constexpr ioc::Key<WebcamItem> WEBCAM_START_EVENT{"WEBCAM_START_EVENT"};
     static constexpr ioc::Key<> WEBCAM_STOP_EVENT{"WEBCAM_STOP_EVENT"};
     static constexpr ioc::Key<WebcamItem> WEBCAM_UPDATE_EVENT{"WEBCAM_UPDATE_EVENT"};
@@ -60,51 +58,15 @@ class WebcamMediaView : public common::CloneableView<WebcamMediaView> {
     void Call_CallEvent(videocall::ICall& sender, const videocall::CallEvent& event);
     void onUpdate() override;
 
-    bool HasCall() const { return static_cast<bool>(mCall.get()); }
-    videocall::ICall* Call() const { return mCall.get(); }
     const videocall::MediaConfig& Media() const { return config; }
 
-    engine::Ref<ui::Button> StartButton;
-    engine::Ref<ui::Button> StopButton;
-    engine::Ref<ui::Toggle> videoButton;
-    engine::Ref<ui::Toggle> micButton;
-    engine::Ref<ui::Toggle> RemoteVideoButton;
-    engine::Ref<ui::Toggle> RemoteMicButton;
-    engine::Ref<ui::Slider> volumeSlider;
-    engine::Ref<engine::GameObject> volumePanel;
-    engine::Ref<ui::Text> UsernameText;
-    engine::Ref<ui::Text> TimmerText;
     engine::Ref<ui::Text> StateText;
-    engine::Ref<ui::RawImage> uLocalVideoImage;
-
-    engine::NotCopied<protocol::RoomItem> RoomItem;
-    engine::NotCopied<std::shared_ptr<IVideoChatModel>> videoChatModel;
-    engine::NotCopied<protocol::UserItem> MainUserItem;
-    engine::NotCopied<std::shared_ptr<IMCUserModel>> mcUserModel;
-    engine::NotCopied<common::ServerConfigItem> ServerConfigItem;
-    engine::NotCopied<std::shared_ptr<videocall::ICallFactory>> callFactory;
-    VideoChatStates CurrentState = VideoChatStates::initialize;
-
-    videocall::ConnectionId mRemoteUserId = videocall::kInvalidConnection;
-    videocall::ConnectionId connectionId = 0;
-    WebcamMode webcamMode = WebcamMode::Empty;
-    engine::NotCopied<std::shared_ptr<render::FrameTexture>> mLocalVideoTexture;
 
   private:
-    void hideAll();
-    bool isSinger() const;
-    bool isHost() const;
-    const WebcamItem& stage() const;
     bool fromSinger(videocall::ConnectionId id) const;
-    void nameLine(const std::string& text);
+    void join(bool video, bool audio);
 
     videocall::MediaConfig config;
-    engine::NotCopied<std::shared_ptr<videocall::ICall>> mCall;
-    engine::NotCopied<std::shared_ptr<videocall::ICall>> retired_;
-    videocall::CallHandlerId handlerId_ = 0;
-    bool updating_ = false;
-    bool wired_ = false;
-    std::map<videocall::ConnectionId, std::string> peers_;
 };
 
 }  // namespace quorva::videochat

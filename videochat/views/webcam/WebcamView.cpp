@@ -38,19 +38,6 @@ std::string capped(std::string_view in, std::size_t bytes) {
     return out;
 }
 
-void show(engine::GameObject* object, bool on) {
-    if (object != nullptr) {
-        object->setActive(on);
-    }
-}
-
-template <class C>
-void show(const engine::Ref<C>& ref, bool on) {
-    if (C* c = ref.get()) {
-        c->gameObject().setActive(on);
-    }
-}
-
 }  // namespace
 
 std::string WebcamView::CountdownText(std::int32_t seconds) {
@@ -67,10 +54,6 @@ std::string WebcamView::FailureMessage(std::string_view error) {
                        : std::string(CALL_FAILED_BECAUSE) + ui::escapeRichText(why);
 }
 
-WebcamView::WebcamView() {
-    mRemoteUserId = videocall::kInvalidConnection;
-}
-
 void WebcamView::CreateMediaConfig() {
     mediaConfig.audio = true;
     mediaConfig.video = true;
@@ -84,45 +67,14 @@ void WebcamView::CreateMediaConfig() {
 
 void WebcamView::Init() {
     CreateMediaConfig();
-    wire();
+    wireControls(true);
     showNoCamera(false);
     StateChange(CurrentState);
 }
 
-void WebcamView::wire() {
-    if (wired_) {
-        return;
-    }
-    wired_ = true;
-    if (auto* b = StartButton.get()) {
-        b->onClick.add([this] { StartWebcamClick(); });
-        b->gameObject().setActive(false);
-    }
-    if (auto* b = StopButton.get()) {
-        b->onClick.add([this] { StopWebcamClick(); });
-        b->gameObject().setActive(false);
-    }
-    if (auto* t = videoButton.get()) {
-        t->onValueChanged.add([this](bool on) { UpdateWebcamClick(!on); });
-    }
-    if (auto* t = micButton.get()) {
-        t->onValueChanged.add([this](bool on) { UpdateMicClick(!on); });
-    }
-    if (auto* s = volumeSlider.get()) {
-        s->onValueChanged().add([this](float v) { OnVolumeChanged(v); });
-        s->setValue(1.0F);
-    }
-}
-
 void WebcamView::hideAll() {
     show(StartButton, false);
-    show(StopButton, false);
-    show(videoButton, false);
-    show(micButton, false);
-    show(RemoteVideoButton, false);
-    show(RemoteMicButton, false);
-    show(volumePanel.get(), false);
-    nameLine("");
+    hideControls();
 }
 
 void WebcamView::StateChange(VideoChatStates state) {
@@ -406,47 +358,16 @@ void WebcamView::onUpdate() {
             countDownClockModel->Start();
         }
     }
-    if (!HasCall()) {
-        return;
-    }
-    const std::shared_ptr<videocall::ICall> call = mCall;
-    updating_ = true;
-    call->update();
-    updating_ = false;
-    retired_ = nullptr;
+    call_.Update();
 }
 
 std::string WebcamView::CallAddress() const {
     return "qr_" + text(RoomItem.RoomID) + "_" + text(stage().UserKey);
 }
 
-const WebcamView::WebcamItem& WebcamView::stage() const {
-    static const WebcamItem none;
-    return videoChatModel.get() ? videoChatModel.get()->WebcamItem() : none;
-}
-
-bool WebcamView::isMe(const std::string& key) const {
-    return !key.empty() && key == text(MainUserItem.UserKey);
-}
-
-bool WebcamView::isSinger() const {
-    return isMe(text(stage().UserKey));
-}
-
-bool WebcamView::isHost() const {
-    const std::string me = text(MainUserItem.UserKey);
-    return !me.empty() && mcUserModel.get() && mcUserModel.get()->IsMC(me);
-}
-
 double WebcamView::now() const {
     const engine::Scene* s = scene();
     return s != nullptr ? s->clock().realtimeSinceStartup() : 0.0;
-}
-
-void WebcamView::nameLine(const std::string& line) {
-    if (auto* t = UsernameText.get()) {
-        t->setText(t->richText() ? ui::escapeRichText(line) : line);
-    }
 }
 
 void WebcamView::setToggle(ui::Toggle* toggle, bool on) {

@@ -27,20 +27,18 @@
 #include "videochat/models/MCUserModel.h"
 #include "videochat/models/VideoChatModel.h"
 #include "videochat/statemachine/VideoChatStates.h"
+#include "videochat/views/webcam/WebcamStageView.h"
 
 namespace quorva::videochat {
 
-enum class WebcamMode { Empty = 0, Sender = 1, Viewer = 2 };
 enum class InitMode { Ready = 0, EnsureInit = 1 };
 
 // The stage's camera call: renders each stage state it is told of, owns the
 // one call of the view (the singer sends, everyone else watches the same
 // address) and raises view events for its buttons; never talks to the
 // server. A viewer draws only the connection of the stage's singer.
-class WebcamView : public common::CloneableView<WebcamView> {
+class WebcamView : public WebcamStageView<WebcamView> {
   public:
-    using WebcamItem = protocol::videochat::WebcamItem;
-
     static constexpr ioc::Key<WebcamItem> WEBCAM_START_EVENT{"WEBCAM_START_EVENT"};
     static constexpr ioc::Key<> WEBCAM_STOP_EVENT{"WEBCAM_STOP_EVENT"};
     static constexpr ioc::Key<WebcamItem> WEBCAM_UPDATE_EVENT{"WEBCAM_UPDATE_EVENT"};
@@ -65,8 +63,6 @@ class WebcamView : public common::CloneableView<WebcamView> {
 
     // The library's failure text as the message box shows it.
     static std::string FailureMessage(std::string_view error);
-
-    WebcamView();
 
     virtual void CreateMediaConfig();
     void Init();
@@ -103,62 +99,32 @@ class WebcamView : public common::CloneableView<WebcamView> {
 
     // The call address: "qr_" + room id + "_" + the singer's user key.
     std::string CallAddress() const;
-    bool HasCall() const { return static_cast<bool>(mCall.get()); }
-    videocall::ICall* Call() const { return mCall.get(); }
     const videocall::MediaConfig& Media() const { return mediaConfig; }
 
-    engine::Ref<ui::Button> StartButton;
-    engine::Ref<ui::Button> StopButton;
-    engine::Ref<ui::Toggle> videoButton;
-    engine::Ref<ui::Toggle> micButton;
-    engine::Ref<ui::Toggle> RemoteVideoButton;
-    engine::Ref<ui::Toggle> RemoteMicButton;
-    engine::Ref<ui::Slider> volumeSlider;
-    engine::Ref<engine::GameObject> volumePanel;
-    engine::Ref<ui::Text> UsernameText;
-    engine::Ref<ui::Text> TimmerText;
-    engine::Ref<ui::RawImage> uLocalVideoImage;
     ui::SpritePtr uNoCameraTexture;
 
-    // Handed over by the mediator.
-    engine::NotCopied<protocol::RoomItem> RoomItem;
+    // Handed over by the mediator, beside the stage's own.
     engine::NotCopied<protocol::videochat::VideoChatSettingItem> VideoChatSettingItem;
-    engine::NotCopied<std::shared_ptr<IVideoChatModel>> videoChatModel;
-    engine::NotCopied<protocol::UserItem> MainUserItem;
-    engine::NotCopied<std::shared_ptr<IMCUserModel>> mcUserModel;
-    engine::NotCopied<common::ServerConfigItem> ServerConfigItem;
     engine::NotCopied<std::shared_ptr<common::ICountDownClockModel>> countDownClockModel;
-    engine::NotCopied<std::shared_ptr<videocall::ICallFactory>> callFactory;
     engine::NotCopied<std::shared_ptr<permissions::IPermissions>> permissions;
     engine::NotCopied<std::shared_ptr<settings::IKeyValueStore>> deviceSettings;
-    VideoChatStates CurrentState = VideoChatStates::initialize;
 
     // Run-time state, read by tests.
-    videocall::ConnectionId mRemoteUserId = videocall::kInvalidConnection;
-    videocall::ConnectionId connectionId = 0;
     bool viewerDontWantViewWebcam = false;
-    WebcamMode webcamMode = WebcamMode::Empty;
     InitMode initMode = InitMode::Ready;
     std::optional<double> LastClickTimeSpan;
     bool SkipOnChange = false;
-    engine::NotCopied<std::shared_ptr<render::FrameTexture>> mLocalVideoTexture;
 
   protected:
     videocall::MediaConfig mediaConfig;
 
   private:
-    void wire();
     void hideAll();
     void renderLive();
     void renderWaiting();
     bool IsSpamer();
-    bool isMe(const std::string& key) const;
-    bool isSinger() const;
-    bool isHost() const;
-    const WebcamItem& stage() const;
     double now() const;
     void showNoCamera(bool hide);
-    void nameLine(const std::string& text);
     void setToggle(ui::Toggle* toggle, bool on);
     void message(std::string text);
     void onCallEnded(videocall::ConnectionId id);
@@ -166,18 +132,10 @@ class WebcamView : public common::CloneableView<WebcamView> {
     bool fromSinger(videocall::ConnectionId id) const;
     std::shared_ptr<const ui::Texture> noCameraPicture();
 
-    engine::NotCopied<std::shared_ptr<videocall::ICall>> mCall;
-    // A call ended from inside its own update(): freed once update() returns.
-    engine::NotCopied<std::shared_ptr<videocall::ICall>> retired_;
-    videocall::CallHandlerId handlerId_ = 0;
-    bool updating_ = false;
-    // The user key each connection of the call joined with.
-    std::map<videocall::ConnectionId, std::string> peers_;
     int rewatchTries_ = 0;
     std::string renderedSinger_;
     bool clockDue_ = false;
     engine::NotCopied<std::shared_ptr<const ui::Texture>> noCamera_;
-    bool wired_ = false;
 };
 
 }  // namespace quorva::videochat

@@ -16,11 +16,6 @@ std::string text(const json::Text& t) {
     return t.value_or(std::string());
 }
 
-std::string signalingUrl(const common::ServerConfigItem& config) {
-    // The relay speaks WebSocket over TLS only.
-    return "wss://" + text(config.SignalUrl) + "/" + text(config.SignalAppName);
-}
-
 }  // namespace
 
 void WebcamView::Setup(bool conference) {
@@ -32,29 +27,13 @@ void WebcamView::Setup(bool conference) {
         log::warning("WebcamView:: no video-call library");
         return;
     }
-    videocall::NetworkConfig network;
-    const std::string pass = text(ServerConfigItem.TurnPass);
-    if (!pass.empty()) {
-        log::addSecret(pass);
-    }
-    network.relays.push_back(
-        {"turn:" + text(ServerConfigItem.TurnUrl), text(ServerConfigItem.TurnUser), pass});
-    network.signalingUrl = signalingUrl(ServerConfigItem);
-    network.conference = conference;
-    network.userKey = text(MainUserItem.UserKey);
-    std::unique_ptr<videocall::ICall> call = callFactory.get()->createCall(network);
-    if (!call) {
+    if (!call_.Make(*callFactory.get(), ServerConfigItem, text(MainUserItem.UserKey), conference,
+                    mediaConfig, [this](videocall::ICall& sender, const videocall::CallEvent& e) {
+                        Call_CallEvent(sender, e);
+                    })) {
         log::warning("WebcamView:: the library made no call");
         message(std::string(CALL_FAILED));
-        return;
     }
-    mCall = std::shared_ptr<videocall::ICall>(std::move(call));
-    peers_.clear();
-    handlerId_ =
-        Call()->addEventHandler([this](videocall::ICall& sender, const videocall::CallEvent& e) {
-            Call_CallEvent(sender, e);
-        });
-    Call()->configure(mediaConfig);
 }
 
 void WebcamView::SendWebcam(bool video, bool audio) {
@@ -90,25 +69,13 @@ void WebcamView::StopWebcam() {
     if (!HasCall()) {
         return;
     }
-    std::shared_ptr<videocall::ICall> call = mCall;
-    mCall = nullptr;
-    call->removeEventHandler(handlerId_);
-    call->dispose();
-    if (updating_) {
-        retired_ = std::move(call);
-    }
-    peers_.clear();
+    call_.End();
     mRemoteUserId = videocall::kInvalidConnection;
     showNoCamera(false);
 }
 
 bool WebcamView::fromSinger(videocall::ConnectionId id) const {
-    if (id == videocall::kInvalidConnection) {
-        return webcamMode == WebcamMode::Sender;  // the own camera
-    }
-    const auto it = peers_.find(id);
-    const std::string singer = text(stage().UserKey);
-    return it != peers_.end() && !singer.empty() && it->second == singer;
+    return call_.FromSinger(id, webcamMode == WebcamMode::Sender, text(stage().UserKey));
 }
 
 void WebcamView::Call_CallEvent(videocall::ICall& sender, const videocall::CallEvent& event) {
@@ -117,7 +84,7 @@ void WebcamView::Call_CallEvent(videocall::ICall& sender, const videocall::CallE
     }
     switch (event.kind) {
         case CallEventKind::CallAccepted:
-            peers_[event.connection] = event.userKey;
+            call_.Accepted(event.connection, event.userKey);
             if (!fromSinger(event.connection)) {
                 log::info("WebcamView:: a connection that is not the singer's, left undrawn");
                 return;
@@ -144,7 +111,7 @@ void WebcamView::Call_CallEvent(videocall::ICall& sender, const videocall::CallE
 }
 
 void WebcamView::onCallEnded(videocall::ConnectionId id) {
-    peers_.erase(id);
+    call_.Ended(id);
     if (CurrentState != VideoChatStates::webcam_start_success || id != mRemoteUserId) {
         return;
     }

@@ -19,36 +19,13 @@
 
 namespace quorva::games::dice::testing {
 
-// A dice room with the desktop table's mediations. What its screens ask of
-// the room is noted in `asked`: "100", "101", "102", "show_buyin",
-// "switch", "action_move=N".
-struct DesktopRoom : common::testing::Rooms {
-    bool installed = (InstallDiceDesktop(*s.setup),
-                      RegisterDiceDesktopClasses(ui::ClassRegistry::global()), true);
-    common::ModuleContextView& room;
-    std::vector<std::string> asked;
-
-    explicit DesktopRoom(const std::string& id = "D1", bool boxes = true)
-        : room(makeRoom<DiceContextView>(common::testing::roomItem(id, 4))) {
-        auto& d = room.Dispatcher();
-        for (int code : {100, 101, 102}) {
-            d.addListener(code, [this, code] { asked.push_back(std::to_string(code)); });
-        }
-        d.addListener("show_buyin", [this] { asked.push_back("show_buyin"); });
-        d.addListener("action_switch_bet_move_mode", [this] { asked.push_back("switch"); });
-        d.addListener("action_move", [this](const ioc::Event& e) {
-            if (const auto* box = e.dataAs<std::uint8_t>()) {
-                asked.push_back("action_move=" + std::to_string(*box));
-            }
-        });
-        for (std::uint8_t code = 1; boxes && code <= 8; ++code) {
-            model<IDiceItemModel>()->Add(
-                std::make_shared<DiceItem>(DiceItem{std::nullopt, code, 0}));
-        }
-    }
+// What the tests of either dice table do with its room: `Room` derives from
+// this, holds the room as `room` and notes what the screens ask in `asked`.
+template <class Room>
+struct DiceTable : common::testing::Rooms {
     template <class T>
     std::shared_ptr<T> model() {
-        return get<T>(room);
+        return get<T>(table());
     }
     IDiceUserModel& user() { return *model<IDiceUserModel>(); }
     void credit(std::int64_t c) { user().UpdateCredit(c); }
@@ -73,9 +50,55 @@ struct DesktopRoom : common::testing::Rooms {
         if (set) {
             set(*tmpl, v);
         }
-        auto& made = s.scene.instantiate(*tmpl, &(in ? *in : room).gameObject());
+        auto& made = s.scene.instantiate(*tmpl, &(in ? *in : table()).gameObject());
         s.frame();
-        return *made.getComponent<V>();
+        return *made.template getComponent<V>();
+    }
+
+  protected:
+    // The table's eight bet boxes, codes 1 to 8, nothing bet.
+    void addBoxes() {
+        for (std::uint8_t code = 1; code <= 8; ++code) {
+            model<IDiceItemModel>()->Add(
+                std::make_shared<DiceItem>(DiceItem{std::nullopt, code, 0}));
+        }
+    }
+    // Notes the room's requests "100", "101", "102" and "show_buyin".
+    void noteRequests(common::ModuleContextView& r) {
+        auto& d = r.Dispatcher();
+        auto& asked = static_cast<Room&>(*this).asked;
+        for (int code : {100, 101, 102}) {
+            d.addListener(code, [&asked, code] { asked.push_back(std::to_string(code)); });
+        }
+        d.addListener("show_buyin", [&asked] { asked.push_back("show_buyin"); });
+    }
+
+  private:
+    common::ModuleContextView& table() { return static_cast<Room&>(*this).room; }
+};
+
+// A dice room with the desktop table's mediations. What its screens ask of
+// the room is noted in `asked`: "100", "101", "102", "show_buyin",
+// "switch", "action_move=N".
+struct DesktopRoom : DiceTable<DesktopRoom> {
+    bool installed = (InstallDiceDesktop(*s.setup),
+                      RegisterDiceDesktopClasses(ui::ClassRegistry::global()), true);
+    common::ModuleContextView& room;
+    std::vector<std::string> asked;
+
+    explicit DesktopRoom(const std::string& id = "D1", bool boxes = true)
+        : room(makeRoom<DiceContextView>(common::testing::roomItem(id, 4))) {
+        noteRequests(room);
+        auto& d = room.Dispatcher();
+        d.addListener("action_switch_bet_move_mode", [this] { asked.push_back("switch"); });
+        d.addListener("action_move", [this](const ioc::Event& e) {
+            if (const auto* box = e.dataAs<std::uint8_t>()) {
+                asked.push_back("action_move=" + std::to_string(*box));
+            }
+        });
+        if (boxes) {
+            addBoxes();
+        }
     }
 };
 

@@ -24,7 +24,7 @@ namespace quorva::games::dice::testing {
 // A dice room with the modern table's mediations. What its screens ask of
 // the room is noted in `asked`: "100", "101", "102", "show_buyin",
 // "stepbet=N", "clickable N=0|1".
-struct ModernRoom : common::testing::Rooms {
+struct ModernRoom : DiceTable<ModernRoom> {
     bool installed =
         (InstallDiceModern(*s.setup), RegisterDiceModernClasses(ui::ClassRegistry::global()), true);
     common::ModuleContextView& room;
@@ -33,17 +33,13 @@ struct ModernRoom : common::testing::Rooms {
     explicit ModernRoom(const std::string& id = "D1", bool boxes = true)
         : room(makeRoom<DiceContextView>(common::testing::roomItem(id, 4))) {
         watch(room);
-        for (std::uint8_t code = 1; boxes && code <= 8; ++code) {
-            model<IDiceItemModel>()->Add(
-                std::make_shared<DiceItem>(DiceItem{std::nullopt, code, 0}));
+        if (boxes) {
+            addBoxes();
         }
     }
     void watch(common::ModuleContextView& r) {
+        noteRequests(r);
         auto& d = r.Dispatcher();
-        for (int code : {100, 101, 102}) {
-            d.addListener(code, [this, code] { asked.push_back(std::to_string(code)); });
-        }
-        d.addListener("show_buyin", [this] { asked.push_back("show_buyin"); });
         d.addListener("action_stepbet", [this](const ioc::Event& e) {
             const auto* box = e.dataAs<std::int32_t>();
             asked.push_back("stepbet=" + (box ? std::to_string(*box) : std::string("?")));
@@ -56,24 +52,6 @@ struct ModernRoom : common::testing::Rooms {
                                               (on && *on ? "1" : "0"));
                           });
         }
-    }
-    template <class T>
-    std::shared_ptr<T> model() {
-        return get<T>(room);
-    }
-    IDiceUserModel& user() { return *model<IDiceUserModel>(); }
-    void credit(std::int64_t c) { user().UpdateCredit(c); }
-    void own(const std::string& key) {
-        DiceUserItem me = *user().DiceUserItem();
-        me.UserKey = key;
-        user().DiceUserItem(me);
-    }
-    void state(std::int32_t s) { model<IDiceStateModel>()->GameState(s); }
-    void dice(int a, int b, int c) {
-        auto& win = *model<IDiceWinModel>();
-        win.UpdateDiceWin(1, DiceWinItem{a});
-        win.UpdateDiceWin(2, DiceWinItem{b});
-        win.UpdateDiceWin(3, DiceWinItem{c});
     }
     void requiredToDeal(std::int64_t amount) {
         model<IDiceSettingModel>()->DiceSettingItem(
@@ -102,18 +80,6 @@ struct ModernRoom : common::testing::Rooms {
             u.AvatarItem->AvatarUrl = avatarUrl;
         }
         model<common::IRoomUserListModel>()->ADD(u);
-    }
-    template <class V>
-    V& screen(const std::function<void(engine::GameObject&, V&)>& set = {},
-              common::ModuleContextView* in = nullptr) {
-        auto tmpl = engine::GameObject::makeTemplate("Screen");
-        auto& v = tmpl->addComponent<V>();
-        if (set) {
-            set(*tmpl, v);
-        }
-        auto& made = s.scene.instantiate(*tmpl, &(in ? *in : room).gameObject());
-        s.frame();
-        return *made.getComponent<V>();
     }
 };
 

@@ -68,28 +68,16 @@ TEST(TourDates, CountDownStartAndWinnerDatesAndTheFormsDateText) {
 // The lobby with every part its class names, without its list.
 V& lobby(TourRoom& t) {
     return t.screen<V>([](engine::GameObject& root, V& v) {
-        auto text = [&root](const char* name) {
-            return &root.createChild(name).addComponent<ui::Text>();
-        };
-        auto button = [&root](const char* name) {
-            return &root.createChild(name).addComponent<ui::Button>();
-        };
+        auto text = [&root](const char* name) { return testing::part<ui::Text>(root, name); };
+        auto button = [&root](const char* name) { return testing::part<ui::Button>(root, name); };
         v.TourTypeText = text("Kind");
         v.TourCostText = text("Cost");
         v.TxtTotalCoin = text("TotalCoin");
         v.TxtTotalGem = text("TotalGem");
-        v.TxtCoin_1 = text("Coin1");
-        v.TxtCoin_2 = text("Coin2");
-        v.TxtCoin_3 = text("Coin3");
-        v.TxtGem_1 = text("Gem1");
-        v.TxtGem_2 = text("Gem2");
-        v.TxtGem_3 = text("Gem3");
+        testing::placePrizes(root, v);
         v.TimerCountDown = text("CountDown");
         v.TimeDateStart = text("Start");
         v.ObjTotalGem = &root.createChild("TotalGemHolder");
-        v.ObjGem_1 = &root.createChild("GemHolder1");
-        v.ObjGem_2 = &root.createChild("GemHolder2");
-        v.ObjGem_3 = &root.createChild("GemHolder3");
         v.UserListPanel = &root.createChild("Panel");
         v.ArrowObj = &root.createChild("Arrow");
         v.CoverObject = &root.createChild("Cover");

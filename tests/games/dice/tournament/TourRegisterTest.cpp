@@ -21,12 +21,8 @@ const std::string kClose = "prefab_remove=TourUserRegisterPrefab";
 // The pop-up with every part its class names; the info line starts as "Info".
 V& registration(TourRoom& t) {
     return t.screen<V>([](engine::GameObject& root, V& v) {
-        auto button = [&root](const char* name) {
-            return &root.createChild(name).addComponent<ui::Button>();
-        };
-        auto text = [&root](const char* name) {
-            return &root.createChild(name).addComponent<ui::Text>();
-        };
+        auto button = [&root](const char* name) { return testing::part<ui::Button>(root, name); };
+        auto text = [&root](const char* name) { return testing::part<ui::Text>(root, name); };
         v.BtnClose = button("Close");
         v.BackgroundButton = button("Background");
         v.BuyButton = button("Buy");
@@ -35,15 +31,7 @@ V& registration(TourRoom& t) {
         v.InfoText = text("Info");
         v.InfoText->setText("Info");
         v.CoverObj = &root.createChild("Cover");
-        v.TxtCoin_1 = text("Coin1");
-        v.TxtCoin_2 = text("Coin2");
-        v.TxtCoin_3 = text("Coin3");
-        v.TxtGem_1 = text("Gem1");
-        v.TxtGem_2 = text("Gem2");
-        v.TxtGem_3 = text("Gem3");
-        v.ObjGem_1 = &root.createChild("GemHolder1");
-        v.ObjGem_2 = &root.createChild("GemHolder2");
-        v.ObjGem_3 = &root.createChild("GemHolder3");
+        testing::placePrizes(root, v);
     });
 }
 

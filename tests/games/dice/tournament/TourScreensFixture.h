@@ -11,6 +11,7 @@
 #include "games/dice/models/IDiceTourModel.h"
 #include "games/dice/tournament/TourDiceInstall.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Graphic.h"
 #include "tests/common/rooms/RoomsFixture.h"
 #include "tests/support/HeardSounds.h"
 
@@ -93,5 +94,26 @@ struct TourRoom : common::testing::Rooms {
     }
     using Rooms::screen;
 };
+
+// A child of root named `name`, carrying a new C.
+template <class C>
+C* part(engine::GameObject& root, const char* name) {
+    return &root.createChild(name).addComponent<C>();
+}
+
+// The coin and gem prize texts of the three places and their gem holders,
+// which the lobby, the registration and the winners screens each carry.
+template <class V>
+void placePrizes(engine::GameObject& root, V& v) {
+    v.TxtCoin_1 = part<ui::Text>(root, "Coin1");
+    v.TxtCoin_2 = part<ui::Text>(root, "Coin2");
+    v.TxtCoin_3 = part<ui::Text>(root, "Coin3");
+    v.TxtGem_1 = part<ui::Text>(root, "Gem1");
+    v.TxtGem_2 = part<ui::Text>(root, "Gem2");
+    v.TxtGem_3 = part<ui::Text>(root, "Gem3");
+    v.ObjGem_1 = &root.createChild("GemHolder1");
+    v.ObjGem_2 = &root.createChild("GemHolder2");
+    v.ObjGem_3 = &root.createChild("GemHolder3");
+}
 
 }  // namespace quorva::games::dice::testing

@@ -20,27 +20,15 @@ using Names = std::vector<std::string>;
 // Every part the class names.
 void parts(engine::GameObject& root, V& v) {
     {
-        auto text = [&root](const char* name) {
-            return &root.createChild(name).addComponent<ui::Text>();
-        };
-        auto image = [&root](const char* name) {
-            return &root.createChild(name).addComponent<ui::Image>();
-        };
+        auto text = [&root](const char* name) { return testing::part<ui::Text>(root, name); };
+        auto image = [&root](const char* name) { return testing::part<ui::Image>(root, name); };
         v.ImgFreeTour = image("Free");
         v.ImgEasyTour = image("Easy");
         v.ImgKillerTour = image("Killer");
         v.TxtTotalCoin = text("TotalCoin");
         v.TxtTotalGem = text("TotalGem");
         v.ObjTotalGem = &root.createChild("TotalGemHolder");
-        v.TxtCoin_1 = text("Coin1");
-        v.TxtCoin_2 = text("Coin2");
-        v.TxtCoin_3 = text("Coin3");
-        v.TxtGem_1 = text("Gem1");
-        v.TxtGem_2 = text("Gem2");
-        v.TxtGem_3 = text("Gem3");
-        v.ObjGem_1 = &root.createChild("GemHolder1");
-        v.ObjGem_2 = &root.createChild("GemHolder2");
-        v.ObjGem_3 = &root.createChild("GemHolder3");
+        testing::placePrizes(root, v);
         v.TxtWinnerName_1 = text("Name1");
         v.TxtWinnerName_2 = text("Name2");
         v.TxtWinnerName_3 = text("Name3");
