@@ -1,5 +1,7 @@
 #include "common/assets/AssetBundleModel.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
@@ -106,7 +108,9 @@ SpritePtr AssetBundleModel::loadImage(const std::string& imageUrl) const {
             continue;
         }
         for (const auto& name : pack->names()) {
-            if (pack->kindOf(name) != assets::AssetKind::Sprite) {
+            // The manifest names the slices: only the sheet holding the sprite is decoded.
+            const auto slices = pack->spriteNames(name);
+            if (std::find(slices.begin(), slices.end(), imageUrl) == slices.end()) {
                 continue;
             }
             for (auto& slice : pack->sprites(name)) {

@@ -51,11 +51,15 @@ struct Slice {
     Rect rect;
     Border border;
     Pivot pivot;
+    // Picture pixels per reference pixel of this slice when it differs from its sheet's scale
+    // (a sprite rasterised at the size it is drawn); 0: the sheet's.
+    float density = 0;
 };
 
 // A picture or a part of one. Sprites share their decoded texture and keep
 // it alive after their pack is unloaded. `scale` is the picture's pixels per
-// reference pixel (2 for the sheets rasterised at twice the size).
+// reference pixel (2 for the sheets rasterised at twice the size); `density`, when set, is the
+// sprite's own (its slice's).
 struct Sprite {
     std::string name;
     std::shared_ptr<const image::Image> texture;
@@ -63,6 +67,8 @@ struct Sprite {
     Border border;
     Pivot pivot;
     int scale = 1;
+    float density = 0;
+    float pixelsPerReference() const { return density > 0 ? density : static_cast<float>(scale); }
 };
 
 // Raw bytes of an audio clip or of skeleton data, decoded by their runtime;

@@ -117,10 +117,30 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
             r.y + r.height > tex->height) {
             continue;
         }
-        out.push_back(
-            std::make_shared<const Sprite>(Sprite{s.name, tex, r, s.border, s.pivot, e->scale}));
+        out.push_back(std::make_shared<const Sprite>(
+            Sprite{s.name, tex, r, s.border, s.pivot, e->scale, s.density}));
     }
     return out;
+}
+
+std::vector<std::string> AssetPack::spriteNames(const std::string& name) const {
+    std::vector<std::string> out;
+    const PackEntry* e = entry(name, AssetKind::Sprite);
+    if (e == nullptr) {
+        return out;
+    }
+    if (e->slices.empty()) {
+        out.push_back(e->name);
+    }
+    for (const auto& s : e->slices) {
+        out.push_back(s.name);
+    }
+    return out;
+}
+
+int AssetPack::spriteScale(const std::string& name) const {
+    const PackEntry* e = entry(name, AssetKind::Sprite);
+    return e != nullptr ? e->scale : 1;
 }
 
 std::optional<BinaryAsset> AssetPack::binary(const std::string& name, AssetKind kind) const {

@@ -35,6 +35,10 @@ class AssetPack {
     // Every slice of the picture in manifest order; the whole picture when it
     // has no slices; empty when the name is no sprite.
     std::vector<std::shared_ptr<const Sprite>> sprites(const std::string& name) const;
+    // The names of the picture's slices (its own name when it has none) and its scale, read
+    // from the manifest without decoding the picture.
+    std::vector<std::string> spriteNames(const std::string& name) const;
+    int spriteScale(const std::string& name) const;
     std::optional<AudioClip> audio(const std::string& name) const;
     std::optional<SkeletonData> skeleton(const std::string& name) const;
     std::optional<std::string> text(const std::string& name) const;

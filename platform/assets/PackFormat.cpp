@@ -11,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 
+// Picture pixels per reference pixel a slice may have.
+constexpr double kMaxDensity = 64;
+
 void putU32(Bytes& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
         out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -64,6 +67,13 @@ bool readSlices(const json& list, std::vector<Slice>* out) {
         }
         if (!readSliceExtras(s, &slice)) {
             return false;
+        }
+        if (s.contains("density")) {
+            const auto& d = s["density"];
+            if (!d.is_number() || !(d.get<double>() > 0) || d.get<double>() > kMaxDensity) {
+                return false;
+            }
+            slice.density = d.get<float>();
         }
         out->push_back(std::move(slice));
     }
@@ -194,6 +204,9 @@ Bytes PackWriter::finish() const {
                            {"y", s.rect.y},
                            {"w", s.rect.width},
                            {"h", s.rect.height}};
+                if (s.density > 0) {
+                    slice["density"] = s.density;
+                }
                 if (!s.border.empty()) {
                     slice["border"] = {s.border.left, s.border.bottom, s.border.right,
                                        s.border.top};

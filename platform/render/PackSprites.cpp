@@ -33,12 +33,11 @@ void PackSprites::reindex() const {
             if (pack->kindOf(name) != assets::AssetKind::Sprite) {
                 continue;
             }
-            if (auto whole = pack->sprite(name)) {
-                index_[name].push_back(whole);
-            }
-            for (const auto& s : pack->sprites(name)) {
-                if (s->name != name) {
-                    index_[s->name].push_back(s);
+            const int scale = pack->spriteScale(name);
+            index_[name].push_back({pack, name, scale, true});
+            for (const std::string& slice : pack->spriteNames(name)) {
+                if (slice != name) {
+                    index_[slice].push_back({pack, name, scale, false});
                 }
             }
         }
@@ -60,7 +59,7 @@ ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
     out->pivot = {s.pivot.x, s.pivot.y};
     out->border = {static_cast<float>(s.border.left), static_cast<float>(s.border.bottom),
                    static_cast<float>(s.border.right), static_cast<float>(s.border.top)};
-    out->pixelsPerUnit = static_cast<float>(s.scale);
+    out->pixelsPerUnit = s.pixelsPerReference();
     return out;
 }
 
@@ -79,6 +78,19 @@ ui::SpritePtr PackSprites::fallback(const std::string& name) const {
     return out;
 }
 
+ui::SpritePtr PackSprites::decode(const Place& place, const std::string& name) const {
+    if (place.whole) {
+        const auto whole = place.pack->sprite(place.picture);
+        return whole ? convert(*whole) : nullptr;
+    }
+    for (const auto& s : place.pack->sprites(place.picture)) {
+        if (s->name == name) {
+            return convert(*s);
+        }
+    }
+    return nullptr;
+}
+
 ui::SpritePtr PackSprites::sprite(std::string_view name) const {
     reindex();
     const std::string key(name);
@@ -87,15 +99,16 @@ ui::SpritePtr PackSprites::sprite(std::string_view name) const {
     }
     ui::SpritePtr made;
     if (const auto it = index_.find(key); it != index_.end()) {
-        const assets::Sprite* best = it->second.front().get();
-        for (const auto& s : it->second) {
-            if (s->scale == scale_) {
-                best = s.get();
+        const Place* best = &it->second.front();
+        for (const auto& place : it->second) {
+            if (place.scale == scale_) {
+                best = &place;
                 break;
             }
         }
-        made = convert(*best);
-    } else {
+        made = decode(*best, key);
+    }
+    if (!made) {
         made = fallback(key);
     }
     made_[key] = made;

@@ -86,6 +86,12 @@ TEST(AssetPack, SpritesGiveTheWholePictureOrItsSlices) {
     const auto unsliced = pack->sprites("logo");
     ASSERT_EQ(unsliced.size(), 1u);
     EXPECT_EQ(unsliced[0]->rect, (Rect{0, 0, 4, 3}));
+
+    // The manifest's names, read without decoding: a slice reaching outside is still named.
+    EXPECT_EQ(pack->spriteNames("cards"), (std::vector<std::string>{"card_a", "card_b", "bad"}));
+    EXPECT_EQ(pack->spriteNames("logo"), (std::vector<std::string>{"logo"}));
+    EXPECT_TRUE(pack->spriteNames("about").empty()) << "a text is no sprite";
+    EXPECT_EQ(pack->spriteScale("logo"), 1);
 }
 
 TEST(AssetPack, UnloadKeepsWhatWasMadeAndAnswersNothingMore) {
@@ -155,6 +161,11 @@ TEST(AssetPack, DamagedOrMalformedPacksAreRefused) {
         {"negative slice",
          withManifest(R"({"assets":[{"name":"a","kind":"sprite","offset":0,"size":1,)"
                       R"("slices":[{"name":"s","x":-1,"y":0,"w":1,"h":1}]}]})",
+                      data),
+         "pack manifest entry malformed"},
+        {"slice without pixels",
+         withManifest(R"({"assets":[{"name":"a","kind":"sprite","offset":0,"size":1,)"
+                      R"("slices":[{"name":"s","x":0,"y":0,"w":1,"h":1,"density":0}]}]})",
                       data),
          "pack manifest entry malformed"},
         {"name twice",
