@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "platform/assets/PackFormat.h"
 #include "tools/packer/SheetPacker.h"
@@ -15,8 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using DrawnSizes = std::map<std::string, SvgSize>;
 
 constexpr const char* kDescription = "sprites.json";
+constexpr const char* kSizes = "sizes.json";
+// Densities are kept to steps of this fraction, so a size measured a pixel apart makes the
+// same picture.
+constexpr double kDensityStep = 8;
 
 bool fail(std::string* error, std::string text) {
     if (error) {
@@ -64,24 +71,71 @@ bool readDescription(const fs::path& folder, json* out, std::string* error) {
     return true;
 }
 
+// The art's drawn sizes: sprite name -> the largest [width, height] it is drawn at.
+bool readSizes(const fs::path& art, DrawnSizes* out, std::string* error) {
+    const fs::path file = art / kSizes;
+    if (!fs::exists(file)) {
+        return true;
+    }
+    assets::Bytes bytes;
+    if (!readFile(file, &bytes)) {
+        return fail(error, "cannot read " + file.string());
+    }
+    const json sizes = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!sizes.is_object()) {
+        return fail(error, file.string() + ": not an object of sprite sizes");
+    }
+    for (const auto& [name, size] : sizes.items()) {
+        if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number() ||
+            !(size[0].get<double>() > 0) || !(size[1].get<double>() > 0) ||
+            size[0].get<double>() > image::kMaxSide || size[1].get<double>() > image::kMaxSide) {
+            return fail(error, file.string() + ": sprite " + name + " has no [width, height]");
+        }
+        if (!fs::is_regular_file(art / (name + ".svg"))) {
+            return fail(error, file.string() + ": no picture for sprite " + name);
+        }
+        (*out)[name] = {size[0].get<double>(), size[1].get<double>()};
+    }
+    return true;
+}
+
+// Picture pixels per reference pixel that draw the sprite at its largest size without steps:
+// at least the sheet's scale.
+double densityFor(const SvgSize& own, const DrawnSizes& sizes, const std::string& name, int scale) {
+    double grow = 1;
+    if (const auto it = sizes.find(name); it != sizes.end()) {
+        grow = std::max({1.0, it->second.width / own.width, it->second.height / own.height});
+    }
+    return std::ceil(grow * scale * kDensityStep - 1e-9) / kDensityStep;
+}
+
 bool makeSheet(const fs::path& folder, const std::string& sheet, int scale,
-               const std::vector<fs::path>& files, const json& described,
+               const std::vector<fs::path>& files, const json& described, const DrawnSizes& sizes,
                std::vector<assets::BuiltSprite>* out, std::string* error) {
     std::vector<SheetPiece> pieces;
     for (const auto& file : files) {
         const std::string local = fs::relative(file, folder).replace_extension().generic_string();
+        const std::string name = sheet + "/" + local;
         assets::Bytes svg;
         if (!readFile(file, &svg)) {
             return fail(error, "cannot read " + file.string());
         }
         std::string why;
-        auto picture = rasteriseSvg(svg, scale, &why);
+        const auto own = svgSize(svg, &why);
+        if (!own) {
+            return fail(error, file.string() + ": " + why);
+        }
+        const double density = densityFor(*own, sizes, name, scale);
+        auto picture = rasteriseSvg(svg, density, &why);
         if (!picture) {
             return fail(error, file.string() + ": " + why);
         }
         // Extras are checked in reference pixels, then scaled with the picture.
-        assets::Slice slice{
-            sheet + "/" + local, {0, 0, picture->width / scale, picture->height / scale}, {}, {}};
+        assets::Slice slice{name,
+                            {0, 0, static_cast<int>(std::ceil(own->width - 1e-6)),
+                             static_cast<int>(std::ceil(own->height - 1e-6))},
+                            {},
+                            {}};
         if (const auto it = described.find(local); it != described.end()) {
             if (!it->is_object() || !assets::readSliceExtras(*it, &slice)) {
                 return fail(error, (folder / kDescription).string() + ": sprite " + local +
@@ -89,10 +143,12 @@ bool makeSheet(const fs::path& folder, const std::string& sheet, int scale,
             }
         }
         const assets::Border& b = slice.border;
+        const auto px = [density](int v) { return static_cast<int>(std::lround(v * density)); };
         pieces.push_back({slice.name,
                           std::move(*picture),
-                          {b.left * scale, b.bottom * scale, b.right * scale, b.top * scale},
-                          slice.pivot});
+                          {px(b.left), px(b.bottom), px(b.right), px(b.top)},
+                          slice.pivot,
+                          density == scale ? 0.0F : static_cast<float>(density)});
     }
     for (const auto& item : described.items()) {
         const std::string name = item.key();
@@ -133,6 +189,10 @@ std::optional<std::vector<assets::BuiltSprite>> buildSheets(const fs::path& art,
         }
     }
     std::sort(folders.begin(), folders.end());
+    DrawnSizes sizes;
+    if (!readSizes(art, &sizes, error)) {
+        return std::nullopt;
+    }
     std::vector<assets::BuiltSprite> out;
     for (const auto& folder : folders) {
         const std::vector<fs::path> files = svgFiles(folder);
@@ -145,7 +205,7 @@ std::optional<std::vector<assets::BuiltSprite>> buildSheets(const fs::path& art,
         }
         const std::string sheet = folder.filename().string();
         for (const int scale : kSheetScales) {
-            if (!makeSheet(folder, sheet, scale, files, described, &out, error)) {
+            if (!makeSheet(folder, sheet, scale, files, described, sizes, &out, error)) {
                 return std::nullopt;
             }
         }

@@ -20,8 +20,12 @@ std::string sheetAssetName(const std::string& sheet, int scale);
 // (path below the sheet folder, without ".svg"). A "sprites.json" beside them
 // gives sprites their nine-slice borders and pivots in reference pixels:
 //   {"button": {"border": [left, bottom, right, top], "pivot": [x, y]}}
+// A "sizes.json" in `art` gives the largest size each sprite is drawn at on a 1280x720 screen
+// ({"sheet/button": [width, height]}, screen pixels): a sprite drawn larger than its SVG is
+// rasterised at that size in the 1x sheet and at twice it in the 2x sheet, its slice carrying
+// its own density.
 // None, naming the file, when an SVG does not parse or is too large, or the
-// sprite description is wrong.
+// sprite description or a size is wrong.
 std::optional<std::vector<assets::BuiltSprite>> buildSheets(const std::filesystem::path& art,
                                                             std::string* error);
 

@@ -93,7 +93,8 @@ std::optional<Sheet> packSheet(const std::vector<SheetPiece>& pieces, std::strin
     sheet.picture.pixels.assign(sheet.picture.pitch() * static_cast<std::size_t>(height), 0);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         blit(pieces[i].picture, sheet.picture, placed[i].x, placed[i].y);
-        sheet.slices.push_back({pieces[i].name, placed[i], pieces[i].border, pieces[i].pivot});
+        sheet.slices.push_back(
+            {pieces[i].name, placed[i], pieces[i].border, pieces[i].pivot, pieces[i].density});
     }
     return sheet;
 }

@@ -14,6 +14,7 @@ struct SheetPiece {
     image::Image picture;
     assets::Border border;
     assets::Pivot pivot;
+    float density = 0;  // picture pixels per reference pixel; 0: the sheet's scale
 };
 
 struct Sheet {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 // The font and text libraries librsvg draws text with keep process-wide
 // caches for the life of the process; the leak checker is told so.
@@ -68,13 +69,13 @@ image::Image toRgba(cairo_surface_t* surface, int width, int height) {
     return out;
 }
 
-}  // namespace
+using Handle = std::unique_ptr<RsvgHandle, GObjectFree>;
 
-std::optional<image::Image> rasteriseSvg(std::span<const std::uint8_t> svg, double scale,
-                                         std::string* error) {
+// The parsed document and its own size.
+std::optional<std::pair<Handle, SvgSize>> openSvg(std::span<const std::uint8_t> svg,
+                                                  std::string* error) {
     GError* e = nullptr;
-    std::unique_ptr<RsvgHandle, GObjectFree> handle(
-        rsvg_handle_new_from_data(svg.data(), svg.size(), &e));
+    Handle handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &e));
     if (!handle) {
         failWith(error, e);
         return std::nullopt;
@@ -93,6 +94,28 @@ std::optional<image::Image> rasteriseSvg(std::span<const std::uint8_t> svg, doub
         fail(error, "the SVG has no size");
         return std::nullopt;
     }
+    return std::pair{std::move(handle), SvgSize{width, height}};
+}
+
+}  // namespace
+
+std::optional<SvgSize> svgSize(std::span<const std::uint8_t> svg, std::string* error) {
+    auto opened = openSvg(svg, error);
+    if (!opened) {
+        return std::nullopt;
+    }
+    return opened->second;
+}
+
+std::optional<image::Image> rasteriseSvg(std::span<const std::uint8_t> svg, double scale,
+                                         std::string* error) {
+    auto opened = openSvg(svg, error);
+    if (!opened) {
+        return std::nullopt;
+    }
+    RsvgHandle* handle = opened->first.get();
+    const double width = opened->second.width, height = opened->second.height;
+    GError* e = nullptr;
     const double w = std::ceil(width * scale - 1e-6), h = std::ceil(height * scale - 1e-6);
     if (w > image::kMaxSide || h > image::kMaxSide) {
         fail(error, "the picture is " + std::to_string(static_cast<long>(w)) + "x" +
@@ -105,7 +128,7 @@ std::optional<image::Image> rasteriseSvg(std::span<const std::uint8_t> svg, doub
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph));
     std::unique_ptr<cairo_t, CairoFree> cr(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, width * scale, height * scale};
-    if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &e)) {
+    if (!rsvg_handle_render_document(handle, cr.get(), &viewport, &e)) {
         failWith(error, e);
         return std::nullopt;
     }

@@ -86,6 +86,45 @@ TEST(ArtSheets, SvgBecomesASpriteAtBothScalesWithItsBorders) {
     EXPECT_EQ(middle(*coin), (std::array<int, 4>{0, 255, 0, 255}));
 }
 
+// A sprite drawn larger than its SVG is rasterised at that size, its reference size kept: the
+// picture holds a pixel per screen pixel at 1x and two at 2x; the borders grow alike.
+TEST(ArtSheets, ASpriteDrawnLargerIsRasterisedAtItsDrawnSize) {
+    testing::TempDir art;
+    write(art.path() / "ui" / "gem.svg", box(20, 10));
+    write(art.path() / "ui" / "plate.svg", box(40, 20));
+    write(art.path() / "ui" / "plain.svg", box(30, 30));
+    write(art.path() / "ui" / "sprites.json", R"({"plate": {"border": [4, 4, 4, 4]}})");
+    // Drawn 3x wide and 2.5x high: the larger wins. The plate 1.5x. The plain one never larger.
+    write(art.path() / "sizes.json", R"({"ui/gem": [60, 25], "ui/plate": [60, 30]})");
+    const auto pack = packArt(art.path());
+    ASSERT_TRUE(pack);
+
+    const struct {
+        const char* sheet;
+        const char* name;
+        int width, height;
+        float pixelsPerReference;
+        assets::Border border;
+    } rows[] = {
+        {"sheets/ui@1x", "ui/gem", 60, 30, 3, {}},
+        {"sheets/ui@2x", "ui/gem", 120, 60, 6, {}},
+        {"sheets/ui@1x", "ui/plate", 60, 30, 1.5F, {6, 6, 6, 6}},
+        {"sheets/ui@2x", "ui/plate", 120, 60, 3, {12, 12, 12, 12}},
+        {"sheets/ui@1x", "ui/plain", 30, 30, 1, {}},
+        {"sheets/ui@2x", "ui/plain", 60, 60, 2, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.sheet) + " " + row.name);
+        const auto sprite = find(*pack, row.sheet, row.name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->rect.width, row.width);
+        EXPECT_EQ(sprite->rect.height, row.height);
+        EXPECT_FLOAT_EQ(sprite->pixelsPerReference(), row.pixelsPerReference);
+        EXPECT_EQ(sprite->border, row.border);
+        EXPECT_EQ(middle(*sprite), (std::array<int, 4>{255, 0, 0, 255}));
+    }
+}
+
 TEST(ArtSheets, BadArtStopsThePackerNamingTheFile) {
     const struct {
         const char* label;
@@ -101,6 +140,12 @@ TEST(ArtSheets, BadArtStopsThePackerNamingTheFile) {
          "malformed border"},
         {"described but not drawn", "ui/sprites.json", R"({"ghost": {}})",
          "no picture for sprite ghost"},
+        {"a size without two sides", "sizes.json", R"({"ui/a": [80]})",
+         "sprite ui/a has no [width, height]"},
+        {"a size of nothing", "sizes.json", R"({"ui/a": [0, 40]})",
+         "sprite ui/a has no [width, height]"},
+        {"a size for no picture", "sizes.json", R"({"ui/ghost": [10, 10]})",
+         "no picture for sprite ui/ghost"},
     };
     for (const auto& row : rows) {
         testing::TempDir art;
@@ -123,13 +168,18 @@ TEST(ArtSheets, TheCardSheetHoldsEveryCardAtBothScales) {
             names.push_back(std::string("cards/") + rank + suit);
         }
     }
+    // Each card keeps its 60 reference pixels of height, in as many picture pixels as the art's
+    // drawn size asks at 1x and twice as many at 2x.
     for (int scale : kSheetScales) {
         const std::string sheet = sheetAssetName("cards", scale);
         EXPECT_EQ(pack->sprites(sheet).size(), 53U) << sheet;
         for (const auto& name : names) {
             const auto card = find(*pack, sheet, name);
             ASSERT_TRUE(card) << sheet << " lacks " << name;
-            EXPECT_EQ(card->rect.height, 60 * scale) << name;
+            EXPECT_NEAR(card->rect.height / card->pixelsPerReference(), 60, 0.5) << name;
+            const auto one = find(*pack, sheetAssetName("cards", 1), name);
+            ASSERT_TRUE(one);
+            EXPECT_EQ(card->rect.height, one->rect.height * scale) << name;
         }
     }
 }
