@@ -485,7 +485,8 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
     ui::TextStyle base = text.style();
     base.size = pixels(text.fontSize());
     const FontMetrics metrics(fonts_);
-    if (std::all_of(runs.begin(), runs.end(), [](const auto& run) { return run.text.empty(); })) {
+    if (std::all_of(runs.begin(), runs.end(),
+                    [](const auto& run) { return run.text.empty() && run.spriteAsset.empty(); })) {
         if (caret) {
             // An empty field: the caret where the first line would begin.
             TTF_Font* font = metrics.font(base);
@@ -531,6 +532,18 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
         }
         for (const auto& piece : line.pieces) {
             const ui::TextRun& run = runs[piece.run];
+            if (!run.spriteAsset.empty()) {
+                // An inline picture: its square in the middle of the line, in its own colours.
+                const float side = piece.width / scale;
+                const float bottom = lineTop - (line.height / scale + side) / 2;
+                const ui::SpritePtr sprite =
+                    sprites_ ? sprites_->sprite(run.spriteAsset + "/" + run.spriteName) : nullptr;
+                if (sprite) {
+                    drawSprite(object, sprite.get(), {left + piece.x / scale, bottom, side, side},
+                               {1, 1, 1, text.color().a}, alpha);
+                }
+                continue;
+            }
             TTF_Font* font = metrics.font(ui::runStyle(run, base));
             const TextLineTexture* drawn = font ? lineTexture(font, piece.text) : nullptr;
             if (!drawn) {
@@ -644,6 +657,8 @@ SDL_Texture* SceneRenderer::textureOf(const std::shared_ptr<const ui::Texture>& 
     }
     SDL_UpdateTexture(uploaded, nullptr, pixels->pixels.data(), static_cast<int>(pixels->pitch()));
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    // Pictures drawn larger or smaller than they are are sampled between their pixels.
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     textures_[texture.get()] = {texture, uploaded, frames ? frames->revision() : 0};
     return uploaded;
 }

@@ -12,6 +12,10 @@ bool isItalic(FontStyle s) {
     return s == FontStyle::Italic || s == FontStyle::BoldItalic;
 }
 
+bool isSprite(const TextRun& run) {
+    return !run.spriteAsset.empty();
+}
+
 // A bit of text of one run between breaks; words are lists of them.
 struct Fragment {
     std::size_t run = 0;
@@ -37,7 +41,9 @@ std::vector<Paragraph> split(const std::vector<TextRun>& runs) {
         w.back().text += c;
     };
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        if (!runs[r].spriteAsset.empty()) {
+        if (isSprite(runs[r])) {
+            // A picture joins the word it stands in.
+            out.back().words.back().push_back({r, {}});
             continue;
         }
         lastRun = r;
@@ -85,7 +91,7 @@ class LineBuilder {
     float widthOf(const std::vector<Fragment>& line) const {
         float w = 0;
         for (const Fragment& f : line) {
-            w += f.text.empty() ? 0 : metrics_.width(f.text, style(f.run));
+            w += width(f);
         }
         return w;
     }
@@ -93,7 +99,7 @@ class LineBuilder {
     RunLine finish(const std::vector<Fragment>& line) const {
         RunLine out;
         for (const Fragment& f : line) {
-            const float w = f.text.empty() ? 0 : metrics_.width(f.text, style(f.run));
+            const float w = width(f);
             out.pieces.push_back({f.run, f.text, out.width, w});
             out.width += w;
             out.height = std::max(out.height, metrics_.lineHeight(style(f.run)));
@@ -102,6 +108,14 @@ class LineBuilder {
     }
 
   private:
+    // An inline picture is a square as wide as its text is high.
+    float width(const Fragment& f) const {
+        if (f.run < runs_.size() && isSprite(runs_[f.run])) {
+            return static_cast<float>(style(f.run).size);
+        }
+        return f.text.empty() ? 0 : metrics_.width(f.text, style(f.run));
+    }
+
     TextStyle style(std::size_t run) const {
         return run < runs_.size() ? runStyle(runs_[run], base_) : base_;
     }
@@ -130,7 +144,7 @@ TextStyle runStyle(const TextRun& run, const TextStyle& base) {
 bool runsChangeMetrics(const std::vector<TextRun>& runs, const TextStyle& base) {
     return std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) {
         const TextStyle s = runStyle(r, base);
-        return s.size != base.size || s.style != base.style;
+        return s.size != base.size || s.style != base.style || isSprite(r);
     });
 }
 

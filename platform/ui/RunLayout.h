@@ -43,13 +43,14 @@ struct RunBlock {
 // the base style.
 TextStyle runStyle(const TextRun& run, const TextStyle& base);
 
-// True when some run is drawn in another size or weight than the base style, so the text must
-// be measured run by run.
+// True when some run is drawn in another size or weight than the base style, or is an inline
+// sprite, so the text must be measured run by run.
 bool runsChangeMetrics(const std::vector<TextRun>& runs, const TextStyle& base);
 
 // Breaks styled runs into lines: at '\n', and at spaces so that no line is wider than
 // `wrapWidth` (a word wider than that, even one spanning runs, gets a line of its own).
-// Sprite runs take no room. Each maximal stretch of one run on a line is measured whole.
+// A sprite run is a piece of its own with no text, a square as wide as its run's size, inside
+// the word it stands in. Each maximal stretch of one run on a line is measured whole.
 RunBlock layoutRuns(const std::vector<TextRun>& runs, const TextStyle& base, float wrapWidth,
                     const RunMetrics& metrics);
 

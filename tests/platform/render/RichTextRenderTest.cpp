@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/render/ImageTexture.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TtfTextMeasurer.h"
 #include "platform/ui/RichText.h"
@@ -122,6 +123,70 @@ TEST(RichTextDrawing, SizedRunsShareTheBaseline) {
     const int bigHeight = big.second - big.first;
     EXPECT_GT(bigHeight, smallHeight * 17 / 10) << smallHeight << " vs " << bigHeight;
     EXPECT_NEAR(big.second, small.second, 1) << "glyph bottoms sit on one baseline";
+}
+
+// Pictures named "set/name" as one red square each; anything else is missing.
+class RedSquares final : public ui::SpriteSource {
+  public:
+    ui::SpritePtr sprite(std::string_view name) const override {
+        if (name != "emoticon-1/emoticon-1_03") {
+            return nullptr;
+        }
+        image::Image red{8, 8, {}};
+        for (int i = 0; i < 64; ++i) {
+            red.pixels.insert(red.pixels.end(), {255, 0, 0, 255});
+        }
+        return ImageTexture::sprite(std::make_shared<ImageTexture>("red", std::move(red)));
+    }
+};
+
+// The first and last columns holding red pixels; {width, -1} when none.
+std::pair<int, int> redColumns(const Pixels& p) {
+    std::pair<int, int> cols{p.width, -1};
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (reddish(RenderHarness::at(p, x, y))) {
+                cols.first = std::min(cols.first, x);
+                cols.second = std::max(cols.second, x);
+            }
+        }
+    }
+    return cols;
+}
+
+TEST(RichTextDrawing, EmoticonsAreDrawnInlineAtTheTextsSize) {
+    const std::string emoticon = "<sprite=\"emoticon-1\" name=\"emoticon-1_03\">";
+    const struct {
+        const char* label;
+        std::string markup;
+        bool red;
+        bool textAfter;  // white ink right of the picture
+    } rows[] = {
+        {"between words", "MM " + emoticon + " MM", true, true},
+        {"a line of emoticons alone", emoticon + emoticon, true, false},
+        {"a picture no pack holds", "MM <sprite=\"emoticon-9\" name=\"emoticon-9_99\"> MM", false,
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        RenderHarness h(240, 32);
+        RedSquares sprites;
+        h.renderer->setSpriteSource(&sprites);
+        label(h, 240, 32, row.markup);
+        const Pixels p = h.shoot();
+        const auto [first, last] = redColumns(p);
+        if (!row.red) {
+            EXPECT_EQ(last, -1);
+        } else {
+            const int squares = row.textAfter ? 1 : 2;
+            EXPECT_NEAR(last - first + 1, 20 * squares, 2) << "a square of the text's size each";
+            EXPECT_GT(count(p, first, last + 1, reddish), 20 * 20 * squares * 8 / 10);
+        }
+        if (row.textAfter) {
+            EXPECT_GT(count(p, last > 0 ? last + 1 : 60, 240, whitish), 20)
+                << "the text goes on after the picture";
+        }
+    }
 }
 
 TEST(RichTextMeasuring, SizesFollowTheMarkupWithTheFont) {

@@ -152,16 +152,22 @@ TEST(SceneRenderer, SpritesSlicesAndRawImages) {
     slice.getComponent<ui::Image>()->setSprite(ImageTexture::slice(texture, "green", {1, 1, 1, 1}));
     auto& raw = RenderHarness::box(h.canvas, "raw", {48, 0, 16, 16}, std::nullopt);
     raw.addComponent<ui::RawImage>().setTexture(texture);
-    expectPixels(h.shoot(), {
-                                {8, 8, kRed, "top-left texel"},
-                                {24, 8, kGreen, "top-right texel"},
-                                {8, 24, kBlue, "bottom-left texel"},
-                                {24, 24, kWhite, "bottom-right texel"},
-                                {40, 8, kGreen, "slice"},
-                                {52, 20, kRed, "raw image top-left"},
-                                {60, 28, kWhite, "raw image bottom-right"},
-                                {40, 24, kBlack, "nothing drawn"},
-                            });
+    // Texels are sampled linearly: each shows pure towards its own corner, and between two
+    // the colours blend.
+    const Pixels drawn = h.shoot();
+    expectPixels(drawn, {
+                            {3, 3, kRed, "top-left texel"},
+                            {28, 3, kGreen, "top-right texel"},
+                            {3, 28, kBlue, "bottom-left texel"},
+                            {28, 28, kWhite, "bottom-right texel"},
+                            {40, 8, kGreen, "slice"},
+                            {49, 17, kRed, "raw image top-left"},
+                            {62, 30, kWhite, "raw image bottom-right"},
+                            {40, 24, kBlack, "nothing drawn"},
+                        });
+    const Rgba between = RenderHarness::at(drawn, 16, 3);
+    EXPECT_TRUE(between[0] > 64 && between[1] > 64 && between[2] < 32)
+        << "red and green blend between their texels: " << RenderHarness::show(between);
     EXPECT_EQ(h.renderer->cachedTextures(), 1u);
     whole.getComponent<ui::Image>()->setSprite(nullptr);
     slice.getComponent<ui::Image>()->setSprite(nullptr);

@@ -150,6 +150,11 @@ TEST(FixedTextMeasurer, RunsMeasureInTheirOwnSizes) {
         {"a<size=40>b</size> c", 30, {30, 75}},  // a word spanning runs wraps whole
         {"<size=40>a</size>\n\nb", kNoWrap, {20, 100}},
         {"<b>bold</b> plain", kNoWrap, {100, 25}},
+        // An inline picture is a square of the run's size inside its word.
+        {"a<sprite=\"e\" name=\"e_1\">b", kNoWrap, {40, 25}},
+        {"aa <sprite=\"e\" name=\"e_1\">", 40, {20, 50}},
+        {"a<sprite=\"e\" name=\"e_1\"> b", 40, {30, 50}},
+        {"<size=40><sprite=\"e\" name=\"e_1\"></size>", kNoWrap, {40, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);
@@ -174,6 +179,7 @@ TEST(TextPreferredSize, FollowsSizeMarkupButNotEscapedText) {
         {"<size=40>Big</size> news", {110, 50}},
         {"<color=red>Big</color> news", {80, 25}},
         {escapeRichText("<size=40>x"), {100, 25}},
+        {"Hi <sprite=\"e\" name=\"e_1\">", {50, 25}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);
