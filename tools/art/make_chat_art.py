@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the room chat art SVG sources under content/art/common/.
 
-Sheets: stickers (the chat stickers "stickers/00" ...), emoticons (the emoji
-picker's sprites and topic tabs) and chat (bubbles, switches, buttons).
+Sheets: stickers (the chat stickers "stickers/00" ...), emoticon-1 and emoticon-2
+(the emoticon sets the chat's sprite mark-up names), emoticons (the emoji
+picker's topic tabs) and chat (bubbles, switches, buttons).
 Run from the repository root: python3 tools/art/make_chat_art.py
 The outputs are committed; rerun after changing this script.
 """
@@ -144,10 +145,12 @@ def chat_sheet():
 def main():
     for i in range(STICKER_COUNT):
         write("stickers", f"{i:02d}", sticker(i))
+    # One sheet per emoticon set, named as the chat's sprite mark-up names them:
+    # <sprite="emoticon-1" name="emoticon-1_03"> is the sprite emoticon-1/emoticon-1_03.
     for i, (eye, m) in enumerate(EMOTICON_1):
-        write("emoticons", f"emoticon-1_{i}", face(24, "#F5C518", "#B8860B", eye, m))
+        write("emoticon-1", f"emoticon-1_{i:02d}", face(24, "#F5C518", "#B8860B", eye, m))
     for i in range(8):
-        write("emoticons", f"emoticon-2_{i}", symbol(i))
+        write("emoticon-2", f"emoticon-2_{i:02d}", symbol(i))
     write("emoticons", "e1_0", face(32, "#F5C518", "#B8860B", "round", "smile"))
     write("emoticons", "e2_0", svg(32, 32, "<path transform='scale(1.33)' d='M12 21C4 15 2 11 2 8"
                                             "C2 5 4 3 7 3C9 3 11 4 12 6C13 4 15 3 17 3C20 3 22 5 22 8"
