@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -268,6 +269,18 @@ bool ClientApp::setUp(std::string& error) {
     return true;
 }
 
+float ClientApp::largestScale() const {
+    const auto* window = dynamic_cast<const render::WindowSurface*>(media_->surface.get());
+    SDL_Rect usable{};
+    if (window == nullptr ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window->window()), &usable) != 0) {
+        return 1;
+    }
+    // The window keeps the reference shape, letter-boxed.
+    return std::max(1.0F, std::min(static_cast<float>(usable.w) / static_cast<float>(kWidth),
+                                   static_cast<float>(usable.h) / static_cast<float>(kHeight)));
+}
+
 void ClientApp::bindPlatform(ioc::Injector& in) {
     in.bindCrossContextValue(setup_);
     const std::filesystem::path data = options_.dataDir;
@@ -292,8 +305,7 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
         return packs;
     });
     if (media_->surface) {
-        media_->sprites->setScale(render::PackSprites::scaleFor(
-            static_cast<float>(media_->surface->width()) / static_cast<float>(kWidth)));
+        media_->sprites->setScale(render::PackSprites::scaleFor(largestScale()));
     }
     if (media_->renderer) {
         media_->renderer->setSpriteSource(media_->sprites.get());
@@ -565,6 +577,18 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
     play_->advance();
     const auto sinceStep = Clock::now() - play_->progressed();
     if (play_->done() && sinceStep >= kScreenshotSettle) {
+        screenFaults_ = auditLayout(*scene_);
+        for (auto& blurred : blurredSprites(drawnSprites_)) {
+            screenFaults_.push_back(std::move(blurred));
+        }
+        if (!screenFaults_.empty()) {
+            for (const ScreenFault& f : screenFaults_) {
+                // Texts may carry the server's words.
+                std::fprintf(stderr, "  %s\n", TerminalText(f.line()).c_str());
+            }
+            return finish(1, "quorva_client: the play " + std::string(play_->play().name) +
+                                 " ends on a screen with the faults above");
+        }
         const int code = finish(0, "");
         if (code == 0) {
             std::printf("play %s done; screenshot: %s\n", std::string(play_->play().name).c_str(),
@@ -599,6 +623,9 @@ int ClientApp::run() {
         }
         picker_->poll();
         scene_->frame();
+        if (play_) {
+            measureSprites(*scene_, media_->sprites.get(), drawnSprites_);
+        }
         if (media_->renderer && !media_->window) {
             media_->renderer->fitCanvases(*scene_);
         }

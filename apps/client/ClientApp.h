@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "apps/client/ClientOptions.h"
 #include "apps/client/LocalServers.h"
+#include "apps/client/ScreenAudit.h"
 #include "common/crosscontext/MainStates.h"
 #include "platform/settings/IKeyVault.h"
 
@@ -73,6 +75,10 @@ class ClientApp {
     const LocalServers& Servers() const { return servers_; }
     // The main context's screens up when the play reached the lobby.
     const std::vector<std::string>& ScreensAtReady() const { return readyScreens_; }
+    // Every sprite a play drew, at the largest size it was drawn.
+    const std::map<std::string, DrawnSprite>& DrawnSprites() const { return drawnSprites_; }
+    // What the play's last screen shows wrong (a play with any ends non-zero).
+    const std::vector<ScreenFault>& ScreenFaults() const { return screenFaults_; }
 
   private:
     struct Media;
@@ -80,6 +86,9 @@ class ClientApp {
 
     bool setUp(std::string& error);
     void bindPlatform(ioc::Injector& injector);
+    // Device pixels per reference pixel of the window at its largest on its display (1 off
+    // screen): the sprite sheets are chosen for it, so a maximised window shows no steps.
+    float largestScale() const;
     void makePhotoPicker();
     // The exit code once the run should end, else none.
     std::optional<int> watch();
@@ -112,6 +121,8 @@ class ClientApp {
     std::shared_ptr<const ui::Theme> theme_;
     std::vector<common::MainStates> entered_;
     std::vector<std::string> readyScreens_;
+    std::map<std::string, DrawnSprite> drawnSprites_;
+    std::vector<ScreenFault> screenFaults_;
     bool watching_ = false;
     bool refused_ = false;
     bool lobbyReached_ = false;

@@ -4,12 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "apps/client/ClientBindings.h"
+#include "apps/client/ScreenAudit.h"
+#include "platform/assets/AssetPack.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/PackSprites.h"
+#include "platform/render/TtfTextMeasurer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/Theme.h"
@@ -132,6 +141,62 @@ TEST(ContentScreens, TemplatesTakeTheirColoursFromTheThemesPalette) {
         }
     }
     EXPECT_EQ(adHoc, std::vector<std::string>{});
+}
+
+// The built packs, for the sprites the templates name.
+std::vector<std::shared_ptr<assets::AssetPack>> builtPacks() {
+    std::vector<std::shared_ptr<assets::AssetPack>> packs;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(QUORVA_PACK_DIR, ec)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        assets::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string why;
+        if (auto pack = assets::AssetPack::load(std::move(bytes), &why)) {
+            packs.push_back(std::move(pack));
+        }
+    }
+    return packs;
+}
+
+// Each screen alone on a 1280x720 screen as its template makes it, with the packs' sprites and
+// the theme's fonts: no control over another a pointer reaches, none blank, no text out of the
+// box it sits in. A template shows every state of a control at once, so controls at the very
+// same place are taken for one; the plays check the screens as they fill.
+TEST(ContentScreens, EveryTemplateAloneKeepsItsControlsApartAndItsTextsInTheirBoxes) {
+    const auto setup = MakeClientSetup();
+    const auto theme = clientTheme();
+    ASSERT_TRUE(theme);
+    const auto packs = builtPacks();
+    ASSERT_FALSE(packs.empty());
+    render::PackSprites sprites{[&packs] { return packs; }};
+    auto fonts = render::FontLibrary::create();
+    ASSERT_TRUE(fonts && fonts->addDefaultFonts());
+    for (const ui::FontFile& f : theme->fonts()) {
+        fonts->addFile(f.family, f.bold, false, f.path);
+    }
+    const render::TtfTextMeasurer measurer(*fonts);
+    ui::setDefaultTextMeasurer(&measurer);
+    std::vector<std::string> faults;
+    for (const auto& folder : templateFolders()) {
+        ui::TemplateLibrary library(setup->classes(), &sprites);
+        library.setTheme(theme);
+        library.addFolder(folder);
+        for (const auto& name : library.names()) {
+            engine::ManualClock clock;
+            engine::Scene scene{clock};
+            auto& root = scene.createObject("Canvas");
+            root.addComponent<ui::Canvas>().setScreenSize({1280, 720});
+            if (library.instantiate(scene, name, &root) == nullptr) {
+                continue;  // the test above names it
+            }
+            engine::runFrames(scene, clock, 1.0 / 60);
+            for (const auto& f : auditLayout(scene, LayoutKind::Template)) {
+                faults.push_back(name + ": " + f.line());
+            }
+        }
+    }
+    ui::setDefaultTextMeasurer(nullptr);
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 // Classes the client registers that no shipped template names yet, with the reason.
