@@ -170,7 +170,12 @@ const std::map<std::string, Form>& forms() {
                              continue;
                          }
                          if (auto value = filled(text.get<std::string>(), asked)) {
-                             payload[name] = *value;
+                             // "/A/B" names a member inside another.
+                             if (name.starts_with('/')) {
+                                 payload[json::json_pointer(name)] = *value;
+                             } else {
+                                 payload[name] = *value;
+                             }
                          }
                      }
                  }

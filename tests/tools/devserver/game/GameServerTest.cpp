@@ -238,7 +238,11 @@ TEST(LocalGameServerSession, EachClientsLoginFillsItsLaterReplies) {
         "30": {"returnCode": 0},
         "103": {"returnCode": 0, "parameters": {"101": {"requestJson": {"key": 101,
             "set": {"UserKey": "local-guest"}, "fillFrom": 34,
-            "fill": {"UserName": "{UserName}", "UserKey": "u-{UserName}"}}}}}}})",
+            "fill": {"UserName": "{UserName}", "UserKey": "u-{UserName}"}}}}},
+        "76": {"returnCode": 0, "parameters": {"73": {"requestJson": {"key": 73,
+            "set": {"SenderUserItem": {"UserKey": "local-guest"}}, "fillFrom": 34,
+            "fill": {"/SenderUserItem/UserKey": "u-{UserName}",
+                     "/SenderUserItem/UserName": "{UserName}"}}}}}}})",
                                     error);
     ASSERT_TRUE(scenario) << error;
     auto server = GameServer::start(std::move(*scenario), {}, error);
@@ -270,6 +274,14 @@ TEST(LocalGameServerSession, EachClientsLoginFillsItsLaterReplies) {
               R"({"UserKey":"local-guest","Video":false})");
     EXPECT_FALSE(server->requests().back().request.parameters.contains(34))
         << "the record keeps what was sent";
+    // A member inside another, named by its pointer: a chat line's sender.
+    annPeer.sendOperationRequest(76, {{73, Value(R"({"Text":"hi"})")}});
+    guestPeer.sendOperationRequest(76, {{73, Value(R"({"Text":"yo"})")}});
+    ASSERT_TRUE(pump([&] { return ann.responses.size() == 3 && guest.responses.size() == 3; }));
+    EXPECT_EQ(ann.responses[2].parameters->text(73),
+              R"({"SenderUserItem":{"UserKey":"u-ann","UserName":"ann"},"Text":"hi"})");
+    EXPECT_EQ(guest.responses[2].parameters->text(73),
+              R"({"SenderUserItem":{"UserKey":"local-guest"},"Text":"yo"})");
 }
 
 TEST(LocalGameServerStart, FailsWithoutAKeyOrOnATakenPort) {
