@@ -38,7 +38,8 @@ void RegisterMessageClasses(ui::ClassRegistry& r) {
     using QV = MobileQuickMessageView;
     r.add<QV>("MobileQuickMessageView")
         .ref("TopItem", &QV::TopItem, Need::Required)
-        .ref("CenterItem", &QV::CenterItem, Need::Required);
+        .ref("CenterItem", &QV::CenterItem, Need::Required)
+        .value("TopBand", &QV::TopBand);
 
     using GV = GlobalChatView;
     r.add<GV>("GlobalChatView")

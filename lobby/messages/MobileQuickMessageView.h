@@ -11,7 +11,9 @@
 namespace quorva::lobby {
 
 // The lobby's two toasts: short notices in the centre (1 s shown, 2 s fade) and the newest
-// global chat line at the top (2 s shown, 1 s fade). A new text replaces the shown one at once.
+// global chat line in its band (2 s shown, 1 s fade). A new text replaces the shown one at once.
+// The chat line is drawn only while nothing above the lobby covers its band (`TopBand`, the
+// lobby element it lies on, "Screen/Element"); its time runs on.
 class MobileQuickMessageView : public common::CloneableView<MobileQuickMessageView> {
   public:
     static constexpr float kCenterStay = 1;
@@ -34,8 +36,15 @@ class MobileQuickMessageView : public common::CloneableView<MobileQuickMessageVi
 
     engine::Ref<ErrorMessageItem> TopItem;
     engine::Ref<ErrorMessageItem> CenterItem;
+    std::string TopBand;
     engine::NotCopied<float> topItemLifeTime = 0;
     engine::NotCopied<float> centerItemLifeTime = 0;
+
+  private:
+    // Whether a pointer at the band would land on something other than the band's ground.
+    bool topBandCovered(const engine::GameObject& band);
+    engine::GameObject* bandGround();
+    void showTopWhereFree();
 };
 
 }  // namespace quorva::lobby
