@@ -25,6 +25,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Surface.h"
 #include "platform/render/TtfTextMeasurer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -146,6 +147,12 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
              setText(s, "Box/Panel/TitleText", "Daily bonus");
              setText(s, "Box/Panel/MessageText", "Come back tomorrow for another gift.");
              setText(s, "Box/Panel/Value/ValueText", "5,000");
+             // An amount, not a room link: the box's view leaves the button off.
+             s.findChild("Box")
+                 ->findChild("Panel")
+                 ->findChild("Value")
+                 ->getComponent<ui::Button>()
+                 ->setInteractable(false);
          }},
         {"lobby_ready", "TopBarPrefab", [](engine::GameObject&) {}},
         {"connect_fail", "ConnectFailPrefab",
