@@ -89,6 +89,8 @@ void InstallVideoChatPlays(common::ClientSetup& setup) {
     setup.addPlay(
         {"videochat-sing",
          "as the player singer: the open stage taken with the camera, held 20 s, then Stop",
+         // The watcher, another program, settles in the room meanwhile: nothing here
+         // marks it. The 20 s live are the play's own.
          EnterOpenStage("singer", {Hold("3"), Click(G::GamePrefab, "Stage/Controls/StartButton"),
                                    AwaitEvent("state_webcam_success"), Hold("20"), Snapshot(""),
                                    Click(G::GamePrefab, "Stage/Controls/StopButton"),

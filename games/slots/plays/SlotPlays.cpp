@@ -55,6 +55,7 @@ std::vector<PlayStep> DesktopFreeSpins(int count) {
 
 void InstallSlotPlays(common::ClientSetup& setup) {
     using G = common::GameViewModel;
+    // The gift picture is taken in flight (a hold: nothing marks a point of the flight).
     setup.addPlay(
         {"slots",
          "the slot machine: a spin per bet level, an early stop, three auto-spins, the big win, "
@@ -98,11 +99,12 @@ void InstallSlotPlays(common::ClientSetup& setup) {
               {Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
                Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
                Click(G::GamePrefab, "Buttons/BtnMachines"), AwaitEvent("slot_machine_list_update"),
-               Hold("0.3"), Snapshot("machines"), Click("SlotMachineListPrefab", "Panel/BtnClose"),
+               Snapshot("machines"), Click("SlotMachineListPrefab", "Panel/BtnClose"),
                AwaitGone("SlotMachineListPrefab")},
               SwitchSlotLayout("Panel/List/Content/GameViewCell[0]"),
               SwitchSlotLayout("Panel/List/Content/GameViewCell[1]"),
               {Click(G::GamePrefab, "Buttons/BtnSpin"), AwaitEvent("slot_progressive_update"),
+               // The reels stop one after the other; nothing announces the last.
                Hold("5.5")}}))});
     // The second slot room's bonus on the desktop layout: three picks on the board, each
     // free spin from the start-bonus button, a refused call and Big again, the collect.
@@ -125,7 +127,7 @@ void InstallSlotPlays(common::ClientSetup& setup) {
                      AwaitEvent("double_down_fail"), Click("DoubleDownPrefab", "Panel/BtnBig"),
                      AwaitEvent("slot_progressive_update"), Snapshot("gamble"),
                      Click("DoubleDownPrefab", "Panel/BtnBonusEnd"), Await("BonusEndPrefab"),
-                     AwaitEvent("state_change"), Hold("0.3")}}),
+                     AwaitEvent("state_change")}}),
              true)});
     // The second slot room's machine: a spin into the bonus, three picks, the free spins,
     // a refused call, Big, the collect at the triple offer; then another player's machine

@@ -38,7 +38,8 @@ std::vector<PlayStep> TexasHand() {
             AwaitEvent("Response_Bet_Error"), call, step, step, step, Snapshot("turn"),
             Click(table, "RaisePanel/Btn12"), raise, step, step, step, call,
             AwaitEvent("event_caculating"), Snapshot(""),
-            // The first pot shows for two seconds; then the second.
+            // The first pot shows for two seconds, then the second; nothing
+            // announces the change.
             Hold("1"), Snapshot("results"),
             // Calculate, then waiting again.
             AwaitEvent("event_game_info"), AwaitEvent("event_game_info"),
@@ -83,7 +84,6 @@ std::vector<PlayStep> TexasDesktopHand() {
                    step,
                    step,
                    step,
-                   Hold("0.5"),
                    Snapshot("preflop"),
                    Click(table, "RaisePanel/BtnMax"),
                    Click(table, "RaisePanel/RaiseSlider"),
@@ -101,12 +101,11 @@ std::vector<PlayStep> TexasDesktopHand() {
                    step,
                    step,
                    step,
-                   Hold("0.5"),
                    Snapshot("flop")},
                   phone,
-                  {Hold("0.5"), Snapshot("phone")},
+                  {Snapshot("phone")},
                   desktop,
-                  {Hold("0.5"), Snapshot("switched"), step, call, step},
+                  {Snapshot("switched"), step, call, step},
                   street,
                   {step, step},
                   street,
