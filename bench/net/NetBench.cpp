@@ -5,8 +5,8 @@
 #include "platform/net/ServerHost.h"
 
 #include <benchmark/benchmark.h>
-#include <enet/enet.h>
 #include <dirent.h>
+#include <enet/enet.h>
 #include <openssl/evp.h>
 #include <poll.h>
 #include <sodium.h>
@@ -320,8 +320,8 @@ void BM_AeadSealOpen200BytesSodiumAesGcm(benchmark::State& state) {
     bool ok = true;
     for (auto _ : state) {
         const auto* nonce = f.next();
-        crypto_aead_aes256gcm_encrypt_detached_afternm(f.body(), f.tag(), &tagLength, f.body(),
-                                                       200, f.header(), 9, nullptr, nonce,
+        crypto_aead_aes256gcm_encrypt_detached_afternm(f.body(), f.tag(), &tagLength, f.body(), 200,
+                                                       f.header(), 9, nullptr, nonce,
                                                        &sealer.state);
         ok = ok && crypto_aead_aes256gcm_decrypt_detached_afternm(f.body(), nullptr, f.body(), 200,
                                                                   f.tag(), f.header(), 9, nonce,
@@ -346,9 +346,9 @@ void BM_AeadSealOpen200BytesSodiumChaCha20Poly1305(benchmark::State& state) {
         crypto_aead_chacha20poly1305_ietf_encrypt_detached(f.body(), f.tag(), &tagLength, f.body(),
                                                            200, f.header(), 9, nullptr, nonce,
                                                            f.key.data());
-        ok = ok && crypto_aead_chacha20poly1305_ietf_decrypt_detached(
-                       f.body(), nullptr, f.body(), 200, f.tag(), f.header(), 9, nonce,
-                       f.key.data()) == 0;
+        ok = ok && crypto_aead_chacha20poly1305_ietf_decrypt_detached(f.body(), nullptr, f.body(),
+                                                                      200, f.tag(), f.header(), 9,
+                                                                      nonce, f.key.data()) == 0;
     }
     if (!ok) {
         state.SkipWithError("a frame did not open");
@@ -390,7 +390,7 @@ std::set<int> socketFds() {
     if (DIR* dir = opendir("/proc/self/fd")) {
         while (const dirent* e = readdir(dir)) {
             const int fd = std::atoi(e->d_name);
-            struct stat st{};
+            struct stat st {};
             if (e->d_name[0] != '.' && fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode)) {
                 fds.insert(fd);
             }
@@ -408,7 +408,6 @@ void waitReadable(const std::vector<int>& fds) {
     }
     poll(set.data(), set.size(), 10);
 }
-
 
 // CPU time this thread spends in f.
 template <class F>
