@@ -109,8 +109,9 @@ SpritePtr AssetBundleModel::loadImage(const std::string& imageUrl) const {
         }
         for (const auto& name : pack->names()) {
             // The manifest names the slices: only the sheet holding the sprite is decoded.
-            const auto slices = pack->spriteNames(name);
-            if (std::find(slices.begin(), slices.end(), imageUrl) == slices.end()) {
+            const auto layout = pack->spriteLayout(name);
+            if (!layout || std::find(layout->slices.begin(), layout->slices.end(), imageUrl) ==
+                               layout->slices.end()) {
                 continue;
             }
             for (auto& slice : pack->sprites(name)) {

@@ -117,30 +117,22 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
             r.y + r.height > tex->height) {
             continue;
         }
-        out.push_back(std::make_shared<const Sprite>(
-            Sprite{s.name, tex, r, s.border, s.pivot, e->scale, s.density}));
+        out.push_back(
+            std::make_shared<const Sprite>(Sprite{s.name, tex, r, s.border, s.pivot, e->scale, s.density}));
     }
     return out;
 }
 
-std::vector<std::string> AssetPack::spriteNames(const std::string& name) const {
-    std::vector<std::string> out;
+std::optional<AssetPack::SpriteLayout> AssetPack::spriteLayout(const std::string& name) const {
     const PackEntry* e = entry(name, AssetKind::Sprite);
-    if (e == nullptr) {
-        return out;
+    if (!e) {
+        return std::nullopt;
     }
-    if (e->slices.empty()) {
-        out.push_back(e->name);
+    SpriteLayout layout{e->scale, {}};
+    for (const auto& slice : e->slices) {
+        layout.slices.push_back(slice.name);
     }
-    for (const auto& s : e->slices) {
-        out.push_back(s.name);
-    }
-    return out;
-}
-
-int AssetPack::spriteScale(const std::string& name) const {
-    const PackEntry* e = entry(name, AssetKind::Sprite);
-    return e != nullptr ? e->scale : 1;
+    return layout;
 }
 
 std::optional<BinaryAsset> AssetPack::binary(const std::string& name, AssetKind kind) const {

@@ -30,18 +30,33 @@ void PackSprites::reindex() const {
             continue;
         }
         for (const std::string& name : pack->names()) {
-            if (pack->kindOf(name) != assets::AssetKind::Sprite) {
+            const auto layout = pack->spriteLayout(name);
+            if (!layout) {
                 continue;
             }
-            const int scale = pack->spriteScale(name);
-            index_[name].push_back({pack, name, scale, true});
-            for (const std::string& slice : pack->spriteNames(name)) {
+            index_[name].push_back({pack, name, layout->scale, false});
+            for (const auto& slice : layout->slices) {
                 if (slice != name) {
-                    index_[slice].push_back({pack, name, scale, false});
+                    index_[slice].push_back({pack, name, layout->scale, true});
                 }
             }
         }
     }
+}
+
+// The sprite itself (its picture decoded now, once); none when the picture
+// does not decode or the slice lies outside it.
+std::shared_ptr<const assets::Sprite> PackSprites::take(const Candidate& c,
+                                                        const std::string& name) const {
+    if (!c.slice) {
+        return c.pack->sprite(c.picture);
+    }
+    for (auto& s : c.pack->sprites(c.picture)) {
+        if (s->name == name) {
+            return s;
+        }
+    }
+    return nullptr;
 }
 
 ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
@@ -78,39 +93,27 @@ ui::SpritePtr PackSprites::fallback(const std::string& name) const {
     return out;
 }
 
-ui::SpritePtr PackSprites::decode(const Place& place, const std::string& name) const {
-    if (place.whole) {
-        const auto whole = place.pack->sprite(place.picture);
-        return whole ? convert(*whole) : nullptr;
-    }
-    for (const auto& s : place.pack->sprites(place.picture)) {
-        if (s->name == name) {
-            return convert(*s);
-        }
-    }
-    return nullptr;
-}
-
 ui::SpritePtr PackSprites::sprite(std::string_view name) const {
     reindex();
     const std::string key(name);
     if (const auto it = made_.find(key); it != made_.end()) {
         return it->second;
     }
-    ui::SpritePtr made;
+    // The first one made at the chosen scale, else the first one at all.
+    std::shared_ptr<const assets::Sprite> best;
     if (const auto it = index_.find(key); it != index_.end()) {
-        const Place* best = &it->second.front();
-        for (const auto& place : it->second) {
-            if (place.scale == scale_) {
-                best = &place;
+        for (const bool anyScale : {false, true}) {
+            for (const auto& c : it->second) {
+                if ((anyScale || c.scale == scale_) && (best = take(c, key))) {
+                    break;
+                }
+            }
+            if (best) {
                 break;
             }
         }
-        made = decode(*best, key);
     }
-    if (!made) {
-        made = fallback(key);
-    }
+    const ui::SpritePtr made = best ? convert(*best) : fallback(key);
     made_[key] = made;
     return made;
 }

@@ -88,10 +88,14 @@ TEST(AssetPack, SpritesGiveTheWholePictureOrItsSlices) {
     EXPECT_EQ(unsliced[0]->rect, (Rect{0, 0, 4, 3}));
 
     // The manifest's names, read without decoding: a slice reaching outside is still named.
-    EXPECT_EQ(pack->spriteNames("cards"), (std::vector<std::string>{"card_a", "card_b", "bad"}));
-    EXPECT_EQ(pack->spriteNames("logo"), (std::vector<std::string>{"logo"}));
-    EXPECT_TRUE(pack->spriteNames("about").empty()) << "a text is no sprite";
-    EXPECT_EQ(pack->spriteScale("logo"), 1);
+    const auto cards = pack->spriteLayout("cards");
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->slices, (std::vector<std::string>{"card_a", "card_b", "bad"}));
+    const auto logo = pack->spriteLayout("logo");
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->slices.empty());
+    EXPECT_EQ(logo->scale, 1);
+    EXPECT_FALSE(pack->spriteLayout("about")) << "a text is no sprite";
 }
 
 TEST(AssetPack, UnloadKeepsWhatWasMadeAndAnswersNothingMore) {
