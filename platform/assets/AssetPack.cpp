@@ -117,8 +117,8 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
             r.y + r.height > tex->height) {
             continue;
         }
-        out.push_back(
-            std::make_shared<const Sprite>(Sprite{s.name, tex, r, s.border, s.pivot, e->scale, s.density}));
+        out.push_back(std::make_shared<const Sprite>(
+            Sprite{s.name, tex, r, s.border, s.pivot, e->scale, s.density}));
     }
     return out;
 }
