@@ -53,9 +53,8 @@ std::vector<fs::path> svgFiles(const fs::path& folder) {
     return files;
 }
 
-// The sprite description of a sheet folder: sprite name below the sheet -> its extras.
-bool readDescription(const fs::path& folder, json* out, std::string* error) {
-    const fs::path file = folder / kDescription;
+// A JSON object from a file beside the art; an empty one when there is no such file.
+bool readObject(const fs::path& file, const char* of, json* out, std::string* error) {
     if (!fs::exists(file)) {
         *out = json::object();
         return true;
@@ -66,24 +65,22 @@ bool readDescription(const fs::path& folder, json* out, std::string* error) {
     }
     *out = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!out->is_object()) {
-        return fail(error, file.string() + ": not an object of sprites");
+        return fail(error, file.string() + ": not an object of " + of);
     }
     return true;
+}
+
+// The sprite description of a sheet folder: sprite name below the sheet -> its extras.
+bool readDescription(const fs::path& folder, json* out, std::string* error) {
+    return readObject(folder / kDescription, "sprites", out, error);
 }
 
 // The art's drawn sizes: sprite name -> the largest [width, height] it is drawn at.
 bool readSizes(const fs::path& art, DrawnSizes* out, std::string* error) {
     const fs::path file = art / kSizes;
-    if (!fs::exists(file)) {
-        return true;
-    }
-    assets::Bytes bytes;
-    if (!readFile(file, &bytes)) {
-        return fail(error, "cannot read " + file.string());
-    }
-    const json sizes = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!sizes.is_object()) {
-        return fail(error, file.string() + ": not an object of sprite sizes");
+    json sizes;
+    if (!readObject(file, "sprite sizes", &sizes, error)) {
+        return false;
     }
     for (const auto& [name, size] : sizes.items()) {
         if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number() ||
