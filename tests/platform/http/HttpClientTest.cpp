@@ -115,9 +115,9 @@ TEST_F(HttpClientTest, PictureRequestsDecodeOrSayWhyNot) {
     auto notPicture = client.getImage(host.origin() + kView);
     ASSERT_TRUE(pollUntil(client, [&] { return avatar->done() && notPicture->done(); }));
     ASSERT_TRUE(avatar->result().image.has_value());
-    EXPECT_EQ(avatar->result().image->width, 8);
-    EXPECT_EQ(avatar->result().image->height, 8);
-    EXPECT_EQ(avatar->result().image->pixels.size(), 8u * 8u * 4u);
+    EXPECT_EQ(avatar->result().image->width, 128);
+    EXPECT_EQ(avatar->result().image->height, 128);
+    EXPECT_EQ(avatar->result().image->pixels.size(), 128u * 128u * 4u);
 
     EXPECT_EQ(notPicture->result().outcome, Outcome::Success);
     EXPECT_FALSE(notPicture->result().image.has_value());
