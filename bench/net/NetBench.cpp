@@ -518,6 +518,7 @@ void BM_Throughput200ByteOurLayer(benchmark::State& state) {
     ParameterTable message{{35, Value(std::string(190, 'x'))}};
     constexpr int kBatch = 1000;
     double clientNs = 0;
+    const auto before = quorva::bench::allocationCount();
     for (auto _ : state) {
         auto want = pair.echo.received + kBatch;
         clientNs += threadCpuNs([&] {
@@ -531,6 +532,9 @@ void BM_Throughput200ByteOurLayer(benchmark::State& state) {
         }
     }
     state.counters["client_ns/msg"] = clientNs / static_cast<double>(state.iterations() * kBatch);
+    // Our layer's own allocations (ENet's mallocs are not counted), both ends.
+    state.counters["news/msg"] = static_cast<double>(quorva::bench::allocationCount() - before) /
+                                 static_cast<double>(state.iterations() * kBatch);
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.SetBytesProcessed(state.iterations() * kBatch * 200);
 }
