@@ -338,7 +338,7 @@ bool Reader::table(ParameterTable& out, std::size_t depth) {
             return fail("keys out of order");
         }
         previous = key;
-        // Keys ascend, so each one goes at the end.
+        // Keys ascend, so entry i holds the i-th key.
         auto& entry = i < entries.size() ? entries[i] : entries.emplace_back(key, Value());
         entry.first = key;
         if (!value(entry.second, depth)) {
