@@ -571,10 +571,11 @@ TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
     // users), then the table's requests, then the leave.
     EXPECT_EQ(asked, (std::vector<std::string>{"66", "77", "70", "64", "69", "105", "71", "104",
                                                "100", "100", "100", "100", "100", "100", "65"}));
-    // Call 400, check, the minimum raise 5,600 (refused), call 5,400, half the
-    // pot of 18,000, check.
+    // Call 400, check, the least raise 9,800 (the call of 5,400 and the
+    // all-in's raise of 4,400; the table does not take it), call 5,400, half
+    // the pot of 18,000, check.
     EXPECT_EQ(bets,
-              (std::vector<std::string>{"1 400", "1 0", "1 5600", "1 5400", "1 9000", "1 0"}));
+              (std::vector<std::string>{"1 400", "1 0", "1 9800", "1 5400", "1 9000", "1 0"}));
 
     EXPECT_EQ(tailsAfter(log, "TexasHoldemGameInfoEventHandler:: "),
               (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "0"}));
@@ -582,8 +583,8 @@ TEST(ClientRoad, TheTexasPlayPlaysTheScriptedHandFromTheLobby) {
     const auto sat = log.at("__TexasHoldemSitDownEventHandler");
     const auto bought = log.at("-TexasHoldemBuyInEventHandler:: Event Code::121", sat);
     const auto dealt = log.at("TexasHoldemPlayGameEventHandler", bought);
-    const auto raised = log.at("REQUEST BET:: Amount: 5600BetType: 1", dealt);
-    const auto refused = log.at("The raise must reach 9,800.", raised);
+    const auto raised = log.at("REQUEST BET:: Amount: 9800BetType: 1", dealt);
+    const auto refused = log.at("The table did not take the raise; try again.", raised);
     const auto takenBack = log.at("MobileTexasMainView:: the refused bet is taken back", refused);
     const auto called = log.at("REQUEST BET:: Amount: 5400BetType: 1", takenBack);
     const auto results = log.at("-TexasHoldemCalculatingEventHandler:: Event Code::126", called);
