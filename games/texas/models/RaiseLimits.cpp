@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "protocol/texas/TexasCodes.h"
+
 namespace quorva::games::texas {
 
 RaiseLimits RaiseLimits::Of(const ITexasHoldemTableModel& table) {
@@ -19,6 +21,13 @@ RaiseLimits RaiseLimits::Of(const ITexasHoldemTableModel& table) {
 
 std::int64_t RaiseLimits::clamp(std::int64_t amount) const {
     return std::clamp(amount, least, most);
+}
+
+void startStreet(ITexasHoldemTableModel& table, std::int32_t tableState) {
+    const bool preFlop =
+        tableState == static_cast<std::int32_t>(protocol::texas::TexasTableState::PreFlop);
+    table.StreetBet(preFlop ? table.BigBlindValue() : 0);
+    table.LastRaise(preFlop ? table.BigBlindValue() : 0);
 }
 
 }  // namespace quorva::games::texas

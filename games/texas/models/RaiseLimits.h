@@ -18,4 +18,8 @@ struct RaiseLimits {
     std::int64_t clamp(std::int64_t amount) const;
 };
 
+// A new street (a hand's start included): its bets start again, the
+// pre-flop's at the big blind the blinds make.
+void startStreet(ITexasHoldemTableModel& table, std::int32_t tableState);
+
 }  // namespace quorva::games::texas

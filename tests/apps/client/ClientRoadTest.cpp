@@ -664,10 +664,11 @@ TEST(ClientRoad, TheTexasDesktopHandPlayPlaysTheHandFromSeatThreeToTheShowdown) 
                                                "71", "104", "100", "100", "100", "101", "101",
                                                "100", "100", "100", "65"}));
     EXPECT_EQ(seats, (std::vector<std::string>{"3"}));
-    // The slider at the middle of its track from 1,050 to 49,999,800, the call
-    // of 5,000,000, check-fold's check, the call of 1,000,000, two checks.
-    static_assert(25'000'425 > (1 << 24));
-    EXPECT_EQ(bets, (std::vector<std::string>{"1 25000425", "1 5000000", "1 0", "1 1000000", "1 0",
+    // The slider at the middle of its track from the least raise of 2,100 (the
+    // call of 1,050 and Lan's raise of 1,050) to 49,999,800, the call of
+    // 4,999,475, check-fold's check, the call of 1,000,000, two checks.
+    static_assert(25'000'950 > (1 << 24));
+    EXPECT_EQ(bets, (std::vector<std::string>{"1 25000950", "1 4999475", "1 0", "1 1000000", "1 0",
                                               "1 0"}));
 
     EXPECT_EQ(tailsAfter(log, "TexasHoldemGameInfoEventHandler:: "),
@@ -1450,7 +1451,7 @@ TEST(ClientRoad, TheRoomUsersPlayShowsTheBalloonTheListAndAProfile) {
     const auto opened = log.at("OnClickRoomChat");
     const auto panel = log.at("RoomUserListAndChatMediator OnRegister");
     const auto list = log.at("AddPrefabCommand:: UserListPrefab");
-    const auto profile = log.at("UserProfileHandler::Execute request u-3");
+    const auto profile = log.at("UserProfileHandler::Execute request ***");
     EXPECT_LT(balloon, opened);
     EXPECT_LT(opened, panel);
     EXPECT_LT(panel, list);
@@ -1518,7 +1519,7 @@ TEST(ClientRoad, TheUserInfoPlayOpensTheUsersPopUpFromAChatLineWithTheName) {
     ASSERT_EQ(app.run(), 0);
     const auto made = log.at("load from asset bundles UsersModule/Prefabs/UserInfoPrefab.prefab");
     const auto added = log.at("PrefabModel:: ADD UserInfoPrefab");
-    const auto asked = log.at("UserInfoHandler Requestxxx :: u-mira");
+    const auto asked = log.at("UserInfoHandler Requestxxx :: u-m...");
     const auto replied = log.at("UserInfoHandler response ReturnCode:: 0");
     const auto shown = log.at("UserInfoView::ShowUser Mira");
     EXPECT_LT(made, added);
@@ -1774,7 +1775,8 @@ TEST(ClientRoad, TheFriendsModuleHoldsTheListAndTheServersFriendEvents) {
     EXPECT_LT(forged, accepted);
     EXPECT_LT(accepted, log.lines.size());
     EXPECT_EQ(log.count("PrivateChatEventHandler:: m-lena-1 length 15"), 1);
-    EXPECT_GE(log.count("FriendListModel::IsBlockedByMe:: u-rex"), 1);
+    EXPECT_GE(log.count("FriendListModel::IsBlockedByMe:: u-..."), 1);
+    EXPECT_EQ(log.count("u-rex"), 0) << "no line names a player by the whole key";
     for (const char* secret :
          {"Are you coming?", "Let me in", "See you tonight", "Join my table", "Where are you?"}) {
         EXPECT_EQ(log.count(secret), 0) << secret;
@@ -2075,7 +2077,7 @@ TEST(ClientRoad, TheUserSearchFriendsPlayAsksForFriendshipSearchesOnlineAndOpens
     RunLog log;
     ClientApp app(optionsFor(dir, {"--play", "user-search-friends", "--verbose"}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
-    const auto request = log.at("MobileSearchUserDetailMediator::OnFriendRequest u-ana");
+    const auto request = log.at("MobileSearchUserDetailMediator::OnFriendRequest u-...");
     const auto sent = log.at("Request Code::56", request);
     const auto online = log.at("MobileSearchUserMediator::OnSearch ...", sent);
     EXPECT_LT(request, sent);

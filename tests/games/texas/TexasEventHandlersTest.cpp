@@ -120,9 +120,17 @@ TEST(TexasStepEvents, TheStreetKeepsItsLastRaise) {
         t.push(124, params(106, R"({"TableState": )" + std::to_string(state) +
                                     R"(, "CurrentPlaying": "u-2", "ChipPots": [1800]})"));
     };
-    street(2);
+    // A hand starts at the big blind; its first game info, in the same state,
+    // keeps that.
+    t.push(122, params(109, R"({"TableState": 2, "DealderIndex": 4, "SmallBlindIndex": 1,
+                                "BigBlindIndex": 4})"));
     EXPECT_EQ(t.table()->StreetBet(), 101);
     EXPECT_EQ(t.table()->LastRaise(), 101);
+    t.push(123, params(110, R"({"PrevPlayer": )" + player("u-2", 3, 600) + "}"));
+    EXPECT_EQ(t.table()->LastRaise(), 499) << "a raise to 600 over the blind";
+    street(2);
+    EXPECT_EQ(t.table()->StreetBet(), 600);
+    EXPECT_EQ(t.table()->LastRaise(), 499);
     street(3);
     EXPECT_EQ(t.table()->StreetBet(), 0);
     EXPECT_EQ(t.table()->LastRaise(), 0);

@@ -1,7 +1,7 @@
 #include "games/texas/handlers/events/TexasHoldemGameInfoEventHandler.h"
 
+#include "games/texas/models/RaiseLimits.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
-#include "protocol/texas/TexasCodes.h"
 #include "protocol/texas/TexasTableItems.h"
 
 namespace quorva::games::texas {
@@ -16,11 +16,7 @@ void TexasHoldemGameInfoEventHandler::Handle(const protocol::Event& pushed) {
     ManagerPlayer->CurrentPlayer(info->CurrentPlaying.value_or(""));
     ManagerPlayer->ResetIsBet();
     if (info->TableState != TableModel->TableState()) {
-        // A new street: its bets start again, the pre-flop's at the big blind.
-        const bool preFlop = info->TableState ==
-                             static_cast<std::int32_t>(protocol::texas::TexasTableState::PreFlop);
-        TableModel->StreetBet(preFlop ? TableModel->BigBlindValue() : 0);
-        TableModel->LastRaise(preFlop ? TableModel->BigBlindValue() : 0);
+        startStreet(*TableModel, info->TableState);
     }
     TableModel->CenterCards(info->CenterCards);
     TableModel->TableState(info->TableState);
