@@ -683,7 +683,14 @@ TEST(ClientRoad, TheTexasDesktopHandPlayPlaysTheHandFromSeatThreeToTheShowdown) 
         desktop);
     const auto called = log.at("REQUEST BET:: Amount: 1000000BetType: 1", redrawn);
     const auto results = log.at("-TexasHoldemCalculatingEventHandler:: Event Code::126", called);
-    EXPECT_LT(results, log.lines.size());
+    // Lan's flush takes the main pot; the side pot is split between the guest
+    // and DeReDe, the odd chip to the guest.
+    const auto mainPot =
+        log.at("DefaultTexasHoldemMainView:: pot 0 to 1 seats, Lan 24000", results);
+    const auto sidePot = log.at(
+        "DefaultTexasHoldemMainView:: pot 1 to 2 seats, guest-local 46491938, DeReDe 46491937",
+        mainPot);
+    EXPECT_LT(sidePot, log.lines.size());
     EXPECT_EQ(log.count("a hand starts with no new role seats"), 0);
     EXPECT_EQ(log.count("TexasTableMediation::"), 0) << "no payload was refused";
     EXPECT_EQ(log.count("TexasHoldemStepInfoEventHandler:: dropped"), 0);
@@ -763,6 +770,11 @@ TEST(ClientRoad, TheVideoChatGiftsPlayBuysCreditThenSendsAGift) {
     }
     EXPECT_EQ(asked,
               (std::vector<std::string>{"71 vc-1a", R"(110 {"SenderName":null,"GiftType":1})"}));
+    // The gift's own 168 plays its effect over the stage, the picture's moment.
+    const auto sent = log.at("Request Code::110 () Subcode::9");
+    const auto own = log.at("GiftEventHandler:: gift 1 from guest-local", sent);
+    const auto effect = log.at("VideoChatEffectView:: DirectionalRomancePrefab", own);
+    EXPECT_LT(effect, log.at("LikeEffectView:: gift 1", effect));
     EXPECT_GT(std::filesystem::file_size(dir.path() / "lobby.png"), 0u);
 }
 
@@ -1039,6 +1051,10 @@ TEST(ClientRoad, TheSlotsPlaySpinsAtEachLevelStopsEarlyOnceAndBuysInAfterARefusa
     EXPECT_EQ(states, expected);
     EXPECT_LT(log.at("SlotSpinHandler:: Not enough credit for this spin. 10"),
               log.at("Request Code::71 "));
+    // The big win's panel opens once, for the win of 450,000 the picture shows.
+    EXPECT_EQ(log.count("MobileSlotGameView:: big win "), 1);
+    EXPECT_LT(log.at("MobileSlotGameView:: big win 450000"),
+              log.at("SlotSpinHandler:: Not enough credit for this spin. 10"));
     // Mira's rose to Tuan and the player's to Mira, routed from the shop into the slot
     // room, fly badge to badge side by side and both land.
     EXPECT_EQ(log.count("RoomPlayGiftCommand: gift_rose"), 2);
@@ -1319,10 +1335,10 @@ TEST(ClientRoad, TheDiceTourHostPlayRunsATournamentFromTheSetUpToTheWinners) {
     ClientApp app(optionsFor(dir, {"--play", "dice-tour-host", "--verbose"}), scriptedVault);
     ASSERT_EQ(app.run(), 0);
     const auto after = localNow();
-    EXPECT_EQ(
-        diceRequests(app, {108, 109, 110, 111, 112, 113, 114}),
-        (std::vector<std::string>{"110 dice-4a", "109 dice-4a", "108 dice-4a", "109 dice-4a",
-                                  "114 dice-4a", "111 dice-4a", "112 dice-4a", "113 dice-4a"}));
+    EXPECT_EQ(diceRequests(app, {108, 109, 110, 111, 112, 113, 114}),
+              (std::vector<std::string>{"110 dice-4a", "109 dice-4a", "108 dice-4a", "109 dice-4a",
+                                        "114 dice-4a", "110 dice-4a", "111 dice-4a", "112 dice-4a",
+                                        "113 dice-4a"}));
     std::vector<nlohmann::json> invitations;
     std::vector<nlohmann::json> setUps;
     for (const auto& r : app.Servers().gameRequests()) {
@@ -1366,17 +1382,26 @@ TEST(ClientRoad, TheDiceTourHostPlayRunsATournamentFromTheSetUpToTheWinners) {
     const auto form = log.at("AddPrefabCommand:: DiceTourSettingPrefab");
     const auto initialized = log.at("TourDiceViewControllerMediator:: state_tour_initialize");
     const auto lobby = log.at("AddPrefabCommand:: TourInitializePrefab");
+    const auto registration =
+        log.at("TimeToStartTheTourInSec 1800 state state_tour_registration", lobby);
+    const auto closed =
+        log.at("TourDiceViewControllerMediator:: state_tour_initialize", registration);
     const auto started = log.at("TourDiceViewControllerMediator:: state_tour_start");
     const auto winners = log.at("AddPrefabCommand:: TourShowWinnerPrefab");
     EXPECT_LT(waiting, form);
     EXPECT_LT(form, initialized);
     EXPECT_LT(initialized, lobby);
-    EXPECT_LT(lobby, started);
+    EXPECT_LT(lobby, registration);
+    EXPECT_LT(registration, closed);
+    EXPECT_LT(closed, started);
+    EXPECT_EQ(log.count("RemovePrefabCommand::Completed :: TourInitializePrefab"), 1)
+        << "the lobby stays through registration, until the start";
     EXPECT_LT(started, winners);
     EXPECT_EQ(log.count("TourDiceViewControllerMediator:: state_tour_waiting"), 2);
     EXPECT_LT(winners, log.lines.size());
-    for (const char* picture : {"lobby-controls.png", "lobby-setting.png", "lobby-tour-lobby.png",
-                                "lobby-contestants.png", "lobby-winners.png"}) {
+    for (const char* picture :
+         {"lobby-controls.png", "lobby-setting.png", "lobby-tour-lobby.png",
+          "lobby-registration-open.png", "lobby-contestants.png", "lobby-winners.png"}) {
         EXPECT_GT(std::filesystem::file_size(dir.path() / picture), 0u) << picture;
     }
 }
