@@ -201,13 +201,30 @@ struct MainHost : engine::Component, common::IModuleContextView {
     ioc::EventDispatcher dispatcher;
 };
 
+// The lobby with the main context's component, where the report's watch
+// runs on the scene's clock.
+struct WatchedLobby : Lobby {
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    MainHost& host = scene.createObject("MainContext").addComponent<MainHost>();
+
+    WatchedLobby() {
+        auto& in = flow.context->injector();
+        in.bindValue(std::make_shared<common::ContextViewObject>(
+            common::ContextViewObject{&host.gameObject(), &host}));
+        in.bindSingleton<ReportWait>();
+    }
+    void report(const char* text) { flow.context->dispatcher().dispatch(76, std::string(text)); }
+    void seconds(int count) { engine::runFrames(scene, clock, 1.0, count); }
+};
+
 // A report that gets no reply tells the player it was not sent once the wait
 // runs out; a reply in time ends the watch, and a new report waits anew.
 TEST(UserRequests, AReportWithoutAReplyIsToldAsNotSent) {
     const std::string notSent = "quick_message=Your report was not sent.";
     struct Row {
         const char* name;
-        double replyAfter;  // seconds; below 0: no reply
+        int replyAfter;  // seconds; below 0: no reply
         Strings heard;
     };
     const Row rows[] = {
@@ -216,37 +233,23 @@ TEST(UserRequests, AReportWithoutAReplyIsToldAsNotSent) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Lobby t;
-        engine::ManualClock clock;
-        engine::Scene scene{clock};
-        auto& host = scene.createObject("MainContext").addComponent<MainHost>();
-        auto& in = t.flow.context->injector();
-        in.bindValue(std::make_shared<common::ContextViewObject>(
-            common::ContextViewObject{&host.gameObject(), &host}));
-        in.bindSingleton<ReportWait>();
-        t.flow.context->dispatcher().dispatch(76, std::string("spam"));
+        WatchedLobby t;
+        t.report("spam");
         if (row.replyAfter >= 0) {
-            engine::runFrames(scene, clock, 1.0, static_cast<int>(row.replyAfter));
+            t.seconds(row.replyAfter);
             t.flow.reply(76, 0);
         }
-        engine::runFrames(scene, clock, 1.0, 21);
+        t.seconds(21);
         EXPECT_EQ(t.flow.heard, row.heard);
     }
     // Two reports: the second's wait starts when it is sent.
-    Lobby t;
-    engine::ManualClock clock;
-    engine::Scene scene{clock};
-    auto& host = scene.createObject("MainContext").addComponent<MainHost>();
-    auto& in = t.flow.context->injector();
-    in.bindValue(std::make_shared<common::ContextViewObject>(
-        common::ContextViewObject{&host.gameObject(), &host}));
-    in.bindSingleton<ReportWait>();
-    t.flow.context->dispatcher().dispatch(76, std::string("one"));
-    engine::runFrames(scene, clock, 1.0, 15);
-    t.flow.context->dispatcher().dispatch(76, std::string("two"));
-    engine::runFrames(scene, clock, 1.0, 15);
+    WatchedLobby t;
+    t.report("one");
+    t.seconds(15);
+    t.report("two");
+    t.seconds(15);
     EXPECT_TRUE(t.flow.heard.empty());
-    engine::runFrames(scene, clock, 1.0, 6);
+    t.seconds(6);
     EXPECT_EQ(t.flow.heard, Strings{notSent});
 }
 
