@@ -12,6 +12,7 @@
 #include "apps/client/ClientOptions.h"
 #include "apps/client/LocalServers.h"
 #include "common/crosscontext/MainStates.h"
+#include "common/plays/Play.h"
 #include "platform/settings/IKeyVault.h"
 
 namespace quorva::engine {
@@ -80,6 +81,10 @@ class ClientApp {
 
     bool setUp(std::string& error);
     void bindPlatform(ioc::Injector& injector);
+    // The named play when it can run here, else none and why.
+    const common::play::Play* runnablePlay(std::string& error) const;
+    // Whether what the play needs besides itself is there.
+    bool partnerPresent(const common::play::Play& play) const;
     void makePhotoPicker();
     // The exit code once the run should end, else none.
     std::optional<int> watch();
