@@ -32,6 +32,7 @@
 #include "main/modules/LoadModuleListHandler.h"
 #include "main/modules/ModuleComponentTable.h"
 #include "main/modules/ModuleModel.h"
+#include "main/requests/ReportWait.h"
 #include "main/requests/UserRequestBindings.h"
 #include "main/requests/UserRequestDeadline.h"
 #include "main/settings/PlayerPrefsService.h"
@@ -99,6 +100,7 @@ void MainContext::bindInjections() {
     in.bindSingleton<IReportModel, ReportModel>();
     in.bindSingleton<LoginReplyDeadline>();
     in.bindSingleton<UserRequestDeadline>();
+    in.bindSingleton<ReportWait>();
     // Which module components the module list may name.
     const auto setup = in.tryGet<common::ClientSetup>();
     in.bindValue(std::make_shared<ModuleComponentTable>(ModuleComponentTable::Default(
