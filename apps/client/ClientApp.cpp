@@ -165,6 +165,11 @@ std::shared_ptr<assets::AssetPack> loadBuiltinArt() {
 }
 
 bool ClientApp::setUp(std::string& error) {
+    // A play that cannot run ends before anything starts.
+    const common::play::Play* play = nullptr;
+    if (options_.play && (play = runnablePlay(error)) == nullptr) {
+        return false;
+    }
     const std::filesystem::path content = QUORVA_CLIENT_CONTENT_DIR;
     theme_ = ui::Theme::load((content / "theme" / "theme.json").string(), error);
     if (!theme_) {
@@ -257,9 +262,8 @@ bool ClientApp::setUp(std::string& error) {
     root_->Dispatcher().addListener(common::LoadingEvent::CONFIG_ERROR,
                                     [this](const std::string& error) { configError_ = error; });
     if (options_.play) {
-        const auto* play = ScriptedPlay::Find(options_.playName);
-        if (play == nullptr) {
-            error = "unknown play " + options_.playName + "; plays: " + ScriptedPlay::Names();
+        // Without a display the default play runs.
+        if (play == nullptr && (play = runnablePlay(error)) == nullptr) {
             return false;
         }
         play_ = std::make_unique<ScriptedPlay>(
@@ -283,6 +287,36 @@ float ClientApp::largestScale() const {
     // The window keeps the reference shape, letter-boxed.
     return std::max(1.0F, std::min(static_cast<float>(usable.w) / static_cast<float>(kWidth),
                                    static_cast<float>(usable.h) / static_cast<float>(kHeight)));
+}
+
+const common::play::Play* ClientApp::runnablePlay(std::string& error) const {
+    const auto* play = ScriptedPlay::Find(options_.playName);
+    if (play == nullptr) {
+        error = "unknown play " + options_.playName + "; plays: " + ScriptedPlay::Names();
+    } else if (!partnerPresent(*play)) {
+        error = "the play " + options_.playName + " cannot run alone: it needs " +
+                std::string(play->needs);
+        play = nullptr;
+    }
+    return play;
+}
+
+// Another client can meet this one only on servers they share; a kept
+// purchase is the scripted store's open transaction in this data folder.
+bool ClientApp::partnerPresent(const common::play::Play& play) const {
+    switch (play.partner) {
+        case common::play::Partner::None:
+            return true;
+        case common::play::Partner::AnotherClient:
+            return !options_.configHost.empty();
+        case common::play::Partner::OpenStorePurchase:
+            return options_.store == "scripted" &&
+                   !store::ScriptedStore(std::filesystem::path(options_.dataDir) /
+                                         "scripted-store.txt")
+                        .openTransactions()
+                        .empty();
+    }
+    return true;
 }
 
 void ClientApp::bindPlatform(ioc::Injector& in) {

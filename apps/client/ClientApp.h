@@ -14,6 +14,7 @@
 #include "apps/client/LocalServers.h"
 #include "apps/client/ScreenAudit.h"
 #include "common/crosscontext/MainStates.h"
+#include "common/plays/Play.h"
 #include "platform/settings/IKeyVault.h"
 
 namespace quorva::engine {
@@ -89,6 +90,10 @@ class ClientApp {
     // Device pixels per reference pixel of the window at its largest on its display (1 off
     // screen): the sprite sheets are chosen for it, so a maximised window shows no steps.
     float largestScale() const;
+    // The named play when it can run here, else none and why.
+    const common::play::Play* runnablePlay(std::string& error) const;
+    // Whether what the play needs besides itself is there.
+    bool partnerPresent(const common::play::Play& play) const;
     void makePhotoPicker();
     // The exit code once the run should end, else none.
     std::optional<int> watch();

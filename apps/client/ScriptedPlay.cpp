@@ -58,6 +58,9 @@ std::string ScriptedPlay::Help() {
         std::string name(play.name);
         name.resize(std::max<std::size_t>(name.size() + 1, 24), ' ');
         help += "  " + name + std::string(play.summary) + "\n";
+        if (!play.needs.empty()) {
+            help += std::string(26, ' ') + "needs " + std::string(play.needs) + "\n";
+        }
     }
     return help;
 }

@@ -5,6 +5,7 @@
 
 #include "common/format/MoneyHelper.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/RectTransform.h"
 
 namespace quorva::common {
 namespace {
@@ -44,6 +45,22 @@ void ScoreManager::show(const std::string& text) {
     }
 }
 
+void ScoreManager::showAmount(const std::string& startTxt, std::int64_t amount) {
+    ui::Text* target = txt.get();
+    if (target == nullptr) {
+        return;
+    }
+    target->setText(startTxt + MoneyHelper::ConvertMoneyWithComma(amount));
+    const auto* box = target->gameObject().getComponent<ui::RectTransform>();
+    if (box == nullptr || box->width() <= 0 || target->preferredWidth() <= box->width()) {
+        return;
+    }
+    target->setText(startTxt + MoneyHelper::ConvertMoney_3(amount));
+    if (target->preferredWidth() > box->width()) {
+        target->setOverflow(ui::TextOverflow::Shrink);
+    }
+}
+
 void ScoreManager::SetData(std::int64_t money) {
     findText();
     if (money == -1) {
@@ -53,7 +70,7 @@ void ScoreManager::SetData(std::int64_t money) {
         return;
     }
     score = money;
-    show(MoneyHelper::ConvertMoneyWithComma(money));
+    showAmount("", money);
 }
 
 void ScoreManager::RunCountTo(std::int64_t target, std::string startTxt) {
@@ -73,12 +90,12 @@ engine::Routine ScoreManager::CountTo(std::int64_t target, std::string startTxt)
         float value = static_cast<float>(start) +
                       (static_cast<float>(target) - static_cast<float>(start)) * fraction;
         score = truncateToAmount(value);
-        show(startTxt + MoneyHelper::ConvertMoneyWithComma(score));
+        showAmount(startTxt, score);
         co_await engine::waitNextFrame();
         timer += scene()->clock().deltaTime();
     }
     score = target;
-    show(startTxt + MoneyHelper::ConvertMoneyWithComma(target));
+    showAmount(startTxt, target);
 }
 
 }  // namespace quorva::common

@@ -12,7 +12,9 @@
 namespace quorva::common {
 
 // An amount text that counts from the shown amount to a new one over
-// `duration` seconds instead of jumping.
+// `duration` seconds instead of jumping. An amount whose digits do not fit
+// the text's box is written in the short money form (1.23B), shrunk when even
+// that is too wide.
 class ScoreManager final : public engine::Component {
   public:
     // Sets the amount at once; -1 stops any count, shows "BALANCE" and makes
@@ -36,6 +38,7 @@ class ScoreManager final : public engine::Component {
   private:
     void findText();
     void show(const std::string& text);
+    void showAmount(const std::string& startTxt, std::int64_t amount);
     engine::Routine CountTo(std::int64_t target, std::string startTxt);
 };
 

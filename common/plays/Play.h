@@ -8,6 +8,11 @@
 
 namespace quorva::common::play {
 
+// What a play needs besides itself: another client on the same local servers
+// (both run with --config-host), or a store purchase that an earlier run left
+// open in the same --data folder. Without it the play ends at once, saying so.
+enum class Partner { None, AnotherClient, OpenStorePurchase };
+
 // A named play: the road to the lobby (or to `start` on the way), then its
 // steps in order; the screenshot is taken once the last step is done and the
 // screen has settled. Test equipment: `--play NAME` drives the real screens.
@@ -16,6 +21,8 @@ struct Play {
     std::string_view summary;  // one line for --help
     std::vector<PlayStep> steps;
     common::MainStates start = common::MainStates::ready;  // where the steps begin
+    Partner partner = Partner::None;
+    std::string_view needs;  // what the partner is, for --help and the refusal
 };
 
 }  // namespace quorva::common::play

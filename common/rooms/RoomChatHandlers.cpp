@@ -154,8 +154,14 @@ void RoomUpdateEventHandler::Execute() {
     if (!room) {
         return;
     }
-    rebindRoomItem(injector(), *room);
-    dispatcher().dispatch(RoomEvent::ROOM_UPDATE, *room);
+    // The room keeps its own id and kind, so its requests go on reaching it.
+    protocol::RoomItem updated = *room;
+    if (roomItem) {
+        updated.RoomID = roomItem->RoomID;
+        updated.RoomType = roomItem->RoomType;
+    }
+    rebindRoomItem(injector(), updated);
+    dispatcher().dispatch(RoomEvent::ROOM_UPDATE, updated);
 }
 
 }  // namespace quorva::common

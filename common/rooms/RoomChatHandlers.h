@@ -77,7 +77,7 @@ class RoomChatEventHandler : public RoomHandler {
     std::shared_ptr<IRoomChatModel> roomChatModel;
 };
 
-// 91: the room's description changed.
+// 91: the room's description changed; the room keeps its own id and kind.
 class RoomUpdateEventHandler : public RoomHandler {
   public:
     void Execute() override;

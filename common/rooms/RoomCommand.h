@@ -18,6 +18,9 @@ using RoomItemPtr = std::shared_ptr<protocol::RoomItem>;
 // Replaces the room context's RoomItem binding with a copy of room.
 void rebindRoomItem(ioc::Injector& injector, const protocol::RoomItem& room);
 
+// Whether room names the same RoomID and RoomType as own.
+bool isSameRoom(const RoomItemPtr& own, const protocol::RoomItem& room);
+
 // The room's id and kind as log texts.
 std::string roomIdOf(const RoomItemPtr& room);
 

@@ -38,7 +38,7 @@ void RoomStatusHandler::Execute() {
             return;
         }
         const auto room = read<protocol::RoomItem>(*reply, Key::RoomItem, "RoomStatusHandler");
-        if (!room) {
+        if (!room || !isThisRoom(*room, "RoomStatusHandler")) {
             removeWaiting();
             dispatcher().dispatch(QRContextEvent::DESTROY);
             dispatcher().dispatch(RoomEvent::ROOM_STOP);
@@ -97,7 +97,7 @@ void RoomJoinHandler::Execute() {
             return;
         }
         const auto room = read<protocol::RoomItem>(*reply, Key::RoomItem, "RoomJoinHandler");
-        if (!room) {
+        if (!room || !isThisRoom(*room, "RoomJoinHandler")) {
             removeWaiting();
             dispatcher().dispatch(QRContextEvent::DESTROY);
             return;
@@ -114,12 +114,14 @@ void RoomJoinHandler::Execute() {
         return;
     }
     roomStateMachine->StateFire(RoomTrigger::room_state_joining);
-    log::info("RoomJoinHandler:: RoomId::" + join->RoomId +
-              " RoomType::" + std::to_string(join->RoomType));
+    // The room's own id and kind, whatever the join screen passed.
+    const std::string id = roomItem ? roomIdOf(roomItem) : join->RoomId;
+    const std::int32_t kind = roomItem ? roomItem->RoomType : join->RoomType;
+    log::info("RoomJoinHandler:: RoomId::" + id + " RoomType::" + std::to_string(kind));
     protocol::RequestBuilder builder(static_cast<std::uint8_t>(code(Op::RoomJoin)));
-    send(builder.subCode(join->RoomType)
-             .serverType(join->RoomType)
-             .put(Key::RoomId, join->RoomId)
+    send(builder.subCode(kind)
+             .serverType(kind)
+             .put(Key::RoomId, id)
              .put(Key::RoomKey, join->RoomKey)
              .build());
 }

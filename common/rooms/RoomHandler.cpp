@@ -12,6 +12,17 @@ protocol::RequestBuilder RoomHandler::roomRequest(std::int32_t code) const {
     return builder;
 }
 
+bool RoomHandler::isThisRoom(const protocol::RoomItem& room, std::string_view handler) const {
+    if (isSameRoom(roomItem, room)) {
+        return true;
+    }
+    log::error(std::string(handler) + ":: dropped a reply for room " + room.RoomID.value_or("") +
+               " of type " + std::to_string(room.RoomType) + "; this room is " +
+               roomIdOf(roomItem) + " of type " +
+               std::to_string(roomItem ? roomItem->RoomType : 0));
+    return false;
+}
+
 void RoomHandler::removeWaiting() const {
     dispatcher().dispatch(PrefabEvent::REMOVE, std::string(GameViewModel::WaitingPrefab));
 }

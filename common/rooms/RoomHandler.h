@@ -44,6 +44,9 @@ class RoomHandler : public ServiceHandler {
         return response.DebugMessage().value_or(std::string());
     }
     void removeWaiting() const;
+    // Whether a reply's room is this room (the same RoomID and RoomType); an
+    // error line naming the handler when it is not.
+    bool isThisRoom(const protocol::RoomItem& room, std::string_view handler) const;
 };
 
 }  // namespace quorva::common

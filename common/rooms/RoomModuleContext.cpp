@@ -8,6 +8,7 @@
 #include "common/rooms/RoomCommands.h"
 #include "common/rooms/RoomEntryHandlers.h"
 #include "common/rooms/RoomEvent.h"
+#include "common/rooms/RoomReplyDeadline.h"
 #include "common/views/ViewModel.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/ServerCodes.h"
@@ -29,6 +30,7 @@ void RoomModuleContext::bindModels() {
     auto& in = injector();
     in.bindSingleton<IRoomUserListModel, RoomUserListModel>();
     in.bindSingleton<IRoomStateMachine, RoomStateMachine>();
+    in.bindSingleton<RoomReplyDeadline>();
     in.bindSingleton<IViewModel, GameViewModel>();
     in.bindSingleton<ICountDownClockModel, GameClockModel>(GameClockModel::NAME);
     in.bindSingleton<IRoomErrorModel, RoomErrorModel>();

@@ -94,6 +94,11 @@ void RoomRemoveCommand::execute() {
         dispatcher().dispatch(fsm::enumName(RoomTrigger::room_state_leave));
         return;
     }
+    if (machine.isInState(RoomStates::room_error) && deadline && deadline->Expired()) {
+        log::info("RoomRemoveCommand:: leaving " + roomIdOf(roomItem) + " after no answer");
+        dispatcher().dispatch(fsm::enumName(RoomTrigger::room_state_leave));
+        return;
+    }
     RSM->StateFire(RoomTrigger::room_state_leave);
 }
 

@@ -7,6 +7,7 @@
 #include "common/models/IMainUserModel.h"
 #include "common/rooms/RoomCommand.h"
 #include "common/rooms/RoomModels.h"
+#include "common/rooms/RoomReplyDeadline.h"
 #include "common/views/IViewModel.h"
 #include "protocol/shared/AccountItems.h"
 
@@ -27,16 +28,19 @@ class RoomModuleLoadAssetSuccessStateCommand : public ioc::Command {
 };
 
 // Second of that sequence: binds the room's RoomItem from the load item and
-// starts the room's life cycle. Load data that is no RoomItem ends the room.
+// starts the room's life cycle (and the deadline of its waits). Load data
+// that is no RoomItem ends the room.
 class RoomStartCommand : public RoomCommand {
   public:
     void inject(ioc::Injector& injector) {
         RoomCommand::inject(injector);
         loadModuleItem = injector.tryGet<LoadModuleItem>();
+        deadline = injector.tryGet<RoomReplyDeadline>();
     }
     void execute() override;
 
     std::shared_ptr<LoadModuleItem> loadModuleItem;
+    std::shared_ptr<RoomReplyDeadline> deadline;
 };
 
 // "room_state_initialize": announces the room, adds its frame, asks for status.
@@ -97,10 +101,17 @@ class RoomErrorStateCommand : public ioc::Command {
 
 // "room_remove" (once): leaves the room. While the join is still unanswered
 // the machine cannot enter room_leave, but the server may seat the player,
-// so the leave work runs all the same.
+// so the leave work runs all the same; likewise in room_error after a wait
+// that got no answer.
 class RoomRemoveCommand : public RoomCommand {
   public:
+    void inject(ioc::Injector& injector) {
+        RoomCommand::inject(injector);
+        deadline = injector.tryGet<RoomReplyDeadline>();
+    }
     void execute() override;
+
+    std::shared_ptr<RoomReplyDeadline> deadline;
 };
 
 // "room_state_joined": remembers the room in the saved login and clears the

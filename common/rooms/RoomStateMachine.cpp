@@ -35,6 +35,8 @@ RoomStateMachine::RoomStateMachine() : states_(std::make_shared<RoomMachine>(S::
         {S::room_joined, T::action_chat, S::room_joined, &RoomStateMachine::onChat},
         {S::room_joined, T::action_chat_public, S::room_joined, &RoomStateMachine::onChatPublic},
         {S::room_joined, T::room_state_leave, S::room_leave, &RoomStateMachine::entered},
+        // A game's own wait that is never answered ends the joined room too.
+        {S::room_joined, T::room_state_error, S::room_error, &RoomStateMachine::entered},
     };
     states_->addRows(kRows, *this);
     states_->onUnhandledTrigger([](S state, T trigger) {
@@ -57,11 +59,23 @@ void RoomStateMachine::Chat_Public(const protocol::ChatItem& item) {
     states_->fire(_chatPublicTrigger, item);
 }
 
+void RoomStateMachine::Error(const std::string& message) {
+    log::info("RoomStateMachine:: Error " + message);
+    errorText_ = message;
+    states_->fire(T::room_state_error);
+    errorText_.reset();
+}
+
 void RoomStateMachine::entered(const Transition& transition) {
     log::info("RoomStateMachine:: stateChanged " + fsm::describe(transition.destination));
-    if (dispatcher) {
-        dispatcher->dispatch(fsm::enumName(transition.trigger));
+    if (!dispatcher) {
+        return;
     }
+    if (transition.trigger == T::room_state_error && errorText_) {
+        dispatcher->dispatch(fsm::enumName(transition.trigger), *errorText_);
+        return;
+    }
+    dispatcher->dispatch(fsm::enumName(transition.trigger));
 }
 
 void RoomStateMachine::onChat(const protocol::ChatItem& item) {

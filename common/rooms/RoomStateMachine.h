@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "common/rooms/RoomStates.h"
 #include "platform/fsm/StateMachine.h"
@@ -23,12 +25,16 @@ class IRoomStateMachine {
     // A room line (code 76) and a public line (code 38), only while joined.
     virtual void Chat(const protocol::ChatItem& item) = 0;
     virtual void Chat_Public(const protocol::ChatItem& item) = 0;
+    // Enters room_error (from a state that takes room_state_error) with a text
+    // for the room's error dialog.
+    virtual void Error(const std::string& message) = 0;
 };
 
 // Entering a state dispatches, without data, the name of the trigger that
 // led into it, so the command bound to that name does the state's work;
-// the chat re-entries of room_joined dispatch the chat codes instead. A
-// trigger the state does not take is logged as a warning and ignored.
+// the chat re-entries of room_joined dispatch the chat codes instead; room_error
+// entered by Error carries its text. A trigger the state does not take is
+// logged as a warning and ignored.
 class RoomStateMachine : public IRoomStateMachine {
   public:
     RoomStateMachine();
@@ -40,6 +46,7 @@ class RoomStateMachine : public IRoomStateMachine {
     void StateFire(RoomTrigger trigger) override;
     void Chat(const protocol::ChatItem& item) override;
     void Chat_Public(const protocol::ChatItem& item) override;
+    void Error(const std::string& message) override;
 
     std::shared_ptr<ioc::EventDispatcher> dispatcher;
 
@@ -52,6 +59,7 @@ class RoomStateMachine : public IRoomStateMachine {
     void chat(const protocol::ChatItem& item, bool isPublic);
 
     std::shared_ptr<RoomMachine> states_;
+    std::optional<std::string> errorText_;
     fsm::TriggerWithParameter<RoomTrigger, protocol::ChatItem> _chatTrigger{
         RoomTrigger::action_chat};
     fsm::TriggerWithParameter<RoomTrigger, protocol::ChatItem> _chatPublicTrigger{

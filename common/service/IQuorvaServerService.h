@@ -31,6 +31,9 @@ class IQuorvaServerService {
     // Called at the end of every frame: requests made during the frame leave
     // now instead of at the next service call.
     virtual void Flush() {}
+    // Why the last connect was refused before anything was sent (the server's
+    // key is not pinned); empty otherwise.
+    virtual std::string ConnectRefusal() const { return {}; }
 };
 
 }  // namespace quorva::common

@@ -1,5 +1,9 @@
 #include "economy/bank/BankModel.h"
 
+#include <string>
+
+#include "platform/log/Log.h"
+
 namespace quorva::economy {
 
 void BankModel::announce() {
@@ -10,6 +14,11 @@ void BankModel::announce() {
 
 void BankModel::UpdateItem(const std::optional<protocol::BankItem>& bankItem) {
     if (!bankItem) {
+        return;
+    }
+    std::string why;
+    if (!protocol::readable(*bankItem, &why)) {
+        log::error("BankModel:: refused a bank: " + why);
         return;
     }
     auto& held = *bankItem_;
@@ -26,6 +35,10 @@ void BankModel::UpdateItem(const std::optional<protocol::BankItem>& bankItem) {
 }
 
 void BankModel::UpdateCredit(std::int64_t credit) {
+    if (credit < 0) {
+        log::error("BankModel:: refused coins below zero: " + std::to_string(credit));
+        return;
+    }
     bankItem_->Coin = credit;
     announce();
 }

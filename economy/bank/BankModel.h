@@ -13,7 +13,8 @@ namespace quorva::economy {
 // place: an update copies the balances, the names, the achievement and the
 // bonus time, and keeps the held user key, web coins and bonus game. Announces
 // "bank_update" with the held item; the main context's bridge passes it to
-// every context. Only the setter replaces the item.
+// every context. Only the setter replaces the item. A bank or credit below
+// zero is refused with an error line and changes nothing.
 class BankModel : public common::IBankModel {
   public:
     static constexpr std::string_view UPDATE = BANK_UPDATE;

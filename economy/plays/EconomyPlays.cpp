@@ -107,7 +107,10 @@ void InstallEconomyPlays(common::ClientSetup& setup) {
     setup.addPlay(
         {"shop-resend",
          "with --platform android --store scripted: a kept store purchase booked at the start",
-         {AwaitEvent("state_internal_purchase_success")}});
+         {AwaitEvent("state_internal_purchase_success")},
+         common::MainStates::ready,
+         common::play::Partner::OpenStorePurchase,
+         "the purchase shop-store-sent left open in the same --data folder"});
 }
 
 }  // namespace quorva::economy

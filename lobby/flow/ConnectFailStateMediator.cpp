@@ -25,9 +25,13 @@ void ConnectFailStateMediator::onRegister() {
         case common::MainStates::load_config_fail:
             view().ShowErrorMessage("Load Config Failed");
             break;
-        case common::MainStates::connect_fail:
-            view().ShowErrorMessage("Unable connect to Server.");
+        case common::MainStates::connect_fail: {
+            const std::string refusal =
+                serverService ? serverService->ConnectRefusal() : std::string();
+            view().ShowErrorMessage(refusal.empty() ? std::string("Unable connect to Server.")
+                                                    : "Unable connect to Server.\n" + refusal);
             break;
+        }
         default:
             break;
     }

@@ -13,6 +13,7 @@
 #include "lobby/roomlist/RoomListEvent.h"
 #include "lobby/roomlist/RoomListHandler.h"
 #include "lobby/roomlist/RoomListModel.h"
+#include "lobby/roomlist/RoomListReplyDeadline.h"
 #include "lobby/roomlist/RoomListScreens.h"
 #include "lobby/roomlist/RoomListStateCommands.h"
 #include "lobby/roomlist/RoomListStateMachine.h"
@@ -44,6 +45,7 @@ void RoomListContext::mapBindings() {
     in.bindSingleton<IRoomListStateMachine, RoomListStateMachine>();
     in.bindSingleton<common::IViewModel, RoomListViewModel>();
     in.bindSingleton<IRoomTypeModel, RoomTypeModel>();
+    in.bindSingleton<RoomListReplyDeadline>();
 
     bindMediations();
 

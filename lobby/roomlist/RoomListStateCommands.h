@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lobby/roomlist/IRoomListStateMachine.h"
+#include "lobby/roomlist/RoomListReplyDeadline.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
 #include "protocol/shared/AccountItems.h"
@@ -18,10 +19,17 @@ class RoomListStateCommand : public ioc::Command {
     std::shared_ptr<IRoomListStateMachine> RSM;
 };
 
-// "state_initialize": moves on to the game list.
+// "state_initialize": moves on to the game list; from here on the module's
+// waits have their answer deadline.
 class InitializeStateCommand : public RoomListStateCommand {
   public:
+    void inject(ioc::Injector& injector) {
+        RoomListStateCommand::inject(injector);
+        deadline = injector.tryGet<RoomListReplyDeadline>();
+    }
     void execute() override;
+
+    std::shared_ptr<RoomListReplyDeadline> deadline;
 };
 
 // "state_get_game_list": dispatches 47, which asks the server.

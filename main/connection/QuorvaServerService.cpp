@@ -97,6 +97,8 @@ void QuorvaServerService::ConnectToServer(const std::string& ip, const std::stri
     if (!peerFactory_) {
         peerFactory_ = std::make_shared<ClientPeerFactory>();
     }
+    lastError_.clear();
+    refusal_.clear();
     peer_ = peerFactory_->create(*this);
     peer_->setPingInterval(kPingIntervalMs);
     peer_->connect(ip, servername);
@@ -156,11 +158,18 @@ void QuorvaServerService::Update() {
 
 void QuorvaServerService::debugReturn(net::DebugLevel level, const std::string& message) {
     log::info("DebugReturn:: " + std::string(net::debugLevelName(level)) + " " + message);
+    if (level == net::DebugLevel::Error) {
+        lastError_ = message;
+    }
 }
 
 void QuorvaServerService::onStatusChanged(net::StatusCode status) {
     log::info("QuorvaServerService::OnStatusChanged:: status code:: " +
               std::string(net::statusName(status)) + "  ");
+    if (status == StatusCode::SecurityExceptionOnConnect) {
+        refusal_ = lastError_.empty() ? std::string("the server's key was refused") : lastError_;
+        log::error("QuorvaServerService:: connect refused: " + refusal_);
+    }
     for (const auto& row : kStatusTriggers) {
         if (row.status == status) {
             if (row.reason && loginItem_ && loginItem_->DebugMessage.value_or("").empty()) {

@@ -44,6 +44,7 @@ class QuorvaServerService : public common::IQuorvaServerService, public net::Pee
     // Puts the requests queued since the last service call on the wire;
     // replies still arrive only in service calls.
     void Flush() override;
+    std::string ConnectRefusal() const override { return refusal_; }
 
     void debugReturn(net::DebugLevel level, const std::string& message) override;
     void onOperationResponse(const net::OperationResponse& response) override;
@@ -70,6 +71,10 @@ class QuorvaServerService : public common::IQuorvaServerService, public net::Pee
     std::int32_t msDeltaForServiceCalls = 500;
     std::int32_t msTimestampOfLastServiceCall = 0;  // 0: never
     bool unsent_ = false;  // a request was queued since the last service or flush
+    // The peer's last error line since the connect, and the one that came
+    // with a security refusal.
+    std::string lastError_;
+    std::string refusal_;
 };
 
 }  // namespace quorva::main

@@ -20,6 +20,7 @@
 #include "main/connection/DisconnectHandler.h"
 #include "main/connection/QuorvaServerService.h"
 #include "main/context/StartCommand.h"
+#include "main/login/LoginReplyDeadline.h"
 #include "main/models/LogModel.h"
 #include "main/models/MainViewModel.h"
 #include "main/models/ReportModel.h"
@@ -33,6 +34,7 @@
 #include "main/modules/ModuleModel.h"
 #include "main/requests/ReportWait.h"
 #include "main/requests/UserRequestBindings.h"
+#include "main/requests/UserRequestDeadline.h"
 #include "main/settings/PlayerPrefsService.h"
 #include "main/signin/AppleLoginService.h"
 #include "main/signin/JavaScriptService.h"
@@ -96,6 +98,8 @@ void MainContext::bindInjections() {
     in.bindSingleton<common::IGlobalChatModel, common::GlobalChatModel>();
     in.bindSingleton<common::IProfileModel, common::ProfileModel>();
     in.bindSingleton<IReportModel, ReportModel>();
+    in.bindSingleton<LoginReplyDeadline>();
+    in.bindSingleton<UserRequestDeadline>();
     in.bindSingleton<ReportWait>();
     // Which module components the module list may name.
     const auto setup = in.tryGet<common::ClientSetup>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/context/ReplyDeadline.h"
 #include "platform/engine/Routine.h"
 
 namespace quorva::main {
@@ -8,7 +9,7 @@ namespace quorva::main {
 // by its reply; when it runs out first the player is told the report was not
 // sent. One report at a time: a new one re-arms it.
 struct ReportWait {
-    static constexpr float ANSWER_SECONDS = 20.0f;
+    static constexpr float ANSWER_SECONDS = common::ReplyDeadline::SECONDS;
 
     engine::RoutineHandle watch;
 };

@@ -7,6 +7,7 @@
 #include "common/context/IModuleContextView.h"
 #include "common/views/ViewModel.h"
 #include "main/models/MainViewModel.h"
+#include "main/requests/UserRequestDeadline.h"
 #include "platform/engine/Component.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/AccountItems.h"
@@ -35,9 +36,13 @@ std::string replyLine(const char* where, const protocol::Response& reply) {
            std::to_string(reply.ReturnCode());
 }
 
-void addWaiting(ioc::EventDispatcher& dispatcher) {
+// The overlay, with the requests' answer deadline when the context has one.
+void addWaiting(ioc::EventDispatcher& dispatcher, ioc::Injector& injector) {
     dispatcher.dispatch(common::PrefabEvent::ADD,
                         std::string(common::GameViewModel::WaitingPrefab));
+    if (const auto deadline = injector.tryGet<UserRequestDeadline>()) {
+        deadline->Start();
+    }
 }
 
 void removeWaiting(ioc::EventDispatcher& dispatcher) {
@@ -61,7 +66,7 @@ void UserProfileHandler::Execute() {
     const auto* reply = response();
     if (!reply) {
         const std::string key = keyOf(event());
-        addWaiting(dispatcher());
+        addWaiting(dispatcher(), injector());
         log::info("UserProfileHandler::Execute request " + log::maskedKey(key));
         send(request(ClientOperationCode::UserInfo).putJson(ParameterKey::UserKey, key).build());
         return;
@@ -93,7 +98,7 @@ void UpdateUserProfileHandler::Execute() {
             return;
         }
         log::info("UpdateUserProfileHandler::Execute request");
-        addWaiting(dispatcher());
+        addWaiting(dispatcher(), injector());
         dispatcher().dispatch(common::PrefabEvent::REMOVE,
                               std::string(MainViewModel::UserInfoPrefab));
         send(request(ClientOperationCode::UpdateUserProfile)
@@ -126,7 +131,7 @@ void UserCoinHandler::Execute() {
     const auto* reply = response();
     if (!reply) {
         const std::string key = keyOf(event());
-        addWaiting(dispatcher());
+        addWaiting(dispatcher(), injector());
         log::info("UserCoinHandler::Execute request " + log::maskedKey(key));
         send(request(ClientOperationCode::UserCoin)
                  .put(ParameterKey::UserKey, net::Value(key))
@@ -161,7 +166,7 @@ void UpdateUserPasswordHandler::Execute() {
         }
         log::addSecret(item->Password_Current.value_or(""));
         log::addSecret(item->Password_New.value_or(""));
-        addWaiting(dispatcher());
+        addWaiting(dispatcher(), injector());
         log::info("UpdateUserPasswordHandler::Execute request");
         send(request(ClientOperationCode::UpdatePassword)
                  .serverType(protocol::ServerTypeCode::Proxy)

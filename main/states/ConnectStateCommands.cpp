@@ -38,7 +38,9 @@ void ConnectSuccessStateCommand::execute() {
 
 void ConnectErrorStateCommand::execute() {
     log::info("ConnectErrorStateCommand");
-    LoginItem->DebugMessage = "Connection Failed!";
+    const std::string refusal = serverService ? serverService->ConnectRefusal() : std::string();
+    LoginItem->DebugMessage =
+        refusal.empty() ? std::string("Connection Failed!") : "Connection Failed! " + refusal;
 }
 
 void LoadModuleListStateCommand::execute() {

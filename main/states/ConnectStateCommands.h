@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/crosscontext/IMainStateMachine.h"
+#include "common/service/IQuorvaServerService.h"
 #include "common/views/IViewModel.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
@@ -37,13 +38,18 @@ class ConnectSuccessStateCommand final : public ioc::Command {
     std::shared_ptr<common::IMainStateMachine> MSM;
 };
 
-// "state_connect_fail": the login screen's error text.
+// "state_connect_fail": the login screen's error text, with the reason of a
+// connect the server service refused.
 class ConnectErrorStateCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { LoginItem = injector.get<protocol::LoginItem>(); }
+    void inject(ioc::Injector& injector) {
+        LoginItem = injector.get<protocol::LoginItem>();
+        serverService = injector.tryGet<common::IQuorvaServerService>();
+    }
     void execute() override;
 
     std::shared_ptr<protocol::LoginItem> LoginItem;
+    std::shared_ptr<common::IQuorvaServerService> serverService;
 };
 
 // "state_load_module_list": operation code 43.

@@ -55,6 +55,9 @@ void LoginSocialStateCommand::execute() {
 
 void LoginWaitingStateCommand::execute() {
     log::info("LoginWaitingStateCommand state:: " + stateOf(*MSM));
+    if (deadline) {
+        deadline->Start();
+    }
 }
 
 void LoginSuccessStateCommand::inject(ioc::Injector& injector) {

@@ -4,6 +4,7 @@
 
 #include "common/crosscontext/IMainStateMachine.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
+#include "main/login/LoginReplyDeadline.h"
 #include "main/signin/IAppleLoginService.h"
 #include "main/signin/ISocialLoginService.h"
 #include "platform/ioc/Command.h"
@@ -41,13 +42,18 @@ class LoginSocialStateCommand final : public ioc::Command {
     std::shared_ptr<settings::ICredentialStore> credentials;
 };
 
-// "state_login_waiting": logs only; the login reply moves on.
+// "state_login_waiting": starts the login's answer deadline; the login reply
+// moves on.
 class LoginWaitingStateCommand final : public ioc::Command {
   public:
-    void inject(ioc::Injector& injector) { MSM = injector.get<common::IMainStateMachine>(); }
+    void inject(ioc::Injector& injector) {
+        MSM = injector.get<common::IMainStateMachine>();
+        deadline = injector.tryGet<LoginReplyDeadline>();
+    }
     void execute() override;
 
     std::shared_ptr<common::IMainStateMachine> MSM;
+    std::shared_ptr<LoginReplyDeadline> deadline;  // none: no deadline
 };
 
 // "state_login_success": resets the restart count, saves the login, loads the

@@ -121,29 +121,30 @@ std::shared_ptr<PackRequest> PackCache::request(const std::string& url, std::uin
     }
     std::weak_ptr<Core> core = core_;
     std::weak_ptr<PackRequest> weak = r;
-    r->transfer_ = core_->http->get(url, [core, weak, url, version](const http::HttpRequest& t) {
-        auto self = core.lock();
-        auto req = weak.lock();
-        if (!self || !req) {
-            return;
-        }
-        // Released when this completion returns; the body is not kept twice.
-        auto transfer = std::move(req->transfer_);
-        req->done_ = true;
-        const auto& result = t.result();
-        if (!result.ok()) {
-            req->error_ = result.error.empty() ? "transfer failed" : result.error;
-            return;
-        }
-        std::string why;
-        auto pack = AssetPack::load(result.body, &why);
-        if (!pack) {
-            req->error_ = why + ": " + url;
-            return;
-        }
-        self->store(url, version, result.body);
-        self->hand(*req, std::move(pack));
-    });
+    r->transfer_ =
+        core_->http->getPack(url, [core, weak, url, version](const http::HttpRequest& t) {
+            auto self = core.lock();
+            auto req = weak.lock();
+            if (!self || !req) {
+                return;
+            }
+            // Released when this completion returns; the body is not kept twice.
+            auto transfer = std::move(req->transfer_);
+            req->done_ = true;
+            const auto& result = t.result();
+            if (!result.ok()) {
+                req->error_ = result.error.empty() ? "transfer failed" : result.error;
+                return;
+            }
+            std::string why;
+            auto pack = AssetPack::load(result.body, &why);
+            if (!pack) {
+                req->error_ = why + ": " + url;
+                return;
+            }
+            self->store(url, version, result.body);
+            self->hand(*req, std::move(pack));
+        });
     return r;
 }
 

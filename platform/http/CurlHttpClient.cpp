@@ -79,6 +79,10 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
         handle->setProgress(
             static_cast<float>(static_cast<double>(now) / static_cast<double>(total)));
     }
+    if (total > 0 && static_cast<std::size_t>(total) > t->maxBody) {
+        t->tooLarge = true;
+        return 1;
+    }
     const auto announced = static_cast<double>(std::max<curl_off_t>(total, 0));
     const auto allowed = t->deadlineBase + std::chrono::milliseconds(static_cast<std::int64_t>(
                                                announced * 1000.0 / t->deadlineBytesPerSecond));
@@ -132,20 +136,36 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url, Completion done) {
-    return start(url, false, nullptr, std::move(done));
+    return start(url, Kind::Document, nullptr, std::move(done));
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::getImage(const std::string& url, Completion done) {
-    return start(url, true, nullptr, std::move(done));
+    return start(url, Kind::Picture, nullptr, std::move(done));
+}
+
+std::shared_ptr<HttpRequest> CurlHttpClient::getPack(const std::string& url, Completion done) {
+    return start(url, Kind::Pack, nullptr, std::move(done));
+}
+
+std::size_t CurlHttpClient::capOf(Kind kind) const {
+    switch (kind) {
+        case Kind::Document:
+            return std::min(options_.maxDocumentBytes, options_.maxBodyBytes);
+        case Kind::Picture:
+            return std::min(options_.maxPictureBytes, options_.maxBodyBytes);
+        case Kind::Pack:
+            break;
+    }
+    return options_.maxBodyBytes;
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::postMultipart(const std::string& url,
                                                            std::vector<FormPart> parts,
                                                            Completion done) {
-    return start(url, false, &parts, std::move(done));
+    return start(url, Kind::Document, &parts, std::move(done));
 }
 
-std::shared_ptr<HttpRequest> CurlHttpClient::start(const std::string& url, bool image,
+std::shared_ptr<HttpRequest> CurlHttpClient::start(const std::string& url, Kind kind,
                                                    std::vector<FormPart>* parts, Completion done) {
     auto handle = std::make_shared<HttpRequest>(url);
     std::string refused;
@@ -158,8 +178,8 @@ std::shared_ptr<HttpRequest> CurlHttpClient::start(const std::string& url, bool 
     t->easy = curl_easy_init();
     t->handle = handle;
     t->done = std::move(done);
-    t->image = image;
-    t->maxBody = options_.maxBodyBytes;
+    t->image = kind == Kind::Picture;
+    t->maxBody = capOf(kind);
     t->started = std::chrono::steady_clock::now();
     t->deadlineBase = options_.deadlineBase;
     t->deadlineBytesPerSecond = std::max(options_.deadlineBytesPerSecond, 1L);

@@ -18,10 +18,17 @@ struct HttpOptions {
     long lowSpeedBytes = 1;
     std::chrono::seconds lowSpeedTime{20};
     // Every transfer ends by a deadline sized to its body: deadlineBase plus
-    // the announced length at deadlineBytesPerSecond, so a server that
-    // trickles bytes fast enough for the low-speed floor cannot hang a caller.
+    // the announced length at deadlineBytesPerSecond, never more than its
+    // kind's cap allows, so a server that trickles bytes fast enough for the
+    // low-speed floor cannot hang a caller for longer than its kind's body
+    // takes.
     std::chrono::milliseconds deadlineBase{30000};
     long deadlineBytesPerSecond = 32 * 1024;
+    // Body caps by kind; a body announced or grown past its cap ends as a
+    // network error at once. maxBodyBytes is the packs' cap and every kind's
+    // ceiling.
+    std::size_t maxDocumentBytes = 1024u * 1024u;
+    std::size_t maxPictureBytes = 8u * 1024u * 1024u;
     std::size_t maxBodyBytes = 64u * 1024u * 1024u;
     // Extra trusted certificates (PEM), added to the system's.
     std::string caPem;
@@ -40,6 +47,7 @@ class CurlHttpClient final : public HttpClient {
 
     std::shared_ptr<HttpRequest> get(const std::string& url, Completion done = {}) override;
     std::shared_ptr<HttpRequest> getImage(const std::string& url, Completion done = {}) override;
+    std::shared_ptr<HttpRequest> getPack(const std::string& url, Completion done = {}) override;
     std::shared_ptr<HttpRequest> postMultipart(const std::string& url, std::vector<FormPart> parts,
                                                Completion done = {}) override;
     void poll() override;
@@ -48,8 +56,11 @@ class CurlHttpClient final : public HttpClient {
     struct Transfer;
 
   private:
-    std::shared_ptr<HttpRequest> start(const std::string& url, bool image,
+    enum class Kind { Document, Picture, Pack };
+
+    std::shared_ptr<HttpRequest> start(const std::string& url, Kind kind,
                                        std::vector<FormPart>* parts, Completion done);
+    std::size_t capOf(Kind kind) const;
     void finishTransfer(void* easy, int code);
     void dropTransfer(void* easy);
 

@@ -12,6 +12,10 @@ std::shared_ptr<HttpRequest> FakeHttpClient::getImage(const std::string& url, Co
     return add(Method::GetImage, url, {}, std::move(done));
 }
 
+std::shared_ptr<HttpRequest> FakeHttpClient::getPack(const std::string& url, Completion done) {
+    return add(Method::GetPack, url, {}, std::move(done));
+}
+
 std::shared_ptr<HttpRequest> FakeHttpClient::postMultipart(const std::string& url,
                                                            std::vector<FormPart> parts,
                                                            Completion done) {

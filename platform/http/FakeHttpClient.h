@@ -12,7 +12,7 @@ namespace quorva::http {
 // answers them. Nothing touches the network.
 class FakeHttpClient final : public HttpClient {
   public:
-    enum class Method { Get, GetImage, PostMultipart };
+    enum class Method { Get, GetImage, GetPack, PostMultipart };
     struct Sent {
         Method method;
         std::string url;
@@ -21,6 +21,7 @@ class FakeHttpClient final : public HttpClient {
 
     std::shared_ptr<HttpRequest> get(const std::string& url, Completion done = {}) override;
     std::shared_ptr<HttpRequest> getImage(const std::string& url, Completion done = {}) override;
+    std::shared_ptr<HttpRequest> getPack(const std::string& url, Completion done = {}) override;
     std::shared_ptr<HttpRequest> postMultipart(const std::string& url, std::vector<FormPart> parts,
                                                Completion done = {}) override;
     void poll() override {}

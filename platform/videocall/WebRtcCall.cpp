@@ -9,6 +9,7 @@
 
 #include <agent.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -60,6 +61,7 @@ constexpr const char* kAudioCaps =
     "application/x-rtp,media=audio,encoding-name=OPUS,payload=97,clock-rate=48000";
 constexpr std::size_t kMaxPendingTasks = 256;
 constexpr auto kConnectTimeout = std::chrono::seconds(10);
+constexpr auto kIceCloseWait = std::chrono::seconds(2);
 
 bool isLoopbackUrl(const std::string& url) {
     static const std::regex loopback(R"(^wss?://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?(/.*)?$)");
@@ -75,12 +77,16 @@ std::string candidateAddress(const std::string& candidate) {
     return field;
 }
 
-// Which media the remote side sends, from its description.
+// Which media the remote side sends, from its description. A media line with
+// port 0 is rejected, unless it is bundle-only: under max-bundle an offer
+// gives every line but the first port 0 and carries them on the first's
+// transport.
 void remoteTracks(const GstSDPMessage* sdp, bool& video, bool& audio) {
     video = audio = false;
     for (guint i = 0; i < gst_sdp_message_medias_len(sdp); ++i) {
         const GstSDPMedia* media = gst_sdp_message_get_media(sdp, i);
-        if (gst_sdp_media_get_port(media) == 0) {
+        if (gst_sdp_media_get_port(media) == 0 &&
+            !gst_sdp_media_get_attribute_val(media, "bundle-only")) {
             continue;
         }
         const bool sends = gst_sdp_media_get_attribute_val(media, "sendonly") ||
@@ -131,6 +137,79 @@ bool restrictToLoopback(GstElement* webrtc) {
     }
     g_object_unref(ice);
     return done;
+}
+
+// A session description for the log: each media line's kind, mid, port,
+// bundling and direction; no credentials.
+std::string mediaSummary(const GstSDPMessage* sdp) {
+    std::string text;
+    for (guint i = 0; i < gst_sdp_message_medias_len(sdp); ++i) {
+        const GstSDPMedia* media = gst_sdp_message_get_media(sdp, i);
+        std::string direction = "sendrecv";
+        for (const char* d : {"sendonly", "recvonly", "inactive", "sendrecv"}) {
+            if (gst_sdp_media_get_attribute_val(media, d)) {
+                direction = d;
+                break;
+            }
+        }
+        const gchar* mid = gst_sdp_media_get_attribute_val(media, "mid");
+        const bool bundleOnly = gst_sdp_media_get_attribute_val(media, "bundle-only") != nullptr;
+        text += std::string(i ? ", " : "") + gst_sdp_media_get_media(media) + " mid " +
+                (mid ? mid : "-") + " port " + std::to_string(gst_sdp_media_get_port(media)) +
+                (bundleOnly ? " bundle-only " : " ") + direction;
+    }
+    return text.empty() ? "no media" : text;
+}
+
+std::string mediaSummary(const std::string& sdpText) {
+    GstSDPMessage* sdp = nullptr;
+    if (gst_sdp_message_new_from_text(sdpText.c_str(), &sdp) != GST_SDP_OK || !sdp) {
+        return "unreadable";
+    }
+    std::string text = mediaSummary(sdp);
+    gst_sdp_message_free(sdp);
+    return text;
+}
+
+// Closes the ICE agent of a webrtcbin with libnice's asynchronous close, so
+// its relay allocations and refreshes end on the relay, and waits for it a
+// little. The close reports on a context of our own, iterated here.
+void closeIceAgent(GstElement* webrtc) {
+    GObject* ice = nullptr;
+    g_object_get(webrtc, "ice-agent", &ice, nullptr);
+    if (!ice) {
+        return;
+    }
+    NiceAgent* agent = nullptr;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent")) {
+        g_object_get(ice, "agent", &agent, nullptr);
+    }
+    if (agent) {
+        GMainContext* context = g_main_context_new();
+        auto* closed = new std::atomic<bool>(false);
+        g_main_context_push_thread_default(context);
+        nice_agent_close_async(
+            agent,
+            [](GObject*, GAsyncResult*, gpointer data) {
+                static_cast<std::atomic<bool>*>(data)->store(true);
+            },
+            closed);
+        g_main_context_pop_thread_default(context);
+        const auto until = std::chrono::steady_clock::now() + kIceCloseWait;
+        while (!closed->load() && std::chrono::steady_clock::now() < until) {
+            if (!g_main_context_iteration(context, FALSE)) {
+                g_usleep(2000);
+            }
+        }
+        if (closed->load()) {
+            delete closed;
+        } else {
+            log::warning("video call: the ICE agent did not close in time");
+        }
+        g_main_context_unref(context);
+        g_object_unref(agent);
+    }
+    g_object_unref(ice);
 }
 
 void watchFrames(GstElement* sink, PeerLink* link) {
@@ -501,6 +580,8 @@ void WebRtcCall::postDescription(int remote, bool offer, std::string sdp) {
         if (it == peers_.end()) {
             return;
         }
+        log::info("video call " + config_.userKey + ": local " + (offer ? "offer" : "answer") +
+                  " to " + std::to_string(remote) + ": " + mediaSummary(sdp));
         sendSignal(remote, Json{{"type", offer ? "offer" : "answer"}, {"sdp", sdp}});
         if (!offer) {
             accept(*it->second);
@@ -760,6 +841,8 @@ void WebRtcCall::applyRemote(Peer& peer, bool offer, const std::string& sdpText)
                        peer.connection));
         return;
     }
+    log::info("video call " + config_.userKey + ": remote " + (offer ? "offer" : "answer") +
+              " from " + std::to_string(peer.remote) + ": " + mediaSummary(sdp));
     remoteTracks(sdp, peer.remoteVideo, peer.remoteAudio);
     GstWebRTCSessionDescription* description = gst_webrtc_session_description_new(
         offer ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER, sdp);
@@ -798,6 +881,7 @@ void WebRtcCall::removePeer(int remote, bool report) {
         emit(callEvent(CallEventKind::CallEnded, peer->connection));
     }
     // Its elements stop with it; they stay in the pipeline until the call ends.
+    closeIceAgent(peer->webrtc);
     gst_element_set_state(peer->webrtc, GST_STATE_NULL);
     for (const char* prefix : {"video_", "audio_"}) {
         const std::string name = prefix + std::to_string(remote);
@@ -936,6 +1020,9 @@ void WebRtcCall::dispose() {
     disposed_ = true;
     if (signaling_) {
         signaling_->close();
+    }
+    for (const auto& [remote, peer] : peers_) {
+        closeIceAgent(peer->webrtc);
     }
     if (pipeline_) {
         // Returns once every streaming thread has stopped.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/json/Json.h"
 
@@ -145,6 +147,37 @@ struct BonusSpinItem {
     json::Text WinKey;
     std::int64_t WinPrize = 0;
 };
+
+// Banks and transfers the player cannot hold (a balance or an amount below
+// zero) are refused by protocol::readJson like unreadable ones: false, with the
+// first such value named in `error`.
+inline bool readable(const BankItem& bank, std::string* error) {
+    const std::pair<const char*, std::int64_t> balances[] = {
+        {"Coin", bank.Coin}, {"WebCoin", bank.WebCoin}, {"GameCoin", bank.GameCoin},
+        {"Gem", bank.Gem},   {"XP", bank.XP},           {"Level", bank.Level},
+    };
+    for (const auto& [name, value] : balances) {
+        if (value < 0) {
+            if (error) {
+                *error =
+                    std::string("BankItem.") + name + " is below zero: " + std::to_string(value);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+inline bool readable(const BankTransferItem& transfer, std::string* error) {
+    if (transfer.TransferCoin < 0 || transfer.TransferGem < 0) {
+        if (error) {
+            *error = "BankTransferItem: an amount below zero";
+        }
+        return false;
+    }
+    return (!transfer.SenderBank || readable(*transfer.SenderBank, error)) &&
+           (!transfer.RecipientBank || readable(*transfer.RecipientBank, error));
+}
 
 QUORVA_JSON(AchievementItem, Level, Name, Min, Max, Url)
 QUORVA_JSON(BankItem, Guid, UserName, UserKey, Coin, WebCoin, GameCoin, Gem, XP, Level, BonusGameId,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,9 +19,17 @@ namespace quorva::protocol {
 std::optional<std::string> readText(const net::ParameterTable& parameters, std::uint8_t key);
 std::optional<std::string> readText(const IMessage& message, ParameterKey key);
 
+// A message object whose JSON may hold values the client cannot use declares
+// `bool readable(const T&, std::string* error)` beside it (a bank below zero).
+template <class T>
+concept CheckedMessage = requires(const T& value, std::string* error) {
+    { readable(value, error) } -> std::same_as<bool>;
+};
+
 // The value under `key` read as JSON into a fresh T (a message object, a
 // list, a number, a date-time, a quoted text); none, with the reason in
-// `error`, when the key is absent or the text does not read as a T.
+// `error`, when the key is absent, the text does not read as a T or the
+// value is not readable.
 template <class T>
 std::optional<T> readJson(const net::ParameterTable& parameters, std::uint8_t key,
                           std::string* error = nullptr) {
@@ -31,7 +40,13 @@ std::optional<T> readJson(const net::ParameterTable& parameters, std::uint8_t ke
         }
         return std::nullopt;
     }
-    return json::decode<T>(*text, error);
+    auto value = json::decode<T>(*text, error);
+    if constexpr (CheckedMessage<T>) {
+        if (value && !readable(*value, error)) {
+            value.reset();
+        }
+    }
+    return value;
 }
 
 template <class T>

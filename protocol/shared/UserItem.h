@@ -123,6 +123,11 @@ struct GameItem {
     json::Text description;
 };
 
+// A user whose bank the player cannot hold is refused by protocol::readJson.
+inline bool readable(const UserItem& user, std::string* error) {
+    return !user.BankItem || readable(*user.BankItem, error);
+}
+
 QUORVA_JSON(RoleItem, id, name, slug)
 QUORVA_JSON(AvatarItem, AvatarUrl, OriginalUrl)
 QUORVA_JSON(GenderTypeItem, Slug, Name)

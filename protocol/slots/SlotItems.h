@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/json/Json.h"
 
@@ -146,6 +148,17 @@ struct HistoryItem {
     std::optional<WinItem> BonusWinItem;
     std::optional<WinItem> ScatterWinItem;
 };
+
+// The most pay lines a table bets on.
+inline constexpr std::int64_t kMostLines = 30;
+
+// A machine the client can bet on: a bet per line of at least 1 whose spin at
+// the highest bet level on every line fits 64 bits, and no credit below zero;
+// a slot user holds no credit below zero. protocol::readJson refuses others
+// like unreadable ones, with the reason in `error`.
+bool readable(const MachineItem& machine, std::string* error);
+bool readable(const std::vector<MachineItem>& machines, std::string* error);
+bool readable(const SlotUserItem& user, std::string* error);
 
 QUORVA_JSON(SpinItem, MachineId, UserKey, UserName, BetCreditPerLine, TotalWinAmount, TotalWinPoint,
             IsAuto)

@@ -194,11 +194,15 @@ TEST(ConnectFailScreen, TextByStateAndContinueRestarts) {
     struct Row {
         S state;
         const char* text;
+        const char* refusal = "";  // why the connect was refused, if it was
     };
     const Row rows[] = {{S::connect_fail, "Unable connect to Server."},
-                        {S::disconnected, "Connect to Server Failed."}};
+                        {S::disconnected, "Connect to Server Failed."},
+                        {S::connect_fail, "Unable connect to Server.\nno server key is pinned",
+                         "no server key is pinned"}};
     for (const auto& row : rows) {
         Lobby t(row.state);
+        t.server->refusal = row.refusal;
         t.main->Dispatcher().dispatch("prefab_add", FlowScreens::BuiltInConnectFail());
         t.frame();
         EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),

@@ -274,13 +274,16 @@ TEST(FriendMachine, NoReplyEndsInTheRedToastAndALateReplyChangesNothing) {
         EXPECT_EQ(t.entries(), before);
         EXPECT_EQ(t.state(), S::ready);
     }
-    // The list request waits too, and comes back to ready without the machine's error.
+    // The list request waits too, behind the overlay, and comes back to ready
+    // without the machine's error; the overlay goes with it.
     Friends t;
     t.start();
+    ASSERT_EQ(t.count("prefab_add=WaitingPrefab"), 1);
     t.machine().Tick(1.0);
     t.machine().Tick(16.0);
     EXPECT_EQ(t.state(), S::ready);
     EXPECT_EQ(t.count("quick_message=<color=red>No answer from server.</color>"), 1);
+    EXPECT_EQ(t.count("prefab_remove=WaitingPrefab"), 1);
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ class RecordingServer : public common::IQuorvaServerService {
     std::vector<Sent> sent;
     int updates = 0;
     int disconnects = 0;
+    std::string refusal;  // what ConnectRefusal says
     std::shared_ptr<common::IQuorvaServerService> next;
+
+    std::string ConnectRefusal() const override { return refusal; }
 
     std::shared_ptr<ioc::EventDispatcher> dispatcher() const override {
         return next ? next->dispatcher() : dispatcher_;

@@ -143,8 +143,9 @@ TEST_F(RoomScreen, ButtonsOpenTheBuyInAndTheSettingsAndCreditAndPotFollowTheRoom
         t.s.frame();
     }
     EXPECT_EQ(view->GoldPotText->score, top);
+    // Too long for the pot's box with its commas: the short form.
     EXPECT_EQ(object->findChild("Pot")->getComponent<ui::Text>()->text(),
-              common::MoneyHelper::ConvertMoneyWithComma(top));
+              common::MoneyHelper::ConvertMoney_3(top));
 
     // Gone: the room's events reach no screen any more.
     t.s.scene.destroy(*object);

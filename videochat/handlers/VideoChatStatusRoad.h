@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/context/ReplyDeadline.h"
 #include "platform/engine/Routine.h"
 
 namespace quorva::videochat {
@@ -7,7 +8,7 @@ namespace quorva::videochat {
 // The entry road's watch: armed when 101 or 100 is sent, ended by the status
 // reply; when it runs out first, the room is left.
 struct VideoChatStatusRoad {
-    static constexpr float ANSWER_SECONDS = 20.0f;
+    static constexpr float ANSWER_SECONDS = common::ReplyDeadline::SECONDS;
 
     engine::RoutineHandle watch;
     bool answered = false;

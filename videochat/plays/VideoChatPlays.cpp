@@ -100,7 +100,8 @@ void InstallVideoChatPlays(common::ClientSetup& setup) {
                    "as the player watcher: the open stage watched until the singer stops",
                    EnterOpenStage("watcher", {AwaitDrawn(G::GamePrefab, "Stage/Video", "2"),
                                               Snapshot(""), AwaitEvent("state_waiting")}),
-                   common::MainStates::login});
+                   common::MainStates::login, common::play::Partner::AnotherClient,
+                   "a singer: videochat-sing started after it against the same --config-host"});
     // Kai is live for about 3 s of every 15: the first live stage meets the
     // own credit 0 (the buy-in opens), the next one takes a gift.
     setup.addPlay(
@@ -131,7 +132,10 @@ void InstallVideoChatPlays(common::ClientSetup& setup) {
     setup.addPlay(
         {"videochat-invited",
          "a guest in the lobby until another player's global chat line (an invitation) arrives",
-         {AwaitEvent("public_message")}});
+         {AwaitEvent("public_message")},
+         common::MainStates::ready,
+         common::play::Partner::AnotherClient,
+         "a host: videochat-host started after it against the same --config-host"});
 }
 
 }  // namespace quorva::videochat

@@ -10,6 +10,7 @@ void RoomErrorMediator::inject(ioc::Injector& injector) {
     gameViewModel = injector.tryGet<IViewModel>();
     roomErrorModel = injector.tryGet<IRoomErrorModel>();
     roomSoundModel = injector.tryGet<ISoundModel>();
+    roomStateMachine = injector.tryGet<IRoomStateMachine>();
 }
 
 void RoomErrorMediator::onRegister() {
@@ -26,6 +27,9 @@ void RoomErrorMediator::onRegister() {
         dispatcher().dispatch(
             PrefabEvent::REMOVE,
             item && item->Name ? *item->Name : std::string(GameViewModel::RoomErrorPrefab));
+        if (roomStateMachine && roomStateMachine->States().isInState(RoomStates::room_error)) {
+            dispatcher().dispatch(QRContextEvent::DESTROY);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "economy/shop/handlers/PaypalPaymentHandler.h"
 
+#include <optional>
 #include <string>
 
 #include "common/config/RuntimePlatform.h"
@@ -41,8 +42,8 @@ void PaypalPaymentHandler::reply(const protocol::Response& response) {
         SM->PurchaseError(common::MessageItem{std::string(UNREADABLE)});
         return;
     }
-    const bool inPage = common::currentPlatform() == common::RuntimePlatform::WebGLPlayer;
-    int opened = 0;
+    // Only the first approval link that is a safe web address is opened.
+    std::optional<std::string> approval;
     for (const auto& link :
          payment->links.value_or(std::vector<protocol::PaypalPaymentItem::Link>{})) {
         const std::string href = link.href.value_or(std::string());
@@ -53,18 +54,22 @@ void PaypalPaymentHandler::reply(const protocol::Response& response) {
             log::warning("PaypalPaymentHandler:: an approval link that is not a safe web address");
             continue;
         }
-        ++opened;
-        if (!opener) {
-            log::warning("PaypalPaymentHandler:: no opener for " + href);
-        } else if (inPage) {
-            opener->OpenInPage(href);
-        } else {
-            opener->OpenInBrowser(href);
+        if (approval) {
+            log::warning("PaypalPaymentHandler:: a further approval link is not opened");
+            continue;
         }
+        approval = href;
     }
-    if (opened == 0) {
+    if (!approval) {
         SM->PurchaseError(common::MessageItem{std::string(LINK_MISSING)});
         return;
+    }
+    if (!opener) {
+        log::warning("PaypalPaymentHandler:: no opener for " + *approval);
+    } else if (common::currentPlatform() == common::RuntimePlatform::WebGLPlayer) {
+        opener->OpenInPage(*approval);
+    } else {
+        opener->OpenInBrowser(*approval);
     }
     protocol::PurchaseItem item;
     item.ProductId = protocol::readText(response, Key::Text);

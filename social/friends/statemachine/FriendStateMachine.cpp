@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/context/EventNames.h"
+#include "common/views/ViewModel.h"
 #include "platform/log/Log.h"
 
 namespace quorva::social {
@@ -231,6 +232,9 @@ void FriendStateMachine::Tick(double now) {
     if (Dispatcher) {
         Dispatcher->dispatch(common::MessageEvent::QUICK_MESSAGE,
                              "<color=red>" + std::string(NO_ANSWER) + "</color>");
+        // The list's request waits behind the overlay; no reply will take it away.
+        Dispatcher->dispatch(common::PrefabEvent::REMOVE,
+                             std::string(common::GameViewModel::WaitingPrefab));
     }
     StateFire(T::state_ready);
 }

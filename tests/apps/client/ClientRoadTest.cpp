@@ -1,7 +1,7 @@
 // The client program against its embedded local servers, headless: the runs
-// that are not one play's (a failed road, a remembered room, the users module
-// with the lobby, a store purchase across two runs). The plays' own runs are
-// the rows of ClientPlaysTest.cpp.
+// that are not one play's (a failed road, a play run without its partner, a
+// remembered room, the users module with the lobby, a store purchase across
+// two runs). The plays' own runs are the rows of ClientPlaysTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/client/ClientApp.h"
+#include "apps/client/ScriptedPlay.h"
 #include "common/config/RuntimePlatform.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
 #include "platform/json/Json.h"
@@ -63,6 +64,32 @@ TEST(ClientRoad, AFailedRoadEndsNonZeroWithTheReason) {
         EXPECT_EQ(std::count(entered.begin(), entered.end(), common::MainStates::ready), 0);
         EXPECT_NE(err.find(row.reason), std::string::npos) << err;
         EXPECT_TRUE(app.ScreensAtReady().empty());
+    }
+}
+
+// A play that needs another client or an earlier run, started alone, ends at
+// once saying what it needs; --help says it too.
+TEST(ClientRoad, APlayThatNeedsAPartnerEndsAtOnceWhenRunAlone) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"videochat-watch", "a singer: videochat-sing"},
+        {"videochat-invited", "a host: videochat-host"},
+        {"shop-resend", "the purchase shop-store-sent left open"},
+    };
+    const std::string help = ScriptedPlay::Help();
+    for (const auto& [play, needs] : rows) {
+        SCOPED_TRACE(play);
+        TempDir dir;
+        ClientApp app(optionsFor(dir, {"--play", play}), scriptedVault);
+        ::testing::internal::CaptureStderr();
+        const int code = app.run();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(code, 0);
+        EXPECT_TRUE(app.Entered().empty()) << "no state of the road was entered";
+        EXPECT_NE(
+            err.find(std::string("the play ") + play + " cannot run alone: it needs " + needs),
+            std::string::npos)
+            << err;
+        EXPECT_NE(help.find(std::string("needs ") + needs), std::string::npos);
     }
 }
 

@@ -141,12 +141,29 @@ TEST(BankRoads, StatusAtTheEdgesOfItsFieldsIsTakenAsItStands) {
     t.start();
     t.d().dispatch(status(),
                    reply(36, {{39, Value(std::string(R"({"Coin":9223372036854775807,)"
-                                                     R"("Gem":-5,"Level":2147483647})"))}}));
+                                                     R"("Gem":0,"Level":2147483647})"))}}));
     EXPECT_EQ(t.state(), S::show);
     EXPECT_EQ(t.held().Coin, 9'223'372'036'854'775'807);
-    EXPECT_EQ(t.held().Gem, -5);
+    EXPECT_EQ(t.held().Gem, 0);
+    EXPECT_EQ(t.held().Level, 2'147'483'647);
     EXPECT_FALSE(t.held().Achievement.has_value());
     EXPECT_FALSE(t.held().UserName.has_value());
+}
+
+// No balance below zero is held: a status naming one is unreadable.
+TEST(BankRoads, AStatusWithABalanceBelowZeroIsRefusedAndTheBankStays) {
+    for (const char* bank : {R"({"Coin":-2147483647,"Gem":3})", R"({"Coin":10,"Gem":-5})",
+                             R"({"Coin":10,"Level":-1})", R"({"Coin":10,"XP":-9})"}) {
+        SCOPED_TRACE(bank);
+        BankRoad t;
+        t.bank->UpdateCredit(77);
+        t.start();
+        t.events.clear();
+        t.d().dispatch(status(), reply(36, {{39, Value(std::string(bank))}}));
+        EXPECT_EQ(t.events, (Strings{"state_show", "state_error", "36 reply"}));
+        EXPECT_EQ(t.held().Coin, 77);
+        EXPECT_GE(t.held().Gem, 0);
+    }
 }
 
 TEST(BankRoads, ATransferGoesOutOnceWithTheOverlayAndEndsInTheMessageBox) {

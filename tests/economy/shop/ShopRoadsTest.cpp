@@ -122,7 +122,7 @@ TEST(ShopRoads, ASecondTapWhileAPurchaseRunsIsIgnoredWithItsLogLine) {
 }
 
 // The web road: 51 names the payment page; only an https link, or http on a
-// loopback host, is opened, and only the approval link.
+// loopback host, is opened, and only the first such approval link.
 TEST(ShopRoads, AWebPaymentOpensOnlyASafeApprovalLink) {
     struct Row {
         std::string links;
@@ -138,6 +138,13 @@ TEST(ShopRoads, AWebPaymentOpensOnlyASafeApprovalLink) {
         {R"([{"href":"http://pay.example/ok","rel":"approval_url"}])", {}},
         {R"j([{"href":"javascript:alert(1)","rel":"approval_url"}])j", {}},
         {R"([])", {}},
+        {R"([{"href":"https://pay.example/1","rel":"approval_url"},)"
+         R"({"href":"https://pay.example/2","rel":"approval_url"},)"
+         R"({"href":"https://pay.example/3","rel":"approval_url"}])",
+         {"https://pay.example/1"}},
+        {R"j([{"href":"javascript:alert(1)","rel":"approval_url"},)j"
+         R"({"href":"https://pay.example/ok","rel":"approval_url"}])",
+         {"https://pay.example/ok"}},
     };
     for (const auto& row : rows) {
         ShopRoad t(Platform::LinuxPlayer);

@@ -71,6 +71,27 @@ TEST(TexasSitEvents, SittingAndStandingFollowTheOwnPlayersOrder) {
     EXPECT_TRUE(t.heard.empty());
 }
 
+// An accepted own sit whose seat event names no seat of the table is undone:
+// the player is not seated (no sit reaches the table, so Stand up stays off),
+// the player stands as after a stand-up and the room's error dialog says why.
+TEST(TexasSitEvents, AnOwnSitAtNoSeatOfTheTableIsUndone) {
+    for (const int seat : {-1, 9, 99'999}) {
+        SCOPED_TRACE(seat);
+        Table t;
+        t.listen({"show_error"});
+        t.push(120, params(108, sitEvent("me", 1, false)));  // standing, then the sit
+        ASSERT_FALSE(t.seat("me"));
+        t.heard.clear();
+        t.players()->MeOnSit(true);
+        t.push(120, params(108, sitEvent("me", seat, true)));
+        EXPECT_FALSE(t.seat("me"));
+        EXPECT_FALSE(t.players()->MeOnSit());
+        EXPECT_EQ(t.heard, (std::vector<std::string>{
+                               "T1:view_me_show_cover_bottom", "T1:View_HideStartButton",
+                               "T1:hide_buyin", "T1:show_error=That seat could not be taken."}));
+    }
+}
+
 TEST(TexasSitEvents, BuyInsReachSeatedPlayersOnly) {
     Table t;
     t.push(121, params(103, R"({"BuyinInfo": {"UserKey": "me", "Credit": 2500}})"));

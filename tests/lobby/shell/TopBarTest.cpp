@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "common/format/MoneyHelper.h"
 #include "lobby/shell/TopBarMediator.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/lobby/shell/ShellFixture.h"
@@ -104,6 +107,45 @@ TEST(TopBar, BankUpdatesPlayTheCoinSoundOnlyWhenCoinsOrGemsGrow) {
         EXPECT_EQ(t.text("TopBar/BtnCoin/TxtBankValue"), row.coins) << row.name;
         EXPECT_EQ(t.text("TopBar/BtnGem/TxtGemValue"), row.gems) << row.name;
         EXPECT_EQ(t.active("TopBar/BtnBankAchiev/ImgBankAchiev"), row.badge) << row.name;
+    }
+}
+
+// A bank below zero is refused where it is read and changes nothing; an
+// amount whose digits do not fit its box is shortened to fit.
+TEST(TopBar, ABankBelowZeroIsRefusedAndALongAmountIsShortenedWithinItsBox) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int32_t kMostGems = std::numeric_limits<std::int32_t>::max();
+    struct Row {
+        const char* name;
+        protocol::BankItem bank;
+        std::string coins;
+        std::string gems;
+    };
+    const Row rows[] = {
+        {"negative coins", bankOf(-2'147'483'647, 9), "1,500", "3"},
+        {"negative gems", bankOf(900, -2'147'483'647), "1,500", "3"},
+        {"i64 max coins", bankOf(kMost, kMostGems), common::MoneyHelper::ConvertMoney_3(kMost),
+         common::MoneyHelper::ConvertMoney_3(kMostGems)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Shell t;
+        t.ready(player());
+        t.frame(40);
+        t.bank->UpdateItem(row.bank);
+        t.frame(40);
+        EXPECT_EQ(t.text("TopBar/BtnCoin/TxtBankValue"), row.coins);
+        EXPECT_EQ(t.text("TopBar/BtnGem/TxtGemValue"), row.gems);
+        for (const char* path : {"TopBar/BtnCoin/TxtBankValue", "TopBar/BtnGem/TxtGemValue"}) {
+            auto* object = t.driver.find(Shell::bar(path));
+            ASSERT_NE(object, nullptr) << path;
+            const auto* text = object->getComponent<ui::Text>();
+            const auto& rect = ui::RectTransform::of(*object);
+            const bool fits = text->preferredWidth() <= rect.width();
+            const bool shrunk = text->overflow() == ui::TextOverflow::Shrink &&
+                                !text->fitted({rect.width(), rect.height()}).cut;
+            EXPECT_TRUE(fits || shrunk) << path << " " << text->text();
+        }
     }
 }
 

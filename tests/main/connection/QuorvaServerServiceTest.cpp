@@ -289,6 +289,24 @@ TEST(ServerStatus, ALostConnectionLeavesItsReasonUnlessTheServerGaveOne) {
     }
 }
 
+// A connect the peer refuses before sending anything (no pinned server key)
+// keeps the peer's reason for the failure screen until the next connect.
+TEST(ServerStatus, ARefusedConnectKeepsThePeersReason) {
+    using net::StatusCode;
+    const std::string why = "connect: no server key is pinned for example.org";
+    Connection c;
+    auto service = c.make();
+    service->debugReturn(net::DebugLevel::Warning, "a warning is no reason");
+    service->onStatusChanged(StatusCode::ConnectFailed);
+    EXPECT_EQ(service->ConnectRefusal(), "") << "a failure without a refusal";
+    service->debugReturn(net::DebugLevel::Error, why);
+    service->onStatusChanged(StatusCode::SecurityExceptionOnConnect);
+    service->onStatusChanged(StatusCode::ConnectFailed);
+    EXPECT_EQ(service->ConnectRefusal(), why);
+    service->ConnectToServer("127.0.0.1:5055", "QuorvaGame");
+    EXPECT_EQ(service->ConnectRefusal(), "");
+}
+
 TEST(ServerPump, ServicesAtMostOncePerHalfSecondAcrossTheTickWrap) {
     struct Row {
         const char* name;

@@ -27,6 +27,15 @@ TEST(ConnectStates, ContinueStartsOneConnectionAndItsOutcomeMovesOn) {
     EXPECT_EQ(flow.heard, (Strings{"33", "43"}));
 }
 
+TEST(ConnectStates, ARefusedConnectPutsItsReasonInTheLoginsText) {
+    MainFlow flow(S::connect);
+    flow.server->refusal = "connect: no server key is pinned for example.org";
+    flow.fire(T::state_connect_waiting);
+    flow.fire(T::state_connect_fail);
+    EXPECT_EQ(flow.login->DebugMessage,
+              "Connection Failed! connect: no server key is pinned for example.org");
+}
+
 TEST(ConnectStates, TheConnectScreensTemplateIsLogged) {
     MainFlow flow(S::load_asset_success);
     auto view = std::make_shared<protocol::ViewItem>();

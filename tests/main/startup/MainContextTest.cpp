@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/config/IConfigModel.h"
+#include "common/context/ReplyDeadline.h"
 #include "common/crosscontext/ISettingModel.h"
 #include "common/crosscontext/MainPoint.h"
 #include "common/screens/LoadingView.h"
@@ -8,6 +9,7 @@
 #include "common/views/IViewModel.h"
 #include "main/models/ReportModel.h"
 #include "platform/http/FakeHttpClient.h"
+#include "platform/signin/ScriptedSocialSignIn.h"
 #include "protocol/shared/AccountItems.h"
 #include "tests/main/startup/ClientFixture.h"
 #include "tests/support/Poll.h"
@@ -126,6 +128,40 @@ TEST(MainContext, AKeyASetupBindingAlsoBindsIsNamedWithBothPlaces) {
         s.c.view->Context()->BindingConflicts(),
         std::vector<std::string>{
             "\"69\" bound twice in MainModule: by quorva::main::MainContext and by games/test"});
+}
+
+// A login the server never answers ends at the answer deadline in the login
+// error with its text, not retried by itself; the error leads back to the
+// login, and the next try has a deadline of its own.
+TEST(MainContext, ALoginWithoutAnswerEndsInTheLoginErrorThatLeadsBackToTheLogin) {
+    using S = common::MainStates;
+    using T = common::MainTrigger;
+    auto http = std::make_shared<http::FakeHttpClient>();
+    TempDir disk;
+    Client c{http, std::make_shared<assets::PackCache>(disk.path(), *http)};
+    c.morePlatform = [](ioc::Injector& in) {
+        in.bindCrossContextValue<signin::ISocialSignIn>(
+            std::make_shared<signin::ScriptedSocialSignIn>());
+    };
+    c.start();
+    c.placeRoadAt(S::login);
+    auto& login = c.get<protocol::LoginItem>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        login.IsAutoReconnect = true;
+        c.sm().ActionFire(T::action_login);
+        ASSERT_EQ(c.state(), S::login_waiting);
+        c.clock.advance(common::ReplyDeadline::SECONDS - 0.5);
+        c.frame();
+        EXPECT_EQ(c.state(), S::login_waiting) << "not yet";
+        c.clock.advance(1.0);
+        c.frame();
+        EXPECT_EQ(c.state(), S::login_error);
+        EXPECT_EQ(login.DebugMessage, std::string(common::ReplyDeadline::NO_ANSWER));
+        EXPECT_FALSE(login.IsAutoReconnect);
+        c.sm().StateFire(T::state_login);
+        EXPECT_EQ(c.state(), S::login);
+    }
 }
 
 }  // namespace

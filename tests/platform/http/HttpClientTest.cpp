@@ -110,6 +110,32 @@ TEST_F(HttpClientTest, BodyLargerThanTheLimitIsRefused) {
     EXPECT_TRUE(r->result().body.empty());
 }
 
+// A document's cap is small, a pack's large; a body announced past its cap
+// ends at once, however long its announced length would allow it.
+TEST_F(HttpClientTest, EachKindHasItsOwnBodyCap) {
+    HttpOptions tiny = shortTimeouts();
+    tiny.maxDocumentBytes = 64;
+    CurlHttpClient tinyDocuments(tiny);
+    auto document = tinyDocuments.get(host.origin() + kView);
+    auto pack = tinyDocuments.getPack(host.origin() + kView);
+    ASSERT_TRUE(pollUntil(tinyDocuments, [&] { return document->done() && pack->done(); }));
+    EXPECT_EQ(document->result().outcome, Outcome::NetworkError);
+    EXPECT_EQ(document->result().error, "response larger than 64 bytes");
+    EXPECT_EQ(pack->result().outcome, Outcome::Success);
+
+    // 1 MiB announced, trickled: its length at one byte a second would allow
+    // twelve days, and the growing body takes minutes to pass 64 KiB.
+    HttpOptions slow = shortTimeouts();
+    slow.maxDocumentBytes = 64 * 1024;
+    slow.deadlineBytesPerSecond = 1;
+    CurlHttpClient slowDeadline(slow);
+    host.fail("/trickle.json", {Failure::Kind::Trickle, 0});
+    auto trickled = slowDeadline.get(host.origin() + "/trickle.json");
+    ASSERT_TRUE(pollUntil(slowDeadline, [&] { return trickled->done(); }));
+    EXPECT_EQ(trickled->result().outcome, Outcome::NetworkError);
+    EXPECT_EQ(trickled->result().error, "response larger than 65536 bytes");
+}
+
 TEST_F(HttpClientTest, PictureRequestsDecodeOrSayWhyNot) {
     auto avatar = client.getImage(host.origin() + "/images/avatars/03.png");
     auto notPicture = client.getImage(host.origin() + kView);

@@ -4,9 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+#include "platform/log/Log.h"
 #include "platform/videocall/LoopbackCallNetwork.h"
 #include "platform/videocall/WebRtcCallFactory.h"
 #include "tests/platform/videocall/CallParty.h"
@@ -97,6 +101,37 @@ MediaConfig receiving() {
     return media;
 }
 
+// The session descriptions the calls made and applied (their media lines,
+// as the calls log them), for failure messages.
+class DescriptionLog {
+  public:
+    DescriptionLog() {
+        log::setSink([this](log::Level, std::string_view line) {
+            if (line.rfind("video call ", 0) == 0 &&
+                (line.find(": local ") != line.npos || line.find(": remote ") != line.npos)) {
+                const std::lock_guard<std::mutex> hold(lock_);
+                lines_.emplace_back(line);
+            }
+        });
+    }
+    ~DescriptionLog() { log::setSink({}); }
+    DescriptionLog(const DescriptionLog&) = delete;
+    DescriptionLog& operator=(const DescriptionLog&) = delete;
+
+    std::string text() const {
+        const std::lock_guard<std::mutex> hold(lock_);
+        std::string out = "descriptions:\n";
+        for (const auto& line : lines_) {
+            out += "  " + line + "\n";
+        }
+        return out;
+    }
+
+  private:
+    mutable std::mutex lock_;
+    std::vector<std::string> lines_;
+};
+
 // What a party saw, for failure messages.
 std::string describe(const CallParty& party) {
     std::string text = "[";
@@ -145,6 +180,7 @@ class CallContract : public ::testing::TestWithParam<Backend> {
 };
 
 TEST_P(CallContract, SingerReachesViewerWithFramesOfTheConfiguredSize) {
+    const DescriptionLog descriptions;
     ASSERT_TRUE(ready());
     CallParty singer = join("singer", sending());
     CallParty viewer = join("viewer", receiving());
@@ -155,8 +191,8 @@ TEST_P(CallContract, SingerReachesViewerWithFramesOfTheConfiguredSize) {
         return id != kInvalidConnection && viewer.count(CallEventKind::FrameUpdate, id) >= 3;
     }));
     const ConnectionId fromSinger = viewer.connectionTo("singer");
-    EXPECT_TRUE(viewer.call->hasVideoTrack(fromSinger));
-    EXPECT_TRUE(viewer.call->hasAudioTrack(fromSinger));
+    EXPECT_TRUE(viewer.call->hasVideoTrack(fromSinger)) << descriptions.text();
+    EXPECT_TRUE(viewer.call->hasAudioTrack(fromSinger)) << descriptions.text();
     const CallEvent* frame = viewer.last(CallEventKind::FrameUpdate, fromSinger);
     ASSERT_TRUE(frame && frame->frame);
     EXPECT_EQ(frame->frame->width, 320);
@@ -177,6 +213,26 @@ TEST_P(CallContract, SingerReachesViewerWithFramesOfTheConfiguredSize) {
     EXPECT_TRUE(pump({&singer, &viewer}, [&] {
         return viewer.count(CallEventKind::FrameUpdate, fromSinger) >= before + 10;
     }));
+}
+
+// Whoever joined first is offered to: a viewer waiting on the stage gets the
+// singer's offer, which carries both tracks from its first description (its
+// audio line bundled on the video line's transport).
+TEST_P(CallContract, ASingerJoiningAWaitingViewerOffersBothTracks) {
+    const DescriptionLog descriptions;
+    ASSERT_TRUE(ready());
+    CallParty viewer = join("viewer", receiving());
+    ASSERT_TRUE(viewer.call);
+    ASSERT_TRUE(pump({&viewer}, [&] { return viewer.count(CallEventKind::WaitForIncomingCall); }));
+    CallParty singer = join("singer", sending());
+    ASSERT_TRUE(singer.call);
+    ASSERT_TRUE(pump({&singer, &viewer}, [&] {
+        const ConnectionId id = viewer.connectionTo("singer");
+        return id != kInvalidConnection && viewer.count(CallEventKind::FrameUpdate, id) >= 1;
+    })) << describe(viewer);
+    const ConnectionId fromSinger = viewer.connectionTo("singer");
+    EXPECT_TRUE(viewer.call->hasVideoTrack(fromSinger)) << descriptions.text();
+    EXPECT_TRUE(viewer.call->hasAudioTrack(fromSinger)) << descriptions.text();
 }
 
 TEST_P(CallContract, TwoViewersEachGetTheSingerAndNothingFromEachOther) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "protocol/slots/SlotKeys.h"
 
@@ -67,6 +69,43 @@ TEST(SlotMessageObjects, NewObjectsHoldTheirDefaults) {
     const ReelVisibleItem window;
     EXPECT_FALSE(window.Reel1);
     EXPECT_FALSE(window.Reel5);
+}
+
+// A machine is read only with a bet the tables can stake: at least 1 a line,
+// and a spin at the highest bet level on every line within 64 bits; no
+// credit below zero. A refusal says why.
+TEST(SlotMessageObjects, MachinesWithBetsOrCreditsNoTableCanHoldAreRefused) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kHighestPerLine = kMost / (5 * kMostLines);
+    struct Row {
+        std::string machine;
+        bool read;
+    };
+    const Row rows[] = {
+        {R"({"BetAmountPerLine":100,"Credit":500})", true},
+        {R"({"BetAmountPerLine":1})", true},
+        {R"({"BetAmountPerLine":)" + std::to_string(kHighestPerLine) + "}", true},
+        {R"({"BetAmountPerLine":)" + std::to_string(kHighestPerLine + 1) + "}", false},
+        {R"({"BetAmountPerLine":9223372036854775807})", false},
+        {R"({"BetAmountPerLine":-7})", false},
+        {R"({"BetAmountPerLine":0})", false},
+        {R"({"BetAmountPerLine":100,"Credit":-1})", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.machine);
+        const net::ParameterTable table{{104, net::Value(row.machine)},
+                                        {100, net::Value("[" + row.machine + "]")}};
+        std::string error;
+        EXPECT_EQ(read(table, SlotKeys::Machine, &error).has_value(), row.read);
+        EXPECT_EQ(error.empty(), row.read) << error;
+        error.clear();
+        EXPECT_EQ(read(table, SlotKeys::Machines, &error).has_value(), row.read);
+        EXPECT_EQ(error.empty(), row.read) << error;
+    }
+    std::string error;
+    const net::ParameterTable user{{103, net::Value(R"({"Credit":-5})")}};
+    EXPECT_FALSE(read(user, SlotKeys::User, &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(SlotCodes, StateEventsAreTheirStatePlus160) {

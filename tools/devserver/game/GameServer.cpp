@@ -1,12 +1,59 @@
 #include "tools/devserver/game/GameServer.h"
 
 #include "platform/log/Log.h"
+#include "platform/net/Codec.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace quorva::devserver {
+namespace {
+
+std::size_t wireBytes(const net::ParameterTable& table);
+
+// A value's bytes on the wire as the encoder writes them, caps aside.
+std::size_t wireBytes(const net::Value& value) {
+    std::size_t n = 1;  // the tag
+    switch (value.type()) {
+        case net::ValueType::Null:
+            return n;
+        case net::ValueType::Bool:
+        case net::ValueType::U8:
+            return n + 1;
+        case net::ValueType::I16:
+            return n + 2;
+        case net::ValueType::I32:
+        case net::ValueType::F32:
+            return n + 4;
+        case net::ValueType::I64:
+        case net::ValueType::F64:
+            return n + 8;
+        case net::ValueType::Text:
+            return n + 4 + value.get<std::string>()->size();
+        case net::ValueType::Bytes:
+            return n + 4 + value.get<net::Bytes>()->size();
+        case net::ValueType::Array:
+            n += 4;
+            for (const auto& element : *value.get<net::ValueArray>()) {
+                n += wireBytes(element);
+            }
+            return n;
+        case net::ValueType::Table:
+            return n + wireBytes(*value.table());
+    }
+    return n;
+}
+
+std::size_t wireBytes(const net::ParameterTable& table) {
+    std::size_t n = 2;
+    for (const auto& [key, value] : table) {
+        n += 1 + wireBytes(value);
+    }
+    return n;
+}
+
+}  // namespace
 
 std::unique_ptr<GameServer> GameServer::start(Scenario scenario, const GameServerOptions& options,
                                               std::string& error) {
@@ -73,9 +120,7 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
     response.debugMessage = plan->debugMessage;
     *response.parameters = build(plan->parameters, request.parameters);
     substitute(*response.parameters);
-    if (!host_->sendResponse(client, response)) {
-        log::warning("GameServer: reply " + std::to_string(request.code) + " not sent");
-    }
+    sendReply(client, response);
     scheduleParts(client, request.code, plan->parts, request.parameters);
     schedule(client, plan->events, request.parameters);
     if (plan->repeat) {
@@ -185,19 +230,43 @@ void GameServer::sendDue() {
         }
         if (!it->reply && it->broadcast) {
             for (const net::ClientId to : host_->clients()) {
-                host_->sendEvent(to, {it->message.code, it->message.parameters});
+                pushEvent(to, {it->message.code, it->message.parameters});
             }
         } else if (!it->reply) {
-            host_->sendEvent(it->client, {it->message.code, it->message.parameters});
-        } else if (!host_->sendResponse(it->client, it->message)) {
-            log::warning("GameServer: a part of reply " + std::to_string(it->message.code) +
-                         " not sent");
+            pushEvent(it->client, {it->message.code, it->message.parameters});
+        } else {
+            sendReply(it->client, it->message);
         }
     }
 }
 
 bool GameServer::pushEvent(net::ClientId client, const net::EventData& event) {
-    return host_->sendEvent(client, event);
+    if (host_->sendEvent(client, event)) {
+        return true;
+    }
+    logUnsent("event", event.code, client, 2 + wireBytes(*event.parameters));
+    return false;
+}
+
+void GameServer::sendReply(net::ClientId client, const net::OperationResponse& response) {
+    if (host_->sendResponse(client, response)) {
+        return;
+    }
+    const std::size_t debugBytes = response.debugMessage ? 4 + response.debugMessage->size() : 0;
+    logUnsent("reply", response.code, client, 5 + debugBytes + wireBytes(*response.parameters));
+}
+
+void GameServer::logUnsent(std::string_view kind, std::uint8_t code, net::ClientId client,
+                           std::size_t bytes) const {
+    const auto connected = host_->clients();
+    const bool gone = std::find(connected.begin(), connected.end(), client) == connected.end();
+    log::warning(
+        "GameServer: " + std::string(kind) + " " + std::to_string(code) + " of " +
+        std::to_string(bytes) + " bytes to client " + std::to_string(client) + " not sent: " +
+        (gone ? std::string("the client is gone")
+              : "the transport takes up to " + std::to_string(net::Limits::kMaxMessageBytes) +
+                    " bytes a message and " + std::to_string(net::Limits::kMaxTextBytes) +
+                    " a text"));
 }
 
 void GameServer::disconnect(net::ClientId client, net::DisconnectReason reason) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorva::devserver {
@@ -45,6 +46,7 @@ class GameServer : private net::ServerListener {
         variables_["${" + name + "}"] = std::move(value);
     }
     std::vector<net::ClientId> clients() const { return host_->clients(); }
+    // Every message the transport refuses is logged with its code and size.
     bool pushEvent(net::ClientId client, const net::EventData& event);
     void disconnect(net::ClientId client,
                     net::DisconnectReason reason = net::DisconnectReason::ByServer);
@@ -83,6 +85,9 @@ class GameServer : private net::ServerListener {
     void scheduleParts(net::ClientId client, std::uint8_t code, const std::vector<PartPlan>& parts,
                        const net::ParameterTable& request);
     void sendDue();
+    void sendReply(net::ClientId client, const net::OperationResponse& response);
+    void logUnsent(std::string_view kind, std::uint8_t code, net::ClientId client,
+                   std::size_t bytes) const;
 
     void substitute(net::ParameterTable& parameters) const;
 

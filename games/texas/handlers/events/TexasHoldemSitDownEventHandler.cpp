@@ -6,6 +6,17 @@
 
 namespace quorva::games::texas {
 
+// The own sit the server placed at no seat of the table did not happen: the
+// player stands as after a stand-up, and the room says why.
+void TexasHoldemSitDownEventHandler::undoOwnSit() {
+    using View = TexasHoldemViewEvent;
+    ManagerPlayer->MeOnSit(false);
+    dispatcher().dispatch(View::View_Me_Show_Cover_Bottom, true);
+    dispatcher().dispatch(View::View_HideStartButton);
+    dispatcher().dispatch(common::RoomEvent::HIDE_BUYIN);
+    dispatcher().dispatch(common::RoomEvent::SHOW_ERROR, std::string(SEAT_REFUSED));
+}
+
 void TexasHoldemSitDownEventHandler::Handle(const protocol::Event& pushed) {
     using View = TexasHoldemViewEvent;
     log::info("__TexasHoldemSitDownEventHandler");
@@ -25,6 +36,9 @@ void TexasHoldemSitDownEventHandler::Handle(const protocol::Event& pushed) {
         if (!seats::isSeat(d.Index)) {
             log::error("TexasHoldemSitDownEventHandler:: dropped a sit at seat " +
                        std::to_string(d.Index));
+            if (mine) {
+                undoOwnSit();
+            }
             return;
         }
         auto model = std::make_shared<TexasHoldemPlayerModel>();

@@ -1,10 +1,21 @@
 #include "games/tienlen/handlers/events/TienLenSitDownEventHandler.h"
 
+#include "common/rooms/RoomEvent.h"
 #include "games/tienlen/TienLenEvent.h"
 #include "games/tienlen/handlers/SeatUser.h"
 #include "games/tienlen/models/TienLenPlayerModel.h"
 
 namespace quorva::games::tienlen {
+
+// The own sit the server placed at no seat of the table did not happen: the
+// wait ends, the seats and buttons are drawn as the model holds them (the
+// player standing) and the room says why.
+void TienLenSitDownEventHandler::undoOwnSit() {
+    removeWaiting();
+    dispatcher().dispatch(TienLenEvent::Events::TIENLEN_UPDATE_PLAYERS);
+    dispatcher().dispatch(TienLenEvent::Events::UPDATE_BUTTONS_STATE, gameModel->GameState());
+    dispatcher().dispatch(common::RoomEvent::SHOW_ERROR, std::string(SEAT_REFUSED));
+}
 
 void TienLenSitDownEventHandler::Apply(const protocol::Event& pushed) {
     const auto sitDown =
@@ -13,11 +24,14 @@ void TienLenSitDownEventHandler::Apply(const protocol::Event& pushed) {
         return;
     }
     const auto& info = *sitDown->sitDownInfo;
+    const std::string key = info.UserKey.value_or("");
     if (!isSeat(info.index)) {
         log::error("TienLenSitDownEventHandler:: dropped seat " + std::to_string(info.index));
+        if (info.isSitDown && mainUserModel->IsMe(key)) {
+            undoOwnSit();
+        }
         return;
     }
-    const std::string key = info.UserKey.value_or("");
     const auto* user = roomUserListModel->GetUserItem(key);
     const std::string name = user && user->UserName ? *user->UserName : info.UserName.value_or("");
     PlayerModelPtr seat;

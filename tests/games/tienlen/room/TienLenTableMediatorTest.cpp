@@ -114,6 +114,37 @@ TEST(TienLenTableMediator, StandingUpStartsTheWaitAndThenSendsTheServerSeat) {
     EXPECT_NE(t.lastSit()->find(R"("index":3)"), std::string::npos) << *t.lastSit();
 }
 
+// An accepted sit whose seat event names no seat of the table is undone: the
+// player is not seated, Stand up, Sort, Skip and Play stay off, the wait ends
+// and the room's error dialog says why.
+TEST(TienLenTableMediator, ASitWhoseSeatEventNamesNoSeatIsUndone) {
+    for (const int seat : {-1, static_cast<int>(protocol::tienlen::kSeatCount), 99'999}) {
+        SCOPED_TRACE(seat);
+        TableRoom t;
+        ASSERT_NE(t.view, nullptr);
+        t.answer(101,
+                 statusReply(statusJson(1, "[" + seatJson("p1", "P1") + ", null, null, null]")));
+        t.s.frame();
+        t.view->viewDispatcher().dispatch(TienLenMobileView::SLOT_CLICKED, 1);
+        ASSERT_EQ(t.sentOf(105), 1);
+        ASSERT_TRUE(Rooms::shows(t.room, "WaitingPrefab"));
+        t.answer(105, {{64, net::Value("T1")}});
+        t.push(127, R"({"sitDownInfo": {"UserKey": "me", "UserName": "Me", "index": )" +
+                        std::to_string(seat) + R"(, "isSitDown": true, "BuyInCredit": 0}})");
+        t.s.frame();
+        EXPECT_FALSE(Rooms::shows(t.room, "WaitingPrefab"));
+        EXPECT_TRUE(Rooms::shows(t.room, "RoomErrorPrefab"));
+        EXPECT_EQ(t.model<ITienLenGameModel>()->GetPlayer(std::string("me")), nullptr);
+        for (auto* button : {t.view->UnSitButton.get(), t.view->SortCardButton.get(),
+                             t.view->SkipMoveButton.get()}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->interactable()) << button->gameObject().name();
+        }
+        ASSERT_NE(t.view->PlayButton.get(), nullptr);
+        EXPECT_FALSE(t.view->PlayButton->gameObject().activeSelf());
+    }
+}
+
 // At the end of a game a seat below the hold amount is offered the buy-in when
 // bank and table money reach the room minimum, equality included; below it the
 // player reads the minimum and stands up.

@@ -1,6 +1,8 @@
 #include "tools/devserver/game/GameServer.h"
 
+#include "platform/log/Log.h"
 #include "platform/net/ClientPeer.h"
+#include "platform/net/Codec.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +230,46 @@ TEST(LocalGameServerBroadcast, ABroadcastEventReachesEveryConnectedClient) {
     int turns = 0;
     pumpUntil([&] { return ++turns > 50; });  // nothing more arrives
     EXPECT_EQ(other.events.size(), 1U);
+}
+
+// A reply or event the transport refuses (a text over its cap) is not lost
+// without a word: the log names its code and its size on the wire.
+TEST_F(LocalGameServer, LogsEveryMessageTheTransportRefusesWithItsCodeAndSize) {
+    std::vector<std::string> warnings;
+    log::setSink([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    const std::size_t big = Limits::kMaxTextBytes + 1;
+    std::string error;
+    auto scenario = Scenario::parse(R"({"operations": {"44": {"returnCode": 0,
+        "parameters": {"46": "${big}"}}, "45": {"returnCode": 0}}})",
+                                    error);
+    ASSERT_TRUE(scenario) << error;
+    server = GameServer::start(std::move(*scenario), {}, error);
+    ASSERT_TRUE(server) << error;
+    server->setVariable("big", std::string(big, 'x'));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(pumpUntil([&] { return server->clients().size() == 1; }));
+    peer->sendOperationRequest(44, {});
+    peer->sendOperationRequest(45, {});
+    ASSERT_TRUE(pumpUntil([&] { return client.responses.size() == 1; }));
+    EXPECT_EQ(client.responses[0].code, 45) << "the refused reply never arrives";
+    EventData event;
+    event.code = 212;
+    event.parameters->set(73, Value(std::string(big, 'y')));
+    EXPECT_FALSE(server->pushEvent(server->clients().front(), event));
+    log::setSink({});
+    // Kind, code, return code and null debug text, one parameter: key, tag, length, text.
+    const std::string reply = "reply 44 of " + std::to_string(13 + big) + " bytes";
+    const std::string pushed = "event 212 of " + std::to_string(10 + big) + " bytes";
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find(reply), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find(pushed), std::string::npos) << warnings[1];
+    for (const auto& line : warnings) {
+        EXPECT_NE(line.find("not sent"), std::string::npos) << line;
+    }
 }
 
 // With a session key each client's login travels with its later requests,
