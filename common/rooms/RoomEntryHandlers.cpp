@@ -5,6 +5,7 @@
 #include "common/rooms/RoomEvent.h"
 #include "common/views/ViewModel.h"
 #include "platform/ioc/Context.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::common {

@@ -7,6 +7,7 @@
 #include "common/views/ViewModel.h"
 #include "main/models/MainViewModel.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"
