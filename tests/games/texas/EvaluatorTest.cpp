@@ -300,7 +300,8 @@ TEST_P(EveryFiveCardHand, FastEvaluatorEqualsTheSearch) {
     EXPECT_EQ(checked, (kFiveCardHands - slice + kSlices - 1) / kSlices);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFiveCardHandSlice, EveryFiveCardHand, ::testing::Range<std::size_t>(0, kSlices));
+INSTANTIATE_TEST_SUITE_P(EveryFiveCardHandSlice, EveryFiveCardHand,
+                         ::testing::Range<std::size_t>(0, kSlices));
 
 TEST(FastHandEvaluator, EqualsTheSearchOnSixAndSevenCardHands) {
     std::mt19937 rng(7036);
