@@ -9,6 +9,23 @@ if(QUORVA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Shared libraries: every executable links only its own objects and names the
+# libraries, instead of carrying a copy of each (with the sanitizers, some
+# hundred megabytes per test binary). They all sit in one folder, so the
+# loader searches one place. An executable or library is relinked when its
+# own objects change, not each time a library it loads does.
+if(QUORVA_SHARED_LIBS)
+  set(QUORVA_LIBRARY_KIND SHARED)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Calls within a library stay direct and can be inlined, as in a static one.
+    set(QUORVA_LIBRARY_OPTIONS -fno-semantic-interposition)
+  endif()
+else()
+  set(QUORVA_LIBRARY_KIND STATIC)
+endif()
+
 # Adds every listed subdirectory of the current source dir that has a
 # CMakeLists.txt.
 function(quorva_add_subdirectories)
@@ -39,9 +56,9 @@ function(quorva_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   set(target quorva_${name})
   if(ARG_SOURCES)
-    add_library(${target} STATIC ${ARG_SOURCES})
+    add_library(${target} ${QUORVA_LIBRARY_KIND} ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS})
+    target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS} ${QUORVA_LIBRARY_OPTIONS})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
   else()
     add_library(${target} INTERFACE)
@@ -60,6 +77,34 @@ function(quorva_executable name)
 endfunction()
 
 find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# The headers nearly every test object reads, precompiled once for all test
+# binaries. None of ours: a change to our headers never rebuilds it.
+set(QUORVA_TEST_PCH_HEADERS
+    <gtest/gtest.h> <nlohmann/json.hpp> <algorithm> <any> <array> <chrono> <cstdint>
+    <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector>)
+
+# The target holding that header; made with the first test binary. Its flags
+# are the test binaries' own, so they can all use its precompiled form.
+function(quorva_test_pch)
+  if(TARGET quorva_test_pch)
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/quorva_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "")
+  add_library(quorva_test_pch OBJECT ${source})
+  # Threaded, like every test binary (a precompiled header is read only with
+  # the same macros defined).
+  target_compile_options(quorva_test_pch PRIVATE ${QUORVA_WARNINGS} -pthread)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The compiler cache can store what reads it only without a time stamp in it.
+    target_compile_options(quorva_test_pch PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  target_link_libraries(quorva_test_pch PRIVATE GTest::gtest nlohmann_json::nlohmann_json)
+  target_precompile_headers(quorva_test_pch PRIVATE ${QUORVA_TEST_PCH_HEADERS})
+endfunction()
 
 # quorva_test(<area> SOURCES ... DEPS ... [LABELS ...] [EACH_CASE [PARAM_LABEL l]])
 # One GoogleTest binary per area (tests_<area>), registered with CTest.
@@ -71,8 +116,11 @@ function(quorva_test area)
   cmake_parse_arguments(ARG "EACH_CASE" "PARAM_LABEL" "SOURCES;DEPS;LABELS" ${ARGN})
   set(target tests_${area})
   add_executable(${target} ${ARG_SOURCES})
-  target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS} -pthread)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock
+                                          nlohmann_json::nlohmann_json)
+  quorva_test_pch()
+  target_precompile_headers(${target} REUSE_FROM quorva_test_pch)
   if(NOT ARG_EACH_CASE)
     add_test(NAME ${area} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${area} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600)

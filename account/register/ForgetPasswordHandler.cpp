@@ -4,6 +4,7 @@
 
 #include "account/register/RegisterRequest.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::account {

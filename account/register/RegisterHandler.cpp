@@ -5,6 +5,7 @@
 #include "account/register/RegisterRequest.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/ServerCodes.h"
 

@@ -1,5 +1,6 @@
 #include "account/register/RegisterRequest.h"
 
+#include "platform/net/Value.h"
 #include "protocol/shared/ParameterKey.h"
 #include "protocol/shared/ServerCodes.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/ParameterKey.h"

@@ -3,6 +3,7 @@
 #include "account/users/UsersEvent.h"
 #include "account/users/UsersViewModel.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/ParameterKey.h"
 #include "protocol/shared/RequestBuilder.h"

@@ -1,6 +1,7 @@
 #include "common/rooms/RoomBuyInHandlers.h"
 
 #include "common/rooms/RoomEvent.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::common {

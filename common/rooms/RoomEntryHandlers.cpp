@@ -6,6 +6,7 @@
 #include "common/views/ViewModel.h"
 #include "platform/ioc/Context.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::common {

@@ -5,6 +5,7 @@
 
 #include "lobby/roomlist/RoomModuleKey.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"
 #include "protocol/shared/ServerCodes.h"

@@ -4,6 +4,7 @@
 
 #include "lobby/roomlist/RoomModuleKey.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/RequestBuilder.h"
 #include "protocol/shared/ServerCodes.h"
 #include "protocol/shared/UserItem.h"

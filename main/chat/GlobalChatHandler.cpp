@@ -2,6 +2,7 @@
 
 #include "common/context/EventNames.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/ChatItem.h"
 #include "protocol/shared/RequestBuilder.h"
 #include "protocol/shared/ServerCodes.h"

@@ -8,6 +8,7 @@
 #include "common/rooms/RoomEvent.h"
 #include "common/validation/UserHelper.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/MessageValues.h"
 
 namespace quorva::main {

@@ -10,6 +10,7 @@
 #include "main/requests/UserRequestDeadline.h"
 #include "platform/engine/Component.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"

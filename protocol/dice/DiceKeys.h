@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/Value.h"
 #include "protocol/dice/BetItem.h"
 #include "protocol/dice/DealerItem.h"
 #include "protocol/dice/DiceItem.h"

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/ParameterKey.h"
 #include "protocol/shared/ServerCodes.h"
 

@@ -1,5 +1,7 @@
 #include "protocol/shared/IMessage.h"
 
+#include "platform/net/Value.h"
+
 namespace quorva::protocol {
 
 SharedParameters parametersOrEmpty(SharedParameters parameters) {

@@ -4,8 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "platform/net/Value.h"
 #include "protocol/shared/CodeTable.h"
+
+namespace quorva::net {
+class Value;
+class ParameterTable;
+}  // namespace quorva::net
 
 namespace quorva::protocol {
 

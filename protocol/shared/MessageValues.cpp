@@ -1,5 +1,7 @@
 #include "protocol/shared/MessageValues.h"
 
+#include "platform/net/Value.h"
+
 #include <charconv>
 
 namespace quorva::protocol {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/json/Json.h"
-#include "platform/net/Value.h"
 #include "protocol/shared/IMessage.h"
 #include "protocol/shared/ParameterKey.h"
 

@@ -1,5 +1,7 @@
 #include "protocol/shared/RequestBuilder.h"
 
+#include "platform/net/Value.h"
+
 namespace quorva::protocol {
 
 RequestBuilder::RequestBuilder(std::uint8_t code)
@@ -31,6 +33,10 @@ RequestBuilder& RequestBuilder::put(std::uint8_t key, net::Value value) {
 
 RequestBuilder& RequestBuilder::put(ParameterKey key, net::Value value) {
     return put(static_cast<std::uint8_t>(key), std::move(value));
+}
+
+RequestBuilder& RequestBuilder::putText(std::uint8_t key, std::string text) {
+    return put(key, net::Value(std::move(text)));
 }
 
 Request RequestBuilder::build() {

@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "platform/json/Json.h"
-#include "platform/net/Value.h"
 #include "protocol/shared/ParameterKey.h"
 #include "protocol/shared/Request.h"
 #include "protocol/shared/ServerCodes.h"
@@ -36,8 +35,10 @@ class RequestBuilder {
     // The JSON text of a message object, a list, a number or a text.
     template <class T>
     RequestBuilder& putJson(ParameterKey key, const T& value) {
-        return put(key, net::Value(json::write(value)));
+        return putText(static_cast<std::uint8_t>(key), json::write(value));
     }
+    // A text under key, as put(key, net::Value(text)) puts it.
+    RequestBuilder& putText(std::uint8_t key, std::string text);
 
     // Hands the table over to the request; the builder starts empty again.
     Request build();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/net/Value.h"
+
 namespace quorva::protocol {
 namespace {
 
@@ -71,6 +73,19 @@ std::optional<std::int64_t> readInteger(const net::ParameterTable& parameters, s
         return std::nullopt;
     }
     return number;
+}
+
+void putInteger(RequestBuilder& request, std::uint8_t key, std::uint8_t value) {
+    request.put(key, net::Value(value));
+}
+void putInteger(RequestBuilder& request, std::uint8_t key, std::int16_t value) {
+    request.put(key, net::Value(value));
+}
+void putInteger(RequestBuilder& request, std::uint8_t key, std::int32_t value) {
+    request.put(key, net::Value(value));
+}
+void putInteger(RequestBuilder& request, std::uint8_t key, std::int64_t value) {
+    request.put(key, net::Value(value));
 }
 
 }  // namespace detail

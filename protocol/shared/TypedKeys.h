@@ -8,7 +8,6 @@
 #include <type_traits>
 
 #include "platform/json/Json.h"
-#include "platform/net/Value.h"
 #include "protocol/shared/IMessage.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"
@@ -57,7 +56,12 @@ namespace detail {
 std::optional<std::int64_t> readInteger(const net::ParameterTable& parameters, std::uint8_t key,
                                         std::int64_t min, std::int64_t max, IntegerText text,
                                         std::string* error);
-}
+// An integer under key in the width of its type.
+void putInteger(RequestBuilder& request, std::uint8_t key, std::uint8_t value);
+void putInteger(RequestBuilder& request, std::uint8_t key, std::int16_t value);
+void putInteger(RequestBuilder& request, std::uint8_t key, std::int32_t value);
+void putInteger(RequestBuilder& request, std::uint8_t key, std::int64_t value);
+}  // namespace detail
 
 // The value under a key; none, with the reason in `error`, when it is absent
 // or does not read as the key's kind.
@@ -89,15 +93,15 @@ auto read(const IMessage& message, Key key, std::string* error = nullptr) {
 // written as null), an integer as it is, a text as it is.
 template <class T>
 void put(RequestBuilder& request, JsonKey<T> key, const T& value) {
-    request.put(key.code, net::Value(json::write(value)));
+    request.putText(key.code, json::write(value));
 }
 template <class T>
 void put(RequestBuilder& request, JsonKey<T> key, const std::optional<T>& value) {
-    request.put(key.code, net::Value(json::write(value)));
+    request.putText(key.code, json::write(value));
 }
 template <std::integral I, IntegerText Text>
 void put(RequestBuilder& request, IntegerKey<I, Text> key, I value) {
-    request.put(key.code, net::Value(value));
+    detail::putInteger(request, key.code, value);
 }
 void put(RequestBuilder& request, TextKey key, std::string value);
 

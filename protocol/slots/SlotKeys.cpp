@@ -1,5 +1,6 @@
 #include "protocol/slots/SlotKeys.h"
 
+#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::protocol::slots {

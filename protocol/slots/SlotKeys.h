@@ -8,7 +8,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/net/Value.h"
 #include "protocol/shared/BankItem.h"
 #include "protocol/shared/CodeTable.h"
 #include "protocol/shared/IMessage.h"

@@ -1,5 +1,7 @@
 #include "protocol/texas/TexasMessages.h"
 
+#include "platform/net/Value.h"
+
 namespace quorva::protocol::texas {
 
 std::optional<std::int64_t> readMinBet(const IMessage& message) {

@@ -1,5 +1,6 @@
 #include "protocol/videochat/VideoChatKeys.h"
 
+#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::protocol::videochat {

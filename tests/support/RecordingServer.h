@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/service/IQuorvaServerService.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/IMessage.h"
 #include "protocol/shared/MessageValues.h"
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/net/Value.h"
 #include "protocol/shared/RequestBuilder.h"
 #include "protocol/shared/ServerCodes.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/Value.h"
 #include "protocol/shared/RequestBuilder.h"
 #include "protocol/shared/ServerCodes.h"
 

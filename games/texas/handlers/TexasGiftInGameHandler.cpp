@@ -2,6 +2,7 @@
 
 #include "common/gifts/GiftInGameEvent.h"
 #include "platform/ioc/EventKey.h"
+#include "platform/net/Value.h"
 #include "protocol/texas/TexasGiftItems.h"
 
 namespace quorva::games::texas {

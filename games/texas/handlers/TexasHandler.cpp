@@ -1,6 +1,7 @@
 #include "games/texas/handlers/TexasHandler.h"
 
 #include "common/rooms/RoomCommand.h"
+#include "platform/net/Value.h"
 #include "platform/ui/RichText.h"
 #include "protocol/shared/ServerCodes.h"
 

@@ -2,6 +2,7 @@
 
 #include "common/context/EventNames.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
+#include "platform/net/Value.h"
 #include "protocol/texas/TexasTableItems.h"
 
 namespace quorva::games::texas {

@@ -3,6 +3,7 @@
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
 #include "common/rooms/RoomEvent.h"
+#include "platform/net/Value.h"
 
 namespace quorva::games::texas {
 

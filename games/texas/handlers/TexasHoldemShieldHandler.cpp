@@ -1,5 +1,7 @@
 #include "games/texas/handlers/TexasHoldemShieldHandler.h"
 
+#include "platform/net/Value.h"
+
 namespace quorva::games::texas {
 namespace {
 constexpr std::string_view kName = "TexasHoldemShieldHandler";

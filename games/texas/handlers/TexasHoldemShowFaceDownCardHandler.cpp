@@ -2,6 +2,7 @@
 
 #include "common/context/EventNames.h"
 #include "common/views/ViewModel.h"
+#include "platform/net/Value.h"
 
 namespace quorva::games::texas {
 namespace {

@@ -3,6 +3,7 @@
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
+#include "platform/net/Value.h"
 #include "protocol/texas/TexasSeatItems.h"
 
 namespace quorva::games::texas {

@@ -1,5 +1,6 @@
 #include "games/texas/handlers/TexasHoldemStartGameHandler.h"
 
+#include "platform/net/Value.h"
 #include "protocol/texas/TexasTableItems.h"
 
 namespace quorva::games::texas {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/tienlen/handlers/TienLenHandler.h"
+#include "platform/net/Value.h"
 #include "protocol/tienlen/UseGiftAction.h"
 
 namespace quorva::games::tienlen {

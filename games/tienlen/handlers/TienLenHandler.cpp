@@ -1,5 +1,7 @@
 #include "games/tienlen/handlers/TienLenHandler.h"
 
+#include "platform/net/Value.h"
+
 namespace quorva::games::tienlen {
 
 protocol::RequestBuilder TienLenHandler::tienLenRequest(

@@ -2,6 +2,7 @@
 
 #include "common/context/EventNames.h"
 #include "games/tienlen/TienLenEvent.h"
+#include "platform/net/Value.h"
 #include "platform/ui/RichText.h"
 #include "protocol/tienlen/TienLenMessages.h"
 

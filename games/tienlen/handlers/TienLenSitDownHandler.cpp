@@ -3,6 +3,7 @@
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
 #include "common/views/ViewModel.h"
+#include "platform/net/Value.h"
 #include "protocol/tienlen/TienLenMessages.h"
 
 namespace quorva::games::tienlen {

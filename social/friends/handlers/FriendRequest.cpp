@@ -3,6 +3,7 @@
 #include "common/crosscontext/FriendItemSuper.h"
 #include "common/format/MessageMarkup.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/ParameterKey.h"
 #include "protocol/shared/ServerCodes.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/MessageValues.h"
 #include "social/friends/handlers/FriendRequest.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ioc/Context.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"
 

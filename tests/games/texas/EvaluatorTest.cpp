@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,6 +197,7 @@ TEST(PokerHand, AgreesWithTheBestOfAllFiveCardSubsets) {
         {HandType::StraightFlush, {143, 151}}, {HandType::RoyalFlush, {166, 166}},
     };
     std::mt19937 rng(36);
+    testing::FiveCardGrades grades;
     std::map<std::pair<HandType, std::vector<int>>, std::int32_t> pointOfKey;
     std::map<HandType, int> seen;
     struct Sample {
@@ -210,7 +213,7 @@ TEST(PokerHand, AgreesWithTheBestOfAllFiveCardSubsets) {
                 hand.emplace_back(id);
             }
             const BestHand found = best(hand);
-            const auto graded = gradeBest(ids);
+            const auto graded = gradeBest(ids, grades);
             ASSERT_EQ(found.Type, graded.type) << ::testing::PrintToString(ids);
             const auto [lo, hi] = ranges.at(found.Type);
             ASSERT_GE(found.Point, lo) << ::testing::PrintToString(ids);
@@ -245,11 +248,8 @@ TEST(PokerHand, RoyalFlushIsFoundAmongOtherCardsOfItsRanks) {
     }
 }
 
-std::optional<HandScore> literal(const std::vector<std::int32_t>& ids) {
-    CardList hand;
-    for (const std::int32_t id : ids) {
-        hand.emplace_back(id);
-    }
+// The search's score of a hand, which it sorts in place.
+std::optional<HandScore> searched(CardList& hand) {
     const auto found = PokerHand::getBest(hand);
     if (!found) {
         return std::nullopt;
@@ -257,26 +257,51 @@ std::optional<HandScore> literal(const std::vector<std::int32_t>& ids) {
     return HandScore{found->Type, found->Point};
 }
 
-TEST(FastHandEvaluator, EqualsTheSearchOnEveryFiveCardHand) {
-    const std::vector<std::int32_t> all = testing::deck();
-    std::vector<std::int32_t> five(5);
-    std::size_t hands = 0;
-    for (std::size_t a = 0; a < 52; ++a) {
-        for (std::size_t b = a + 1; b < 52; ++b) {
-            for (std::size_t c = b + 1; c < 52; ++c) {
-                for (std::size_t d = c + 1; d < 52; ++d) {
-                    for (std::size_t e = d + 1; e < 52; ++e) {
-                        five = {all[a], all[b], all[c], all[d], all[e]};
-                        ASSERT_EQ(FastHandEvaluator::evaluate(five), literal(five))
-                            << ::testing::PrintToString(five);
-                        ++hands;
-                    }
-                }
-            }
-        }
+std::optional<HandScore> literal(const std::vector<std::int32_t>& ids) {
+    CardList hand;
+    for (const std::int32_t id : ids) {
+        hand.emplace_back(id);
     }
-    EXPECT_EQ(hands, 2598960u);
+    return searched(hand);
 }
+
+// Every five-card hand, in slices that run side by side: slice s checks every
+// kSlices-th hand of one walk over them all, so each hand is checked once.
+constexpr std::size_t kSlices = 8;
+constexpr std::size_t kFiveCardHands = 2598960;
+
+class EveryFiveCardHand : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(EveryFiveCardHand, FastEvaluatorEqualsTheSearch) {
+    const std::size_t slice = GetParam();
+    // The search sorts the list it is given: refilled in place for each hand.
+    CardList list(5, PokerCard(10));
+    std::size_t walked = 0;
+    std::size_t checked = 0;
+    testing::forEachHand<5>(testing::deck(), [&](const std::array<std::int32_t, 5>& five) {
+        if (walked++ % kSlices != slice) {
+            return true;
+        }
+        ++checked;
+        for (std::size_t i = 0; i < five.size(); ++i) {
+            list[i] = PokerCard(five[i]);
+        }
+        const auto fast = FastHandEvaluator::evaluate(five);
+        const auto search = searched(list);
+        if (fast != search) {
+            ADD_FAILURE() << ::testing::PrintToString(five) << ": fast "
+                          << ::testing::PrintToString(fast) << ", the search "
+                          << ::testing::PrintToString(search);
+            return false;
+        }
+        return true;
+    });
+    EXPECT_EQ(walked, kFiveCardHands);
+    EXPECT_EQ(checked, (kFiveCardHands - slice + kSlices - 1) / kSlices);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFiveCardHandSlice, EveryFiveCardHand,
+                         ::testing::Range<std::size_t>(0, kSlices));
 
 TEST(FastHandEvaluator, EqualsTheSearchOnSixAndSevenCardHands) {
     std::mt19937 rng(7036);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "games/texas/utilities/HandType.h"
@@ -96,21 +97,76 @@ inline Graded gradeFive(const std::array<std::int32_t, 5>& ids) {
     return {HandType::HighCard, {ranks[0], ranks[1]}};
 }
 
-// Categories in the standard order, weakest first.
-inline int strength(HandType type) {
-    constexpr std::array<HandType, 10> kOrder = {
+// The grade of each five-card set of the deck, computed once, when first
+// asked for. A grade is kept as one number that orders like the category's
+// strength, then its key: (strength + 1, key ranks, key length), 0 for none yet.
+class FiveCardGrades {
+  public:
+    std::uint16_t of(const std::array<std::int32_t, 5>& ids) {
+        std::uint16_t& code = codes_[indexOf(ids)];
+        if (code == 0) {
+            code = encode(gradeFive(ids));
+        }
+        return code;
+    }
+
+    static Graded decode(std::uint16_t code) {
+        const int length = code & 3;
+        const std::array<int, 2> ranks = {code >> 8 & 15, code >> 4 & 15};
+        return {kOrder[(code >> 12) - 1], std::vector<int>(ranks.begin(), ranks.begin() + length)};
+    }
+
+  private:
+    static constexpr std::array<HandType, 10> kOrder = {
         HandType::HighCard,      HandType::OnePair,   HandType::TwoPairs,  HandType::ThreeOfAKind,
         HandType::Straight,      HandType::Flush,     HandType::FullHouse, HandType::FourOfAKind,
         HandType::StraightFlush, HandType::RoyalFlush};
-    return static_cast<int>(std::find(kOrder.begin(), kOrder.end(), type) - kOrder.begin());
-}
+
+    static std::uint16_t encode(const Graded& g) {
+        const auto at = std::find(kOrder.begin(), kOrder.end(), g.type) - kOrder.begin();
+        int code = static_cast<int>(at + 1) << 12 | static_cast<int>(g.key.size());
+        for (std::size_t i = 0; i < g.key.size(); ++i) {
+            code |= g.key[i] << (8 - 4 * i);
+        }
+        return static_cast<std::uint16_t>(code);
+    }
+
+    // The set's number among all five-card sets: its places in the deck
+    // (ace first, an ace given as 14 being the ace), ascending, ranked in
+    // colexicographic order.
+    static std::size_t indexOf(const std::array<std::int32_t, 5>& ids) {
+        std::array<std::size_t, 5> places{};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const std::int32_t rank = ids[i] / 10 == 14 ? 1 : ids[i] / 10;
+            places[i] = static_cast<std::size_t>((rank - 1) * 4 + ids[i] % 10);
+        }
+        std::sort(places.begin(), places.end());
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < 5; ++i) {
+            index += choose(places[i], i + 1);
+        }
+        return index;
+    }
+
+    static std::size_t choose(std::size_t n, std::size_t k) {
+        if (n < k) {
+            return 0;
+        }
+        std::size_t c = 1;
+        for (std::size_t i = 0; i < k; ++i) {
+            c = c * (n - i) / (i + 1);
+        }
+        return c;
+    }
+
+    std::vector<std::uint16_t> codes_ = std::vector<std::uint16_t>(2598960);
+};
 
 // The best category over every five-card subset of 5 to 7 cards; on equal
 // categories, the larger key.
-inline Graded gradeBest(const std::vector<std::int32_t>& ids) {
+inline Graded gradeBest(const std::vector<std::int32_t>& ids, FiveCardGrades& grades) {
     const std::size_t n = ids.size();
-    Graded best{HandType::HighCard, {0, 0}};
-    bool any = false;
+    std::uint16_t best = 0;
     std::vector<bool> chosen(n, false);
     std::fill(chosen.end() - 5, chosen.end(), true);
     do {
@@ -120,14 +176,30 @@ inline Graded gradeBest(const std::vector<std::int32_t>& ids) {
             if (chosen[i])
                 five[k++] = ids[i];
         }
-        const Graded g = gradeFive(five);
-        if (!any || strength(g.type) > strength(best.type) ||
-            (g.type == best.type && g.key > best.key)) {
-            best = g;
-            any = true;
-        }
+        best = std::max(best, grades.of(five));
     } while (std::next_permutation(chosen.begin(), chosen.end()));
-    return best;
+    return FiveCardGrades::decode(best);
+}
+
+// Calls visit(cards) for every K-card subset of `deck`, in deck order, until
+// it returns false. A card is placed as the walk reaches its level: going
+// from one hand to the next rewrites only the cards that change.
+template <std::size_t K, class Visit>
+void forEachHand(const std::vector<std::int32_t>& deck, Visit visit) {
+    std::array<std::int32_t, K> cards{};
+    const auto walk = [&](const auto& self, std::size_t level, std::size_t from) -> bool {
+        if (level == K) {
+            return visit(std::as_const(cards));
+        }
+        for (std::size_t i = from; i + (K - level) <= deck.size(); ++i) {
+            cards[level] = deck[i];
+            if (!self(self, level + 1, i + 1)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    walk(walk, 0, 0);
 }
 
 }  // namespace quorva::games::texas::testing

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/dice/DiceKeys.h"
 #include "protocol/dice/DiceRequests.h"
 #include "protocol/shared/Event.h"

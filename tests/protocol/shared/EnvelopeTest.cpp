@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/net/Value.h"
 #include "protocol/shared/Event.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/RequestBuilder.h"

@@ -6,6 +6,8 @@
 
 #include "protocol/slots/SlotKeys.h"
 
+#include "platform/net/Value.h"
+
 namespace quorva::protocol::slots {
 namespace {
 

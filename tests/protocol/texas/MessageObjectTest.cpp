@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/net/Value.h"
 #include "protocol/shared/Event.h"
 #include "protocol/texas/TexasGiftItems.h"
 #include "protocol/texas/TexasMessages.h"

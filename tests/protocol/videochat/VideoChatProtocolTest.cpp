@@ -4,6 +4,8 @@
 
 #include "protocol/videochat/VideoChatKeys.h"
 
+#include "platform/net/Value.h"
+
 namespace quorva::protocol::videochat {
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/net/Value.h"
 #include "protocol/dice/BetItem.h"
 #include "protocol/dice/DateText.h"
 #include "protocol/dice/DealerItem.h"
