@@ -29,6 +29,11 @@ constexpr int kMaxFontSize = 512;
 
 }  // namespace
 
+std::uint64_t FontLibrary::nextGeneration() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 std::unique_ptr<FontLibrary> FontLibrary::create() {
     if (TTF_Init() != 0) {
         log::error(std::string("FontLibrary::create ") + TTF_GetError());
@@ -54,6 +59,7 @@ bool FontLibrary::addFile(const std::string& family, bool bold, bool italic,
         return false;
     }
     files_[{family, bold, italic}] = path;
+    generation_ = nextGeneration();
     if (fallback_.empty()) {
         fallback_ = family;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,11 +31,17 @@ class FontLibrary {
     // regular face), else the fallback family's; null when no font at all.
     TTF_Font* font(std::string_view family, bool bold, bool italic, int size);
 
+    // Changes whenever a font file is added, so measures and layouts kept for texts are made
+    // again; unique across libraries.
+    std::uint64_t generation() const { return generation_; }
+
   private:
-    FontLibrary() = default;
+    FontLibrary() : generation_(nextGeneration()) {}
+    static std::uint64_t nextGeneration();
     using FaceKey = std::tuple<std::string, bool, bool>;
     std::map<FaceKey, std::string> files_;
     std::string fallback_;
+    std::uint64_t generation_;
     std::map<std::tuple<std::string, bool, bool, int>, TTF_Font*> open_;
 };
 
