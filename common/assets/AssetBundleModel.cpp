@@ -99,17 +99,18 @@ SpritePtr AssetBundleModel::loadImage(const std::string& imageUrl) const {
     if (auto pack = FindBundleByAssetName(imageUrl)) {
         return pack->sprite(imageUrl);
     }
-    // Drawn art comes as slices of sprite sheets, named "<sheet>/<file>".
+    // Drawn art comes as slices of sprite sheets, named "<sheet>/<file>": only the sheet that
+    // holds the slice is decoded.
     for (const auto& [key, item] : order_) {
         const auto& pack = item->AssetBundle;
         if (!pack || !pack->loaded()) {
             continue;
         }
-        for (const auto& name : pack->names()) {
-            if (pack->kindOf(name) != assets::AssetKind::Sprite) {
+        for (const auto& name : pack->spriteNames()) {
+            if (name.sprite != imageUrl) {
                 continue;
             }
-            for (auto& slice : pack->sprites(name)) {
+            for (auto& slice : pack->sprites(name.picture)) {
                 if (slice->name == imageUrl) {
                     return slice;
                 }

@@ -14,7 +14,8 @@ namespace quorva::assets {
 
 // A loaded pack. Look-ups by name and kind; asking for a name under another
 // kind than it was packed as gives none. Objects handed out stay valid after
-// unload().
+// unload(). A picture is decoded when a sprite of it is asked for and kept for as long as
+// sprites of it live.
 class AssetPack {
   public:
     // Reads and checks a pack file; none with the reason in error.
@@ -35,6 +36,14 @@ class AssetPack {
     // Every slice of the picture in manifest order; the whole picture when it
     // has no slices; empty when the name is no sprite.
     std::vector<std::shared_ptr<const Sprite>> sprites(const std::string& name) const;
+    // Every sprite the pack's pictures give, read from the manifest without decoding a
+    // picture: each picture under its own name and each of its slices.
+    struct SpriteName {
+        std::string sprite;
+        std::string picture;
+        int scale = 1;
+    };
+    std::vector<SpriteName> spriteNames() const;
     std::optional<AudioClip> audio(const std::string& name) const;
     std::optional<SkeletonData> skeleton(const std::string& name) const;
     std::optional<std::string> text(const std::string& name) const;
@@ -55,7 +64,8 @@ class AssetPack {
     std::size_t dataOffset_ = 0;
     std::vector<PackEntry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
-    mutable std::map<std::string, std::shared_ptr<const image::Image>> textures_;
+    // Decoded pictures while some sprite still holds them.
+    mutable std::map<std::string, std::weak_ptr<const image::Image>> textures_;
 };
 
 }  // namespace quorva::assets

@@ -1,5 +1,7 @@
 #include "platform/render/PackSprites.h"
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 
 namespace quorva::render {
@@ -29,27 +31,20 @@ void PackSprites::reindex() const {
         if (!pack || !pack->loaded()) {
             continue;
         }
-        for (const std::string& name : pack->names()) {
-            if (pack->kindOf(name) != assets::AssetKind::Sprite) {
-                continue;
-            }
-            if (auto whole = pack->sprite(name)) {
-                index_[name].push_back(whole);
-            }
-            for (const auto& s : pack->sprites(name)) {
-                if (s->name != name) {
-                    index_[s->name].push_back(s);
-                }
-            }
+        for (auto& n : pack->spriteNames()) {
+            index_[n.sprite].push_back({pack, std::move(n.picture), n.scale});
         }
     }
 }
 
 ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
-    auto& texture = textures_[s.texture.get()];
+    auto texture = textures_[s.texture.get()].lock();
     if (!texture) {
-        texture = std::make_shared<ImageTexture>(s.name, *s.texture);
+        std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+        texture = std::make_shared<const ImageTexture>(s.name, s.texture);
+        textures_[s.texture.get()] = texture;
     }
+    keep(texture);
     auto out = std::make_shared<ui::Sprite>();
     out->name = s.name;
     out->texture = texture;
@@ -62,6 +57,73 @@ ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
                    static_cast<float>(s.border.right), static_cast<float>(s.border.top)};
     out->pixelsPerUnit = static_cast<float>(s.scale);
     return out;
+}
+
+void PackSprites::keep(const std::shared_ptr<const ImageTexture>& texture) const {
+    if (!kept_.empty() && kept_.front() == texture) {
+        return;
+    }
+    kept_.remove(texture);
+    kept_.push_front(texture);
+    std::size_t bytes = 0;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        bytes += (*it)->image().pixels.size();
+        // The newest stays whatever its size.
+        if (bytes > keptBytes_ && it != kept_.begin()) {
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t PackSprites::livePictures() const {
+    return static_cast<std::size_t>(std::count_if(
+        textures_.begin(), textures_.end(), [](const auto& e) { return !e.second.expired(); }));
+}
+
+std::size_t PackSprites::liveBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [image, texture] : textures_) {
+        if (auto alive = texture.lock()) {
+            bytes += alive->image().pixels.size();
+        }
+    }
+    return bytes;
+}
+
+ui::SpritePtr PackSprites::make(const std::string& name) const {
+    const auto it = index_.find(name);
+    if (it == index_.end()) {
+        return nullptr;
+    }
+    // The sheet made at the chosen scale first, then the others in pack order.
+    std::vector<const Source*> order;
+    for (const Source& s : it->second) {
+        if (s.scale == scale_) {
+            order.push_back(&s);
+        }
+    }
+    for (const Source& s : it->second) {
+        if (s.scale != scale_) {
+            order.push_back(&s);
+        }
+    }
+    for (const Source* s : order) {
+        if (s->picture == name) {
+            if (auto whole = s->pack->sprite(name)) {
+                return convert(*whole);
+            }
+            continue;
+        }
+        // A slice reaching outside its picture is left out by the pack.
+        for (const auto& slice : s->pack->sprites(s->picture)) {
+            if (slice->name == name) {
+                return convert(*slice);
+            }
+        }
+    }
+    return nullptr;
 }
 
 ui::SpritePtr PackSprites::fallback(const std::string& name) const {
@@ -82,24 +144,19 @@ ui::SpritePtr PackSprites::fallback(const std::string& name) const {
 ui::SpritePtr PackSprites::sprite(std::string_view name) const {
     reindex();
     const std::string key(name);
-    if (const auto it = made_.find(key); it != made_.end()) {
-        return it->second;
-    }
-    ui::SpritePtr made;
-    if (const auto it = index_.find(key); it != index_.end()) {
-        const assets::Sprite* best = it->second.front().get();
-        for (const auto& s : it->second) {
-            if (s->scale == scale_) {
-                best = s.get();
-                break;
-            }
+    auto& made = made_[key];
+    if (auto alive = made.lock()) {
+        if (auto texture = std::dynamic_pointer_cast<const ImageTexture>(alive->texture)) {
+            keep(texture);
         }
-        made = convert(*best);
-    } else {
-        made = fallback(key);
+        return alive;
     }
-    made_[key] = made;
-    return made;
+    ui::SpritePtr sprite = make(key);
+    if (!sprite) {
+        sprite = fallback(key);
+    }
+    made = sprite;
+    return sprite;
 }
 
 }  // namespace quorva::render
