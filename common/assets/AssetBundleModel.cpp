@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 
 namespace quorva::common {
@@ -106,11 +108,13 @@ SpritePtr AssetBundleModel::loadImage(const std::string& imageUrl) const {
         if (!pack || !pack->loaded()) {
             continue;
         }
-        for (const auto& name : pack->spriteNames()) {
-            if (name.sprite != imageUrl) {
+        for (const auto& name : pack->names()) {
+            const auto layout = pack->spriteLayout(name);
+            if (!layout || std::find(layout->slices.begin(), layout->slices.end(), imageUrl) ==
+                               layout->slices.end()) {
                 continue;
             }
-            for (auto& slice : pack->sprites(name.picture)) {
+            for (auto& slice : pack->sprites(name)) {
                 if (slice->name == imageUrl) {
                     return slice;
                 }

@@ -82,22 +82,6 @@ std::shared_ptr<const image::Image> AssetPack::texture(const PackEntry& e) const
     return shared;
 }
 
-std::vector<AssetPack::SpriteName> AssetPack::spriteNames() const {
-    std::vector<SpriteName> out;
-    for (const PackEntry& e : entries_) {
-        if (e.kind != AssetKind::Sprite) {
-            continue;
-        }
-        out.push_back({e.name, e.name, e.scale});
-        for (const Slice& s : e.slices) {
-            if (s.name != e.name) {
-                out.push_back({s.name, e.name, e.scale});
-            }
-        }
-    }
-    return out;
-}
-
 std::shared_ptr<const Sprite> AssetPack::sprite(const std::string& name) const {
     const PackEntry* e = entry(name, AssetKind::Sprite);
     if (!e) {
@@ -137,6 +121,18 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
             std::make_shared<const Sprite>(Sprite{s.name, tex, r, s.border, s.pivot, e->scale}));
     }
     return out;
+}
+
+std::optional<AssetPack::SpriteLayout> AssetPack::spriteLayout(const std::string& name) const {
+    const PackEntry* e = entry(name, AssetKind::Sprite);
+    if (!e) {
+        return std::nullopt;
+    }
+    SpriteLayout layout{e->scale, {}};
+    for (const auto& slice : e->slices) {
+        layout.slices.push_back(slice.name);
+    }
+    return layout;
 }
 
 std::optional<BinaryAsset> AssetPack::binary(const std::string& name, AssetKind kind) const {

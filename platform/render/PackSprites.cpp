@@ -31,10 +31,34 @@ void PackSprites::reindex() const {
         if (!pack || !pack->loaded()) {
             continue;
         }
-        for (auto& n : pack->spriteNames()) {
-            index_[n.sprite].push_back({pack, std::move(n.picture), n.scale});
+        for (const std::string& name : pack->names()) {
+            const auto layout = pack->spriteLayout(name);
+            if (!layout) {
+                continue;
+            }
+            index_[name].push_back({pack, name, layout->scale, false});
+            for (const auto& slice : layout->slices) {
+                if (slice != name) {
+                    index_[slice].push_back({pack, name, layout->scale, true});
+                }
+            }
         }
     }
+}
+
+// The sprite itself (its picture decoded now unless it is alive); none when the picture
+// does not decode or the slice lies outside it.
+std::shared_ptr<const assets::Sprite> PackSprites::take(const Candidate& c,
+                                                        const std::string& name) const {
+    if (!c.slice) {
+        return c.pack->sprite(c.picture);
+    }
+    for (auto& s : c.pack->sprites(c.picture)) {
+        if (s->name == name) {
+            return s;
+        }
+    }
+    return nullptr;
 }
 
 ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
@@ -92,40 +116,6 @@ std::size_t PackSprites::liveBytes() const {
     return bytes;
 }
 
-ui::SpritePtr PackSprites::make(const std::string& name) const {
-    const auto it = index_.find(name);
-    if (it == index_.end()) {
-        return nullptr;
-    }
-    // The sheet made at the chosen scale first, then the others in pack order.
-    std::vector<const Source*> order;
-    for (const Source& s : it->second) {
-        if (s.scale == scale_) {
-            order.push_back(&s);
-        }
-    }
-    for (const Source& s : it->second) {
-        if (s.scale != scale_) {
-            order.push_back(&s);
-        }
-    }
-    for (const Source* s : order) {
-        if (s->picture == name) {
-            if (auto whole = s->pack->sprite(name)) {
-                return convert(*whole);
-            }
-            continue;
-        }
-        // A slice reaching outside its picture is left out by the pack.
-        for (const auto& slice : s->pack->sprites(s->picture)) {
-            if (slice->name == name) {
-                return convert(*slice);
-            }
-        }
-    }
-    return nullptr;
-}
-
 ui::SpritePtr PackSprites::fallback(const std::string& name) const {
     if (reported_.insert(name).second) {
         log::warning("PackSprites:: no pack holds the sprite " + name);
@@ -151,10 +141,21 @@ ui::SpritePtr PackSprites::sprite(std::string_view name) const {
         }
         return alive;
     }
-    ui::SpritePtr sprite = make(key);
-    if (!sprite) {
-        sprite = fallback(key);
+    // The first one made at the chosen scale, else the first one at all.
+    std::shared_ptr<const assets::Sprite> best;
+    if (const auto it = index_.find(key); it != index_.end()) {
+        for (const bool anyScale : {false, true}) {
+            for (const auto& c : it->second) {
+                if ((anyScale || c.scale == scale_) && (best = take(c, key))) {
+                    break;
+                }
+            }
+            if (best) {
+                break;
+            }
+        }
     }
+    ui::SpritePtr sprite = best ? convert(*best) : fallback(key);
     made = sprite;
     return sprite;
 }

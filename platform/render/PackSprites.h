@@ -42,14 +42,15 @@ class PackSprites final : public ui::SpriteSource {
     std::size_t liveBytes() const;
 
   private:
-    // Where a sprite comes from: a pack's picture, whole or one of its slices.
-    struct Source {
+    // Where a name may come from: a pack's picture, whole or one of its slices.
+    struct Candidate {
         std::shared_ptr<assets::AssetPack> pack;
         std::string picture;
         int scale = 1;
+        bool slice = false;
     };
     void reindex() const;
-    ui::SpritePtr make(const std::string& name) const;
+    std::shared_ptr<const assets::Sprite> take(const Candidate& c, const std::string& name) const;
     ui::SpritePtr convert(const assets::Sprite& s) const;
     ui::SpritePtr fallback(const std::string& name) const;
     void keep(const std::shared_ptr<const ImageTexture>& texture) const;
@@ -58,7 +59,7 @@ class PackSprites final : public ui::SpriteSource {
     std::size_t keptBytes_;
     int scale_ = 1;
     mutable std::vector<const assets::AssetPack*> seen_;
-    mutable std::map<std::string, std::vector<Source>> index_;
+    mutable std::map<std::string, std::vector<Candidate>> index_;
     mutable std::map<std::string, std::weak_ptr<const ui::Sprite>> made_;
     mutable std::map<const image::Image*, std::weak_ptr<const ImageTexture>> textures_;
     // Recently used pictures, most recent first, held past their last sprite.

@@ -79,6 +79,10 @@ TurnRelay::~TurnRelay() {
 }
 
 bool TurnRelay::start(std::string* error) {
+    return launch(error) && listening(error);
+}
+
+bool TurnRelay::launch(std::string* error) {
     const auto fail = [&](const std::string& why) {
         if (error) {
             *error = why;
@@ -139,6 +143,20 @@ bool TurnRelay::start(std::string* error) {
     }
     if (pid_ < 0) {
         pid_ = -1;
+        return fail("coturn did not start");
+    }
+    return true;
+}
+
+bool TurnRelay::listening(std::string* error) {
+    const auto fail = [&](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        stop();
+        return false;
+    };
+    if (pid_ <= 0) {
         return fail("coturn did not start");
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
