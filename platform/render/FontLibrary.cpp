@@ -43,9 +43,9 @@ std::unique_ptr<FontLibrary> FontLibrary::create() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_) {
-        if (font) {
-            TTF_CloseFont(font);
+    for (auto& [key, open] : open_) {
+        if (open.font) {
+            TTF_CloseFont(open.font);
         }
     }
     TTF_Quit();
@@ -83,7 +83,8 @@ TTF_Font* FontLibrary::font(std::string_view familyName, bool bold, bool italic,
     }
     const auto key = std::make_tuple(family, bold, italic, size);
     if (auto it = open_.find(key); it != open_.end()) {
-        return it->second;
+        it->second.used = ++uses_;
+        return it->second.font;
     }
     // The exact face, else the regular one with the style drawn by the engine.
     const std::string* path = nullptr;
@@ -101,8 +102,20 @@ TTF_Font* FontLibrary::font(std::string_view familyName, bool bold, bool italic,
     if (!font && path) {
         log::error("FontLibrary::font cannot open " + *path + ": " + TTF_GetError());
     }
-    open_[key] = font;
+    open_[key] = {font, ++uses_};
     return font;
+}
+
+void FontLibrary::trim() {
+    while (open_.size() > kMaxOpen) {
+        const auto oldest = std::min_element(open_.begin(), open_.end(), [](auto& a, auto& b) {
+            return a.second.used < b.second.used;
+        });
+        if (oldest->second.font) {
+            TTF_CloseFont(oldest->second.font);
+        }
+        open_.erase(oldest);
+    }
 }
 
 }  // namespace quorva::render

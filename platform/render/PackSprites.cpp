@@ -1,6 +1,7 @@
 #include "platform/render/PackSprites.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/log/Log.h"
 
@@ -92,12 +93,7 @@ void PackSprites::keep(const std::shared_ptr<const ImageTexture>& texture) const
     std::size_t bytes = 0;
     for (auto it = kept_.begin(); it != kept_.end();) {
         bytes += (*it)->image().pixels.size();
-        // The newest stays whatever its size.
-        if (bytes > keptBytes_ && it != kept_.begin()) {
-            it = kept_.erase(it);
-        } else {
-            ++it;
-        }
+        it = bytes > keptBytes_ ? kept_.erase(it) : std::next(it);
     }
 }
 

@@ -25,7 +25,7 @@ class PackSprites final : public ui::SpriteSource {
   public:
     using Packs = std::function<std::vector<std::shared_ptr<assets::AssetPack>>()>;
     // Bytes of decoded pictures kept for reuse once no sprite uses them.
-    static constexpr std::size_t kKeptBytes = 16u << 20;
+    static constexpr std::size_t kKeptBytes = 8u << 20;
 
     explicit PackSprites(Packs packs, std::size_t keptBytes = kKeptBytes)
         : packs_(std::move(packs)), keptBytes_(keptBytes) {}

@@ -24,6 +24,8 @@ namespace {
 
 // Text lines not drawn for this many frames are dropped from the cache.
 constexpr std::uint64_t kTextKeepFrames = 120;
+// Textures not drawn for this many frames are dropped.
+constexpr std::uint64_t kTextureKeepFrames = 300;
 // Segments of a full radial fill.
 constexpr int kRadialSegments = 72;
 
@@ -598,8 +600,9 @@ const SceneRenderer::LaidOutText& SceneRenderer::layOut(const ui::Text& text, Re
         }
         for (const auto& piece : line.pieces) {
             const ui::TextRun& run = runs[piece.run];
-            TTF_Font* font = metrics.font(ui::runStyle(run, base));
-            LinePtr drawn = font ? lineTexture(font, piece.text) : nullptr;
+            const ui::TextStyle style = ui::runStyle(run, base);
+            TTF_Font* font = metrics.font(style);
+            LinePtr drawn = font ? lineTexture(font, style, piece.text) : nullptr;
             if (!drawn) {
                 continue;
             }
@@ -691,6 +694,7 @@ SceneRenderer::Bound SceneRenderer::textureOf(const std::shared_ptr<const ui::Te
     auto it = textures_.find(texture.get());
     if (it != textures_.end() && !it->second.owner.expired() &&
         (!frames || frames->revision() == it->second.revision)) {
+        it->second.lastUsed = frame_;
         return {it->second.texture, it->second.content};
     }
     if (it != textures_.end()) {
@@ -712,15 +716,17 @@ SceneRenderer::Bound SceneRenderer::textureOf(const std::shared_ptr<const ui::Te
     SDL_UpdateTexture(uploaded, nullptr, pixels->pixels.data(), static_cast<int>(pixels->pitch()));
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     const std::uint64_t content = ++contents_;
-    textures_[texture.get()] = {texture, uploaded, frames ? frames->revision() : 0, content};
+    textures_[texture.get()] = {texture, uploaded, frames ? frames->revision() : 0, content,
+                                frame_};
     return {uploaded, content};
 }
 
-SceneRenderer::LinePtr SceneRenderer::lineTexture(TTF_Font* font, const std::string& text) {
+SceneRenderer::LinePtr SceneRenderer::lineTexture(TTF_Font* font, const ui::TextStyle& style,
+                                                  const std::string& text) {
     if (text.empty()) {
         return nullptr;
     }
-    const auto key = std::make_pair(font, text);
+    const LineKey key{style.font, style.size, style.style, fonts_.generation(), text};
     if (auto it = lines_.find(key); it != lines_.end()) {
         it->second->lastUsed = frame_;
         return it->second;
@@ -755,8 +761,10 @@ SceneRenderer::LinePtr SceneRenderer::lineTexture(TTF_Font* font, const std::str
 }
 
 void SceneRenderer::evict() {
+    fonts_.trim();
+    // Textures whose picture is gone, or not drawn for a while (uploaded again when drawn).
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired()) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kTextureKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -81,6 +82,7 @@ class SceneRenderer {
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
         std::uint64_t content = 0;
+        std::uint64_t lastUsed = 0;
     };
     // A texture to draw with and what it shows.
     struct Bound {
@@ -132,7 +134,7 @@ class SceneRenderer {
     void drawSprite(const engine::GameObject& object, const ui::Sprite* sprite, ui::Rect rect,
                     ui::Color color, float alpha);
     Bound textureOf(const std::shared_ptr<const ui::Texture>& texture);
-    LinePtr lineTexture(TTF_Font* font, const std::string& text);
+    LinePtr lineTexture(TTF_Font* font, const ui::TextStyle& style, const std::string& text);
     Point toSurface(const engine::GameObject& object, ui::Vec2 local) const;
     void keep();
     void evict();
@@ -147,7 +149,10 @@ class SceneRenderer {
     bool hasPicture_ = false;
     std::map<const ui::Texture*, Uploaded> textures_;
     TextAtlas atlas_;
-    std::map<std::pair<TTF_Font*, std::string>, LinePtr> lines_;
+    // Lines by the style asked for (fonts may be closed and others opened at their address)
+    // and the fonts' generation.
+    using LineKey = std::tuple<std::string, int, ui::FontStyle, std::uint64_t, std::string>;
+    std::map<LineKey, LinePtr> lines_;
     std::unordered_map<const ui::Text*, LaidOutText> texts_;
     std::uint64_t frame_ = 0;
     std::uint64_t contents_ = 0;  // the last number given to a texture's content

@@ -1,5 +1,6 @@
 #include "platform/render/TextAtlas.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorva::render {
@@ -12,7 +13,9 @@ constexpr int kGap = 1;
 
 TextAtlas::~TextAtlas() {
     for (Page& page : pages_) {
-        SDL_DestroyTexture(page.texture);
+        if (page.texture) {
+            SDL_DestroyTexture(page.texture);
+        }
     }
 }
 
@@ -36,15 +39,22 @@ std::optional<SDL_Rect> TextAtlas::fit(Page& page, int width, int height) {
     return at;
 }
 
-bool TextAtlas::makePage() {
+std::size_t TextAtlas::makePage() {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
     if (!texture) {
-        return false;
+        return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // In the place of a page given back, else a new one.
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].texture) {
+            pages_[i] = {texture, {}, 0, 0};
+            return i + 1;
+        }
+    }
     pages_.push_back({texture, {}, 0, 0});
-    return true;
+    return pages_.size();
 }
 
 std::optional<TextAtlas::Place> TextAtlas::add(const SDL_Surface& line) {
@@ -55,19 +65,16 @@ std::optional<TextAtlas::Place> TextAtlas::add(const SDL_Surface& line) {
     std::optional<SDL_Rect> at;
     std::size_t index = 0;
     for (; index < pages_.size() && !at; ++index) {
-        Page& page = pages_[index];
-        if (page.lines == 0) {
-            page.shelves.clear();  // every line gone: packed afresh
-            page.used = 0;
+        if (pages_[index].texture) {
+            at = fit(pages_[index], line.w, line.h);
         }
-        at = fit(page, line.w, line.h);
     }
     if (!at) {
-        if (!makePage()) {
+        index = makePage();
+        if (index == 0) {
             return std::nullopt;
         }
-        index = pages_.size();
-        at = fit(pages_.back(), line.w, line.h);
+        at = fit(pages_[index - 1], line.w, line.h);
     }
     Page& page = pages_[index - 1];
     // The line with its transparent border, so no pixel of a line packed there before stays.
@@ -86,9 +93,20 @@ std::optional<TextAtlas::Place> TextAtlas::add(const SDL_Surface& line) {
     return Place{page.texture, {at->x + kGap, at->y + kGap, line.w, line.h}, index - 1};
 }
 
+std::size_t TextAtlas::pages() const {
+    return static_cast<std::size_t>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture; }));
+}
+
 void TextAtlas::release(const Place& place) {
-    if (place.pageIndex < pages_.size() && pages_[place.pageIndex].lines > 0) {
-        --pages_[place.pageIndex].lines;
+    if (place.pageIndex >= pages_.size() || pages_[place.pageIndex].lines == 0) {
+        return;
+    }
+    Page& page = pages_[place.pageIndex];
+    if (--page.lines == 0) {
+        // Every line gone: the page goes too.
+        SDL_DestroyTexture(page.texture);
+        page = Page{};
     }
 }
 

@@ -11,7 +11,7 @@ namespace quorva::render {
 
 // Pictures of text lines packed into shared textures (pages) on shelves, a transparent pixel
 // round each, so that lines drawn one after another go to the renderer in one call. A page
-// whose lines are all released is packed afresh. A line too big for a page gets none.
+// whose lines are all released is given back. A line too big for a page gets none.
 class TextAtlas {
   public:
     static constexpr int kPageSide = 512;
@@ -34,7 +34,8 @@ class TextAtlas {
     // The line no longer needs its place.
     void release(const Place& place);
 
-    std::size_t pages() const { return pages_.size(); }
+    // Pages held now.
+    std::size_t pages() const;
 
   private:
     struct Shelf {
@@ -43,13 +44,14 @@ class TextAtlas {
         int x = 0;  // where the next line goes
     };
     struct Page {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // none: a page given back
         std::vector<Shelf> shelves;
         int used = 0;  // height taken by shelves
         int lines = 0;
     };
     std::optional<SDL_Rect> fit(Page& page, int width, int height);
-    bool makePage();
+    // A fresh page; its index + 1, or 0 when the renderer refuses.
+    std::size_t makePage();
 
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;
