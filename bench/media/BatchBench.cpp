@@ -42,6 +42,35 @@ SDL_FRect placeOf(int i) {
     return {static_cast<float>((i * 37) % 1180), static_cast<float>((i * 53) % 640), 100, 40};
 }
 
+// Element i of a screen: a child of the canvas at its place.
+engine::GameObject& placedChild(engine::GameObject& canvas, int i) {
+    auto& o = canvas.createChild("e" + std::to_string(i));
+    const SDL_FRect r = placeOf(i);
+    ui::Anchoring a;
+    a.anchorMin = a.anchorMax = {0, 1};
+    a.pivot = {0, 1};
+    a.anchoredPosition = {r.x, -r.y};
+    a.sizeDelta = {r.w, r.h};
+    ui::RectTransform::of(o).setAnchoring(a);
+    return o;
+}
+
+// The whole scene drawn once an iteration, with its geometry calls a frame.
+void renderFrames(benchmark::State& state, OffscreenSurface& surface, FontLibrary& fonts,
+                  engine::Scene& scene, engine::ManualClock& clock) {
+    SceneRenderer renderer(surface, fonts);
+    engine::runFrames(scene, clock, 1.0 / 60);
+    renderer.render(scene);
+    const std::size_t before = renderer.geometryCalls();
+    for (auto _ : state) {
+        renderer.render(scene);
+        SDL_RenderFlush(surface.renderer());  // the off-screen surface draws now
+    }
+    state.counters["calls/frame"] = static_cast<double>(renderer.geometryCalls() - before) /
+                                    static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void batchedScreenOf500Sprites(benchmark::State& state) {
     auto surface = OffscreenSurface::create(1280, 720);
     auto fonts = FontLibrary::create();
@@ -57,27 +86,10 @@ void batchedScreenOf500Sprites(benchmark::State& state) {
     canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        auto& o = canvas.createChild("e" + std::to_string(i));
-        const SDL_FRect r = placeOf(i);
-        ui::Anchoring a;
-        a.anchorMin = a.anchorMax = {0, 1};
-        a.pivot = {0, 1};
-        a.anchoredPosition = {r.x, -r.y};
-        a.sizeDelta = {r.w, r.h};
-        ui::RectTransform::of(o).setAnchoring(a);
+        auto& o = placedChild(canvas, i);
         o.addComponent<ui::Image>().setSprite(sprite);
     }
-    SceneRenderer renderer(*surface, *fonts);
-    engine::runFrames(scene, clock, 1.0 / 60);
-    renderer.render(scene);
-    const std::size_t before = renderer.geometryCalls();
-    for (auto _ : state) {
-        renderer.render(scene);
-        SDL_RenderFlush(surface->renderer());  // the off-screen surface draws now
-    }
-    state.counters["calls/frame"] = static_cast<double>(renderer.geometryCalls() - before) /
-                                    static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * count);
+    renderFrames(state, *surface, *fonts, scene, clock);
 }
 BENCHMARK(batchedScreenOf500Sprites)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -143,14 +155,7 @@ void mixedScreenOf500Elements(benchmark::State& state) {
     canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        auto& o = canvas.createChild("e" + std::to_string(i));
-        const SDL_FRect r = placeOf(i);
-        ui::Anchoring a;
-        a.anchorMin = a.anchorMax = {0, 1};
-        a.pivot = {0, 1};
-        a.anchoredPosition = {r.x, -r.y};
-        a.sizeDelta = {r.w, r.h};
-        ui::RectTransform::of(o).setAnchoring(a);
+        auto& o = placedChild(canvas, i);
         switch (kindOf(i)) {
             case Kind::Sprite:
                 o.addComponent<ui::Image>().setSprite(sprite);
@@ -166,17 +171,7 @@ void mixedScreenOf500Elements(benchmark::State& state) {
             }
         }
     }
-    SceneRenderer renderer(*surface, *fonts);
-    engine::runFrames(scene, clock, 1.0 / 60);
-    renderer.render(scene);
-    const std::size_t before = renderer.geometryCalls();
-    for (auto _ : state) {
-        renderer.render(scene);
-        SDL_RenderFlush(surface->renderer());
-    }
-    state.counters["calls/frame"] = static_cast<double>(renderer.geometryCalls() - before) /
-                                    static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * count);
+    renderFrames(state, *surface, *fonts, scene, clock);
 }
 BENCHMARK(mixedScreenOf500Elements)->Arg(500)->Unit(benchmark::kMillisecond);
 
