@@ -33,7 +33,7 @@ in_window() {
     --screenshot "$work/$play.png" > "$log" 2>&1 &
   local runner=$! pid="" login="" last=""
   while kill -0 "$runner" 2>/dev/null; do
-    [[ -z $pid ]] && pid=$(pgrep -n -f -- "--data $data" || true)
+    [[ -z $pid ]] && pid=$(pgrep -n -f -- "^$client --data $data" || true)
     if [[ -n $pid ]]; then
       local now
       now=$(rss_of "$pid")
