@@ -1,4 +1,5 @@
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Checks.h"
 #include "platform/net/ClientPeer.h"
 #include "platform/net/Codec.h"
 #include "platform/net/Handshake.h"
@@ -282,7 +283,7 @@ void BM_AeadSealOpen200BytesEvpKeptContext(benchmark::State& state) {
         ok = ok && evpSeal(sealer, f, nonce) && evpOpen(opener, f, nonce);
     }
     if (!ok) {
-        state.SkipWithError("a frame did not open");
+        quorva::bench::failCheck(state, "a frame did not open");
     }
 }
 BENCHMARK(BM_AeadSealOpen200BytesEvpKeptContext);
@@ -328,7 +329,7 @@ void BM_AeadSealOpen200BytesSodiumAesGcm(benchmark::State& state) {
                                                                   &opener.state) == 0;
     }
     if (!ok) {
-        state.SkipWithError("a frame did not open");
+        quorva::bench::failCheck(state, "a frame did not open");
     }
 }
 BENCHMARK(BM_AeadSealOpen200BytesSodiumAesGcm);
@@ -351,7 +352,7 @@ void BM_AeadSealOpen200BytesSodiumChaCha20Poly1305(benchmark::State& state) {
                                                                       nonce, f.key.data()) == 0;
     }
     if (!ok) {
-        state.SkipWithError("a frame did not open");
+        quorva::bench::failCheck(state, "a frame did not open");
     }
 }
 BENCHMARK(BM_AeadSealOpen200BytesSodiumChaCha20Poly1305);
@@ -518,6 +519,7 @@ void BM_Throughput200ByteOurLayer(benchmark::State& state) {
     ParameterTable message{{35, Value(std::string(190, 'x'))}};
     constexpr int kBatch = 1000;
     double clientNs = 0;
+    const auto before = quorva::bench::allocationCount();
     for (auto _ : state) {
         auto want = pair.echo.received + kBatch;
         clientNs += threadCpuNs([&] {
@@ -531,6 +533,9 @@ void BM_Throughput200ByteOurLayer(benchmark::State& state) {
         }
     }
     state.counters["client_ns/msg"] = clientNs / static_cast<double>(state.iterations() * kBatch);
+    // Our layer's own allocations (ENet's mallocs are not counted), both ends.
+    state.counters["news/msg"] = static_cast<double>(quorva::bench::allocationCount() - before) /
+                                 static_cast<double>(state.iterations() * kBatch);
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.SetBytesProcessed(state.iterations() * kBatch * 200);
 }
@@ -571,36 +576,39 @@ struct RawPair {
         enet_host_destroy(client);
         enet_host_destroy(server);
     }
+    // The same socket work as our peers: client first, then server, each one
+    // ENet pass drained with enet_host_check_events, then a flush. Kept out
+    // of line, as our peers' calls are, so that a profile counts them alike.
     void pump() {
-        pumpServer();
         pumpClient();
+        pumpServer();
     }
-    void pumpServer() {
+    template <class OnReceive>
+    static void drain(ENetHost* host, OnReceive&& onReceive) {
         ENetEvent ev;
-        while (enet_host_service(server, &ev, 0) > 0) {
+        for (int r = enet_host_service(host, &ev, 0); r > 0;
+             r = enet_host_check_events(host, &ev)) {
             if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-                ++serverReceived;
-                if (echo) {
-                    enet_peer_send(ev.peer, 0,
-                                   enet_packet_create(ev.packet->data, ev.packet->dataLength,
-                                                      ENET_PACKET_FLAG_RELIABLE));
-                }
+                onReceive(ev);
                 enet_packet_destroy(ev.packet);
             }
         }
-        enet_host_flush(server);
+        enet_host_flush(host);
     }
-    void pumpClient() {
-        ENetEvent ev;
-        while (enet_host_service(client, &ev, 0) > 0) {
-            if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-                ++clientReceived;
-                enet_packet_destroy(ev.packet);
+    [[gnu::noinline]] void pumpServer() {
+        drain(server, [&](const ENetEvent& ev) {
+            ++serverReceived;
+            if (echo) {
+                enet_peer_send(ev.peer, 0,
+                               enet_packet_create(ev.packet->data, ev.packet->dataLength,
+                                                  ENET_PACKET_FLAG_RELIABLE));
             }
-        }
-        enet_host_flush(client);
+        });
     }
-    void send(const Bytes& bytes) {
+    [[gnu::noinline]] void pumpClient() {
+        drain(client, [&](const ENetEvent&) { ++clientReceived; });
+    }
+    [[gnu::noinline]] void send(const Bytes& bytes) {
         enet_peer_send(toServer, 0,
                        enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
     }
@@ -653,8 +661,8 @@ void BM_Throughput200ByteRawEnet(benchmark::State& state) {
             }
         });
         while (pair.serverReceived < want) {
-            pair.pumpServer();
             clientNs += threadCpuNs([&] { pair.pumpClient(); });
+            pair.pumpServer();
         }
     }
     state.counters["client_ns/msg"] = clientNs / static_cast<double>(state.iterations() * kBatch);

@@ -324,8 +324,10 @@ bool Reader::table(ParameterTable& out, std::size_t depth) {
     if (n > 256) {
         return fail("too many keys");
     }
+    // A table that already holds entries is decoded over them: their room
+    // (and their texts') is reused, what is left over is dropped.
     auto& entries = CodecAccess::of(out);
-    entries.reserve(entries.size() + std::min<std::size_t>(n, left() / 2));
+    entries.reserve(std::min<std::size_t>(n, left() / 2));
     int previous = -1;
     for (std::uint16_t i = 0; i < n; ++i) {
         std::uint8_t key = 0;
@@ -336,12 +338,14 @@ bool Reader::table(ParameterTable& out, std::size_t depth) {
             return fail("keys out of order");
         }
         previous = key;
-        // Keys ascend, so each one goes at the end.
-        auto& entry = entries.emplace_back(key, Value());
+        // Keys ascend, so entry i holds the i-th key.
+        auto& entry = i < entries.size() ? entries[i] : entries.emplace_back(key, Value());
+        entry.first = key;
         if (!value(entry.second, depth)) {
             return false;
         }
     }
+    entries.erase(entries.begin() + n, entries.end());
     return true;
 }
 
@@ -416,7 +420,12 @@ bool Reader::value(Value& out, std::size_t depth) {
             if (!blob(b)) {
                 return false;
             }
-            v.emplace<std::string>(reinterpret_cast<const char*>(b.data()), b.size());
+            const auto* chars = reinterpret_cast<const char*>(b.data());
+            if (auto* text = std::get_if<std::string>(&v)) {
+                text->assign(chars, b.size());
+            } else {
+                v.emplace<std::string>(chars, b.size());
+            }
             return true;
         }
         case Tag::Bytes: {
@@ -424,7 +433,11 @@ bool Reader::value(Value& out, std::size_t depth) {
             if (!blob(b)) {
                 return false;
             }
-            v.emplace<Bytes>(b.begin(), b.end());
+            if (auto* bytes = std::get_if<Bytes>(&v)) {
+                bytes->assign(b.begin(), b.end());
+            } else {
+                v.emplace<Bytes>(b.begin(), b.end());
+            }
             return true;
         }
         case Tag::Array:
@@ -488,16 +501,41 @@ void encodeTo(const EventData& message, std::span<std::uint8_t> out) {
     fill(message, out);
 }
 
+namespace {
+
+// Reads the kind and code that open a message within the size cap.
+bool readHead(Reader& r, std::span<const std::uint8_t> bytes, std::uint8_t& kind,
+              std::uint8_t& code) {
+    if (bytes.size() > Limits::kMaxMessageBytes) {
+        return r.fail("message too large");
+    }
+    return r.u8(kind) && r.u8(code);
+}
+
+}  // namespace
+
+bool decodeRequest(std::span<const std::uint8_t> bytes, OperationRequest& out, std::string& error) {
+    error.clear();
+    Reader r(bytes, error);
+    std::uint8_t kind = 0;
+    if (!readHead(r, bytes, kind, out.code)) {
+        return false;
+    }
+    if (kind != static_cast<std::uint8_t>(MessageKind::Request)) {
+        return r.fail("not a request");
+    }
+    if (!r.table(out.parameters, 0)) {
+        return false;
+    }
+    return r.atEnd() || r.fail("trailing bytes");
+}
+
 std::optional<Message> decode(std::span<const std::uint8_t> bytes, std::string& error) {
     error.clear();
     Reader r(bytes, error);
-    if (bytes.size() > Limits::kMaxMessageBytes) {
-        r.fail("message too large");
-        return std::nullopt;
-    }
     std::uint8_t kind = 0;
     std::uint8_t code = 0;
-    if (!r.u8(kind) || !r.u8(code)) {
+    if (!readHead(r, bytes, kind, code)) {
         return std::nullopt;
     }
     std::optional<Message> result;

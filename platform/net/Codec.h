@@ -47,5 +47,9 @@ void encodeTo(const EventData& message, std::span<std::uint8_t> out);
 // Decodes exactly one message filling all of bytes. On failure returns none
 // and sets error to a short reason.
 std::optional<Message> decode(std::span<const std::uint8_t> bytes, std::string& error);
+// The same for a request only, decoded over out: the room its table and texts
+// already have is reused, so decoding each request into one object allocates
+// only for what grows. On failure out holds no meaningful request.
+bool decodeRequest(std::span<const std::uint8_t> bytes, OperationRequest& out, std::string& error);
 
 }  // namespace quorva::net

@@ -132,14 +132,13 @@ void ServerHost::onReceive(ClientId id, std::uint8_t channel, std::span<std::uin
         log::warning("ServerHost: dropped a frame that does not open");
         return;
     }
+    // Every request is decoded into the same object, reusing its room.
     std::string error;
-    auto message = decode(*plain, error);
-    auto* request = message ? std::get_if<OperationRequest>(&*message) : nullptr;
-    if (!request) {
-        log::warning("ServerHost: dropped a message: " + (error.empty() ? "not a request" : error));
+    if (!decodeRequest(*plain, received_, error)) {
+        log::warning("ServerHost: dropped a message: " + error);
         return;
     }
-    listener_.onOperationRequest(id, *request);
+    listener_.onOperationRequest(id, received_);
 }
 
 template <class M>

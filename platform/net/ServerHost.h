@@ -76,6 +76,7 @@ class ServerHost {
     ClientId nextId_ = 1;
     std::map<ClientId, Client> clients_;
     std::map<const _ENetPeer*, ClientId> byPeer_;
+    OperationRequest received_;
 };
 
 }  // namespace quorva::net

@@ -199,6 +199,45 @@ TEST(Codec, DropsGarbage) {
     }
 }
 
+TEST(Codec, DecodesRequestsOneAfterAnotherIntoTheSameObject) {
+    auto bytesOf = [](std::uint8_t code, const ParameterTable& table) {
+        Bytes bytes;
+        EXPECT_TRUE(encodeRequest(code, table, bytes));
+        return bytes;
+    };
+    const std::string longText(300, 'x');
+    // Each one is decoded over the one before: nothing of it may show through.
+    const std::pair<const char*, Bytes> sequence[] = {
+        {"texts, bytes and a table", bytesOf(1, {{1, Value(longText)},
+                                                 {2, Value(Bytes{1, 2, 3})},
+                                                 {3, Value(ParameterTable{{0, Value("in")}})},
+                                                 {9, Value(std::int64_t{7})}})},
+        {"fewer keys, shorter text, other types under the same keys",
+         bytesOf(2, {{1, Value("ab")}, {2, Value(std::int32_t{5})}, {3, Value("was a table")}})},
+        {"other keys, text where an integer was", bytesOf(3, {{0, Value()}, {2, Value("two")}})},
+        {"garbage after a valid head", {1, 4, 0, 2, 7, 8, 0, 0, 0, 1, 'z', 3}},
+        {"an array after garbage", bytesOf(5, {{4, Value(ValueArray{Value("a"), Value(1.5)})}})},
+        {"empty table", bytesOf(6, {})},
+        {"a reply", {2, 7, 0, 0, 0, 0, 0}},
+        {"trailing byte", {1, 8, 0, 0, 0}},
+        {"one key again", bytesOf(9, {{200, Value(longText)}})},
+    };
+    OperationRequest reused;
+    for (const auto& [name, bytes] : sequence) {
+        SCOPED_TRACE(name);
+        std::string error;
+        std::string freshError;
+        const auto fresh = decode(bytes, freshError);
+        const auto* freshRequest = fresh ? std::get_if<OperationRequest>(&*fresh) : nullptr;
+        ASSERT_EQ(decodeRequest(bytes, reused, error), freshRequest != nullptr) << error;
+        if (freshRequest) {
+            EXPECT_EQ(reused, *freshRequest);
+        } else {
+            EXPECT_EQ(error, fresh ? "not a request" : freshError);
+        }
+    }
+}
+
 TEST(Codec, DropsNestingDeeperThanTheCap) {
     // Tables nested one level past the cap, built by hand.
     Bytes bytes{1, 1, 0, 1, 0};
