@@ -690,12 +690,12 @@ int ClientApp::run() {
                 break;
             }
             media_->renderer->fitCanvases(*scene_);
-            if (redraw || media_->renderer->changed(*scene_)) {
-                media_->renderer->render(*scene_);
+            // Only where the picture changed; a window event shows the kept picture again.
+            const bool drew = media_->renderer->drawChanges(*scene_);
+            if (drew || redraw) {
                 media_->surface->present();
-            } else {
-                idle = true;  // the same picture: nothing to draw
             }
+            idle = !drew;  // the same picture: nothing to draw
         }
         code = watch();
         if (idle) {

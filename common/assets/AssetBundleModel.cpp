@@ -101,7 +101,8 @@ SpritePtr AssetBundleModel::loadImage(const std::string& imageUrl) const {
     if (auto pack = FindBundleByAssetName(imageUrl)) {
         return pack->sprite(imageUrl);
     }
-    // Drawn art comes as slices of sprite sheets, named "<sheet>/<file>".
+    // Drawn art comes as slices of sprite sheets, named "<sheet>/<file>": only the sheet that
+    // holds the slice is decoded.
     for (const auto& [key, item] : order_) {
         const auto& pack = item->AssetBundle;
         if (!pack || !pack->loaded()) {

@@ -68,9 +68,9 @@ std::optional<std::string> AssetPack::text(const std::string& name) const {
 }
 
 std::shared_ptr<const image::Image> AssetPack::texture(const PackEntry& e) const {
-    auto cached = textures_.find(e.name);
-    if (cached != textures_.end()) {
-        return cached->second;
+    auto& cached = textures_[e.name];
+    if (auto alive = cached.lock()) {
+        return alive;
     }
     const auto* begin = file_.data() + dataOffset_ + e.offset;
     auto decoded = image::decodePng(std::span(begin, e.size));
@@ -78,7 +78,7 @@ std::shared_ptr<const image::Image> AssetPack::texture(const PackEntry& e) const
         return nullptr;
     }
     auto shared = std::make_shared<const image::Image>(std::move(*decoded));
-    textures_.emplace(e.name, shared);
+    cached = shared;
     return shared;
 }
 

@@ -14,7 +14,8 @@ namespace quorva::assets {
 
 // A loaded pack. Look-ups by name and kind; asking for a name under another
 // kind than it was packed as gives none. Objects handed out stay valid after
-// unload().
+// unload(). A picture is decoded when a sprite of it is asked for and kept for as long as
+// sprites of it live.
 class AssetPack {
   public:
     // Reads and checks a pack file; none with the reason in error.
@@ -64,7 +65,8 @@ class AssetPack {
     std::size_t dataOffset_ = 0;
     std::vector<PackEntry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
-    mutable std::map<std::string, std::shared_ptr<const image::Image>> textures_;
+    // Decoded pictures while some sprite still holds them.
+    mutable std::map<std::string, std::weak_ptr<const image::Image>> textures_;
 };
 
 }  // namespace quorva::assets

@@ -16,6 +16,14 @@ Vector3 divided(Vector3 v, Vector3 by) {
     return {divided(v.x, by.x), divided(v.y, by.y), divided(v.z, by.z)};
 }
 
+std::uint64_t gWorldComputations = 0;
+std::uint64_t gWorldVersions = 0;
+std::uint64_t gStructure = 0;
+
+bool turnedBy(const Quaternion& q) {
+    return q.x != 0.0f || q.y != 0.0f || q.z != 0.0f;
+}
+
 }  // namespace
 
 GameObject::GameObject(Key, Scene* scene, std::string name)
@@ -56,11 +64,14 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    restructured();
     return owned;
 }
 
 void GameObject::adopt(std::unique_ptr<GameObject> child, std::size_t index) {
     child->parent_ = this;
+    child->moved();
+    restructured();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
 
@@ -99,10 +110,11 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     } else {
         scene_->roots().push_back(std::move(owned));
     }
+    moved();
     if (keepWorldPlacement) {
         setPosition(worldPosition);
         setRotation(worldRotation);
-        localScale_ = parent_ != nullptr ? divided(worldScale, parent_->lossyScale()) : worldScale;
+        setLocalScale(parent_ != nullptr ? divided(worldScale, parent_->lossyScale()) : worldScale);
     }
     applyActivity();
 }
@@ -191,39 +203,95 @@ void GameObject::collectActivity(bool parentActive, std::vector<Ref<GameObject>>
     }
 }
 
-Vector3 GameObject::position() const {
-    if (parent_ == nullptr) {
-        return localPosition_;
+std::uint64_t GameObject::worldComputations() {
+    return gWorldComputations;
+}
+
+std::uint64_t GameObject::structureVersion() {
+    return gStructure;
+}
+
+void GameObject::restructured() {
+    ++gStructure;
+}
+
+void GameObject::moved() {
+    if (worldDirty_) {
+        return;
     }
-    return parent_->position() +
-           parent_->rotation() * Vector3::scale(parent_->lossyScale(), localPosition_);
+    worldDirty_ = true;
+    for (const auto& c : children_) {
+        c->moved();
+    }
+}
+
+const GameObject::World& GameObject::computeWorld() const {
+    ++gWorldComputations;
+    if (parent_ == nullptr) {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    } else {
+        const World& up = parent_->world();
+        const Vector3 offset = Vector3::scale(up.scale, localPosition_);
+        world_.position = up.position + (up.turned ? up.rotation * offset : offset);
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = Vector3::scale(up.scale, localScale_);
+    }
+    world_.turned = turnedBy(world_.rotation);
+    world_.version = ++gWorldVersions;
+    worldDirty_ = false;
+    return world_;
+}
+
+Vector3 GameObject::rotated(Vector3 scaled) const {
+    const World& w = world();
+    return w.turned ? w.rotation * scaled : scaled;
+}
+
+void GameObject::setLocalPosition(Vector3 position) {
+    if (position == localPosition_) {
+        return;
+    }
+    localPosition_ = position;
+    moved();
+}
+
+void GameObject::setLocalEulerAngles(Vector3 degrees) {
+    if (degrees == localEuler_) {
+        return;
+    }
+    localEuler_ = degrees;
+    localRotation_ = Quaternion::fromEuler(degrees);
+    moved();
+}
+
+void GameObject::setLocalScale(Vector3 scale) {
+    if (scale == localScale_) {
+        return;
+    }
+    localScale_ = scale;
+    moved();
 }
 
 void GameObject::setPosition(Vector3 position) {
     if (parent_ == nullptr) {
-        localPosition_ = position;
+        setLocalPosition(position);
         return;
     }
     const Vector3 offset = parent_->rotation().inverse() * (position - parent_->position());
-    localPosition_ = divided(offset, parent_->lossyScale());
-}
-
-Quaternion GameObject::rotation() const {
-    return parent_ == nullptr ? localRotation() : parent_->rotation() * localRotation();
+    setLocalPosition(divided(offset, parent_->lossyScale()));
 }
 
 void GameObject::setRotation(const Quaternion& rotation) {
     setLocalRotation(parent_ == nullptr ? rotation : parent_->rotation().inverse() * rotation);
 }
 
-Vector3 GameObject::lossyScale() const {
-    return parent_ == nullptr ? localScale_ : Vector3::scale(parent_->lossyScale(), localScale_);
-}
-
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = this;
     components_.push_back(std::move(component));
+    restructured();
     if (scene_ != nullptr) {
         scene_->registerComponent(added);
         scene_->created(added);

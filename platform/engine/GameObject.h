@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,23 +66,35 @@ class GameObject final : public Trackable {
     void setActive(bool active);
 
     // --- transform
+    // World values are kept per object and computed again, from the parent's, only after this
+    // object or an ancestor moved, turned, scaled or changed parents. A setter given the value
+    // already there changes nothing.
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 position) { localPosition_ = position; }
+    void setLocalPosition(Vector3 position);
     Vector3 localEulerAngles() const { return localEuler_; }
-    void setLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
-    Quaternion localRotation() const { return Quaternion::fromEuler(localEuler_); }
-    void setLocalRotation(const Quaternion& rotation) { localEuler_ = rotation.toEuler(); }
+    void setLocalEulerAngles(Vector3 degrees);
+    Quaternion localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quaternion& rotation) { setLocalEulerAngles(rotation.toEuler()); }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 scale) { localScale_ = scale; }
+    void setLocalScale(Vector3 scale);
 
-    Vector3 position() const;
+    Vector3 position() const { return world().position; }
     void setPosition(Vector3 position);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return world().rotation; }
     void setRotation(const Quaternion& rotation);
     Vector3 eulerAngles() const { return rotation().toEuler(); }
     void setEulerAngles(Vector3 degrees) { setRotation(Quaternion::fromEuler(degrees)); }
     // World scale as the product of the scales up the hierarchy.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return world().scale; }
+    // A local point (already scaled by lossyScale) turned by the world rotation; no rotation
+    // work when nothing up the hierarchy is turned.
+    Vector3 rotated(Vector3 scaled) const;
+    // Changes whenever the world placement was computed again; equal numbers, same placement.
+    std::uint64_t worldVersion() const { return world().version; }
+    // World placements computed so far, by every object (for tests and measurements).
+    static std::uint64_t worldComputations();
+    // Changes whenever any object gains or loses a parent, a child or a component.
+    static std::uint64_t structureVersion();
 
     // --- components
     template <class T, class... Args>
@@ -158,6 +171,20 @@ class GameObject final : public Trackable {
     void applyActivity();
     void collectActivity(bool parentActive, std::vector<Ref<GameObject>>& changed);
 
+    struct World {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::one();
+        bool turned = false;  // rotation is not the identity
+        std::uint64_t version = 0;
+    };
+    const World& world() const { return worldDirty_ ? computeWorld() : world_; }
+    const World& computeWorld() const;
+    // Marks this object's world placement and its subtree's stale. A stale object's
+    // descendants are all stale, so the walk stops at one.
+    void moved();
+    static void restructured();
+
     Scene* scene_ = nullptr;
     std::string name_;
     GameObject* parent_ = nullptr;
@@ -165,7 +192,10 @@ class GameObject final : public Trackable {
     std::vector<std::unique_ptr<Component>> components_;
     Vector3 localPosition_;
     Vector3 localEuler_;
+    Quaternion localRotation_;  // from localEuler_
     Vector3 localScale_ = Vector3::one();
+    mutable World world_;
+    mutable bool worldDirty_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;

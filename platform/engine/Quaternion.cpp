@@ -30,8 +30,11 @@ Quaternion Quaternion::angleAxis(float angle, Vector3 axis) {
 }
 
 Quaternion Quaternion::fromEuler(Vector3 e) {
-    return angleAxis(e.y, Vector3::up()) * angleAxis(e.x, Vector3::right()) *
-           angleAxis(e.z, {0.0f, 0.0f, 1.0f});
+    const Quaternion aboutZ = angleAxis(e.z, {0.0f, 0.0f, 1.0f});
+    if (e.x == 0.0f && e.y == 0.0f) {
+        return aboutZ;  // the products with the two identities change nothing
+    }
+    return angleAxis(e.y, Vector3::up()) * angleAxis(e.x, Vector3::right()) * aboutZ;
 }
 
 Vector3 Quaternion::toEuler() const {

@@ -89,6 +89,7 @@ std::unique_ptr<GameObject> Scene::copyTree(const GameObject& source, CloneMap& 
     auto copy = std::make_unique<GameObject>(GameObject::Key{}, this, source.name_);
     copy->localPosition_ = source.localPosition_;
     copy->localEuler_ = source.localEuler_;
+    copy->localRotation_ = source.localRotation_;
     copy->localScale_ = source.localScale_;
     copy->activeSelf_ = source.activeSelf_;
     map.add(source, *copy);
@@ -103,6 +104,7 @@ std::unique_ptr<GameObject> Scene::copyTree(const GameObject& source, CloneMap& 
         map.add(*component, *cloned);
         copies.push_back(cloned.get());
         copy->components_.push_back(std::move(cloned));
+        GameObject::restructured();
     }
     for (const auto& child : source.children_) {
         copy->adopt(copyTree(*child, map, copies), copy->children_.size());
@@ -368,6 +370,7 @@ void Scene::destroyImmediate(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        GameObject::restructured();
     }
 }
 

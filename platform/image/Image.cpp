@@ -90,21 +90,34 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
     if (!surface) {
         return {};
     }
-    // Worst case of stored (uncompressed) deflate blocks: one filter byte per
-    // row, a few bytes per block, plus room for the chunks.
-    const std::size_t raw = image.pixels.size() + static_cast<std::size_t>(image.height);
-    std::vector<std::uint8_t> buffer(raw + (raw / 16000 + 1) * 16 + 8192);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    // Written into a buffer that grows as the file does.
+    std::vector<std::uint8_t> buffer;
+    SDL_RWops* rw = SDL_AllocRW();
     if (!rw) {
         return {};
     }
-    const bool ok = IMG_SavePNG_RW(surface.get(), rw, 0) == 0;
-    const auto written = SDL_RWtell(rw);
-    SDL_RWclose(rw);
-    if (!ok || written <= 0) {
+    rw->hidden.unknown.data1 = &buffer;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* ops, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ops) -> int {
+        SDL_FreeRW(ops);
+        return 0;
+    };
+    const bool ok = IMG_SavePNG_RW(surface.get(), rw, 1) == 0;
+    if (!ok || buffer.empty()) {
         return {};
     }
-    buffer.resize(static_cast<std::size_t>(written));
+    buffer.shrink_to_fit();
     return buffer;
 }
 

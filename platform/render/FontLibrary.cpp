@@ -29,6 +29,11 @@ constexpr int kMaxFontSize = 512;
 
 }  // namespace
 
+std::uint64_t FontLibrary::nextGeneration() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 std::unique_ptr<FontLibrary> FontLibrary::create() {
     if (TTF_Init() != 0) {
         log::error(std::string("FontLibrary::create ") + TTF_GetError());
@@ -38,9 +43,9 @@ std::unique_ptr<FontLibrary> FontLibrary::create() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_) {
-        if (font) {
-            TTF_CloseFont(font);
+    for (auto& [key, open] : open_) {
+        if (open.font) {
+            TTF_CloseFont(open.font);
         }
     }
     TTF_Quit();
@@ -54,6 +59,7 @@ bool FontLibrary::addFile(const std::string& family, bool bold, bool italic,
         return false;
     }
     files_[{family, bold, italic}] = path;
+    generation_ = nextGeneration();
     if (fallback_.empty()) {
         fallback_ = family;
     }
@@ -77,7 +83,8 @@ TTF_Font* FontLibrary::font(std::string_view familyName, bool bold, bool italic,
     }
     const auto key = std::make_tuple(family, bold, italic, size);
     if (auto it = open_.find(key); it != open_.end()) {
-        return it->second;
+        it->second.used = ++uses_;
+        return it->second.font;
     }
     // The exact face, else the regular one with the style drawn by the engine.
     const std::string* path = nullptr;
@@ -95,8 +102,20 @@ TTF_Font* FontLibrary::font(std::string_view familyName, bool bold, bool italic,
     if (!font && path) {
         log::error("FontLibrary::font cannot open " + *path + ": " + TTF_GetError());
     }
-    open_[key] = font;
+    open_[key] = {font, ++uses_};
     return font;
+}
+
+void FontLibrary::trim() {
+    while (open_.size() > kMaxOpen) {
+        const auto oldest = std::min_element(open_.begin(), open_.end(), [](auto& a, auto& b) {
+            return a.second.used < b.second.used;
+        });
+        if (oldest->second.font) {
+            TTF_CloseFont(oldest->second.font);
+        }
+        open_.erase(oldest);
+    }
 }
 
 }  // namespace quorva::render

@@ -14,12 +14,15 @@ namespace quorva::render {
 class ImageTexture final : public ui::Texture {
   public:
     ImageTexture(std::string name, image::Image image)
+        : ImageTexture(std::move(name), std::make_shared<const image::Image>(std::move(image))) {}
+    // Shares a picture decoded elsewhere (a pack's sheet) instead of copying it.
+    ImageTexture(std::string name, std::shared_ptr<const image::Image> image)
         : name_(std::move(name)), image_(std::move(image)) {}
 
     const std::string& name() const override { return name_; }
-    int width() const override { return image_.width; }
-    int height() const override { return image_.height; }
-    const image::Image& image() const { return image_; }
+    int width() const override { return image_->width; }
+    int height() const override { return image_->height; }
+    const image::Image& image() const { return *image_; }
 
     // A sprite of the whole picture, or of a slice of it (texture pixels,
     // y from the bottom as the UI counts).
@@ -29,7 +32,7 @@ class ImageTexture final : public ui::Texture {
 
   private:
     std::string name_;
-    image::Image image_;
+    std::shared_ptr<const image::Image> image_;  // never null
 };
 
 // Decodes PNG (or, through SDL2 image, JPEG) bytes into a texture; null

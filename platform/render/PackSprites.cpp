@@ -1,5 +1,8 @@
 #include "platform/render/PackSprites.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/log/Log.h"
 
 namespace quorva::render {
@@ -44,7 +47,7 @@ void PackSprites::reindex() const {
     }
 }
 
-// The sprite itself (its picture decoded now, once); none when the picture
+// The sprite itself (its picture decoded now unless it is alive); none when the picture
 // does not decode or the slice lies outside it.
 std::shared_ptr<const assets::Sprite> PackSprites::take(const Candidate& c,
                                                         const std::string& name) const {
@@ -60,10 +63,13 @@ std::shared_ptr<const assets::Sprite> PackSprites::take(const Candidate& c,
 }
 
 ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
-    auto& texture = textures_[s.texture.get()];
+    auto texture = textures_[s.texture.get()].lock();
     if (!texture) {
-        texture = std::make_shared<ImageTexture>(s.name, *s.texture);
+        std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+        texture = std::make_shared<const ImageTexture>(s.name, s.texture);
+        textures_[s.texture.get()] = texture;
     }
+    keep(texture);
     auto out = std::make_shared<ui::Sprite>();
     out->name = s.name;
     out->texture = texture;
@@ -76,6 +82,34 @@ ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
                    static_cast<float>(s.border.right), static_cast<float>(s.border.top)};
     out->pixelsPerUnit = s.pixelsPerReference();
     return out;
+}
+
+void PackSprites::keep(const std::shared_ptr<const ImageTexture>& texture) const {
+    if (!kept_.empty() && kept_.front() == texture) {
+        return;
+    }
+    kept_.remove(texture);
+    kept_.push_front(texture);
+    std::size_t bytes = 0;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        bytes += (*it)->image().pixels.size();
+        it = bytes > keptBytes_ ? kept_.erase(it) : std::next(it);
+    }
+}
+
+std::size_t PackSprites::livePictures() const {
+    return static_cast<std::size_t>(std::count_if(
+        textures_.begin(), textures_.end(), [](const auto& e) { return !e.second.expired(); }));
+}
+
+std::size_t PackSprites::liveBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [image, texture] : textures_) {
+        if (auto alive = texture.lock()) {
+            bytes += alive->image().pixels.size();
+        }
+    }
+    return bytes;
 }
 
 ui::SpritePtr PackSprites::fallback(const std::string& name) const {
@@ -96,8 +130,12 @@ ui::SpritePtr PackSprites::fallback(const std::string& name) const {
 ui::SpritePtr PackSprites::sprite(std::string_view name) const {
     reindex();
     const std::string key(name);
-    if (const auto it = made_.find(key); it != made_.end()) {
-        return it->second;
+    auto& made = made_[key];
+    if (auto alive = made.lock()) {
+        if (auto texture = std::dynamic_pointer_cast<const ImageTexture>(alive->texture)) {
+            keep(texture);
+        }
+        return alive;
     }
     // The first one made at the chosen scale, else the first one at all.
     std::shared_ptr<const assets::Sprite> best;
@@ -113,9 +151,9 @@ ui::SpritePtr PackSprites::sprite(std::string_view name) const {
             }
         }
     }
-    const ui::SpritePtr made = best ? convert(*best) : fallback(key);
-    made_[key] = made;
-    return made;
+    ui::SpritePtr sprite = best ? convert(*best) : fallback(key);
+    made = sprite;
+    return sprite;
 }
 
 }  // namespace quorva::render

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,13 +18,17 @@ namespace quorva::render {
 // The sprites of the loaded asset packs as the UI draws them: whole pictures
 // and their slices by name, sprite-sheet slices preferring the sheet made at
 // the chosen scale (with their borders, pivots and pixels per unit). A name
-// no pack holds gives a visible checked fallback and is logged once. Names
-// are indexed from the packs' manifests; a picture is decoded only when one
-// of its sprites is first asked for.
+// no pack holds gives a visible checked fallback and is logged once. Pictures are decoded
+// when one of their sprites is first asked for and live while sprites of them are in use,
+// the most recently used of the others up to a budget of bytes.
 class PackSprites final : public ui::SpriteSource {
   public:
     using Packs = std::function<std::vector<std::shared_ptr<assets::AssetPack>>()>;
-    explicit PackSprites(Packs packs) : packs_(std::move(packs)) {}
+    // Bytes of decoded pictures kept for reuse once no sprite uses them.
+    static constexpr std::size_t kKeptBytes = 8u << 20;
+
+    explicit PackSprites(Packs packs, std::size_t keptBytes = kKeptBytes)
+        : packs_(std::move(packs)), keptBytes_(keptBytes) {}
 
     // Picture pixels per reference pixel to prefer (1 or 2).
     void setScale(int scale);
@@ -30,6 +36,10 @@ class PackSprites final : public ui::SpriteSource {
 
     // The scale that fits a window drawn at `pixelsPerUnit` device pixels per UI unit.
     static int scaleFor(float pixelsPerUnit) { return pixelsPerUnit > 1.25F ? 2 : 1; }
+
+    // Decoded pictures alive now, and their bytes.
+    std::size_t livePictures() const;
+    std::size_t liveBytes() const;
 
   private:
     // Where a name may come from: a pack's picture, whole or one of its slices.
@@ -43,13 +53,17 @@ class PackSprites final : public ui::SpriteSource {
     std::shared_ptr<const assets::Sprite> take(const Candidate& c, const std::string& name) const;
     ui::SpritePtr convert(const assets::Sprite& s) const;
     ui::SpritePtr fallback(const std::string& name) const;
+    void keep(const std::shared_ptr<const ImageTexture>& texture) const;
 
     Packs packs_;
+    std::size_t keptBytes_;
     int scale_ = 1;
     mutable std::vector<const assets::AssetPack*> seen_;
     mutable std::map<std::string, std::vector<Candidate>> index_;
-    mutable std::map<std::string, ui::SpritePtr> made_;
-    mutable std::map<const image::Image*, std::shared_ptr<const ImageTexture>> textures_;
+    mutable std::map<std::string, std::weak_ptr<const ui::Sprite>> made_;
+    mutable std::map<const image::Image*, std::weak_ptr<const ImageTexture>> textures_;
+    // Recently used pictures, most recent first, held past their last sprite.
+    mutable std::list<std::shared_ptr<const ImageTexture>> kept_;
     mutable std::set<std::string> reported_;
 };
 

@@ -1,71 +1,69 @@
 #include "platform/render/Painter.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quorva::render {
+namespace {
 
-SDL_Color Painter::toColor(Tint t) {
-    auto byte = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return {byte(t.r), byte(t.g), byte(t.b), byte(t.a)};
+// Batches an item looks back over for one of its texture.
+constexpr std::size_t kLookBack = 16;
+
+bool sameClip(const SDL_Rect* a, const SDL_Rect* b) {
+    if (a == nullptr || b == nullptr) {
+        return a == b;
+    }
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
 }
+
+}  // namespace
 
 void Painter::clear(Tint color) {
     flush();
-    const SDL_Color c = toColor(color);
+    const SDL_Color c = colorOf(color);
     SDL_RenderSetClipRect(renderer(), nullptr);
     SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer());
     SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_BLEND);
-    applyClip();
+}
+
+void Painter::clearRegion(const SDL_Rect& region, Tint color) {
+    flush();
+    const SDL_Color c = colorOf(color);
+    SDL_RenderSetClipRect(renderer(), nullptr);
+    SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer(), &region);
+    SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_BLEND);
 }
 
 void Painter::fillQuad(const std::array<Point, 4>& corners, Tint color) {
-    drawQuad(nullptr, corners, {}, color);
+    pending_.fillQuad(corners, color);
+    if (!batching_) {
+        flush();
+    }
 }
 
 void Painter::drawQuad(SDL_Texture* texture, const std::array<Point, 4>& corners,
                        const std::array<Point, 4>& uvs, Tint color) {
-    const SDL_Color c = toColor(color);
-    if (c.a == 0) {
-        return;
+    pending_.drawQuad(texture, 0, corners, uvs, color);
+    if (!batching_) {
+        flush();
     }
-    std::array<SDL_Vertex, 4> v{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        v[i].position = {corners[i].x, corners[i].y};
-        v[i].color = c;
-        v[i].tex_coord = {uvs[i].x, uvs[i].y};
-    }
-    static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
-    drawTriangles(texture, v, kIndices);
 }
 
 void Painter::drawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                             std::span<const int> indices) {
-    if (vertices.empty() || indices.empty()) {
-        return;
-    }
-    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) {
-        return;  // clipped away entirely
-    }
+    pending_.drawTriangles(texture, 0, vertices, indices);
     if (!batching_) {
-        ++calls_;
-        SDL_RenderGeometry(renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-        return;
-    }
-    if (texture != batchTexture_) {
         flush();
-        batchTexture_ = texture;
     }
-    const int base = static_cast<int>(batchVertices_.size());
-    batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
-    for (const int i : indices) {
-        batchIndices_.push_back(base + i);
-    }
+}
+
+void Painter::pushClip(float x, float y, float width, float height) {
+    pending_.pushClip(x, y, width, height);
+}
+
+void Painter::popClip() {
+    pending_.popClip();
 }
 
 void Painter::setBatching(bool on) {
@@ -76,47 +74,91 @@ void Painter::setBatching(bool on) {
 }
 
 void Painter::flush() {
+    if (pending_.empty()) {
+        return;
+    }
+    draw(pending_);
+    pending_.clearItems();
+}
+
+void Painter::draw(const DrawList& list, const SDL_Rect* region) {
+    // Items of one texture and clip gather into batches. An item may join an earlier batch
+    // when it overlaps nothing drawn after that batch: moved before what it does not touch,
+    // it leaves the picture as it was.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect clip{};
+        bool clipped = false;
+        SDL_Rect bounds{};
+        std::vector<const DrawList::Item*> items;
+    };
+    std::vector<Batch> batches;
+    for (const DrawList::Item& item : list.items()) {
+        SDL_Rect clip = item.clip;
+        bool clipped = item.clipped;
+        if (region != nullptr) {
+            if (!SDL_HasIntersection(&item.bounds, region)) {
+                continue;
+            }
+            if (clipped && !SDL_IntersectRect(&item.clip, region, &clip)) {
+                continue;
+            }
+            if (!clipped) {
+                clip = *region;
+                clipped = true;
+            }
+        }
+        Batch* target = nullptr;
+        if (batching_) {
+            const std::size_t stop = batches.size() > kLookBack ? batches.size() - kLookBack : 0;
+            for (std::size_t b = batches.size(); b-- > stop;) {
+                Batch& batch = batches[b];
+                if (batch.texture == item.texture && batch.clipped == clipped &&
+                    (!clipped || sameClip(&batch.clip, &clip))) {
+                    target = &batch;
+                    break;
+                }
+                if (SDL_HasIntersection(&batch.bounds, &item.bounds)) {
+                    break;  // it may not move before this one
+                }
+            }
+        }
+        if (target == nullptr) {
+            target = &batches.emplace_back(Batch{item.texture, clip, clipped, item.bounds, {}});
+        } else {
+            SDL_UnionRect(&target->bounds, &item.bounds, &target->bounds);
+        }
+        target->items.push_back(&item);
+    }
+    for (const Batch& batch : batches) {
+        for (const DrawList::Item* item : batch.items) {
+            const int base = static_cast<int>(batchVertices_.size());
+            const auto* vertices = list.vertices().data() + item->firstVertex;
+            batchVertices_.insert(batchVertices_.end(), vertices, vertices + item->vertexCount);
+            const auto* indices = list.indices().data() + item->firstIndex;
+            for (std::uint32_t i = 0; i < item->indexCount; ++i) {
+                batchIndices_.push_back(base + indices[i]);
+            }
+        }
+        send(batch.texture, batch.clipped ? &batch.clip : nullptr);
+    }
+}
+
+void Painter::send(SDL_Texture* texture, const SDL_Rect* clip) {
     if (batchIndices_.empty()) {
         return;
     }
+    setClip(clip);
     ++calls_;
-    SDL_RenderGeometry(renderer(), batchTexture_, batchVertices_.data(),
+    SDL_RenderGeometry(renderer(), texture, batchVertices_.data(),
                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),
                        static_cast<int>(batchIndices_.size()));
     batchVertices_.clear();
     batchIndices_.clear();
 }
 
-void Painter::pushClip(float x, float y, float width, float height) {
-    flush();
-    SDL_Rect rect{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                  static_cast<int>(std::ceil(x + width)) - static_cast<int>(std::floor(x)),
-                  static_cast<int>(std::ceil(y + height)) - static_cast<int>(std::floor(y))};
-    if (!clips_.empty()) {
-        SDL_Rect cut{};
-        if (!SDL_IntersectRect(&clips_.back(), &rect, &cut)) {
-            cut = {rect.x, rect.y, 0, 0};
-        }
-        rect = cut;
-    }
-    clips_.push_back(rect);
-    applyClip();
-}
-
-void Painter::popClip() {
-    flush();
-    if (!clips_.empty()) {
-        clips_.pop_back();
-    }
-    applyClip();
-}
-
-void Painter::applyClip() {
-    if (clips_.empty() || clips_.back().w <= 0 || clips_.back().h <= 0) {
-        SDL_RenderSetClipRect(renderer(), nullptr);
-    } else {
-        SDL_RenderSetClipRect(renderer(), &clips_.back());
-    }
+void Painter::setClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer(), clip);
 }
 
 }  // namespace quorva::render

@@ -6,25 +6,17 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/Surface.h"
 
 namespace quorva::render {
 
-// A point on the surface in logical pixels, y downwards.
-struct Point {
-    float x = 0, y = 0;
-};
-
-// RGBA, each channel 0..1.
-struct Tint {
-    float r = 1, g = 1, b = 1, a = 1;
-};
-
-// Low-level drawing on a surface: triangles with an optional texture and
-// per-vertex tint, clipped to a stack of rectangles (each pushed rectangle
-// is cut by the ones below it). While batching, triangles of one texture in a
-// row go to the renderer as one geometry call, sent when the texture or the
-// clip changes, on clear and on flush(); otherwise each call draws at once.
+// Low-level drawing on a surface: triangles with an optional texture and per-vertex tint,
+// clipped to a stack of rectangles (each pushed rectangle is cut by the ones below it), and
+// whole draw lists, optionally only where they meet a region. While batching, triangles of one
+// texture and clip go to the renderer as one geometry call, also when other drawing lies
+// between them that they do not overlap (the picture stays the same); they are sent on
+// clear, on flush() and at the end of a list. Otherwise each call draws at once.
 class Painter {
   public:
     explicit Painter(Surface& surface) : surface_(surface) {}
@@ -35,6 +27,8 @@ class Painter {
     SDL_Renderer* renderer() const { return surface_.renderer(); }
 
     void clear(Tint color);
+    // Fills a region with a colour, replacing what is there (no blending).
+    void clearRegion(const SDL_Rect& region, Tint color);
     // Corners in order: top-left, top-right, bottom-right, bottom-left.
     void fillQuad(const std::array<Point, 4>& corners, Tint color);
     // Texture coordinates 0..1 per corner, same order.
@@ -42,6 +36,8 @@ class Painter {
                   const std::array<Point, 4>& uvs, Tint color);
     void drawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                        std::span<const int> indices);
+    // Draws the list's items in order; with a region, only those meeting it, cut to it.
+    void draw(const DrawList& list, const SDL_Rect* region = nullptr);
 
     void pushClip(float x, float y, float width, float height);
     void popClip();
@@ -52,15 +48,14 @@ class Painter {
     // Geometry calls sent to the renderer so far.
     std::size_t geometryCalls() const { return calls_; }
 
-    static SDL_Color toColor(Tint tint);
-
   private:
-    void applyClip();
+    void send(SDL_Texture* texture, const SDL_Rect* clip);
+    void setClip(const SDL_Rect* clip);
 
     Surface& surface_;
-    std::vector<SDL_Rect> clips_;
+    DrawList pending_;
     bool batching_ = false;
-    SDL_Texture* batchTexture_ = nullptr;
+    // The batch being gathered by draw().
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::size_t calls_ = 0;

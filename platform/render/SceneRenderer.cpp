@@ -10,7 +10,6 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/FrameFingerprint.h"
 #include "platform/render/FrameTexture.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/TextLayout.h"
@@ -25,6 +24,8 @@ namespace {
 
 // Text lines not drawn for this many frames are dropped from the cache.
 constexpr std::uint64_t kTextKeepFrames = 120;
+// Textures not drawn for this many frames are dropped.
+constexpr std::uint64_t kTextureKeepFrames = 300;
 // Segments of a full radial fill.
 constexpr int kRadialSegments = 72;
 
@@ -173,7 +174,7 @@ Vec2 rayToEdge(Rect r, float radians) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(Surface& surface, FontLibrary& fonts)
-    : painter_(surface), fonts_(fonts) {
+    : painter_(surface), fonts_(fonts), atlas_(surface.renderer()) {
     painter_.setBatching(true);
 }
 
@@ -181,8 +182,11 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [key, entry] : textures_) {
         SDL_DestroyTexture(entry.texture);
     }
+    texts_.clear();
     for (auto& [key, entry] : lines_) {
-        SDL_DestroyTexture(entry.texture);
+        if (!entry->place) {
+            SDL_DestroyTexture(entry->texture);
+        }
     }
 }
 
@@ -200,17 +204,10 @@ void SceneRenderer::fitCanvases(engine::Scene& scene) const {
     }
 }
 
-bool SceneRenderer::changed(const engine::Scene& scene) const {
-    bool moving = false;
-    const std::uint64_t now = frameFingerprint(scene, &moving);
-    return moving || drawn_ != now;
-}
-
-void SceneRenderer::render(const engine::Scene& scene, Tint background) {
-    drawn_ = frameFingerprint(scene);
+void SceneRenderer::gather(const engine::Scene& scene) {
     ++frame_;
     caretText_ = nullptr;
-    painter_.clear(background);
+    list_.clear();
     std::vector<const ui::Canvas*> canvases;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
         collectCanvases(scene.root(i), canvases);
@@ -221,14 +218,66 @@ void SceneRenderer::render(const engine::Scene& scene, Tint background) {
     for (const auto* canvas : canvases) {
         drawTree(canvas->gameObject(), 1.0f);
     }
-    painter_.flush();
+}
+
+bool SceneRenderer::changed(const engine::Scene& scene) {
+    gather(scene);
+    const auto& items = list_.items();
+    if (!hasPicture_ || items.size() != drawn_.size()) {
+        return true;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].hash != drawn_[i].hash) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneRenderer::render(const engine::Scene& scene, Tint background) {
+    drawChanges(scene, background, true);
+}
+
+bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, bool whole) {
+    gather(scene);
+    std::vector<DrawnItem> now;
+    now.reserve(list_.items().size());
+    for (const auto& item : list_.items()) {
+        now.push_back({item.hash, item.bounds});
+    }
+    const SDL_Rect area{0, 0, surface().width(), surface().height()};
+    std::vector<SDL_Rect> damage;
+    if (whole || !surface().holdsFrame() || !hasPicture_) {
+        damage = {area};
+    } else {
+        damage = frameDamage(drawn_, now, area);
+    }
+    drawn_ = std::move(now);
+    hasPicture_ = true;
+    if (damage.empty()) {
+        evict();
+        return false;
+    }
+    surface().beginFrame();
+    for (const SDL_Rect& region : damage) {
+        if (region.w == area.w && region.h == area.h) {
+            painter_.clear(background);
+            painter_.draw(list_);
+        } else {
+            painter_.clearRegion(region, background);
+            painter_.draw(list_, &region);
+        }
+        pixelsDrawn_ += static_cast<std::uint64_t>(region.w) * static_cast<std::uint64_t>(region.h);
+    }
+    ++framesDrawn_;
     evict();
+    return true;
 }
 
 Point SceneRenderer::toSurface(const GameObject& object, Vec2 local) const {
     const engine::Vector3 scale = object.lossyScale();
     const engine::Vector3 scaled{local.x * scale.x, local.y * scale.y, 0};
-    const engine::Vector3 world = object.position() + object.rotation() * scaled;
+    const engine::Vector3 world = object.position() + object.rotated(scaled);
     return {world.x, static_cast<float>(surface().height()) - world.y};
 }
 
@@ -257,7 +306,7 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-        painter_.pushClip(x0, y0, x1 - x0, y1 - y0);
+        list_.pushClip(x0, y0, x1 - x0, y1 - y0);
     }
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const engine::Component& c = object.component(i);
@@ -283,23 +332,23 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
         drawTree(*object.child(i), alpha);
     }
     if (clips) {
-        painter_.popClip();
+        list_.popClip();
     }
 }
 
 void SceneRenderer::drawSprite(const GameObject& object, const ui::Sprite* sprite, Rect r,
                                ui::Color color, float alpha) {
-    SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
-    if (sprite && !texture) {
+    const Bound bound = sprite ? textureOf(sprite->texture) : Bound{};
+    if (sprite && !bound.texture) {
         return;
     }
     const UvMap uv = uvFor(sprite, r);
     const Vec2 tl{r.x, r.y + r.height}, tr{r.x + r.width, r.y + r.height}, br{r.x + r.width, r.y},
         bl{r.x, r.y};
-    painter_.drawQuad(texture,
-                      {toSurface(object, tl), toSurface(object, tr), toSurface(object, br),
-                       toSurface(object, bl)},
-                      {uv.at(tl), uv.at(tr), uv.at(br), uv.at(bl)}, tintOf(color, alpha));
+    list_.drawQuad(bound.texture, bound.content,
+                   {toSurface(object, tl), toSurface(object, tr), toSurface(object, br),
+                    toSurface(object, bl)},
+                   {uv.at(tl), uv.at(tr), uv.at(br), uv.at(bl)}, tintOf(color, alpha));
 }
 
 void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, float alpha) {
@@ -330,25 +379,24 @@ void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, 
     }
     if (image.fillMethod() != ui::FillMethod::Radial360) {
         // Same mapping as the whole picture, cut to the filled part.
-        SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
-        if (sprite && !texture) {
+        const Bound bound = sprite ? textureOf(sprite->texture) : Bound{};
+        if (sprite && !bound.texture) {
             return;
         }
         const UvMap uv = uvFor(sprite, r);
         const Rect f = linearFill(r, image.fillMethod(), image.fillOrigin(), amount);
         const Vec2 tl{f.x, f.y + f.height}, tr{f.x + f.width, f.y + f.height},
             br{f.x + f.width, f.y}, bl{f.x, f.y};
-        painter_.drawQuad(texture,
-                          {toSurface(object, tl), toSurface(object, tr), toSurface(object, br),
-                           toSurface(object, bl)},
-                          {uv.at(tl), uv.at(tr), uv.at(br), uv.at(bl)},
-                          tintOf(image.color(), alpha));
+        list_.drawQuad(bound.texture, bound.content,
+                       {toSurface(object, tl), toSurface(object, tr), toSurface(object, br),
+                        toSurface(object, bl)},
+                       {uv.at(tl), uv.at(tr), uv.at(br), uv.at(bl)}, tintOf(image.color(), alpha));
         return;
     }
     // Radial: a fan from the centre, starting at the origin side and turning
     // clockwise or not.
-    SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
-    if (sprite && !texture) {
+    const Bound bound = sprite ? textureOf(sprite->texture) : Bound{};
+    if (sprite && !bound.texture) {
         return;
     }
     const UvMap uv = uvFor(sprite, r);
@@ -357,7 +405,7 @@ void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, 
     const float start = starts[std::clamp(image.fillOrigin(), 0, 3)];
     const float sweep = 2 * pi * amount * (image.fillClockwise() ? -1.0f : 1.0f);
     const int segments = std::max(1, static_cast<int>(std::ceil(kRadialSegments * amount)));
-    const SDL_Color color = Painter::toColor(tintOf(image.color(), alpha));
+    const SDL_Color color = colorOf(tintOf(image.color(), alpha));
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     auto vertex = [&](Vec2 local) {
@@ -392,13 +440,13 @@ void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, 
             indices.insert(indices.end(), {0, k, k + 1});
         }
     }
-    painter_.drawTriangles(texture, vertices, indices);
+    list_.drawTriangles(bound.texture, bound.content, vertices, indices);
 }
 
 void SceneRenderer::drawSliced(const GameObject& object, const ui::Sprite& sprite, Rect r,
                                bool tiled, Tint tint) {
-    SDL_Texture* texture = textureOf(sprite.texture);
-    if (!texture) {
+    const Bound bound = textureOf(sprite.texture);
+    if (!bound.texture) {
         return;
     }
     const float perUnit = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 1;
@@ -409,7 +457,7 @@ void SceneRenderer::drawSliced(const GameObject& object, const ui::Sprite& sprit
         segments(r.y, r.height, sprite.rect.y, sprite.rect.height, b.bottom, b.top, perUnit, tiled);
     const auto w = static_cast<float>(sprite.texture->width());
     const auto h = static_cast<float>(sprite.texture->height());
-    const SDL_Color color = Painter::toColor(tint);
+    const SDL_Color color = colorOf(tint);
     if (color.a == 0) {
         return;
     }
@@ -436,7 +484,7 @@ void SceneRenderer::drawSliced(const GameObject& object, const ui::Sprite& sprit
                            {first, first + 1, first + 2, first, first + 2, first + 3});
         }
     }
-    painter_.drawTriangles(texture, vertices, indices);
+    list_.drawTriangles(bound.texture, bound.content, vertices, indices);
 }
 
 void SceneRenderer::drawRawImage(const GameObject& object, const ui::RawImage& image, float alpha) {
@@ -460,9 +508,39 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
     if (!rt) {
         return;
     }
-    const Rect r = rt->rect();
-    const bool caret = &text == caretText_;
+    const float scale = std::fabs(object.lossyScale().x);
+    if (scale <= 0) {
+        return;
+    }
+    const LaidOutText& laid = layOut(text, rt->rect(), scale);
+    for (const TextPiece& piece : laid.pieces) {
+        const auto& q = piece.quad;
+        const Point a = piece.line->uv0, b = piece.line->uv1;
+        list_.drawQuad(piece.line->texture, piece.line->content,
+                       {toSurface(object, {q.x, q.y}), toSurface(object, {q.x + q.width, q.y}),
+                        toSurface(object, {q.x + q.width, q.y - q.height}),
+                        toSurface(object, {q.x, q.y - q.height})},
+                       {a, Point{b.x, a.y}, b, Point{a.x, b.y}}, tintOf(piece.color, alpha));
+    }
+    for (const TextPicture& picture : laid.pictures) {
+        drawSprite(object, picture.sprite.get(), picture.rect, {1, 1, 1, text.color().a}, alpha);
+    }
+    if (&text == caretText_ && laid.caretPlace) {
+        drawCaret(object, text, laid.caretX, laid.caretTop, laid.caretHeight, scale, alpha);
+    }
+}
+
+const SceneRenderer::LaidOutText& SceneRenderer::layOut(const ui::Text& text, Rect r, float scale) {
     const ui::FittedText fit = text.fitted({r.width, r.height});
+    LaidOutText& laid = texts_[&text];
+    laid.lastUsed = frame_;
+    if (laid.version == text.version() && laid.fonts == fonts_.generation() && laid.box == r &&
+        laid.scale == scale && laid.fit.size == fit.size && laid.fit.cut == fit.cut &&
+        laid.fit.text == fit.text) {
+        return laid;
+    }
+    laid =
+        LaidOutText{text.version(), fonts_.generation(), r, scale, fit, {}, false, 0, 0, 0, frame_};
     std::vector<ui::TextRun> runs;
     if (fit.cut) {
         runs.emplace_back().text = fit.text;
@@ -470,10 +548,6 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
         runs = ui::parseRichText(text.text());
     } else {
         runs.emplace_back().text = text.text();
-    }
-    const float scale = std::fabs(object.lossyScale().x);
-    if (scale <= 0) {
-        return;
     }
     // Lay out in surface pixels: every size scaled (and shrunk alike when the text was fitted).
     const float shrink =
@@ -485,26 +559,24 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
     ui::TextStyle base = text.style();
     base.size = pixels(text.fontSize());
     const FontMetrics metrics(fonts_);
+    const int align = static_cast<int>(text.alignment());
     if (std::all_of(runs.begin(), runs.end(),
                     [](const auto& run) { return run.text.empty() && run.spriteAsset.empty(); })) {
-        if (caret) {
-            // An empty field: the caret where the first line would begin.
-            TTF_Font* font = metrics.font(base);
-            const float height =
-                static_cast<float>(font ? TTF_FontHeight(font) : base.size) / scale;
-            const int align = static_cast<int>(text.alignment());
-            const float x = r.x + r.width * static_cast<float>(align % 3) / 2;
-            const float tops[] = {r.y + r.height, r.y + (r.height + height) / 2, r.y + height};
-            drawCaret(object, text, x, tops[align / 3], height, scale, alpha);
-        }
-        return;
+        // An empty text: a caret goes where the first line would begin.
+        TTF_Font* font = metrics.font(base);
+        const float height = static_cast<float>(font ? TTF_FontHeight(font) : base.size) / scale;
+        const float tops[] = {r.y + r.height, r.y + (r.height + height) / 2, r.y + height};
+        laid.caretPlace = true;
+        laid.caretX = r.x + r.width * static_cast<float>(align % 3) / 2;
+        laid.caretTop = tops[align / 3];
+        laid.caretHeight = height;
+        return laid;
     }
     for (auto& run : runs) {
         run.size = run.size > 0 ? pixels(run.size) : 0;
     }
     const float wrap = text.wrap() ? r.width * scale : std::numeric_limits<float>::infinity();
     const ui::RunBlock block = ui::layoutRuns(runs, base, wrap, metrics);
-    const int align = static_cast<int>(text.alignment());
     const int column = align % 3;  // 0 left, 1 centre, 2 right
     const int row = align / 3;     // 0 upper, 1 middle, 2 lower
     const float blockHeight = block.height / scale;
@@ -536,16 +608,17 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
                 // An inline picture: its square in the middle of the line, in its own colours.
                 const float side = piece.width / scale;
                 const float bottom = lineTop - (line.height / scale + side) / 2;
-                const ui::SpritePtr sprite =
+                ui::SpritePtr sprite =
                     sprites_ ? sprites_->sprite(run.spriteAsset + "/" + run.spriteName) : nullptr;
                 if (sprite) {
-                    drawSprite(object, sprite.get(), {left + piece.x / scale, bottom, side, side},
-                               {1, 1, 1, text.color().a}, alpha);
+                    laid.pictures.push_back(
+                        {std::move(sprite), {left + piece.x / scale, bottom, side, side}});
                 }
                 continue;
             }
-            TTF_Font* font = metrics.font(ui::runStyle(run, base));
-            const TextLineTexture* drawn = font ? lineTexture(font, piece.text) : nullptr;
+            const ui::TextStyle style = ui::runStyle(run, base);
+            TTF_Font* font = metrics.font(style);
+            LinePtr drawn = font ? lineTexture(font, style, piece.text) : nullptr;
             if (!drawn) {
                 continue;
             }
@@ -557,17 +630,17 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
             const float y = lineTop - static_cast<float>(ascent - TTF_FontAscent(font)) / scale;
             const float w = static_cast<float>(drawn->width) / scale;
             const float h = static_cast<float>(drawn->height) / scale;
-            painter_.drawQuad(drawn->texture,
-                              {toSurface(object, {x, y}), toSurface(object, {x + w, y}),
-                               toSurface(object, {x + w, y - h}), toSurface(object, {x, y - h})},
-                              {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}},
-                              tintOf(color, alpha));
+            laid.pieces.push_back({std::move(drawn), {x, y, w, h}, color});
         }
-        if (caret && &line == &block.lines.back()) {
-            drawCaret(object, text, left + lineWidth, lineTop, line.height / scale, scale, alpha);
+        if (&line == &block.lines.back()) {
+            laid.caretPlace = true;
+            laid.caretX = left + lineWidth;
+            laid.caretTop = lineTop;
+            laid.caretHeight = line.height / scale;
         }
         lineTop -= line.height / scale;
     }
+    return laid;
 }
 
 void SceneRenderer::drawCaret(const GameObject& object, const ui::Text& text, float x, float top,
@@ -575,10 +648,10 @@ void SceneRenderer::drawCaret(const GameObject& object, const ui::Text& text, fl
     constexpr float kCaretWidth = 2;
     const float inset = height * 0.12F;
     const float w = kCaretWidth / scale;
-    painter_.fillQuad({toSurface(object, {x, top - inset}), toSurface(object, {x + w, top - inset}),
-                       toSurface(object, {x + w, top - height + inset}),
-                       toSurface(object, {x, top - height + inset})},
-                      tintOf(text.color(), alpha));
+    list_.fillQuad({toSurface(object, {x, top - inset}), toSurface(object, {x + w, top - inset}),
+                    toSurface(object, {x + w, top - height + inset}),
+                    toSurface(object, {x, top - height + inset})},
+                   tintOf(text.color(), alpha));
 }
 
 void SceneRenderer::drawSkeleton(const GameObject& object, const anim::SkeletonGraphic& graphic,
@@ -594,8 +667,8 @@ void SceneRenderer::drawSkeleton(const GameObject& object, const anim::SkeletonG
             continue;
         }
         const ui::SpritePtr sprite = sprites_->sprite(att->sprite);
-        SDL_Texture* texture = sprite ? textureOf(sprite->texture) : nullptr;
-        if (!texture) {
+        const Bound bound = sprite ? textureOf(sprite->texture) : Bound{};
+        if (!bound.texture) {
             continue;
         }
         const float w = att->width > 0 ? att->width : sprite->rect.width;
@@ -612,9 +685,9 @@ void SceneRenderer::drawSkeleton(const GameObject& object, const anim::SkeletonG
         }
         const UvMap uv = uvFor(sprite.get(), {-w / 2, -h / 2, w, h});
         const auto& c = skeleton->slots()[i].color;
-        painter_.drawQuad(texture, corners,
-                          {uv.at(local[0]), uv.at(local[1]), uv.at(local[2]), uv.at(local[3])},
-                          {c[0], c[1], c[2], c[3] * alpha});
+        list_.drawQuad(bound.texture, bound.content, corners,
+                       {uv.at(local[0]), uv.at(local[1]), uv.at(local[2]), uv.at(local[3])},
+                       {c[0], c[1], c[2], c[3] * alpha});
     }
 }
 
@@ -622,22 +695,23 @@ void SceneRenderer::drawParticles(const GameObject& object, const anim::Particle
                                   float alpha) {
     for (const auto& p : effect.emitter().particles()) {
         const float s = p.size / 2;
-        painter_.fillQuad(
+        list_.fillQuad(
             {toSurface(object, {p.x - s, p.y + s}), toSurface(object, {p.x + s, p.y + s}),
              toSurface(object, {p.x + s, p.y - s}), toSurface(object, {p.x - s, p.y - s})},
             {p.color[0], p.color[1], p.color[2], p.color[3] * alpha});
     }
 }
 
-SDL_Texture* SceneRenderer::textureOf(const std::shared_ptr<const ui::Texture>& texture) {
+SceneRenderer::Bound SceneRenderer::textureOf(const std::shared_ptr<const ui::Texture>& texture) {
     if (!texture) {
-        return nullptr;
+        return {};
     }
     const auto* frames = dynamic_cast<const FrameTexture*>(texture.get());
     auto it = textures_.find(texture.get());
     if (it != textures_.end() && !it->second.owner.expired() &&
         (!frames || frames->revision() == it->second.revision)) {
-        return it->second.texture;
+        it->second.lastUsed = frame_;
+        return {it->second.texture, it->second.content};
     }
     if (it != textures_.end()) {
         SDL_DestroyTexture(it->second.texture);
@@ -647,58 +721,85 @@ SDL_Texture* SceneRenderer::textureOf(const std::shared_ptr<const ui::Texture>& 
     const image::Image* pixels =
         picture ? &picture->image() : (frames ? &frames->image() : nullptr);
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
-        return nullptr;
+        return {};
     }
     SDL_Texture* uploaded =
         SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                           pixels->width, pixels->height);
     if (!uploaded) {
-        return nullptr;
+        return {};
     }
     SDL_UpdateTexture(uploaded, nullptr, pixels->pixels.data(), static_cast<int>(pixels->pitch()));
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     // Pictures drawn larger or smaller than they are are sampled between their pixels.
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    textures_[texture.get()] = {texture, uploaded, frames ? frames->revision() : 0};
-    return uploaded;
+    const std::uint64_t content = ++contents_;
+    textures_[texture.get()] = {texture, uploaded, frames ? frames->revision() : 0, content,
+                                frame_};
+    return {uploaded, content};
 }
 
-const SceneRenderer::TextLineTexture* SceneRenderer::lineTexture(TTF_Font* font,
-                                                                 const std::string& text) {
+SceneRenderer::LinePtr SceneRenderer::lineTexture(TTF_Font* font, const ui::TextStyle& style,
+                                                  const std::string& text) {
     if (text.empty()) {
         return nullptr;
     }
-    const auto key = std::make_pair(font, text);
+    const LineKey key{style.font, style.size, style.style, fonts_.generation(), text};
     if (auto it = lines_.find(key); it != lines_.end()) {
-        it->second.lastUsed = frame_;
-        return &it->second;
+        it->second->lastUsed = frame_;
+        return it->second;
     }
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(painter_.renderer(), glyphs);
-    TextLineTexture entry{texture, glyphs->w, glyphs->h, frame_};
+    auto entry = std::make_shared<TextLineTexture>();
+    entry->width = glyphs->w;
+    entry->height = glyphs->h;
+    entry->content = ++contents_;
+    entry->lastUsed = frame_;
+    // In the atlas when it fits there, so texts batch; else a texture of its own.
+    if ((entry->place = atlas_.add(*glyphs))) {
+        const auto side = static_cast<float>(TextAtlas::kPageSide);
+        const SDL_Rect& r = entry->place->rect;
+        entry->texture = entry->place->page;
+        entry->uv0 = {static_cast<float>(r.x) / side, static_cast<float>(r.y) / side};
+        entry->uv1 = {static_cast<float>(r.x + r.w) / side, static_cast<float>(r.y + r.h) / side};
+    } else {
+        entry->texture = SDL_CreateTextureFromSurface(painter_.renderer(), glyphs);
+        if (entry->texture) {
+            SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+        }
+    }
     SDL_FreeSurface(glyphs);
-    if (!texture) {
+    if (!entry->texture) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return &(lines_[key] = entry);
+    return lines_[key] = entry;
 }
 
 void SceneRenderer::evict() {
+    fonts_.trim();
+    // Textures whose picture is gone, or not drawn for a while (uploaded again when drawn).
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired()) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kTextureKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
         }
     }
+    // Layouts of texts not drawn for a while go, then the lines no layout holds.
+    std::erase_if(texts_, [this](const auto& entry) {
+        return frame_ - entry.second.lastUsed > kTextKeepFrames;
+    });
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+        if (it->second.use_count() == 1 && frame_ - it->second->lastUsed > kTextKeepFrames) {
+            if (it->second->place) {
+                atlas_.release(*it->second->place);
+            } else {
+                SDL_DestroyTexture(it->second->texture);
+            }
             it = lines_.erase(it);
         } else {
             ++it;

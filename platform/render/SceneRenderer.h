@@ -7,12 +7,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Painter.h"
+#include "platform/render/TextAtlas.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
 namespace quorva::engine {
@@ -36,7 +42,9 @@ namespace quorva::render {
 // order, each tree depth-first (an element under its children, later
 // siblings over earlier ones), images (simple, sliced, tiled, filled, raw), texts, skeleton
 // graphics and particles, with canvas-group alpha and rect masks clipping
-// their subtree. The same calls serve a window and an off-screen surface.
+// their subtree. The same calls serve a window and an off-screen surface. Each frame is first
+// gathered as a draw list; drawChanges() compares it with the last picture drawn and draws
+// again only the regions where it differs.
 class SceneRenderer {
   public:
     SceneRenderer(Surface& surface, FontLibrary& fonts);
@@ -50,12 +58,20 @@ class SceneRenderer {
     // Gives every canvas (and canvases made later) the surface's size; the
     // next frame lays them out for it.
     void fitCanvases(engine::Scene& scene) const;
+    // Draws the whole picture.
     void render(const engine::Scene& scene, Tint background = {0, 0, 0, 1});
-    // Whether the scene would now draw another picture than the last render() drew (see
-    // frameFingerprint); an idle screen needs no drawing.
-    bool changed(const engine::Scene& scene) const;
+    // Draws what differs from the last picture drawn, only where it differs (the whole picture
+    // when the surface lost it, or with `whole`); false when nothing needed drawing.
+    bool drawChanges(const engine::Scene& scene, Tint background = {0, 0, 0, 1},
+                     bool whole = false);
+    // Whether the scene would now draw another picture than the last one drawn; an idle screen
+    // needs no drawing.
+    bool changed(const engine::Scene& scene);
     // Geometry calls sent to the renderer so far (sprites of one texture in a row go in one).
     std::size_t geometryCalls() const { return painter_.geometryCalls(); }
+    // Pictures drawn so far, whole or in part, and the surface pixels they covered.
+    std::size_t framesDrawn() const { return framesDrawn_; }
+    std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
 
     Surface& surface() const { return painter_.surface(); }
     std::size_t cachedTextures() const { return textures_.size(); }
@@ -65,19 +81,56 @@ class SceneRenderer {
         std::weak_ptr<const ui::Texture> owner;
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
-    };
-    struct TextLineTexture {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        std::uint64_t content = 0;
         std::uint64_t lastUsed = 0;
     };
+    // A texture to draw with and what it shows.
+    struct Bound {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t content = 0;
+    };
+    // A line's picture: a place in the text atlas, or a texture of its own.
+    struct TextLineTexture {
+        SDL_Texture* texture = nullptr;
+        std::optional<TextAtlas::Place> place;
+        Point uv0{0, 0}, uv1{1, 1};  // its corners in the texture
+        int width = 0, height = 0;
+        std::uint64_t content = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    using LinePtr = std::shared_ptr<TextLineTexture>;
+    // A text laid out in its rectangle: every line piece's quad in the element's own space.
+    struct TextPiece {
+        LinePtr line;
+        ui::Rect quad;  // x, y: upper-left corner; y grows upwards
+        ui::Color color;
+    };
+    // An inline picture of a text: its sprite and where it goes (y grows upwards).
+    struct TextPicture {
+        ui::SpritePtr sprite;
+        ui::Rect rect;
+    };
+    struct LaidOutText {
+        std::uint64_t version = 0;
+        std::uint64_t fonts = 0;
+        ui::Rect box;
+        float scale = 0;
+        ui::FittedText fit;
+        std::vector<TextPiece> pieces;
+        bool caretPlace = false;  // where a caret goes, when the text shows one
+        float caretX = 0, caretTop = 0, caretHeight = 0;
+        std::uint64_t lastUsed = 0;
+        std::vector<TextPicture> pictures;
+    };
 
+    void gather(const engine::Scene& scene);
     void drawTree(const engine::GameObject& object, float alpha);
     void drawImage(const engine::GameObject& object, const ui::Image& image, float alpha);
     void drawSliced(const engine::GameObject& object, const ui::Sprite& sprite, ui::Rect rect,
                     bool tiled, Tint tint);
     void drawRawImage(const engine::GameObject& object, const ui::RawImage& image, float alpha);
     void drawText(const engine::GameObject& object, const ui::Text& text, float alpha);
+    const LaidOutText& layOut(const ui::Text& text, ui::Rect box, float scale);
     void drawCaret(const engine::GameObject& object, const ui::Text& text, float x, float top,
                    float height, float scale, float alpha);
     void drawSkeleton(const engine::GameObject& object, const anim::SkeletonGraphic& graphic,
@@ -86,9 +139,10 @@ class SceneRenderer {
                        float alpha);
     void drawSprite(const engine::GameObject& object, const ui::Sprite* sprite, ui::Rect rect,
                     ui::Color color, float alpha);
-    SDL_Texture* textureOf(const std::shared_ptr<const ui::Texture>& texture);
-    const TextLineTexture* lineTexture(TTF_Font* font, const std::string& text);
+    Bound textureOf(const std::shared_ptr<const ui::Texture>& texture);
+    LinePtr lineTexture(TTF_Font* font, const ui::TextStyle& style, const std::string& text);
     Point toSurface(const engine::GameObject& object, ui::Vec2 local) const;
+    void keep();
     void evict();
 
     Painter painter_;
@@ -96,10 +150,20 @@ class SceneRenderer {
     const ui::SpriteSource* sprites_ = nullptr;
     // The text of the focused input field while its caret shows.
     const ui::Text* caretText_ = nullptr;
+    DrawList list_;                 // the frame gathered last
+    std::vector<DrawnItem> drawn_;  // the items of the picture on the surface
+    bool hasPicture_ = false;
     std::map<const ui::Texture*, Uploaded> textures_;
-    std::map<std::pair<TTF_Font*, std::string>, TextLineTexture> lines_;
+    TextAtlas atlas_;
+    // Lines by the style asked for (fonts may be closed and others opened at their address)
+    // and the fonts' generation.
+    using LineKey = std::tuple<std::string, int, ui::FontStyle, std::uint64_t, std::string>;
+    std::map<LineKey, LinePtr> lines_;
+    std::unordered_map<const ui::Text*, LaidOutText> texts_;
     std::uint64_t frame_ = 0;
-    std::optional<std::uint64_t> drawn_;  // the fingerprint of the last picture drawn
+    std::uint64_t contents_ = 0;  // the last number given to a texture's content
+    std::size_t framesDrawn_ = 0;
+    std::uint64_t pixelsDrawn_ = 0;
 };
 
 }  // namespace quorva::render

@@ -6,11 +6,11 @@
 
 namespace quorva::render {
 
-image::Image toImage(const Pixels& pixels) {
+image::Image toImage(Pixels pixels) {
     image::Image out;
     out.width = pixels.width;
     out.height = pixels.height;
-    out.pixels = pixels.rgba;
+    out.pixels = std::move(pixels.rgba);
     return out;
 }
 

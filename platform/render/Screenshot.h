@@ -7,7 +7,8 @@
 
 namespace quorva::render {
 
-image::Image toImage(const Pixels& pixels);
+// The pixels as a picture (taking over their rows when handed over).
+image::Image toImage(Pixels pixels);
 // Writes what the surface shows as a PNG file; false (logged) on failure.
 bool saveScreenshot(const Surface& surface, const std::string& path);
 

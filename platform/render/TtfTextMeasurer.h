@@ -14,6 +14,7 @@ class TtfTextMeasurer final : public ui::TextMeasurer {
                      float wrapWidth) const override;
     ui::Vec2 measureRuns(const std::vector<ui::TextRun>& runs, const ui::TextStyle& base,
                          float wrapWidth) const override;
+    std::uint64_t generation() const override { return fonts_.generation(); }
 
   private:
     FontLibrary& fonts_;

@@ -9,8 +9,13 @@
 
 namespace quorva::ui {
 
+std::uint64_t Graphic::nextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Image::setFillAmount(float amount) {
-    fill_ = std::clamp(amount, 0.0F, 1.0F);
+    assign(fill_, std::clamp(amount, 0.0F, 1.0F));
 }
 
 AxisSizes Image::layoutSizes(Axis axis) const {
@@ -39,13 +44,26 @@ std::string Text::visibleText() const {
 }
 
 Vec2 Text::measure(float wrapWidth) const {
-    if (rich_) {
-        const std::vector<TextRun> runs = parseRichText(text_);
-        if (runsChangeMetrics(runs, style_)) {
-            return measurer().measureRuns(runs, style_, wrapWidth);
+    const TextMeasurer& by = measurer();
+    const std::uint64_t fonts = by.generation();
+    for (const MeasureMemo& m : measured_) {
+        if (m.version == version() && m.measurer == &by && m.fonts == fonts &&
+            m.wrapWidth == wrapWidth) {
+            return m.size;
         }
     }
-    return measurer().measure(visibleText(), style_, wrapWidth);
+    Vec2 size;
+    const std::vector<TextRun> runs = rich_ ? parseRichText(text_) : std::vector<TextRun>{};
+    if (rich_ && runsChangeMetrics(runs, style_)) {
+        size = by.measureRuns(runs, style_, wrapWidth);
+    } else {
+        size = by.measure(visibleText(), style_, wrapWidth);
+    }
+    // Two places: the unwrapped width and the height at the element's width.
+    MeasureMemo& slot = measured_[nextMemo_];
+    nextMemo_ = (nextMemo_ + 1) % measured_.size();
+    slot = {version(), &by, fonts, wrapWidth, size};
+    return size;
 }
 
 float Text::preferredWidth() const {
@@ -72,11 +90,6 @@ namespace quorva::ui {
 namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-
-bool sameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.font == b.font && a.size == b.size && a.style == b.style &&
-           a.lineSpacing == b.lineSpacing;
-}
 
 // Byte offsets where the UTF-8 code points of a text begin, and its end.
 std::vector<std::size_t> codePointEnds(std::string_view s) {
@@ -114,7 +127,8 @@ FittedText Text::fitted(Vec2 box) const {
     if (overflow_ == TextOverflow::Overflow || text_.empty()) {
         return out;
     }
-    if (fit_ && fit_->text == text_ && sameStyle(fit_->style, style_) && fit_->box == box) {
+    if (fit_ && fit_->version == version() && fit_->measurer == &measurer() &&
+        fit_->fonts == measurer().generation() && fit_->box == box) {
         return fit_->result;
     }
     const float wrapWidth = wrap_ ? box.x : kNoWrap;
@@ -149,7 +163,7 @@ FittedText Text::fitted(Vec2 box) const {
         out.cut = true;
         out.text = head + std::string(kEllipsis);
     }
-    fit_ = FitMemo{text_, style_, box, out};
+    fit_ = FitMemo{version(), &measurer(), measurer().generation(), box, out};
     return out;
 }
 

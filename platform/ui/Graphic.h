@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,23 +20,42 @@ class LayoutSource {
     virtual AxisSizes layoutSizes(Axis axis) const = 0;
 };
 
-// A drawn element: a colour and whether pointer hits land on it.
+// A drawn element: a colour and whether pointer hits land on it. Every setter that changes what
+// is drawn gives the element a new version (unique among all elements), so whoever keeps work
+// done for it (measures, layouts, drawing) compares versions instead of contents.
 class Graphic : public engine::Component, public LayoutSource {
   public:
     Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    void setColor(Color c) { assign(color_, c); }
     // Alpha of the colour alone.
-    void setAlpha(float a) { color_.a = a; }
+    void setAlpha(float a) { assign(color_.a, a); }
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    std::uint64_t version() const { return version_; }
 
   protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    Graphic(const Graphic& other)
+        : engine::Component(other),
+          LayoutSource(other),
+          color_(other.color_),
+          raycastTarget_(other.raycastTarget_) {}
+    // A new version: what is drawn changed.
+    void changed() { version_ = nextVersion(); }
+    template <class T>
+    void assign(T& field, T value) {
+        if (!(field == value)) {
+            field = std::move(value);
+            changed();
+        }
+    }
 
   private:
+    static std::uint64_t nextVersion();
+
     Color color_ = Color::white();
     bool raycastTarget_ = true;
+    std::uint64_t version_ = nextVersion();
 };
 
 // Sliced keeps the sprite's borders at their size and stretches the middle;
@@ -51,19 +72,19 @@ class Image final : public Graphic {
         return std::make_unique<Image>(*this);
     }
     const SpritePtr& sprite() const { return sprite_; }
-    void setSprite(SpritePtr s) { sprite_ = std::move(s); }
+    void setSprite(SpritePtr s) { assign(sprite_, std::move(s)); }
     ImageType type() const { return type_; }
-    void setType(ImageType t) { type_ = t; }
+    void setType(ImageType t) { assign(type_, t); }
     FillMethod fillMethod() const { return method_; }
-    void setFillMethod(FillMethod m) { method_ = m; }
+    void setFillMethod(FillMethod m) { assign(method_, m); }
     FillOrigin fillOrigin() const { return origin_; }
-    void setFillOrigin(FillOrigin o) { origin_ = o; }
+    void setFillOrigin(FillOrigin o) { assign(origin_, o); }
     bool fillClockwise() const { return clockwise_; }
-    void setFillClockwise(bool on) { clockwise_ = on; }
+    void setFillClockwise(bool on) { assign(clockwise_, on); }
     float fillAmount() const { return fill_; }
     void setFillAmount(float amount);
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    void setPreserveAspect(bool on) { assign(preserveAspect_, on); }
 
     // The sprite's pixel size as preferred size.
     AxisSizes layoutSizes(Axis axis) const override;
@@ -84,7 +105,7 @@ class RawImage final : public Graphic {
         return std::make_unique<RawImage>(*this);
     }
     const std::shared_ptr<const Texture>& texture() const { return texture_; }
-    void setTexture(std::shared_ptr<const Texture> t) { texture_ = std::move(t); }
+    void setTexture(std::shared_ptr<const Texture> t) { assign(texture_, std::move(t)); }
     AxisSizes layoutSizes(Axis axis) const override;
 
   private:
@@ -123,23 +144,27 @@ class Text final : public Graphic {
         return std::make_unique<Text>(*this);
     }
     const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); }
+    void setText(std::string t) { assign(text_, std::move(t)); }
     bool richText() const { return rich_; }
-    void setRichText(bool on) { rich_ = on; }
+    void setRichText(bool on) { assign(rich_, on); }
     const TextStyle& style() const { return style_; }
-    TextStyle& style() { return style_; }
+    // For changing the style in place: counts as a change.
+    TextStyle& style() {
+        changed();
+        return style_;
+    }
     int fontSize() const { return style_.size; }
-    void setFontSize(int size) { style_.size = size; }
+    void setFontSize(int size) { assign(style_.size, size); }
     FontStyle fontStyle() const { return style_.style; }
-    void setFontStyle(FontStyle s) { style_.style = s; }
+    void setFontStyle(FontStyle s) { assign(style_.style, s); }
     TextAlignment alignment() const { return alignment_; }
-    void setAlignment(TextAlignment a) { alignment_ = a; }
+    void setAlignment(TextAlignment a) { assign(alignment_, a); }
     bool wrap() const { return wrap_; }
-    void setWrap(bool on) { wrap_ = on; }
+    void setWrap(bool on) { assign(wrap_, on); }
     TextOverflow overflow() const { return overflow_; }
-    void setOverflow(TextOverflow o) { overflow_ = o; }
+    void setOverflow(TextOverflow o) { assign(overflow_, o); }
     int minFontSize() const { return minSize_; }
-    void setMinFontSize(int size) { minSize_ = size; }
+    void setMinFontSize(int size) { assign(minSize_, size); }
 
     // The size and text that fit a box of this size (local units), by the overflow mode.
     FittedText fitted(Vec2 box) const;
@@ -151,7 +176,7 @@ class Text final : public Graphic {
     float preferredHeight() const;
     AxisSizes layoutSizes(Axis axis) const override;
 
-    void setMeasurer(const TextMeasurer* m) { measurer_ = m; }
+    void setMeasurer(const TextMeasurer* m) { assign(measurer_, m); }
 
   private:
     const TextMeasurer& measurer() const;
@@ -166,9 +191,20 @@ class Text final : public Graphic {
     TextOverflow overflow_ = TextOverflow::Overflow;
     int minSize_ = 10;
     const TextMeasurer* measurer_ = nullptr;
+    // Measures and fits already made for this version of the text.
+    struct MeasureMemo {
+        std::uint64_t version = 0;
+        const TextMeasurer* measurer = nullptr;
+        std::uint64_t fonts = 0;
+        float wrapWidth = 0;
+        Vec2 size;
+    };
+    mutable std::array<MeasureMemo, 2> measured_{};
+    mutable std::size_t nextMemo_ = 0;
     struct FitMemo {
-        std::string text;
-        TextStyle style;
+        std::uint64_t version = 0;
+        const TextMeasurer* measurer = nullptr;
+        std::uint64_t fonts = 0;
         Vec2 box;
         FittedText result;
     };

@@ -11,6 +11,10 @@ Vec2 mul(Vec2 a, Vec2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
+// Bumped whenever some rectangle's anchors, pivot or size delta change; sizes kept by
+// rectangles are good while it and the engine's structure version stay.
+std::uint64_t gAnchoring = 1;
+
 void collect(engine::GameObject& object, std::vector<RectTransform*>& out) {
     if (auto* r = object.getComponent<RectTransform>()) {
         out.push_back(r);
@@ -94,6 +98,12 @@ void RectTransform::setAnchoredPosition(Vec2 v) {
 
 template <class Change>
 void RectTransform::preserving(Change change) {
+    Anchoring next = a_;
+    change(next);
+    if (next.anchorMin == a_.anchorMin && next.anchorMax == a_.anchorMax &&
+        next.pivot == a_.pivot && next.sizeDelta == a_.sizeDelta) {
+        return;  // nothing moves
+    }
     std::vector<RectTransform*> tree;
     collect(gameObject(), tree);
     std::vector<Vec2> kept;
@@ -101,28 +111,29 @@ void RectTransform::preserving(Change change) {
     for (const RectTransform* r : tree) {
         kept.push_back(r->anchoredPosition());
     }
-    change();
+    a_ = next;
+    ++gAnchoring;
     for (std::size_t i = 0; i < tree.size(); ++i) {
         tree[i]->setAnchoredPosition(kept[i]);
     }
 }
 
 void RectTransform::setAnchoring(const Anchoring& a) {
-    preserving([&] { a_ = a; });
+    preserving([&](Anchoring& n) { n = a; });
     setAnchoredPosition(a.anchoredPosition);
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
-    preserving([&] { a_.anchorMin = v; });
+    preserving([&](Anchoring& n) { n.anchorMin = v; });
 }
 void RectTransform::setAnchorMax(Vec2 v) {
-    preserving([&] { a_.anchorMax = v; });
+    preserving([&](Anchoring& n) { n.anchorMax = v; });
 }
 void RectTransform::setPivot(Vec2 v) {
-    preserving([&] { a_.pivot = v; });
+    preserving([&](Anchoring& n) { n.pivot = v; });
 }
 void RectTransform::setSizeDelta(Vec2 v) {
-    preserving([&] { a_.sizeDelta = v; });
+    preserving([&](Anchoring& n) { n.sizeDelta = v; });
 }
 
 void RectTransform::setOffsetMin(Vec2 v) {
@@ -157,7 +168,11 @@ void RectTransform::fitAnchorsToCorners() {
 }
 
 Vec2 RectTransform::size() const {
-    return a_.size(parentSize());
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (size_.anchoring != gAnchoring || size_.structure != structure) {
+        size_ = {gAnchoring, structure, a_.size(parentSize())};
+    }
+    return size_.size;
 }
 
 Rect RectTransform::rect() const {
@@ -181,7 +196,7 @@ Vec2 RectTransform::localToScreen(Vec2 local) const {
     const engine::GameObject& o = gameObject();
     const engine::Vector3 scale = o.lossyScale();
     const engine::Vector3 scaled{local.x * scale.x, local.y * scale.y, 0};
-    const engine::Vector3 world = o.position() + o.rotation() * scaled;
+    const engine::Vector3 world = o.position() + o.rotated(scaled);
     return {world.x, world.y};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/engine/Component.h"
@@ -62,6 +63,14 @@ class RectTransform final : public engine::Cloneable<RectTransform> {
     void preserving(Change change);
 
     Anchoring a_;  // anchoredPosition unused: read from the local position
+    // The size as last computed, valid while no rectangle's anchoring and no object's parent or
+    // components changed anywhere.
+    struct SizeMemo {
+        std::uint64_t anchoring = 0;
+        std::uint64_t structure = 0;
+        Vec2 size;
+    };
+    mutable SizeMemo size_{};
 };
 
 // The rectangle of the object's parent, or none; the object itself needs no rectangle.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class TextMeasurer {
     // text is measured in the base style.
     virtual Vec2 measureRuns(const std::vector<TextRun>& runs, const TextStyle& base,
                              float wrapWidth) const;
+    // Changes whenever the same text could measure differently (fonts added or replaced), so
+    // measures kept by texts are made again.
+    virtual std::uint64_t generation() const { return 0; }
 };
 
 // Deterministic metrics for headless runs: every code point advances `advance` x font size,

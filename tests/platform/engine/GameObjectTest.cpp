@@ -188,5 +188,113 @@ TEST_F(GameObjectTest, ReparentingKeepsWorldPlacementOrLocalValues) {
     expectNear(plain.position(), {3, 3, 0});
 }
 
+// root -> parent (10, 0) -> child (1, 0) -> leaf (0, 1); each row changes the tree once its
+// world placements are known, then reads every placement again, counting what is computed.
+TEST_F(GameObjectTest, WorldPlacementsFollowChangesAndAreComputedOnlyAgainWhenStale) {
+    struct Tree {
+        GameObject* root;
+        GameObject* parent;
+        GameObject* child;
+        GameObject* leaf;
+    };
+    struct Row {
+        const char* what;
+        std::function<void(Tree&)> change;
+        Vector3 child;
+        Vector3 leaf;
+        std::uint64_t computed;
+    };
+    const Row rows[] = {
+        {"nothing", [](Tree&) {}, {11, 0, 0}, {11, 1, 0}, 0},
+        {"the same position again",
+         [](Tree& t) {
+             t.parent->setLocalPosition({10, 0, 0});
+         },
+         {11, 0, 0},
+         {11, 1, 0},
+         0},
+        {"parent moves",
+         [](Tree& t) {
+             t.parent->setLocalPosition({20, 0, 0});
+         },
+         {21, 0, 0},
+         {21, 1, 0},
+         3},
+        {"parent turns a quarter",
+         [](Tree& t) {
+             t.parent->setLocalEulerAngles({0, 0, 90});
+         },
+         {10, 1, 0},
+         {9, 1, 0},
+         3},
+        {"parent doubles",
+         [](Tree& t) {
+             t.parent->setLocalScale({2, 2, 1});
+         },
+         {12, 0, 0},
+         {12, 2, 0},
+         3},
+        {"root moves",
+         [](Tree& t) {
+             t.root->setPosition({0, 5, 0});
+         },
+         {11, 5, 0},
+         {11, 6, 0},
+         4},
+        {"leaf moves",
+         [](Tree& t) {
+             t.leaf->setLocalPosition({0, 2, 0});
+         },
+         {11, 0, 0},
+         {11, 2, 0},
+         1},
+        {"child under root, local values kept",
+         [](Tree& t) { t.child->setParent(t.root, false); },
+         {1, 0, 0},
+         {1, 1, 0},
+         2},
+        {"child under root, world placement kept",
+         [](Tree& t) { t.child->setParent(t.root, true); },
+         {11, 0, 0},
+         {11, 1, 0},
+         2},
+        {"parent hidden, moved, shown",
+         [](Tree& t) {
+             t.parent->setActive(false);
+             t.parent->setLocalPosition({30, 0, 0});
+             t.parent->setActive(true);
+         },
+         {31, 0, 0},
+         {31, 1, 0},
+         3},
+    };
+    for (const Row& row : rows) {
+        Tree t{};
+        t.root = &scene.createObject("root");
+        t.parent = &t.root->createChild("parent");
+        t.parent->setLocalPosition({10, 0, 0});
+        t.child = &t.parent->createChild("child");
+        t.child->setLocalPosition({1, 0, 0});
+        t.leaf = &t.child->createChild("leaf");
+        t.leaf->setLocalPosition({0, 1, 0});
+        const auto readAll = [&] {
+            for (GameObject* o : {t.root, t.parent, t.child, t.leaf}) {
+                (void)o->position();
+                (void)o->rotation();
+                (void)o->lossyScale();
+            }
+        };
+        readAll();
+        row.change(t);
+        const std::uint64_t before = GameObject::worldComputations();
+        readAll();
+        EXPECT_EQ(GameObject::worldComputations() - before, row.computed) << row.what;
+        expectNear(t.child->position(), row.child);
+        expectNear(t.leaf->position(), row.leaf);
+        EXPECT_EQ(GameObject::worldComputations() - before, row.computed) << row.what << " again";
+        scene.destroyImmediate(*t.root);
+    }
+}
+
 }  // namespace
 }  // namespace quorva::engine

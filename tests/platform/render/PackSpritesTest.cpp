@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/assets/PackFormat.h"
 #include "platform/image/Image.h"
 
@@ -120,6 +123,53 @@ TEST(PackSprites, TheWindowsScaleChoosesTheSheetAndAMissingSheetFallsBack) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->rect.width, 8);
     EXPECT_FLOAT_EQ(s->pixelsPerUnit, 1);
+}
+
+// The buttons sheet made at both scales, and a sheet of icons.
+std::shared_ptr<assets::AssetPack> pack() {
+    assets::PackWriter w;
+    w.add("buttons", assets::AssetKind::Sprite, png(20, 10), "png",
+          {{"ok", {0, 0, 10, 10}, {}, {}}, {"cancel", {10, 0, 10, 10}, {}, {}}}, 1);
+    w.add("buttons@2", assets::AssetKind::Sprite, png(40, 20), "png",
+          {{"ok", {0, 0, 20, 20}, {}, {}}, {"cancel", {20, 0, 20, 20}, {}, {}}}, 2);
+    w.add("icons", assets::AssetKind::Sprite, png(8, 8), "png", {{"star", {0, 0, 8, 8}, {}, {}}});
+    return load(w);
+}
+
+TEST(PackSprites, SheetsAreDecodedWhenUsedAtTheChosenScaleAndGoWhenNothingUsesThem) {
+    const auto packs = [p = pack()] { return std::vector<std::shared_ptr<assets::AssetPack>>{p}; };
+    struct Row {
+        const char* what;
+        int scale;
+        std::size_t keptBytes;
+        float okWidth;          // the sprite's width in UI units at that scale
+        std::size_t leftAfter;  // sheets alive once no sprite is held
+    };
+    const Row rows[] = {
+        {"nothing kept past its use", 1, 0, 10, 0},
+        {"the double-size sheet", 2, 0, 10, 0},
+        {"the last sheets kept within the budget", 1, 1u << 20, 10, 2},
+    };
+    for (const Row& row : rows) {
+        PackSprites sprites(packs, row.keptBytes);
+        sprites.setScale(row.scale);
+        EXPECT_EQ(sprites.livePictures(), 0u) << row.what << ": nothing decoded to index";
+        auto ok = sprites.sprite("ok");
+        auto cancel = sprites.sprite("cancel");
+        ASSERT_TRUE(ok && cancel) << row.what;
+        EXPECT_EQ(ok->texture, cancel->texture) << row.what << ": one texture for the sheet";
+        EXPECT_FLOAT_EQ(ok->size().x, row.okWidth) << row.what;
+        EXPECT_EQ(ok->texture->width(), 20 * row.scale) << row.what;
+        EXPECT_EQ(sprites.livePictures(), 1u) << row.what << ": only the sheet asked for";
+        auto star = sprites.sprite("star");
+        EXPECT_EQ(sprites.livePictures(), 2u) << row.what;
+        EXPECT_EQ(sprites.sprite("ok"), ok) << row.what << ": the same sprite while held";
+        ok.reset();
+        cancel.reset();
+        star.reset();
+        EXPECT_EQ(sprites.livePictures(), row.leftAfter) << row.what;
+        ASSERT_TRUE(sprites.sprite("ok")) << row.what << ": decoded again when asked again";
+    }
 }
 
 }  // namespace
