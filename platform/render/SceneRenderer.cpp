@@ -531,24 +531,39 @@ void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, flo
         }
         for (const auto& piece : line.pieces) {
             const ui::TextRun& run = runs[piece.run];
-            TTF_Font* font = metrics.font(ui::runStyle(run, base));
-            const TextLineTexture* drawn = font ? lineTexture(font, piece.text) : nullptr;
-            if (!drawn) {
+            const ui::TextStyle style = ui::runStyle(run, base);
+            TTF_Font* font = metrics.font(style);
+            if (!font) {
                 continue;
             }
             ui::Color color = text.color();
             if (run.color) {
                 color = {run.color->r, run.color->g, run.color->b, run.color->a * color.a};
             }
-            const float x = left + piece.x / scale;
-            const float y = lineTop - static_cast<float>(ascent - TTF_FontAscent(font)) / scale;
-            const float w = static_cast<float>(drawn->width) / scale;
-            const float h = static_cast<float>(drawn->height) / scale;
-            painter_.drawQuad(drawn->texture,
-                              {toSurface(object, {x, y}), toSurface(object, {x + w, y}),
-                               toSurface(object, {x + w, y - h}), toSurface(object, {x, y - h})},
-                              {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}},
-                              tintOf(color, alpha));
+            // Each stretch in the chain's font that has it; pictures of a colour face untinted
+            // and shrunk to the line, their top at the piece's.
+            const float top = lineTop - static_cast<float>(ascent - TTF_FontAscent(font)) / scale;
+            float x = left + piece.x / scale;
+            for (const FontSpan& span : metrics.spans(piece.text, style)) {
+                const TextLineTexture* drawn = lineTexture(span.font, std::string(span.text));
+                const float advance = FontLibrary::width(span) / scale;
+                if (drawn) {
+                    const float y =
+                        span.scale != 1 || span.font == font
+                            ? top
+                            : lineTop -
+                                  static_cast<float>(ascent - TTF_FontAscent(span.font)) / scale;
+                    const float w = static_cast<float>(drawn->width) * span.scale / scale;
+                    const float h = static_cast<float>(drawn->height) * span.scale / scale;
+                    const ui::Color tint = span.colour ? ui::Color{1, 1, 1, color.a} : color;
+                    painter_.drawQuad(
+                        drawn->texture,
+                        {toSurface(object, {x, y}), toSurface(object, {x + w, y}),
+                         toSurface(object, {x + w, y - h}), toSurface(object, {x, y - h})},
+                        {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}, tintOf(tint, alpha));
+                }
+                x += advance;
+            }
         }
         if (caret && &line == &block.lines.back()) {
             drawCaret(object, text, left + lineWidth, lineTop, line.height / scale, scale, alpha);
