@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -74,9 +75,17 @@ bool LocalServers::start(const std::string& scenarioFile, bool browser,
     signalCaPem_ = certificates.caPem;
     turn_ = std::make_unique<devserver::TurnRelay>();
     std::string turnError;
-    if (!turn_->start(&turnError)) {
+    if (!devserver::TurnRelay::installed()) {
+        // Calls on one machine need no relay: it is test equipment, left out quietly.
+        log::info("local TURN relay left out: coturn is not installed");
+        turn_.reset();
+    } else if (!turn_->start(&turnError)) {
         log::warning("local TURN relay not started: " + turnError);
         turn_.reset();
+    } else {
+        // An exit that skips the destructors still ends the relay and removes its folder.
+        static const bool once = std::atexit([] { devserver::TurnRelay::stopAll(); }) == 0;
+        (void)once;
     }
 
     devserver::ConfigHostOptions options;
@@ -110,6 +119,12 @@ std::string LocalServers::configHost() const {
 const std::vector<devserver::ReceivedRequest>& LocalServers::gameRequests() const {
     static const std::vector<devserver::ReceivedRequest> none;
     return game_ ? game_->requests() : none;
+}
+
+void LocalServers::stopRelay() {
+    if (turn_) {
+        turn_->stop();
+    }
 }
 
 void LocalServers::service() {

@@ -16,20 +16,14 @@ void ConnectFailStateMediator::onRegister() {
         }
         MSM->StateFire(common::MainTrigger::state_initialize);
     });
-    if (Failure && !Failure->reason.empty()) {
-        view().ShowErrorMessage(Failure->reason);
+    // Configuration and connection failures alike keep the view's plain sentence.
+    if (Failure) {
+        if (!Failure->reason.empty()) {
+            view().ShowErrorMessage(Failure->reason);
+        }
+        view().ShowReason(Failure->detail);
         Failure->reason.clear();
-        return;
-    }
-    switch (MSM->States().state()) {
-        case common::MainStates::load_config_fail:
-            view().ShowErrorMessage("Load Config Failed");
-            break;
-        case common::MainStates::connect_fail:
-            view().ShowErrorMessage("Unable connect to Server.");
-            break;
-        default:
-            break;
+        Failure->detail.clear();
     }
 }
 

@@ -190,13 +190,17 @@ TEST(LoginErrorScreen, TextByReturnCodeThenStraightBackToLogin) {
               "Wrong password");
 }
 
-TEST(ConnectFailScreen, TextByStateAndContinueRestarts) {
+constexpr const char* kUnreachable =
+    "The game server can't be reached. Check your connection and try again.";
+
+TEST(ConnectFailScreen, OnePlainSentenceInEveryStateAndContinueRestarts) {
     struct Row {
         S state;
         const char* text;
     };
-    const Row rows[] = {{S::connect_fail, "Unable connect to Server."},
-                        {S::disconnected, "Connect to Server Failed."}};
+    const Row rows[] = {{S::connect_fail, kUnreachable},
+                        {S::load_config_fail, kUnreachable},
+                        {S::disconnected, kUnreachable}};
     for (const auto& row : rows) {
         Lobby t(row.state);
         t.main->Dispatcher().dispatch("prefab_add", FlowScreens::BuiltInConnectFail());

@@ -1,6 +1,10 @@
 // The client program against its embedded local servers, played headless from
 // start-up to the lobby as a player would.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@
 #include "apps/client/ClientOptions.h"
 #include "common/config/RuntimePlatform.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
+#include "platform/fsm/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/settings/EncryptedFileCredentialStore.h"
@@ -25,6 +31,7 @@
 #include "platform/store/ScriptedStore.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/ParameterKey.h"
+#include "tests/support/GoldenPicture.h"
 #include "tests/support/Poll.h"
 #include "tools/devserver/game/GameServer.h"
 
@@ -90,6 +97,101 @@ TEST(ClientRoad, TermsAndGuestLoginReachTheLobby) {
     std::ifstream settings(dir.path() / "data" / "settings.json");
     const std::string saved((std::istreambuf_iterator<char>(settings)), {});
     EXPECT_NE(saved.find("Term"), std::string::npos) << saved;
+}
+
+// Listens on 127.0.0.1 and never accepts: connections are made and never answered.
+struct SilentHost {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    SilentHost() {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+            listen(socket, 8) == 0 &&
+            getsockname(socket, reinterpret_cast<sockaddr*>(&at), &length) == 0) {
+            port = ntohs(at.sin_port);
+        }
+    }
+    ~SilentHost() { close(socket); }
+};
+
+// The share of pixels that are not near black.
+double litShare(const image::Image& picture) {
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
+        lit += (picture.pixels[i] + picture.pixels[i + 1] + picture.pixels[i + 2]) > 60 ? 1 : 0;
+    }
+    return static_cast<double>(lit) / static_cast<double>(picture.pixels.size() / 4);
+}
+
+// A configuration host that never answers: the first frame already shows the loading screen,
+// and a while later it still moves (the spinner), so the wait is seen to go on.
+TEST(ClientRoad, TheFirstFrameShowsTheLoadingScreenAndAWaitShowsActivity) {
+    SilentHost host;
+    ASSERT_NE(host.port, 0);
+    TempDir dir;
+    ClientApp app(optionsFor(dir, {"--config-host", "127.0.0.1:" + std::to_string(host.port)}),
+                  scriptedVault);
+    const auto first = dir.path() / "first.png";
+    const auto later = dir.path() / "later.png";
+    const auto start = std::chrono::steady_clock::now();
+    app.WatchFrames([&](int frame) {
+        if (frame == 1) {
+            EXPECT_TRUE(app.Picture(first.string()));
+            return true;
+        }
+        if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1200)) {
+            return true;
+        }
+        EXPECT_TRUE(app.Picture(later.string()));
+        EXPECT_EQ(app.State(), MainStates::load_config);
+        return false;
+    });
+    ASSERT_EQ(app.run(), 0);
+    const auto a = testing::readPicture(first);
+    const auto b = testing::readPicture(later);
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(litShare(*a), 0.5);
+    EXPECT_NE(a->pixels, b->pixels);
+}
+
+// On a first start (no packs kept) the road shows the waiting overlay while the configuration
+// comes and the built-in loading screen while the packs come, as the client starts them.
+TEST(ClientRoad, AFirstStartShowsTheWaitingOverlayThenTheBuiltInLoadingScreen) {
+    TempDir dir;
+    ClientApp app(optionsFor(dir, {}), scriptedVault);
+    std::set<std::string> seen;  // "state screen"
+    app.WatchFrames([&](int) {
+        for (const auto& screen : app.ShownScreens()) {
+            seen.insert(std::string(fsm::enumName(app.State())) + " " + screen);
+        }
+        return true;
+    });
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_TRUE(seen.contains("load_config WaitingPrefab"));
+    EXPECT_TRUE(seen.contains("load_asset LoadingPrefab"));
+    EXPECT_FALSE(seen.contains("ready LoadingPrefab"));
+}
+
+// Log-out against the local servers: the server lets the player go, the connection closes,
+// and the road comes back to the login screen.
+TEST(ClientRoad, TheLogOutPlayLeavesTheLobbyForTheLoginScreen) {
+    TempDir dir;
+    ClientApp app(optionsFor(dir, {"--play", "logout"}), scriptedVault);
+    ASSERT_EQ(app.run(), 0);
+    const auto& entered = app.Entered();
+    const auto out = std::find(entered.begin(), entered.end(), MainStates::logout);
+    ASSERT_NE(out, entered.end());
+    const std::vector<MainStates> after(out, entered.end());
+    for (const auto state : {MainStates::logout_success, MainStates::disconnected,
+                             MainStates::initialize, MainStates::connect}) {
+        EXPECT_NE(std::find(after.begin(), after.end(), state), after.end())
+            << fsm::enumName(state);
+    }
+    EXPECT_EQ(after.back(), MainStates::login);
+    EXPECT_EQ(std::count(after.begin(), after.end(), MainStates::ready), 0);
 }
 
 // The lobby shell's screens open from the top bar and close, one after the
@@ -839,13 +941,14 @@ TEST(ClientRoad, AVideoChatRoomWhoseStatusIsRefusedIsLeft) {
     EXPECT_EQ(log.count("the room did not answer in time"), 0);
 }
 
-// Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %, the
-// server's credit shows on the table's strip, and Leave ends in the game tiles.
+// Buy-in at a table of one buy-in (10,000,000: the step up has nowhere to go), the
+// server's credit, the amount bought, shows on the table's strip, and Leave ends in the
+// game tiles.
 TEST(ClientRoad, TheRoomBuyInPlayBuysInShowsTheCreditAndLeaves) {
     RoomPlay play("room-buyin");
     ASSERT_EQ(play.rc, 0);
     const auto& log = play.log;
-    const auto buy = log.at("RoomBuyInMediator onBuyIn:: 30000");
+    const auto buy = log.at("RoomBuyInMediator onBuyIn:: 10000000");
     const auto sent = log.at("Request Code::71 ");
     const auto shown = log.at("MobileDiceGroupBottomMediator:: credit 10000000");
     const auto leave = log.at("Request Code::65 ");
