@@ -529,6 +529,15 @@ const std::vector<Play>& ScriptedPlay::Plays() {
              Click(F::UserInfoPrefab, "Panel/BtnLog"),
              AwaitEvent(common::ILogModel::LOG_LIST_UPDATE.name()),
          }},
+        {"logout",
+         "settings' log-out: the server lets the player go and the login screen comes back",
+         {
+             Click(F::TopBarPrefab, "TopBar/BtnMenu"),
+             Await(F::SettingPrefab),
+             Click(F::SettingPrefab, "Panel/Logout"),
+             AwaitGone(F::TopBarPrefab),
+             Await(F::LoginPrefab),
+         }},
         {"profiles",
          "own profile: status Away and an avatar saved; global chat: a line sent and answered",
          {
@@ -814,7 +823,9 @@ const std::vector<Play>& ScriptedPlay::Plays() {
          common::MainStates::login},
         {"room-entry", "Dice's full list, a public room, Buy-in: the dialog over the table",
          EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})},
-        {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
+        {"room-buyin",
+         "a public dice room: Buy-in (one amount: the step up stays), Buy, then Leave to the game "
+         "tiles",
          EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
                         Click(G::BuyInPrefab, "Panel/BtnPlus"),
                         Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),
