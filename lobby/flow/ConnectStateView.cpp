@@ -38,8 +38,8 @@ void ConnectStateView::OnTermClick() {
 
 void ConnectStateView::ShowTermsAddress(const std::string& url) {
     if (auto* t = Note.get()) {
-        t->setText(
-            ui::escapeRichText("No browser could open the terms of use. Read them at " + url));
+        t->setText(ui::escapeRichText("No browser could open the terms of use: read them at " +
+                                      url + ". By continuing you accept them."));
     }
 }
 

@@ -17,9 +17,10 @@ using T = common::MainTrigger;
 
 struct FakeBrowser : ISystemBrowser {
     std::vector<std::string> opened;
+    bool opens = true;  // false: no desktop opener
     bool Open(const std::string& url) override {
         opened.push_back(url);
-        return true;
+        return opens;
     }
 };
 
@@ -56,6 +57,33 @@ TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
     again.frame();
     EXPECT_EQ(again.state(), S::connect_waiting);
     EXPECT_FALSE(again.driver.click("MainContext/MainUILayer/ConnectPrefab/ConnectButton"));
+}
+
+// Terms of use with and without a desktop opener: the screen's note says where they are only
+// when nothing opened them, and the screen stays either way.
+TEST(TermsScreen, AnOpenerThatFailsLeavesTheAddressOnTheScreen) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        Lobby t(S::load_asset_success);
+        auto browser = std::make_shared<FakeBrowser>();
+        browser->opens = opens;
+        t.main->Context()->injector().bindCrossContextValue<ISystemBrowser>(browser);
+        auto server = std::make_shared<common::ServerConfigItem>();
+        server->TermUrl = std::string("https://example.test/terms");
+        t.main->Context()->injector().get<common::IConfigModel>()->serverConfigItem(server);
+        t.addController();
+        t.frame();
+        t.fire(T::state_connect);
+        t.frame();
+        const std::string note = "MainContext/MainUILayer/ConnectPrefab/Note";
+        const std::string before = t.driver.textOf(note);
+        ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectPrefab/TermButton"));
+        EXPECT_EQ(browser->opened.size(), 1u);
+        EXPECT_EQ(t.state(), S::connect);
+        const std::string after = t.driver.textOf(note);
+        EXPECT_EQ(after.find("https://example.test/terms") != std::string::npos, !opens) << after;
+        EXPECT_EQ(after == before, opens);
+    }
 }
 
 TEST(DisconnectedScreen, RestartRuleByRememberedLoginFlagAndTries) {
