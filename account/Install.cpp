@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/plays/AccountPlays.h"
 #include "account/register/RegisterContext.h"
 #include "account/register/views/RegisterScreens.h"
 #include "account/uploader/UploaderContext.h"
@@ -22,6 +23,7 @@ void install(common::ClientSetup& setup) {
                     [] { return std::make_unique<UsersContextView>(); });
     setup.addModule(UploaderContextView::SCRIPT_NAME,
                     [] { return std::make_unique<UploaderContextView>(); });
+    InstallAccountPlays(setup);
 }
 
 }  // namespace quorva::account

@@ -64,26 +64,33 @@ if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
   find_package(GTest REQUIRED)
 endif()
 
-# quorva_test(<area> SOURCES ... DEPS ... [LABELS ...])
+# quorva_test(<area> SOURCES ... DEPS ... [LABELS ...] [EACH_CASE [PARAM_LABEL l]])
 # One GoogleTest binary per area (tests_<area>), registered with CTest.
-# SHARDS n: the cases run as n tests <area>_0 .. <area>_<n-1>, side by side.
+# EACH_CASE: every case is a test of its own, side by side, named as the
+# binary lists it; a value-parameterised case is named <prefix>/<its value>
+# and also labelled PARAM_LABEL. The list is read from the binary when ctest
+# starts (cmake/QuorvaTestCases.cmake), never while configuring or building.
 function(quorva_test area)
-  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_CASE" "PARAM_LABEL" "SOURCES;DEPS;LABELS" ${ARGN})
   set(target tests_${area})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  if(NOT ARG_SHARDS)
+  if(NOT ARG_EACH_CASE)
     add_test(NAME ${area} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${area} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600)
     return()
   endif()
-  math(EXPR last "${ARG_SHARDS} - 1")
-  foreach(index RANGE ${last})
-    add_test(NAME ${area}_${index} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${area}_${index} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 1200
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
-  endforeach()
+  set(cases ${CMAKE_CURRENT_BINARY_DIR}/${target}_cases.cmake)
+  file(GENERATE OUTPUT ${cases} CONTENT
+"set(QUORVA_CASES_BINARY [==[$<TARGET_FILE:${target}>]==])
+set(QUORVA_CASES_AREA ${area})
+set(QUORVA_CASES_LABELS [==[${ARG_LABELS}]==])
+set(QUORVA_CASES_PARAM_LABEL [==[${ARG_PARAM_LABEL}]==])
+set(QUORVA_CASES_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_cases.txt]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/QuorvaTestCases.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${cases})
 endfunction()
 
 # quorva_fuzzer(<name> SOURCES ... DEPS ... [SECONDS n] [CORPUS dir])

@@ -9,6 +9,7 @@
 #include "economy/bank/views/BankScreens.h"
 #include "economy/bonus/BonusContext.h"
 #include "economy/bonus/views/BonusScreens.h"
+#include "economy/plays/EconomyPlays.h"
 #include "economy/shop/ShopContext.h"
 #include "economy/shop/ShopModel.h"
 #include "economy/shop/views/ShopScreens.h"
@@ -34,6 +35,7 @@ void install(common::ClientSetup& setup) {
     setup.bind(common::MainPoint::SharedModels, "economy/shop", [](common::ModuleContext& context) {
         context.injector().bindCrossContextSingleton<common::IShopModel, ShopModel>();
     });
+    InstallEconomyPlays(setup);
 }
 
 }  // namespace quorva::economy

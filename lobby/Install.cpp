@@ -1,5 +1,6 @@
 #include "lobby/Install.h"
 
+#include "lobby/plays/LobbyPlays.h"
 #include "lobby/roomlist/RoomListInstall.h"
 #include "lobby/setup/LobbySetup.h"
 
@@ -8,6 +9,7 @@ namespace quorva::lobby {
 void install(common::ClientSetup& setup) {
     InstallLobbyScreens(setup);
     InstallRoomList(setup);
+    InstallLobbyPlays(setup);
 }
 
 }  // namespace quorva::lobby

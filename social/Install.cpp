@@ -5,6 +5,7 @@
 #include "common/context/ClientSetup.h"
 #include "social/friends/FriendContextView.h"
 #include "social/friends/views/FriendScreens.h"
+#include "social/plays/SocialPlays.h"
 
 namespace quorva::social {
 
@@ -12,6 +13,7 @@ void install(common::ClientSetup& setup) {
     FriendScreens::AddClasses(setup.classes());
     setup.addModule(FriendContextView::SCRIPT_NAME,
                     [] { return std::make_unique<FriendContextView>(); });
+    InstallSocialPlays(setup);
 }
 
 }  // namespace quorva::social

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "videochat/VideoChatContextView.h"
+#include "videochat/plays/VideoChatPlays.h"
 #include "videochat/views/effects/EffectClasses.h"
 #include "videochat/views/lists/ListClasses.h"
 #include "videochat/views/room/RoomScreenClasses.h"
@@ -17,6 +18,7 @@ void install(common::ClientSetup& setup) {
     RegisterEffectClasses(setup.classes());
     setup.addModule(std::string(VideoChatContextView::SCRIPT_NAME),
                     [] { return std::make_unique<VideoChatContextView>(); });
+    InstallVideoChatPlays(setup);
 }
 
 }  // namespace quorva::videochat

@@ -4,6 +4,7 @@
 #include "apps/client/DisplayGuard.h"
 #include "apps/client/PaymentLinks.h"
 #include "apps/client/PhotoPathPrompt.h"
+#include "apps/client/ScreenTemplateCache.h"
 #include "apps/client/ScriptedPlay.h"
 #include "apps/client/StartBackdrop.h"
 #include "apps/client/TerminalText.h"
@@ -66,7 +67,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "platform/ui/Theme.h"
-#include "platform/videocall/WebRtcCallFactory.h"
+#include "platform/videocall/PluginCallFactory.h"
 #include "protocol/shared/AccountItems.h"
 
 namespace quorva::client {
@@ -176,9 +177,12 @@ bool ClientApp::setUp(std::string& error) {
     const bool browser = options_.platform == common::RuntimePlatform::WebGLPlayer;
     if (options_.configHost.empty()) {
         const auto uploads = std::filesystem::path(options_.dataDir) / "devserver-avatars";
-        if (!servers_.start(options_.scenario, browser, uploads.string(), error)) {
+        // They start beside the client's own set-up; the configuration
+        // host answers once all of them are up.
+        if (!servers_.begin(options_.scenario, browser, uploads.string(), error)) {
             return false;
         }
+        serversStarting_ = true;
         common::ConfigItem::SetHost(servers_.configHost());
     } else {
         common::ConfigItem::SetHost(options_.configHost);
@@ -323,20 +327,7 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     auto templates = std::make_shared<ui::TemplateLibrary>(setup_->classes());
     templates->setSpriteSource(media_->sprites.get());
     templates->setTheme(theme_);
-    auto builder = [templates](engine::Scene& scene,
-                               const std::string& text) -> engine::GameObject* {
-        const auto doc = nlohmann::json::parse(text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object() || !doc.contains("template") ||
-            !doc["template"].is_string()) {
-            log::warning("ClientApp:: a screen template without a name");
-            return nullptr;
-        }
-        if (const std::string why = templates->add(text); !why.empty()) {
-            log::warning("ClientApp:: " + why);
-            return nullptr;
-        }
-        return templates->instantiate(scene, doc["template"].get<std::string>());
-    };
+    auto screens = std::make_shared<ScreenTemplateCache>(templates);
     if (options_.play && !watching_) {
         // Before the start command runs, so the first state is seen too.
         watching_ = true;
@@ -361,8 +352,12 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     in.bindCrossContextValue<assets::IPackCache>(
         std::make_shared<assets::PackCache>(data / "packs", *http_));
     in.bindCrossContextValue(resources);
-    in.bindCrossContextValue<common::IScreenFactory>(
-        std::make_shared<common::ScreenFactory>(resources, builder));
+    in.bindCrossContextValue<common::IScreenFactory>(std::make_shared<common::ScreenFactory>(
+        resources,
+        [screens](engine::Scene& scene, const std::string& text) {
+            return screens->make(scene, text);
+        },
+        [screens](const std::string& text) { screens->prepare(text); }));
     // What "view_add" makes: the registered view classes.
     auto components = std::make_shared<engine::ComponentFactory>();
     setup_->classes().exportTo(*components);
@@ -401,18 +396,34 @@ bool ClientApp::readSignalAuthority(std::string& error) {
             error = "no certificate in " + options_.signalCa;
             return false;
         }
-        return true;
+    }
+    // Otherwise the embedded servers' relay, once they are up (watchServers).
+    return true;
+}
+
+std::optional<int> ClientApp::watchServers() {
+    if (!serversStarting_) {
+        return std::nullopt;
+    }
+    std::string error;
+    const auto state = servers_.poll(error);
+    if (state == LocalServers::State::Starting) {
+        return std::nullopt;
+    }
+    serversStarting_ = false;
+    if (state == LocalServers::State::Failed) {
+        return finish(1, "quorva_client: " + error);
+    }
+    if (!options_.signalCa.empty() || servers_.signalCaPem().empty()) {
+        return std::nullopt;
     }
     signalCaPem_ = servers_.signalCaPem();
-    if (signalCaPem_.empty()) {
-        return true;
-    }
     // A second client against these servers trusts the relay with this file.
     const auto file = std::filesystem::path(options_.dataDir) / "signal-ca.pem";
     std::ofstream(file) << signalCaPem_;
     std::printf("local servers: --config-host %s --signal-ca %s\n", servers_.configHost().c_str(),
                 file.string().c_str());
-    return true;
+    return std::nullopt;
 }
 
 void ClientApp::makeCallFactory() {
@@ -423,8 +434,13 @@ void ClientApp::makeCallFactory() {
     }
     // Headless runs play a tone and hear nothing.
     calls.soundDevices = !options_.headless;
-    calls.caPem = signalCaPem_;
-    calls_ = std::make_shared<videocall::WebRtcCallFactory>(calls);
+    // The media stack is opened with the first call, when the relay's
+    // certificate is known.
+    calls_ = std::make_shared<videocall::PluginCallFactory>(QUORVA_WEBRTC_PLUGIN, [this, calls] {
+        auto options = calls;
+        options.caPem = signalCaPem_;
+        return options;
+    });
 }
 
 void ClientApp::makePhotoPicker() {
@@ -556,6 +572,7 @@ std::optional<int> ClientApp::watch() {
     const auto state =
         root_->Context()->injector().get<common::IMainStateMachine>()->States().state();
     const auto now = Clock::now();
+    startedUp_ = startedUp_ || state == common::MainStates::ready;
     if (state != lastState_) {
         lastState_ = state;
         since_ = now;
@@ -642,6 +659,9 @@ int ClientApp::run() {
     int frames = 0;
     while (!code && !quitAsked) {
         const auto frameStart = Clock::now();
+        if ((code = watchServers())) {
+            break;
+        }
         servers_.service();
         http_->poll();
         if (prompt_) {
@@ -684,7 +704,10 @@ int ClientApp::run() {
             if (left.count() > 0) {
                 SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
             }
-        } else {
+        } else if (media_->window || startedUp_ || scene_->scheduler().nextFrameWaitCount() == 0) {
+            // Headless, the road to the lobby does not wait out the frame
+            // time where a routine only waits for the next frame (the start
+            // modules come one per frame).
             std::this_thread::sleep_until(frameStart + kFrame);
         }
     }

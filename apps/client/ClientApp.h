@@ -103,10 +103,16 @@ class ClientApp {
     void snapshot(std::string_view label);
     void makeCallFactory();
     bool readSignalAuthority(std::string& error);
+    // None while the embedded servers start or once they are up; the exit
+    // code when they could not start.
+    std::optional<int> watchServers();
 
     ClientOptions options_;
     KeyVaultMaker keyVault_;
     LocalServers servers_;
+    bool serversStarting_ = false;
+    // The road has reached the lobby once.
+    bool startedUp_ = false;
     std::unique_ptr<engine::SteadyClock> clock_;
     std::unique_ptr<engine::Scene> scene_;
     std::shared_ptr<http::HttpClient> http_;

@@ -30,4 +30,12 @@ std::shared_ptr<common::ClientSetup> MakeClientSetup(ui::ClassRegistry& classes)
     return setup;
 }
 
+const std::vector<common::play::Play>& ClientPlays() {
+    static const std::vector<common::play::Play> plays = [] {
+        ui::ClassRegistry classes;
+        return MakeClientSetup(classes)->plays();
+    }();
+    return plays;
+}
+
 }  // namespace quorva::client

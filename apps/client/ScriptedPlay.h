@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/crosscontext/MainStates.h"
+#include "common/plays/Play.h"
 
 namespace quorva::common {
 class IContextModel;
@@ -26,87 +27,8 @@ class EventSystem;
 
 namespace quorva::client {
 
-// One step of a play after the lobby. Screens are found by name in any live
-// context's screen registry; elements by their path below the screen.
-struct PlayStep {
-    enum class Act {
-        Click,       // click screen/element once it can be reached
-        Type,        // click the field screen/element and type text
-        Await,       // wait until the screen is up
-        AwaitGone,   // wait until the screen has gone
-        AwaitEvent,  // wait until any context dispatches the event `screen` names
-        Open,        // add the screen by name on the main context, for a screen no
-                     // built control opens yet
-        Snapshot,    // once the screen has settled, a picture named after `screen`
-                     // beside the play's screenshot
-        Press,       // pointer down on screen/element, held
-        Hover,       // move the pointer (held or not) over screen/element
-        Release,     // pointer up over screen/element
-        ScrollEnd,   // scroll the list (or scroll area) at screen/element to its end, as a
-                     // fling would
-        Hold,        // wait `text` seconds
-        AwaitDrawn,  // wait until the video image at screen/element has shown changing
-                     // frames for `text` seconds
-    };
-    Act act = Act::Click;
-    std::string_view screen;
-    std::string_view element;
-    std::string_view text;
-};
-
-// Short forms for the rows of the play table.
-constexpr PlayStep Click(std::string_view screen, std::string_view element) {
-    return {PlayStep::Act::Click, screen, element, {}};
-}
-constexpr PlayStep Type(std::string_view screen, std::string_view element, std::string_view text) {
-    return {PlayStep::Act::Type, screen, element, text};
-}
-constexpr PlayStep Await(std::string_view screen) {
-    return {PlayStep::Act::Await, screen, {}, {}};
-}
-constexpr PlayStep AwaitGone(std::string_view screen) {
-    return {PlayStep::Act::AwaitGone, screen, {}, {}};
-}
-constexpr PlayStep AwaitEvent(std::string_view event) {
-    return {PlayStep::Act::AwaitEvent, event, {}, {}};
-}
-constexpr PlayStep Press(std::string_view screen, std::string_view element) {
-    return {PlayStep::Act::Press, screen, element, {}};
-}
-constexpr PlayStep Hover(std::string_view screen, std::string_view element) {
-    return {PlayStep::Act::Hover, screen, element, {}};
-}
-constexpr PlayStep Release(std::string_view screen, std::string_view element) {
-    return {PlayStep::Act::Release, screen, element, {}};
-}
-constexpr PlayStep ScrollEnd(std::string_view screen, std::string_view element) {
-    return {PlayStep::Act::ScrollEnd, screen, element, {}};
-}
-constexpr PlayStep Open(std::string_view screen) {
-    return {PlayStep::Act::Open, screen, {}, {}};
-}
-constexpr PlayStep Hold(std::string_view seconds) {
-    return {PlayStep::Act::Hold, {}, {}, seconds};
-}
-constexpr PlayStep AwaitDrawn(std::string_view screen, std::string_view element,
-                              std::string_view seconds) {
-    return {PlayStep::Act::AwaitDrawn, screen, element, seconds};
-}
-// An empty label writes the play's own screenshot (FILE.png), which the end
-// then keeps.
-constexpr PlayStep Snapshot(std::string_view label) {
-    return {PlayStep::Act::Snapshot, label, {}, {}};
-}
-
-// A named play: the road to the lobby (or to `start` on the way), then its
-// steps in order; the screenshot is taken once the last step is done and the
-// screen has settled.
-struct Play {
-    std::string_view name;
-    std::string_view summary;  // one line for --help
-    std::vector<PlayStep> steps;
-    common::MainStates start = common::MainStates::ready;  // where the steps begin
-};
+using common::play::Play;
+using common::play::PlayStep;
 
 // Plays the road to the lobby as a player would (in each state of the road it
 // clicks one element of that state's screen), then the play's own steps.
@@ -122,7 +44,8 @@ class ScriptedPlay {
 
     // Accept the terms, then log in as a guest.
     static const std::vector<RoadStep>& Road();
-    // Every play by name; the first is the default.
+    // Every subsystem's plays, in the order their installs added them (the
+    // main module's road to the lobby first).
     static const std::vector<Play>& Plays();
     // None for an unknown name.
     static const Play* Find(std::string_view name);

@@ -5,16 +5,23 @@
 #include "platform/net/ServerHost.h"
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <enet/enet.h>
 #include <openssl/evp.h>
+#include <poll.h>
+#include <sodium.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <msgpack.hpp>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -55,6 +62,39 @@ void BM_EncodeDecodeTypicalRequest(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_EncodeDecodeTypicalRequest);
+
+// The encoding alone, into a vector as callers of encodeRequest get it, and
+// sized first, then written into room someone else owns (as the peers write
+// into their packets).
+void BM_EncodeTypicalRequest(benchmark::State& state) {
+    auto table = typicalRequest();
+    Bytes bytes;
+    encodeRequest(71, table, bytes);
+    const auto before = quorva::bench::allocationCount();
+    for (auto _ : state) {
+        bytes.clear();
+        encodeRequest(71, table, bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    countAllocations(state, before);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_EncodeTypicalRequest);
+
+void BM_EncodeTypicalRequestIntoRoom(benchmark::State& state) {
+    auto table = typicalRequest();
+    const auto room = std::make_unique<std::uint8_t[]>(*encodedRequestSize(71, table));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto size = encodedRequestSize(71, table);
+        encodeRequestTo(71, table, {room.get(), *size});
+        bytes = *size;
+        benchmark::DoNotOptimize(room.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_EncodeTypicalRequestIntoRoom);
 
 // The same table through MessagePack: packed as a map of integer keys, then
 // unpacked and converted into owning values.
@@ -173,7 +213,201 @@ void BM_CipherUpdateOnly200Bytes(benchmark::State& state) {
 }
 BENCHMARK(BM_CipherUpdateOnly200Bytes);
 
+// AES-256-GCM seal and open of a 200-byte frame (9 authenticated header
+// bytes, nonce as the channel makes it) by three means, side by side: an EVP
+// context kept per direction with only the IV set per frame, libsodium's
+// AES-256-GCM on a precomputed key, and libsodium's ChaCha20-Poly1305.
+struct FrameFixture {
+    std::array<std::uint8_t, 32> key{};
+    std::array<std::uint8_t, 12> nonce{'C', 0, 0, 0};
+    Bytes frame = Bytes(9 + 200 + 16, 'x');
+    std::uint64_t counter = 0;
+
+    std::uint8_t* header() { return frame.data(); }
+    std::uint8_t* body() { return frame.data() + 9; }
+    std::uint8_t* tag() { return frame.data() + 9 + 200; }
+    const std::uint8_t* next() {
+        ++counter;
+        for (int i = 0; i < 8; ++i) {
+            nonce[4 + i] = static_cast<std::uint8_t>(counter >> (56 - 8 * i));
+        }
+        return nonce.data();
+    }
+};
+
+struct EvpDirection {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EvpDirection(const std::uint8_t* key, bool encrypt) {
+        EVP_CipherInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nullptr, encrypt ? 1 : 0);
+    }
+    ~EvpDirection() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+bool evpSeal(EvpDirection& d, FrameFixture& f, const std::uint8_t* nonce) {
+    int len = 0;
+    int fin = 0;
+    return EVP_EncryptInit_ex(d.ctx, nullptr, nullptr, nullptr, nonce) == 1 &&
+           EVP_EncryptUpdate(d.ctx, nullptr, &len, f.header(), 9) == 1 &&
+           EVP_EncryptUpdate(d.ctx, f.body(), &len, f.body(), 200) == 1 &&
+           EVP_EncryptFinal_ex(d.ctx, f.body() + len, &fin) == 1 &&
+           EVP_CIPHER_CTX_ctrl(d.ctx, EVP_CTRL_GCM_GET_TAG, 16, f.tag()) == 1;
+}
+
+bool evpOpen(EvpDirection& d, FrameFixture& f, const std::uint8_t* nonce) {
+    int len = 0;
+    int fin = 0;
+    return EVP_DecryptInit_ex(d.ctx, nullptr, nullptr, nullptr, nonce) == 1 &&
+           EVP_CIPHER_CTX_ctrl(d.ctx, EVP_CTRL_GCM_SET_TAG, 16, f.tag()) == 1 &&
+           EVP_DecryptUpdate(d.ctx, nullptr, &len, f.header(), 9) == 1 &&
+           EVP_DecryptUpdate(d.ctx, f.body(), &len, f.body(), 200) == 1 &&
+           EVP_DecryptFinal_ex(d.ctx, f.body() + len, &fin) == 1;
+}
+
+void BM_AeadSeal200BytesEvpKeptContext(benchmark::State& state) {
+    FrameFixture f;
+    EvpDirection d(f.key.data(), true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(evpSeal(d, f, f.next()));
+    }
+}
+BENCHMARK(BM_AeadSeal200BytesEvpKeptContext);
+
+void BM_AeadSealOpen200BytesEvpKeptContext(benchmark::State& state) {
+    FrameFixture f;
+    EvpDirection sealer(f.key.data(), true);
+    EvpDirection opener(f.key.data(), false);
+    bool ok = true;
+    for (auto _ : state) {
+        const auto* nonce = f.next();
+        ok = ok && evpSeal(sealer, f, nonce) && evpOpen(opener, f, nonce);
+    }
+    if (!ok) {
+        state.SkipWithError("a frame did not open");
+    }
+}
+BENCHMARK(BM_AeadSealOpen200BytesEvpKeptContext);
+
+struct SodiumAesGcm {
+    crypto_aead_aes256gcm_state state{};
+    explicit SodiumAesGcm(const std::uint8_t* key) { crypto_aead_aes256gcm_beforenm(&state, key); }
+};
+
+void BM_AeadSeal200BytesSodiumAesGcm(benchmark::State& state) {
+    if (sodium_init() < 0 || !crypto_aead_aes256gcm_is_available()) {
+        state.SkipWithError("no AES-GCM in libsodium on this processor");
+        return;
+    }
+    FrameFixture f;
+    SodiumAesGcm k(f.key.data());
+    unsigned long long tagLength = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(crypto_aead_aes256gcm_encrypt_detached_afternm(
+            f.body(), f.tag(), &tagLength, f.body(), 200, f.header(), 9, nullptr, f.next(),
+            &k.state));
+    }
+}
+BENCHMARK(BM_AeadSeal200BytesSodiumAesGcm);
+
+void BM_AeadSealOpen200BytesSodiumAesGcm(benchmark::State& state) {
+    if (sodium_init() < 0 || !crypto_aead_aes256gcm_is_available()) {
+        state.SkipWithError("no AES-GCM in libsodium on this processor");
+        return;
+    }
+    FrameFixture f;
+    SodiumAesGcm sealer(f.key.data());
+    SodiumAesGcm opener(f.key.data());
+    unsigned long long tagLength = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const auto* nonce = f.next();
+        crypto_aead_aes256gcm_encrypt_detached_afternm(f.body(), f.tag(), &tagLength, f.body(), 200,
+                                                       f.header(), 9, nullptr, nonce,
+                                                       &sealer.state);
+        ok = ok && crypto_aead_aes256gcm_decrypt_detached_afternm(f.body(), nullptr, f.body(), 200,
+                                                                  f.tag(), f.header(), 9, nonce,
+                                                                  &opener.state) == 0;
+    }
+    if (!ok) {
+        state.SkipWithError("a frame did not open");
+    }
+}
+BENCHMARK(BM_AeadSealOpen200BytesSodiumAesGcm);
+
+void BM_AeadSealOpen200BytesSodiumChaCha20Poly1305(benchmark::State& state) {
+    if (sodium_init() < 0) {
+        state.SkipWithError("libsodium does not start");
+        return;
+    }
+    FrameFixture f;
+    unsigned long long tagLength = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const auto* nonce = f.next();
+        crypto_aead_chacha20poly1305_ietf_encrypt_detached(f.body(), f.tag(), &tagLength, f.body(),
+                                                           200, f.header(), 9, nullptr, nonce,
+                                                           f.key.data());
+        ok = ok && crypto_aead_chacha20poly1305_ietf_decrypt_detached(f.body(), nullptr, f.body(),
+                                                                      200, f.tag(), f.header(), 9,
+                                                                      nonce, f.key.data()) == 0;
+    }
+    if (!ok) {
+        state.SkipWithError("a frame did not open");
+    }
+}
+BENCHMARK(BM_AeadSealOpen200BytesSodiumChaCha20Poly1305);
+
 // --- our layer over loopback ------------------------------------------------
+
+// Round-trip times of one run: their median and 99th percentile in
+// microseconds, as counters.
+struct Latencies {
+    std::vector<double> us;
+    template <class F>
+    void time(F&& f) {
+        const auto a = std::chrono::steady_clock::now();
+        f();
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a)
+                         .count());
+    }
+    void report(benchmark::State& state) {
+        if (us.empty()) {
+            return;
+        }
+        auto at = [&](double q) {
+            auto v = us;
+            const auto n = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1));
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n), v.end());
+            return v[n];
+        };
+        state.counters["p50_us"] = at(0.50);
+        state.counters["p99_us"] = at(0.99);
+    }
+};
+
+// The process's socket descriptors.
+std::set<int> socketFds() {
+    std::set<int> fds;
+    if (DIR* dir = opendir("/proc/self/fd")) {
+        while (const dirent* e = readdir(dir)) {
+            const int fd = std::atoi(e->d_name);
+            struct stat st {};
+            if (e->d_name[0] != '.' && fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode)) {
+                fds.insert(fd);
+            }
+        }
+        closedir(dir);
+    }
+    return fds;
+}
+
+// A blocking wait: sleeps until one of the sockets has a datagram (or 10 ms).
+void waitReadable(const std::vector<int>& fds) {
+    std::vector<pollfd> set;
+    for (int fd : fds) {
+        set.push_back({fd, POLLIN, 0});
+    }
+    poll(set.data(), set.size(), 10);
+}
 
 // CPU time this thread spends in f.
 template <class F>
@@ -218,8 +452,11 @@ struct OurPair {
     Counter counter;
     std::unique_ptr<ServerHost> server;
     std::unique_ptr<ClientPeer> client;
+    // The sockets of both ends, for a blocking wait.
+    std::vector<int> sockets;
 
     OurPair() {
+        const auto before = socketFds();
         std::string error;
         server = ServerHost::create(echo, *KeyPair::generate(), {}, error);
         echo.host = server.get();
@@ -230,6 +467,11 @@ struct OurPair {
         while (!counter.connected) {
             pump();
         }
+        for (int fd : socketFds()) {
+            if (!before.contains(fd)) {
+                sockets.push_back(fd);
+            }
+        }
     }
     void pump() {
         client->service();
@@ -237,18 +479,37 @@ struct OurPair {
     }
 };
 
-void BM_RoundTripOurLayer(benchmark::State& state) {
+// Busy polling, or sleeping on the sockets between passes (as a client that
+// waits for the network would).
+void roundTripOurLayer(benchmark::State& state, bool blocking) {
     OurPair pair;
     ParameterTable small{{0, Value(std::int32_t{1})}, {42, Value("MainModule")}};
+    Latencies latencies;
     for (auto _ : state) {
-        auto want = pair.counter.responses + 1;
-        pair.client->sendOperationRequest(43, small);
-        while (pair.counter.responses < want) {
-            pair.pump();
-        }
+        latencies.time([&] {
+            auto want = pair.counter.responses + 1;
+            pair.client->sendOperationRequest(43, small);
+            pair.client->flush();
+            while (pair.counter.responses < want) {
+                if (blocking) {
+                    waitReadable(pair.sockets);
+                }
+                pair.pump();
+            }
+        });
     }
+    latencies.report(state);
+}
+
+void BM_RoundTripOurLayer(benchmark::State& state) {
+    roundTripOurLayer(state, false);
 }
 BENCHMARK(BM_RoundTripOurLayer)->UseRealTime();
+
+void BM_RoundTripOurLayerBlocking(benchmark::State& state) {
+    roundTripOurLayer(state, true);
+}
+BENCHMARK(BM_RoundTripOurLayerBlocking)->UseRealTime();
 
 void BM_Throughput200ByteOurLayer(benchmark::State& state) {
     OurPair pair;
@@ -345,19 +606,38 @@ struct RawPair {
     }
 };
 
-void BM_RoundTripRawEnet(benchmark::State& state) {
+void roundTripRawEnet(benchmark::State& state, bool blocking) {
     RawPair pair;
     Bytes small;
     encodeRequest(43, {{0, Value(std::int32_t{1})}, {42, Value("MainModule")}}, small);
+    const std::vector<int> sockets{static_cast<int>(pair.server->socket),
+                                   static_cast<int>(pair.client->socket)};
+    Latencies latencies;
     for (auto _ : state) {
-        auto want = pair.clientReceived + 1;
-        pair.send(small);
-        while (pair.clientReceived < want) {
-            pair.pump();
-        }
+        latencies.time([&] {
+            auto want = pair.clientReceived + 1;
+            pair.send(small);
+            enet_host_flush(pair.client);
+            while (pair.clientReceived < want) {
+                if (blocking) {
+                    waitReadable(sockets);
+                }
+                pair.pump();
+            }
+        });
     }
+    latencies.report(state);
+}
+
+void BM_RoundTripRawEnet(benchmark::State& state) {
+    roundTripRawEnet(state, false);
 }
 BENCHMARK(BM_RoundTripRawEnet)->UseRealTime();
+
+void BM_RoundTripRawEnetBlocking(benchmark::State& state) {
+    roundTripRawEnet(state, true);
+}
+BENCHMARK(BM_RoundTripRawEnetBlocking)->UseRealTime();
 
 void BM_Throughput200ByteRawEnet(benchmark::State& state) {
     RawPair pair;

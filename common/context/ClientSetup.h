@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/plays/Play.h"
 #include "platform/engine/Component.h"
 
 namespace quorva::ui {
@@ -24,7 +26,7 @@ struct BindingPoint {
 };
 
 // What the subsystems register at start-up: their view classes, module
-// components and context bindings. The client's composition root makes one,
+// components, context bindings and scripted plays. The client's composition root makes one,
 // hands it to every subsystem's install(), and puts it in the context tree,
 // where each context reads it while it binds.
 class ClientSetup {
@@ -49,6 +51,11 @@ class ClientSetup {
     void addModule(std::string scriptName, MakeComponent make);
     const std::map<std::string, MakeComponent, std::less<>>& modules() const { return modules_; }
 
+    // Adds a scripted play after the ones added before; --help lists them in
+    // that order.
+    void addPlay(play::Play play) { plays_.push_back(std::move(play)); }
+    const std::vector<play::Play>& plays() const { return plays_; }
+
   private:
     struct Entry {
         std::string place;
@@ -58,6 +65,7 @@ class ClientSetup {
     ui::ClassRegistry& classes_;
     std::map<std::string, std::vector<Entry>, std::less<>> bindings_;
     std::map<std::string, MakeComponent, std::less<>> modules_;
+    std::vector<play::Play> plays_;
 };
 
 }  // namespace quorva::common

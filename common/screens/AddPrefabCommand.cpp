@@ -25,22 +25,21 @@ struct Placement {
 };
 
 engine::GameObject* makeInstance(const Placement& p, engine::Scene& scene) {
-    const auto& url = textOf(p.item.Url);
-    const auto& resourceBase = textOf(p.item.ResourceBaseUrl);
-    const std::string path = resourceBase.empty() ? url : resourceBase + "/" + url;
-    log::info("AddPrefabCommand:: path " + path + " ResourceBaseUrl:: " + resourceBase);
+    const std::string path = builtInPathOf(p.item);
+    log::info("AddPrefabCommand:: path " + path +
+              " ResourceBaseUrl:: " + textOf(p.item.ResourceBaseUrl));
     if (p.screenFactory->HasBuiltIn(path)) {
         log::info("AddPrefabCommand:: load from resources " + path);
         return p.screenFactory->FromBuiltIn(scene, path);
     }
-    const std::string assetPath = textOf(p.item.AssetBundleBaseUrl) + "/" + url + ".prefab";
+    const std::string assetPath = packPathOf(p.item);
     log::info("AddPrefabCommand:: load from asset bundles " + assetPath);
     if (const auto text = p.assetBundleModel->loadPrefab(assetPath)) {
         return p.screenFactory->FromTemplateText(scene, *text);
     }
     // Until its pack is there (the loading screen, shown while the packs load), a screen the
     // client has built in under the same name stands in.
-    const std::string builtIn = std::string(kBuiltInFolder) + "/" + url;
+    const std::string builtIn = std::string(kBuiltInFolder) + "/" + textOf(p.item.Url);
     if (p.screenFactory->HasBuiltIn(builtIn)) {
         log::info("AddPrefabCommand:: not in the packs yet, built in " + builtIn);
         return p.screenFactory->FromBuiltIn(scene, builtIn);

@@ -20,6 +20,9 @@ class IScreenFactory {
     virtual bool HasBuiltIn(std::string_view path) const = 0;
     virtual engine::GameObject* FromBuiltIn(engine::Scene& scene, std::string_view path) = 0;
     virtual engine::GameObject* FromTemplateText(engine::Scene& scene, const std::string& text) = 0;
+    // Makes a template's text ready ahead of its first screen, so a later
+    // FromTemplateText of the same text only copies it; makes no screen.
+    virtual void PrepareTemplateText(const std::string& text) = 0;
 };
 
 }  // namespace quorva::common

@@ -12,6 +12,16 @@ inline const std::string& textOf(const json::Text& text) {
     return text ? *text : empty;
 }
 
+// Where a screen's template is looked for: among the built-in resources,
+// then in the loaded packs.
+inline std::string builtInPathOf(const protocol::PrefabItem& item) {
+    const auto& resourceBase = textOf(item.ResourceBaseUrl);
+    return resourceBase.empty() ? textOf(item.Url) : resourceBase + "/" + textOf(item.Url);
+}
+inline std::string packPathOf(const protocol::PrefabItem& item) {
+    return textOf(item.AssetBundleBaseUrl) + "/" + textOf(item.Url) + ".prefab";
+}
+
 // The PrefabItem an event carries (by value or as the view model's pointer).
 inline const protocol::PrefabItem* prefabItemOf(const ioc::Event& event) {
     if (const auto* item = event.dataAs<protocol::PrefabItem>()) {

@@ -16,4 +16,10 @@ engine::GameObject* ScreenFactory::FromTemplateText(engine::Scene& scene, const 
     return builder_ ? builder_(scene, text) : nullptr;
 }
 
+void ScreenFactory::PrepareTemplateText(const std::string& text) {
+    if (preparer_) {
+        preparer_(text);
+    }
+}
+
 }  // namespace quorva::common

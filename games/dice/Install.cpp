@@ -6,6 +6,7 @@
 #include "games/dice/DiceContextView.h"
 #include "games/dice/layouts/desktop/DiceDesktopInstall.h"
 #include "games/dice/layouts/modern/DiceModernInstall.h"
+#include "games/dice/plays/DicePlays.h"
 #include "games/dice/tournament/TourDiceInstall.h"
 #include "games/dice/views/DiceViewsInstall.h"
 
@@ -17,6 +18,7 @@ void install(common::ClientSetup& setup) {
     InstallTourScreens(setup);
     InstallDiceDesktop(setup);
     InstallDiceModern(setup);
+    InstallDicePlays(setup);
 }
 
 }  // namespace quorva::games::dice

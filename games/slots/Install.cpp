@@ -2,6 +2,7 @@
 
 #include "games/slots/SlotContextView.h"
 #include "games/slots/layouts/desktop/SlotDesktopInstall.h"
+#include "games/slots/plays/SlotPlays.h"
 #include "games/slots/views/SlotViewsInstall.h"
 
 namespace quorva::games::slots {
@@ -11,6 +12,7 @@ void install(common::ClientSetup& setup) {
                     [] { return std::make_unique<SlotContextView>(); });
     InstallSlotViews(setup);
     InstallSlotDesktopViews(setup);
+    InstallSlotPlays(setup);
 }
 
 }  // namespace quorva::games::slots

@@ -7,6 +7,7 @@
 #include "games/texas/layouts/chips/TexasChipClasses.h"
 #include "games/texas/layouts/desktop/TexasDesktopInstall.h"
 #include "games/texas/layouts/modern/TexasModernClasses.h"
+#include "games/texas/plays/TexasPlays.h"
 #include "games/texas/views/extras/TexasExtrasClasses.h"
 #include "games/texas/views/mobile/TexasViewClasses.h"
 
@@ -21,6 +22,7 @@ void install(common::ClientSetup& setup) {
     InstallTexasDesktop(setup);
     // Registered for templates only: the room pairs no mediator with the modern table.
     RegisterTexasModernClasses(setup.classes());
+    InstallTexasPlays(setup);
 }
 
 }  // namespace quorva::games::texas

@@ -6,6 +6,7 @@
 #include "games/tienlen/TienLenContextView.h"
 #include "games/tienlen/layouts/desktop/DefaultViewClasses.h"
 #include "games/tienlen/layouts/modern/ModernViewClasses.h"
+#include "games/tienlen/plays/TienLenPlays.h"
 #include "games/tienlen/views/mobile/TienLenViewClasses.h"
 #include "games/tienlen/views/panels/TienLenPanelClasses.h"
 
@@ -18,6 +19,7 @@ void install(common::ClientSetup& setup) {
     RegisterModernViewClasses(setup.classes());
     setup.addModule(kTienLenContextViewScript,
                     [] { return std::make_unique<TienLenContextView>(); });
+    InstallTienLenPlays(setup);
 }
 
 }  // namespace quorva::games::tienlen

@@ -1,6 +1,13 @@
 #include "main/startup/AssetStateCommands.h"
 
+#include <algorithm>
+
+#include "common/context/IModuleContextView.h"
 #include "common/context/ModuleContext.h"
+#include "common/crosscontext/MainScreenNames.h"
+#include "common/screens/ScreenData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/ServerCodes.h"
 
@@ -47,16 +54,65 @@ void LoadAssetConfigSuccessStateCommand::execute() {
     SM->StateFire(common::MainTrigger::state_load_asset);
 }
 
+namespace {
+
+// The screens the two states after the pack load show first.
+constexpr std::string_view kNextScreens[] = {common::MainScreenNames::ConnectPrefab,
+                                             common::MainScreenNames::LoginPrefab};
+
+struct Preparation {
+    std::shared_ptr<common::IViewModel> views;
+    std::shared_ptr<common::IAssetBundleModel> packs;
+    std::shared_ptr<common::IScreenFactory> screens;
+    std::shared_ptr<common::IMainStateMachine> sm;
+    std::vector<std::string> bundles;
+
+    bool allLoaded() const {
+        return std::all_of(bundles.begin(), bundles.end(), [this](const std::string& name) {
+            return packs->AssetBundleItemByName(name) != nullptr;
+        });
+    }
+    bool stillLoading() const { return sm->States().state() == common::MainStates::load_asset; }
+};
+
+engine::Routine prepareNextScreens(Preparation p) {
+    co_await engine::waitUntil([&p] { return !p.stillLoading() || p.allLoaded(); });
+    if (!p.stillLoading()) {
+        co_return;
+    }
+    for (const auto name : kNextScreens) {
+        const auto* item = p.views->PrefabItem(std::string(name));
+        if (item == nullptr || p.screens->HasBuiltIn(common::builtInPathOf(*item))) {
+            continue;
+        }
+        if (const auto text = p.packs->loadPrefab(common::packPathOf(*item))) {
+            p.screens->PrepareTemplateText(*text);
+        }
+    }
+}
+
+}  // namespace
+
 void LoadAssetStateCommand::inject(ioc::Injector& injector) {
     viewModel = injector.get<common::IViewModel>();
     assetService = injector.get<common::IQuorvaAssetService>();
+    contextView = injector.tryGet<common::ContextViewObject>();
+    assetBundleModel = injector.tryGet<common::IAssetBundleModel>();
+    screenFactory = injector.tryGet<common::IScreenFactory>();
+    SM = injector.tryGet<common::IMainStateMachine>();
 }
 
 void LoadAssetStateCommand::execute() {
     log::info("LoadAssetStateCommand:: Execute");
     const auto active = viewModel->ActiveViewItem();
-    assetService->LoadAssetBundle(active && active->AssetBundles ? *active->AssetBundles
-                                                                 : std::vector<std::string>{});
+    auto bundles =
+        active && active->AssetBundles ? *active->AssetBundles : std::vector<std::string>{};
+    auto* host = contextView ? dynamic_cast<engine::Component*>(contextView->owner.get()) : nullptr;
+    if (host != nullptr && host->isActiveAndEnabled() && assetBundleModel && screenFactory && SM) {
+        host->startRoutine(std::string(ROUTINE), prepareNextScreens({viewModel, assetBundleModel,
+                                                                     screenFactory, SM, bundles}));
+    }
+    assetService->LoadAssetBundle(bundles);
 }
 
 void LoadAssetCompletedCommand::inject(ioc::Injector& injector) {

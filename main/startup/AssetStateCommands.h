@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "common/assets/IAssetBundleModel.h"
 #include "common/assets/IQuorvaAssetService.h"
 #include "common/config/IConfigModel.h"
+#include "common/context/ContextViewObject.h"
 #include "common/crosscontext/IMainStateMachine.h"
+#include "common/screens/IScreenFactory.h"
 #include "common/views/IViewModel.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Injector.h"
@@ -45,14 +48,22 @@ class LoadAssetConfigSuccessStateCommand : public ioc::Command {
     std::shared_ptr<common::IMainStateMachine> SM;
 };
 
-// "state_load_asset": loads the asset packs of the active variant.
+// "state_load_asset": loads the asset packs of the active variant. Once all
+// of them are in (while the loader waits before "asset_completed"), the
+// templates of the connect and login screens are made ahead of those states.
 class LoadAssetStateCommand : public ioc::Command {
   public:
+    static constexpr std::string_view ROUTINE = "PrepareNextScreens";
+
     void inject(ioc::Injector& injector);
     void execute() override;
 
     std::shared_ptr<common::IViewModel> viewModel;
     std::shared_ptr<common::IQuorvaAssetService> assetService;
+    std::shared_ptr<common::ContextViewObject> contextView;
+    std::shared_ptr<common::IAssetBundleModel> assetBundleModel;
+    std::shared_ptr<common::IScreenFactory> screenFactory;
+    std::shared_ptr<common::IMainStateMachine> SM;
 };
 
 // "asset_completed": fires state_load_asset_success.

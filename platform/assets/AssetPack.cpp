@@ -123,6 +123,18 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
     return out;
 }
 
+std::optional<AssetPack::SpriteLayout> AssetPack::spriteLayout(const std::string& name) const {
+    const PackEntry* e = entry(name, AssetKind::Sprite);
+    if (!e) {
+        return std::nullopt;
+    }
+    SpriteLayout layout{e->scale, {}};
+    for (const auto& slice : e->slices) {
+        layout.slices.push_back(slice.name);
+    }
+    return layout;
+}
+
 std::optional<BinaryAsset> AssetPack::binary(const std::string& name, AssetKind kind) const {
     const PackEntry* e = entry(name, kind);
     if (!e) {

@@ -35,6 +35,15 @@ class AssetPack {
     // Every slice of the picture in manifest order; the whole picture when it
     // has no slices; empty when the name is no sprite.
     std::vector<std::shared_ptr<const Sprite>> sprites(const std::string& name) const;
+    // What the manifest says of a sprite, without decoding its picture: its
+    // pixels per reference pixel and its slices' names in manifest order
+    // (sprites() may still leave out a slice that reaches outside the
+    // picture). None when the name is no sprite.
+    struct SpriteLayout {
+        int scale = 1;
+        std::vector<std::string> slices;
+    };
+    std::optional<SpriteLayout> spriteLayout(const std::string& name) const;
     std::optional<AudioClip> audio(const std::string& name) const;
     std::optional<SkeletonData> skeleton(const std::string& name) const;
     std::optional<std::string> text(const std::string& name) const;

@@ -101,6 +101,8 @@ class Scheduler {
     std::size_t activeCount() const { return active_; }
     // Routines sitting in a timed wait.
     std::size_t timedWaitCount() const { return scaled_.size() + real_.size(); }
+    // Routines waiting for the next frame (a stopped one may still count).
+    std::size_t nextFrameWaitCount() const { return nextFrame_.size(); }
 
   private:
     struct Entry {

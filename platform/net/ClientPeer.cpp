@@ -189,17 +189,11 @@ void ClientPeer::service() {
     if (!deliverPending()) {
         return;
     }
-    while (host_ && peer_) {
-        ENetEvent ev{};
-        int r = enet_host_service(host_.get(), &ev, 0);
-        if (r < 0) {
-            fail(phase_ == Phase::Ready ? StatusCode::ConnectionException
-                                        : StatusCode::ReceiveFailed);
-            break;
-        }
-        if (r == 0) {
-            break;
-        }
+    // One pass sends and receives; what it received is then drained without
+    // another pass over the socket.
+    ENetEvent ev{};
+    int r = host_ && peer_ ? enet_host_service(host_.get(), &ev, 0) : 0;
+    while (r > 0) {
         switch (ev.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 if (phase_ == Phase::Connecting &&
@@ -225,6 +219,10 @@ void ClientPeer::service() {
         if (!*alive || !deliverPending()) {
             return;
         }
+        r = host_ && peer_ ? enet_host_check_events(host_.get(), &ev) : 0;
+    }
+    if (r < 0) {
+        fail(phase_ == Phase::Ready ? StatusCode::ConnectionException : StatusCode::ReceiveFailed);
     }
     if ((phase_ == Phase::Connecting || phase_ == Phase::Handshaking) &&
         std::chrono::steady_clock::now() > handshakeDeadline_) {
@@ -300,12 +298,14 @@ bool ClientPeer::sendOperationRequest(std::uint8_t code, const ParameterTable& p
         later(DebugLevel::Warning, "request " + std::to_string(code) + " not sent: not connected");
         return false;
     }
-    // One pass into the reused frame buffer, sealed where it lies, then copied
-    // into the packet.
-    auto ch = reliable ? kReliableChannel : kUnreliableChannel;
-    sendBuffer_.assign(SecureChannel::kHeaderBytes, 0);
-    bool ok = encodeRequest(code, parameters, sendBuffer_) &&
-              detail::sendSealed(*peer_, *channel_, ch, sendBuffer_, reliable);
+    // Sized once, then written and sealed inside the packet itself.
+    const auto ch = reliable ? kReliableChannel : kUnreliableChannel;
+    const auto size = encodedRequestSize(code, parameters);
+    const bool ok =
+        size &&
+        detail::sendSealed(
+            *peer_, *channel_, ch, *size,
+            [&](std::span<std::uint8_t> out) { encodeRequestTo(code, parameters, out); }, reliable);
     if (!ok) {
         later(DebugLevel::Error, "request " + std::to_string(code) + " not sent");
         later(StatusCode::SendError);

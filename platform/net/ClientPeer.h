@@ -89,7 +89,6 @@ class ClientPeer {
     std::optional<SecureChannel> channel_;
     std::chrono::steady_clock::time_point handshakeDeadline_;
     std::vector<Pending> pending_;
-    Bytes sendBuffer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

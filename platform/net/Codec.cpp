@@ -29,43 +29,9 @@ static_assert(static_cast<int>(Tag::Table) == static_cast<int>(ValueType::Table)
 
 // --- writing -----------------------------------------------------------------
 
-// The same code writes through three writers: an Appender stores and checks
-// the caps in one pass into a growing buffer; for a buffer someone else owns,
-// a Sizer counts the bytes and checks every cap, then a Filler stores them
-// with no further checks.
-class Appender {
-  public:
-    explicit Appender(Bytes& out) : out_(out), start_(out.size()) {}
-
-    void u8(std::uint8_t v) { out_.push_back(v); }
-    template <class T>
-    void be(T v) {
-        using U = std::make_unsigned_t<T>;
-        auto u = static_cast<U>(v);
-        auto* p = grow(sizeof(U));
-        for (std::size_t i = 0; i < sizeof(U); ++i) {
-            p[i] = static_cast<std::uint8_t>(u >> (8 * (sizeof(U) - 1 - i)));
-        }
-    }
-    void raw(const void* data, std::size_t n) {
-        if (n != 0) {
-            std::memcpy(grow(n), data, n);
-        }
-    }
-    std::size_t size() const { return out_.size() - start_; }
-    bool overLimit() const { return size() > Limits::kMaxMessageBytes; }
-
-  private:
-    std::uint8_t* grow(std::size_t n) {
-        const auto at = out_.size();
-        out_.resize(at + n);
-        return out_.data() + at;
-    }
-
-    Bytes& out_;
-    std::size_t start_;
-};
-
+// The same code writes through two writers: a Sizer counts the bytes and
+// checks every cap, then a Filler stores them, with no further checks, into
+// room of exactly that size.
 class Sizer {
   public:
     void u8(std::uint8_t) { ++size_; }
@@ -244,12 +210,13 @@ void fill(const M& m, std::span<std::uint8_t> out) {
 
 template <class M>
 bool append(const M& m, Bytes& out) {
-    auto start = out.size();
-    Appender a(out);
-    if (!writeMessage(a, m) || a.overLimit()) {
-        out.resize(start);
+    const auto size = sizeOf(m);
+    if (!size) {
         return false;
     }
+    const auto start = out.size();
+    out.resize(start + *size);
+    fill(m, std::span<std::uint8_t>(out.data() + start, *size));
     return true;
 }
 

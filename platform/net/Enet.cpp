@@ -47,10 +47,4 @@ bool sendBytes(ENetPeer& peer, std::uint8_t channel, std::span<const std::uint8_
     return sendPacket(peer, channel, std::move(packet));
 }
 
-bool sendSealed(ENetPeer& peer, SecureChannel& channel, std::uint8_t ch, Bytes& frame,
-                bool reliable) {
-    frame.resize(frame.size() + SecureChannel::kTagBytes);
-    return channel.sealInPlace(ch, frame) && sendBytes(peer, ch, frame, reliable);
-}
-
 }  // namespace quorva::net::detail

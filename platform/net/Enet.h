@@ -35,9 +35,19 @@ bool sendPacket(ENetPeer& peer, std::uint8_t channel, PacketPtr packet);
 bool sendBytes(ENetPeer& peer, std::uint8_t channel, std::span<const std::uint8_t> bytes,
                bool reliable);
 
-// Seals a frame whose plaintext lies after SecureChannel::kHeaderBytes of
-// room, appending the tag, and queues it; false when sealing or ENet fails.
-bool sendSealed(ENetPeer& peer, SecureChannel& channel, std::uint8_t ch, Bytes& frame,
-                bool reliable);
+// Makes a packet with room for a frame around `size` bytes of plaintext,
+// lets `write` put the plaintext there, seals the frame where it lies and
+// queues it; false when ENet or sealing fails.
+template <class Write>
+bool sendSealed(ENetPeer& peer, SecureChannel& channel, std::uint8_t ch, std::size_t size,
+                Write&& write, bool reliable) {
+    auto packet = makePacket(SecureChannel::kOverhead + size, reliable);
+    if (!packet) {
+        return false;
+    }
+    const std::span<std::uint8_t> frame(packet->data, packet->dataLength);
+    write(frame.subspan(SecureChannel::kHeaderBytes, size));
+    return channel.sealInPlace(ch, frame) && sendPacket(peer, ch, std::move(packet));
+}
 
 }  // namespace quorva::net::detail

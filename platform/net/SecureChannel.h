@@ -18,7 +18,8 @@ enum class FrameType : std::uint8_t { Hello = 1, Welcome = 2, Data = 3 };
 constexpr std::uint8_t kReliableChannel = 0;
 constexpr std::uint8_t kUnreliableChannel = 1;
 
-// Authenticated encryption (AES-256-GCM) of one connection. Each
+// Authenticated encryption (AES-256-GCM: libsodium's where the processor
+// has the instructions, else OpenSSL's) of one connection. Each
 // direction has its own key and counter; a datagram that was altered, replayed,
 // reordered on the reliable channel or is older than the last one on the
 // unreliable channel does not open.

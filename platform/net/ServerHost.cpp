@@ -56,8 +56,11 @@ std::unique_ptr<ServerHost> ServerHost::create(ServerListener& listener, KeyPair
 }
 
 void ServerHost::service() {
+    // One pass sends and receives; what it received is then drained without
+    // another pass over the socket.
     ENetEvent ev{};
-    while (host_ && enet_host_service(host_.get(), &ev, 0) > 0) {
+    for (int r = host_ ? enet_host_service(host_.get(), &ev, 0) : 0; r > 0;
+         r = enet_host_check_events(host_.get(), &ev)) {
         switch (ev.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 if (ev.data != kConnectData) {
@@ -145,11 +148,12 @@ bool ServerHost::sendMessage(ClientId id, const M& message, bool reliable) {
     if (it == clients_.end() || !it->second.channel) {
         return false;
     }
-    sendBuffer_.assign(SecureChannel::kHeaderBytes, 0);
-    return encode(message, sendBuffer_) &&
-           detail::sendSealed(*it->second.peer, *it->second.channel,
-                              reliable ? kReliableChannel : kUnreliableChannel, sendBuffer_,
-                              reliable);
+    // Sized once, then written and sealed inside the packet itself.
+    const auto size = encodedSize(message);
+    return size && detail::sendSealed(
+                       *it->second.peer, *it->second.channel,
+                       reliable ? kReliableChannel : kUnreliableChannel, *size,
+                       [&](std::span<std::uint8_t> out) { encodeTo(message, out); }, reliable);
 }
 
 bool ServerHost::sendResponse(ClientId client, const OperationResponse& response, bool reliable) {

@@ -76,7 +76,6 @@ class ServerHost {
     ClientId nextId_ = 1;
     std::map<ClientId, Client> clients_;
     std::map<const _ENetPeer*, ClientId> byPeer_;
-    Bytes sendBuffer_;
 };
 
 }  // namespace quorva::net

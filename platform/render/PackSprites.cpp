@@ -30,19 +30,33 @@ void PackSprites::reindex() const {
             continue;
         }
         for (const std::string& name : pack->names()) {
-            if (pack->kindOf(name) != assets::AssetKind::Sprite) {
+            const auto layout = pack->spriteLayout(name);
+            if (!layout) {
                 continue;
             }
-            if (auto whole = pack->sprite(name)) {
-                index_[name].push_back(whole);
-            }
-            for (const auto& s : pack->sprites(name)) {
-                if (s->name != name) {
-                    index_[s->name].push_back(s);
+            index_[name].push_back({pack, name, layout->scale, false});
+            for (const auto& slice : layout->slices) {
+                if (slice != name) {
+                    index_[slice].push_back({pack, name, layout->scale, true});
                 }
             }
         }
     }
+}
+
+// The sprite itself (its picture decoded now, once); none when the picture
+// does not decode or the slice lies outside it.
+std::shared_ptr<const assets::Sprite> PackSprites::take(const Candidate& c,
+                                                        const std::string& name) const {
+    if (!c.slice) {
+        return c.pack->sprite(c.picture);
+    }
+    for (auto& s : c.pack->sprites(c.picture)) {
+        if (s->name == name) {
+            return s;
+        }
+    }
+    return nullptr;
 }
 
 ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
@@ -85,19 +99,21 @@ ui::SpritePtr PackSprites::sprite(std::string_view name) const {
     if (const auto it = made_.find(key); it != made_.end()) {
         return it->second;
     }
-    ui::SpritePtr made;
+    // The first one made at the chosen scale, else the first one at all.
+    std::shared_ptr<const assets::Sprite> best;
     if (const auto it = index_.find(key); it != index_.end()) {
-        const assets::Sprite* best = it->second.front().get();
-        for (const auto& s : it->second) {
-            if (s->scale == scale_) {
-                best = s.get();
+        for (const bool anyScale : {false, true}) {
+            for (const auto& c : it->second) {
+                if ((anyScale || c.scale == scale_) && (best = take(c, key))) {
+                    break;
+                }
+            }
+            if (best) {
                 break;
             }
         }
-        made = convert(*best);
-    } else {
-        made = fallback(key);
     }
+    const ui::SpritePtr made = best ? convert(*best) : fallback(key);
     made_[key] = made;
     return made;
 }

@@ -133,6 +133,17 @@ bool ConfigHost::start() {
     if (thread_.joinable()) {
         return true;
     }
+    if (!bind()) {
+        return false;
+    }
+    serve();
+    return true;
+}
+
+bool ConfigHost::bind() {
+    if (port_ > 0) {
+        return true;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = false;
@@ -146,8 +157,17 @@ bool ConfigHost::start() {
         port_ = 0;
         return false;
     }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
     return true;
+}
+
+void ConfigHost::serve(const std::function<void(ConfigHostOptions&)>& complete) {
+    if (thread_.joinable() || port_ <= 0) {
+        return;
+    }
+    if (complete) {
+        complete(options_);
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
 }
 
 void ConfigHost::stop() {

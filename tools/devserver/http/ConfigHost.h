@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,6 +68,11 @@ class ConfigHost {
 
     // Binds 127.0.0.1 and starts serving; false when the port is taken.
     bool start();
+    // start() in two steps: bind() takes the port (connections wait until
+    // serve()); serve() lets `complete` fill in the options, on any thread,
+    // before the first request reads them, then serves.
+    bool bind();
+    void serve(const std::function<void(ConfigHostOptions&)>& complete = {});
     void stop();
 
     int port() const { return port_; }

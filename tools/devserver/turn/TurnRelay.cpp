@@ -138,6 +138,10 @@ TurnRelay::~TurnRelay() {
 }
 
 bool TurnRelay::start(std::string* error) {
+    return launch(error) && listening(error);
+}
+
+bool TurnRelay::launch(std::string* error) {
     const auto fail = [&](const std::string& why) {
         if (error) {
             *error = why;
@@ -204,6 +208,20 @@ bool TurnRelay::start(std::string* error) {
     {
         std::lock_guard lock(runningMutex());
         startedRelays().insert(this);
+    }
+    return true;
+}
+
+bool TurnRelay::listening(std::string* error) {
+    const auto fail = [&](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        stop();
+        return false;
+    };
+    if (pid_ <= 0) {
+        return fail("coturn did not start");
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!accepts(port_)) {

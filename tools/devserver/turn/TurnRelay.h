@@ -26,6 +26,10 @@ class TurnRelay {
     static int removeStale();
     // False (with the reason) when coturn is missing or does not listen.
     bool start(std::string* error = nullptr);
+    // start() in two steps: launch() starts coturn (its address and secret
+    // are known from then on), listening() waits until it accepts.
+    bool launch(std::string* error = nullptr);
+    bool listening(std::string* error = nullptr);
     void stop();
 
     // "127.0.0.1:<port>", as the configuration's TurnUrl.
