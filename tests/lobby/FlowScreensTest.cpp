@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "common/config/ConfigItems.h"
 #include "lobby/flow/DisconnectedStateView.h"
@@ -24,9 +25,10 @@ struct FakeBrowser : ISystemBrowser {
     }
 };
 
-TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
-    Lobby t(S::load_asset_success);
+// The terms screen up, its address served by the configuration, the browser given.
+std::shared_ptr<FakeBrowser> showTerms(Lobby& t, bool opens = true) {
     auto browser = std::make_shared<FakeBrowser>();
+    browser->opens = opens;
     t.main->Context()->injector().bindCrossContextValue<ISystemBrowser>(browser);
     auto server = std::make_shared<common::ServerConfigItem>();
     server->TermUrl = std::string("https://example.test/terms");
@@ -35,6 +37,12 @@ TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
     t.frame();
     t.fire(T::state_connect);
     t.frame();
+    return browser;
+}
+
+TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
+    Lobby t(S::load_asset_success);
+    const auto browser = showTerms(t);
 
     ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectPrefab/TermButton"));
     EXPECT_EQ(browser->opened, std::vector<std::string>{"https://example.test/terms"});
@@ -65,16 +73,7 @@ TEST(TermsScreen, AnOpenerThatFailsLeavesTheAddressOnTheScreen) {
     for (const bool opens : {true, false}) {
         SCOPED_TRACE(opens);
         Lobby t(S::load_asset_success);
-        auto browser = std::make_shared<FakeBrowser>();
-        browser->opens = opens;
-        t.main->Context()->injector().bindCrossContextValue<ISystemBrowser>(browser);
-        auto server = std::make_shared<common::ServerConfigItem>();
-        server->TermUrl = std::string("https://example.test/terms");
-        t.main->Context()->injector().get<common::IConfigModel>()->serverConfigItem(server);
-        t.addController();
-        t.frame();
-        t.fire(T::state_connect);
-        t.frame();
+        const auto browser = showTerms(t, opens);
         const std::string note = "MainContext/MainUILayer/ConnectPrefab/Note";
         const std::string before = t.driver.textOf(note);
         ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectPrefab/TermButton"));
