@@ -118,8 +118,8 @@ endfunction()
 
 # quorva_benchmark(<name> SOURCES ... DEPS ...)
 # Also registered as a CTest test labelled "bench" that runs every case once,
-# briefly, so a case that crashes or no longer builds its input fails; no
-# timing is judged.
+# briefly, so a case that crashes, no longer builds its input or fails its own
+# check (bench/support/Checks.h) fails; no timing is judged.
 function(quorva_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
@@ -128,5 +128,6 @@ function(quorva_benchmark name)
   target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0.001 --benchmark_repetitions=1)
-  set_tests_properties(${target} PROPERTIES LABELS bench TIMEOUT 600)
+  set_tests_properties(${target} PROPERTIES LABELS bench TIMEOUT 600
+    FAIL_REGULAR_EXPRESSION "check failed: ")
 endfunction()

@@ -49,7 +49,7 @@ void UserInfoHandler::Execute() {
         return;
     }
     const std::string key(event().text().value_or(""));
-    log::info("UserInfoHandler Requestxxx :: " + key);
+    log::info("UserInfoHandler Requestxxx :: " + log::maskedKey(key));
     send(usersRequest()
              .put(Key::UserKey, key)
              .put(Key::ModuleName, std::string(UsersViewModel::MODULE_ID))

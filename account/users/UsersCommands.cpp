@@ -17,7 +17,7 @@ void UsersStartCommand::execute() {
 void ShowUserInfoCommand::execute() {
     const auto text = event().text();
     const std::string key(text.value_or(""));
-    log::info("ShowUserInfoCommand::" + key);
+    log::info("ShowUserInfoCommand::" + log::maskedKey(key));
     if (key.empty()) {
         return;  // the own profile's request: the lobby answers it
     }
@@ -27,7 +27,7 @@ void ShowUserInfoCommand::execute() {
         return;
     }
     if (prefabModel->Prefab(prefab->Name.value_or("")) != nullptr) {
-        log::info("ShowUserInfoCommand:: onleay opne " + key);
+        log::info("ShowUserInfoCommand:: onleay opne " + log::maskedKey(key));
         return;
     }
     userInfoModel->UserKey(key);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Checks.h"
 #include "common/assets/AssetBundleModel.h"
 #include "platform/assets/PackCache.h"
 #include "platform/http/FakeHttpClient.h"
@@ -100,7 +101,7 @@ void LoadTwoMegabytePackFromDiskCache(benchmark::State& state) {
     for (auto _ : state) {
         auto request = cache.request(url, 1);
         if (!request->pack() || !request->fromCache()) {
-            state.SkipWithError("pack not served from the cache");
+            quorva::bench::failCheck(state, "pack not served from the cache");
             break;
         }
         request->pack()->unload();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Checks.h"
 #include "platform/ioc/Context.h"
 
 namespace quorva::ioc {
@@ -32,8 +33,8 @@ void checkAllocations(benchmark::State& state, F dispatch, std::size_t allowed) 
         static_cast<double>(quorva::bench::allocationCount() - before) / batch;
     state.counters["allocs_per_dispatch"] = perDispatch;
     if (perDispatch > static_cast<double>(allowed)) {
-        state.SkipWithError(
-            ("a dispatch allocates " + std::to_string(perDispatch) + " times").c_str());
+        quorva::bench::failCheck(state,
+                                 "a dispatch allocates " + std::to_string(perDispatch) + " times");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Checks.h"
 #include "platform/net/ClientPeer.h"
 #include "platform/net/Codec.h"
 #include "platform/net/Handshake.h"
@@ -282,7 +283,7 @@ void BM_AeadSealOpen200BytesEvpKeptContext(benchmark::State& state) {
         ok = ok && evpSeal(sealer, f, nonce) && evpOpen(opener, f, nonce);
     }
     if (!ok) {
-        state.SkipWithError("a frame did not open");
+        quorva::bench::failCheck(state, "a frame did not open");
     }
 }
 BENCHMARK(BM_AeadSealOpen200BytesEvpKeptContext);
@@ -328,7 +329,7 @@ void BM_AeadSealOpen200BytesSodiumAesGcm(benchmark::State& state) {
                                                                   &opener.state) == 0;
     }
     if (!ok) {
-        state.SkipWithError("a frame did not open");
+        quorva::bench::failCheck(state, "a frame did not open");
     }
 }
 BENCHMARK(BM_AeadSealOpen200BytesSodiumAesGcm);
@@ -351,7 +352,7 @@ void BM_AeadSealOpen200BytesSodiumChaCha20Poly1305(benchmark::State& state) {
                                                                       nonce, f.key.data()) == 0;
     }
     if (!ok) {
-        state.SkipWithError("a frame did not open");
+        quorva::bench::failCheck(state, "a frame did not open");
     }
 }
 BENCHMARK(BM_AeadSealOpen200BytesSodiumChaCha20Poly1305);

@@ -6,6 +6,7 @@
 #include <simdjson.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/support/Checks.h"
 #include "protocol/shared/UserItem.h"
 
 namespace quorva::protocol {
@@ -467,7 +468,7 @@ void tokenizeAll(benchmark::State& state, std::string_view text) {
         std::size_t tokens = 0;
         for (auto token = t.next(); token != json::Tokenizer::Token::End; token = t.next()) {
             if (token == json::Tokenizer::Token::Error) {
-                state.SkipWithError("bad text");
+                quorva::bench::failCheck(state, "bad text");
                 return;
             }
             ++tokens;

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "bench/support/Checks.h"
 #include "bench/texas/reference/HashEvaluator.h"
 #include "games/texas/utilities/FastHandEvaluator.h"
 #include "games/texas/utilities/PokerHand.h"
@@ -87,6 +89,10 @@ void BM_FastHandEvaluator(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kHands));
     state.counters["category_mismatches"] = static_cast<double>(h.categoryMismatches);
+    if (h.categoryMismatches != 0) {
+        quorva::bench::failCheck(
+            state, std::to_string(h.categoryMismatches) + " hands ranked apart from the reference");
+    }
 }
 BENCHMARK(BM_FastHandEvaluator);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/assets/AssetPack.h"
 
@@ -10,6 +11,10 @@ namespace quorva::common {
 
 // One registered pack: the loaded pack, where it came from and its version.
 struct AssetBundleItem {
+    AssetBundleItem() = default;
+    AssetBundleItem(std::string bundleName, std::string url, std::uint32_t version)
+        : Version(version), Url(std::move(url)), BundleName(std::move(bundleName)) {}
+
     std::shared_ptr<assets::AssetPack> AssetBundle;
     std::string Manifest;  // never set
     std::uint32_t Version = 0;

@@ -237,10 +237,7 @@ void QuorvaAssetService::registerPack(const assets::PackRequest& request, const 
         log::info("         ...loading:::::: Null:: bundle Name:: " + name);
         return;
     }
-    auto item = std::make_shared<AssetBundleItem>();
-    item->BundleName = name;
-    item->Url = url;
-    item->Version = version;
+    auto item = std::make_shared<AssetBundleItem>(name, url, version);
     item->AssetBundle = request.pack();
     deps_.assetBundleModel->ADD(url + std::to_string(version), std::move(item));
 }

@@ -53,6 +53,8 @@ void ModuleStateMachine::stateChanged(const Transition& transition) {
 }
 
 void ModuleStateMachine::failed(const Transition& transition) {
+    // The same warning a refused trigger gives, naming the state that failed.
+    log::warning("ModuleStateMachine:: Error " + name(transition.source));
     log::info("ModuleStateMachine:: stateChanged " + name(transition.destination) + " ");
 }
 

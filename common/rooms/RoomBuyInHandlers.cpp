@@ -45,7 +45,7 @@ void RoomBuyInHandler::Execute() {
         log::info("RoomBuyInHandler:: " + protocol::readText(p, 64).value_or("") + " amount " +
                   protocol::readText(p, 68).value_or("") + " " +
                   (user && user->UserName ? *user->UserName : "") + " " +
-                  (user && user->UserKey ? *user->UserKey : "") + " credit " +
+                  log::maskedKey(user && user->UserKey ? *user->UserKey : "") + " credit " +
                   protocol::readText(p, 72).value_or(""));
         return;
     }

@@ -5,6 +5,7 @@
 #include "common/rooms/RoomEvent.h"
 #include "common/views/ViewModel.h"
 #include "platform/ioc/Context.h"
+#include "platform/log/Log.h"
 #include "protocol/shared/ServerCodes.h"
 
 namespace quorva::common {
@@ -82,8 +83,8 @@ void RoomJoinHandler::joined(const protocol::RoomItem& room) {
         user->GameUserItem->Rooms = std::vector<protocol::RoomItem>{room};
     }
     log::info("RoomJoinHandler:: joined " + text(room.RoomID) + " Name:: " + text(room.Name) +
-              " Description:: " + text(room.Description) +
-              " Level:: " + std::to_string(room.Level) + " OwnerId:: " + text(room.OwnerId) +
+              " Description:: " + text(room.Description) + " Level:: " +
+              std::to_string(room.Level) + " OwnerId:: " + log::maskedKey(text(room.OwnerId)) +
               " IsPrivate:: " + (room.IsPrivate ? "true" : "false"));
     userlist->CLEAR();
     dispatcher().dispatch(ioc::keyOf(Op::RoomUserList));
@@ -142,8 +143,9 @@ void RoomUserListHandler::Execute() {
                 user.GameUserItem && user.GameUserItem->Rooms && !user.GameUserItem->Rooms->empty()
                     ? &user.GameUserItem->Rooms->front()
                     : nullptr;
-            log::info("RoomUserListHandler:: " + text(user.UserName) + " " + text(user.UserKey) +
-                      " " + (first ? text(first->Name) : std::string()));
+            log::info("RoomUserListHandler:: " + text(user.UserName) + " " +
+                      log::maskedKey(text(user.UserKey)) + " " +
+                      (first ? text(first->Name) : std::string()));
             userlist->ADD(user);
         }
         roomStateMachine->StateFire(RoomTrigger::room_state_joined);

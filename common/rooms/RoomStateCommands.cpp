@@ -75,8 +75,8 @@ void RoomJoinStateCommand::execute() {
     const auto user = mainUserModel ? mainUserModel->UserItem() : nullptr;
     log::info("RoomState RoomJoinStateCommand:: " + fsm::describe(RSM->States().state()) +
               " RoomID:: " + roomIdOf(roomItem) +
-              " OwnerId:: " + (roomItem ? text(roomItem->OwnerId) : std::string()) +
-              " UserKey:: " + (user ? text(user->UserKey) : std::string()));
+              " OwnerId:: " + log::maskedKey(roomItem ? text(roomItem->OwnerId) : std::string()) +
+              " UserKey:: " + log::maskedKey(user ? text(user->UserKey) : std::string()));
     addScreen(dispatcher(), *viewModel, GameViewModel::RoomJoinPrefab);
 }
 

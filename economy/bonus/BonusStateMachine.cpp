@@ -55,6 +55,10 @@ BonusStateMachine::BonusStateMachine() : states_(std::make_shared<BonusMachine>(
         {S::bonus_spin_waiting, T::state_bonus_waiting, S::bonus_waiting, on},
         {S::bonus_spin_success, T::state_bonus_waiting, S::bonus_waiting, on},
         {S::bonus_spin_error, T::state_bonus_waiting, S::bonus_waiting, on},
+        // A spin answered after its wheel was closed: the countdown runs again
+        // from the spin's LastBonusAt, not from the one the close found.
+        {S::bonus_waiting, T::state_spin_success, S::bonus_waiting, on},
+        {S::bonus_ready, T::state_spin_success, S::bonus_waiting, on},
     };
     states_->addRows(kRows, *this);
     states_->onUnhandledTrigger([](S, T) {});

@@ -22,7 +22,8 @@ class ITimerBonusModel {
     virtual void NextFreeSpinTimeInSec(double seconds) = 0;
     virtual double CurrentTime() const = 0;
     virtual void CurrentTime(double seconds) = 0;
-    // The seconds left from LastBonusAt and the interval.
+    // The seconds left from LastBonusAt and the interval; a countdown still
+    // running ends first.
     virtual void Init() = 0;
     // Starts the countdown, or goes straight to the stop when none is left.
     virtual void Start() = 0;

@@ -17,6 +17,8 @@ void TimerBonusModel::inject(ioc::Injector& injector) {
 }
 
 void TimerBonusModel::Init() {
+    // A countdown still running counts from an older LastBonusAt.
+    QuickStop();
     const auto now = clock ? clock->utcNow() : std::chrono::system_clock::now();
     const auto since = std::chrono::duration<double>(
         now -

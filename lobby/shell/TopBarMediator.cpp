@@ -61,11 +61,9 @@ void TopBarMediator::onRegister() {
            [this](const ioc::Event& e) { bankUpdate(e); });
     listen(dispatcher(), common::MainUserModel::MAIN_USER_UPDATE,
            [this](const common::UserItemPtr&) { view().UpdateUser(); });
+    // The bank is not shown yet: the texts keep the template's until the
+    // first "bank_update", which the bank module's status reply brings.
     v.init();
-    // The bank as the bar opens; the bank module's status reply follows as "bank_update".
-    if (v.bankItem) {
-        v.UpdateBank();
-    }
 }
 
 void TopBarMediator::bankUpdate(const ioc::Event& e) {

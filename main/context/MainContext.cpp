@@ -31,6 +31,7 @@
 #include "main/modules/LoadModuleListHandler.h"
 #include "main/modules/ModuleComponentTable.h"
 #include "main/modules/ModuleModel.h"
+#include "main/requests/ReportWait.h"
 #include "main/requests/UserRequestBindings.h"
 #include "main/settings/PlayerPrefsService.h"
 #include "main/signin/AppleLoginService.h"
@@ -95,6 +96,7 @@ void MainContext::bindInjections() {
     in.bindSingleton<common::IGlobalChatModel, common::GlobalChatModel>();
     in.bindSingleton<common::IProfileModel, common::ProfileModel>();
     in.bindSingleton<IReportModel, ReportModel>();
+    in.bindSingleton<ReportWait>();
     // Which module components the module list may name.
     const auto setup = in.tryGet<common::ClientSetup>();
     in.bindValue(std::make_shared<ModuleComponentTable>(ModuleComponentTable::Default(

@@ -60,7 +60,7 @@ void ShowReportCommand::execute() {
 
 void KickUserCommand::execute() {
     if (const auto* item = event().dataAs<protocol::KickItem>()) {
-        log::info("KickUserCommand " + item->UserKey.value_or("") + " " +
+        log::info("KickUserCommand " + log::maskedKey(item->UserKey.value_or("")) + " " +
                   std::to_string(static_cast<int>(item->KickType)));
     }
     passOn<protocol::KickItem>(dispatcher(), event(), ClientOperationCode::KickUser);
@@ -83,13 +83,13 @@ void InviteGlobalCommand::execute() {
 
 void GetUserProfileCommand::execute() {
     const std::string key(event().text().value_or(""));
-    log::info("GetUserProfileCommand " + key);
+    log::info("GetUserProfileCommand " + log::maskedKey(key));
     dispatcher().dispatch(ioc::keyOf(ClientOperationCode::UserInfo), key);
 }
 
 void GetUserCoinCommand::execute() {
     const std::string key(event().text().value_or(""));
-    log::info("GetUserCoinCommand " + key);
+    log::info("GetUserCoinCommand " + log::maskedKey(key));
     dispatcher().dispatch(ioc::keyOf(ClientOperationCode::UserCoin), key);
 }
 

@@ -4,8 +4,10 @@
 
 #include "common/context/DataItems.h"
 #include "common/context/EventNames.h"
+#include "common/context/IModuleContextView.h"
 #include "common/views/ViewModel.h"
 #include "main/models/MainViewModel.h"
+#include "platform/engine/Component.h"
 #include "platform/log/Log.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/MessageValues.h"
@@ -60,7 +62,7 @@ void UserProfileHandler::Execute() {
     if (!reply) {
         const std::string key = keyOf(event());
         addWaiting(dispatcher());
-        log::info("UserProfileHandler::Execute request " + key);
+        log::info("UserProfileHandler::Execute request " + log::maskedKey(key));
         send(request(ClientOperationCode::UserInfo).putJson(ParameterKey::UserKey, key).build());
         return;
     }
@@ -125,7 +127,7 @@ void UserCoinHandler::Execute() {
     if (!reply) {
         const std::string key = keyOf(event());
         addWaiting(dispatcher());
-        log::info("UserCoinHandler::Execute request " + key);
+        log::info("UserCoinHandler::Execute request " + log::maskedKey(key));
         send(request(ClientOperationCode::UserCoin)
                  .put(ParameterKey::UserKey, net::Value(key))
                  .build());
@@ -181,7 +183,7 @@ void KickUserHandler::Execute() {
             log::warning("KickUserHandler::Execute no kick item");
             return;
         }
-        log::info("KickUserHandler::Execute request " + item->UserKey.value_or(""));
+        log::info("KickUserHandler::Execute request " + log::maskedKey(item->UserKey.value_or("")));
         send(request(ClientOperationCode::KickUser).putJson(ParameterKey::Payload, *item).build());
         return;
     }
@@ -223,6 +225,29 @@ void UserLogHandler::Execute() {
     }
 }
 
+void ReportUserHandler::inject(ioc::Injector& injector) {
+    ServiceHandler::inject(injector);
+    eventDispatcher = injector.tryGet<ioc::EventDispatcher>();
+    contextView = injector.tryGet<common::ContextViewObject>();
+    wait = injector.tryGet<ReportWait>();
+}
+
+void ReportUserHandler::watch() {
+    auto* host = contextView ? dynamic_cast<engine::Component*>(contextView->owner.get()) : nullptr;
+    if (!wait || host == nullptr) {
+        return;
+    }
+    wait->watch.stop();
+    wait->watch = host->invoke(
+        [to = std::weak_ptr<ioc::EventDispatcher>(eventDispatcher)] {
+            log::info("ReportUserHandler::Execute no reply");
+            if (const auto d = to.lock()) {
+                d->dispatch(common::MessageEvent::QUICK_MESSAGE, std::string(ReportNotSent));
+            }
+        },
+        ReportWait::ANSWER_SECONDS);
+}
+
 void ReportUserHandler::Execute() {
     const auto* reply = response();
     if (!reply) {
@@ -230,7 +255,11 @@ void ReportUserHandler::Execute() {
         log::info("ReportUserHandler::Execute request " + text);
         send(
             request(ClientOperationCode::Report).put(ParameterKey::Text, net::Value(text)).build());
+        watch();
         return;
+    }
+    if (wait) {
+        wait->watch.stop();
     }
     log::info(replyLine("ReportUserHandler::Execute reply", *reply));
     // The confirmation waits for the reply, so a refused report is not told
@@ -241,9 +270,8 @@ void ReportUserHandler::Execute() {
     }
     log::info("ReportUserHandler::Execute report failed");
     const std::string text = reply->DebugMessage().value_or("");
-    if (!text.empty()) {
-        dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE, text);
-    }
+    dispatcher().dispatch(common::MessageEvent::QUICK_MESSAGE,
+                          text.empty() ? std::string(ReportNotSent) : text);
 }
 
 void InviteHandler::Execute() {

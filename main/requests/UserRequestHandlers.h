@@ -3,9 +3,12 @@
 #include <memory>
 #include <string_view>
 
+#include "common/context/ContextViewObject.h"
 #include "common/crosscontext/ILogModel.h"
 #include "common/models/IMainUserModel.h"
 #include "common/service/ServiceHandler.h"
+#include "main/requests/ReportWait.h"
+#include "platform/ioc/EventDispatcher.h"
 
 // Handlers of the lobby's user requests; each request carries 42 =
 // "MainModule" so its reply comes back to the main context. No handler logs a
@@ -55,12 +58,23 @@ class UserLogHandler final : public common::ServiceHandler {
     std::shared_ptr<common::ILogModel> LogModel;
 };
 
-// 76: reports a player; the reply tells the player whether it was taken.
+// 76: reports a player; the reply tells the player whether it was taken. A
+// refusal without text, or no reply within ReportWait::ANSWER_SECONDS, reads
+// ReportNotSent.
 class ReportUserHandler final : public common::ServiceHandler {
   public:
     static constexpr std::string_view ReportSent = "Your report was submitted, Thanks!";
+    static constexpr std::string_view ReportNotSent = "Your report was not sent.";
 
+    void inject(ioc::Injector& injector);
     void Execute() override;
+
+    std::shared_ptr<ioc::EventDispatcher> eventDispatcher;
+    std::shared_ptr<common::ContextViewObject> contextView;
+    std::shared_ptr<ReportWait> wait;
+
+  private:
+    void watch();
 };
 
 // 79: invites the lobby to a room. The room's key never leaves the client;

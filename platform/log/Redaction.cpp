@@ -13,10 +13,13 @@ namespace {
 constexpr std::string_view kMask = "***";
 
 // Fragments of names whose values are secret, compared in lower case with
-// '_', '-' and '.' left out.
-constexpr std::array<std::string_view, 11> kSecretNames = {
-    "password", "passwd",     "token",   "roomkey",          "secret",   "credential",
-    "deviceid", "privatekey", "userkey", "uniqueidentifier", "clientkey"};
+// '_', '-' and '.' left out; the last ones are the members holding a
+// player's key.
+constexpr std::array<std::string_view, 19> kSecretNames = {
+    "password",   "passwd",     "token",         "roomkey",          "secret",
+    "credential", "deviceid",   "privatekey",    "uniqueidentifier", "clientkey",
+    "userkey",    "userid",     "senderid",      "recipientid",      "ownerid",
+    "playerkey",  "senderguid", "recipientguid", "receivers"};
 
 struct LongestFirst {
     bool operator()(const std::string& a, const std::string& b) const {
@@ -44,11 +47,29 @@ bool isSecretName(std::string_view name) {
                        [&](std::string_view s) { return folded.find(s) != std::string::npos; });
 }
 
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// A value found at `at` stands alone when it does not run on into a word on
+// either side: a short secret ("me") is not masked inside "parameter".
+bool standsAlone(std::string_view line, std::size_t at, std::size_t size) {
+    const std::size_t end = at + size;
+    if (isWordChar(line[at]) && at > 0 && isWordChar(line[at - 1])) {
+        return false;
+    }
+    return !(isWordChar(line[end - 1]) && end < line.size() && isWordChar(line[end]));
+}
+
 void maskSecrets(std::string& line) {
     for (const auto& secret : secrets()) {
-        for (auto at = line.find(secret); at != std::string::npos;
-             at = line.find(secret, at + kMask.size())) {
-            line.replace(at, secret.size(), kMask);
+        for (auto at = line.find(secret); at != std::string::npos;) {
+            if (standsAlone(line, at, secret.size())) {
+                line.replace(at, secret.size(), kMask);
+                at = line.find(secret, at + kMask.size());
+            } else {
+                at = line.find(secret, at + 1);
+            }
         }
     }
 }
@@ -60,9 +81,36 @@ std::size_t skipSpaces(std::string_view line, std::size_t i) {
     return i;
 }
 
+// End (exclusive) of a list starting at i: after its closing bracket, or the
+// end of the line.
+std::size_t listEnd(std::string_view line, std::size_t i) {
+    std::size_t depth = 0;
+    char quote = 0;
+    for (std::size_t j = i; j < line.size(); ++j) {
+        const char c = line[j];
+        if (quote != 0) {
+            if (c == '\\') {
+                ++j;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']' && --depth == 0) {
+            return j + 1;
+        }
+    }
+    return line.size();
+}
+
 // End (exclusive) of a value starting at i; quoted values end before their
-// closing quote.
+// closing quote, a list after its closing bracket.
 std::size_t valueEnd(std::string_view line, std::size_t i) {
+    if (line[i] == '[') {
+        return listEnd(line, i);
+    }
     if (line[i] == '"' || line[i] == '\'') {
         const char quote = line[i];
         std::size_t j = i + 1;
@@ -106,7 +154,10 @@ std::string maskNamedValues(std::string_view line) {
             i = end;
             continue;
         }
-        j = skipSpaces(line, j + 1);
+        // "Key:: value" writes the separator twice.
+        do {
+            j = skipSpaces(line, j + 1);
+        } while (j < line.size() && line[j] == ':');
         if (j >= line.size()) {
             i = end;
             continue;
@@ -145,6 +196,20 @@ std::string redact(std::string_view line) {
     std::string masked(line);
     maskSecrets(masked);
     return maskNamedValues(masked);
+}
+
+std::string maskedKey(std::string_view key) {
+    if (key.size() <= 4) {
+        return std::string(key.size(), '*');
+    }
+    return std::string(key.substr(0, std::min<std::size_t>(4, key.size() / 2))) + "...";
+}
+
+std::string playerForLog(std::string_view name, std::string_view key) {
+    if (!name.empty()) {
+        return std::string(name);
+    }
+    return key.empty() ? std::string("-") : maskedKey(key);
 }
 
 }  // namespace quorva::log

@@ -47,8 +47,9 @@ struct TienLenHoldCreditInfo {
     BySeat<std::string> infos;
 };
 
+// A null entry is no transfer; the others keep their order.
 struct TienLenMoneyStreamingInfo {
-    json::List<MoneyStreamingItem> MoneyStreamingItems;
+    json::List<std::optional<MoneyStreamingItem>> MoneyStreamingItems;
 };
 
 struct TienLenPrivateCardInfo {

@@ -116,7 +116,7 @@ TEST(ShowUserInfo, AnOpenPopUpKeepsItsUserAndAsksNothingMore) {
     t.show(common::testing::user("u-other", "Other"));
     EXPECT_EQ(t.server->count(34), 1);
     EXPECT_EQ(t.server->last(34)->text(31), "u-mira");
-    EXPECT_TRUE(logged.has(log::Level::Info, "ShowUserInfoCommand:: onleay opne u-other"));
+    EXPECT_TRUE(logged.has(log::Level::Info, "ShowUserInfoCommand:: onleay opne u-o..."));
     EXPECT_EQ(*t.get<IUserInfoModel>(*t.view)->UserKey(), "u-mira");
 
     t.info().closeButton->onClick();

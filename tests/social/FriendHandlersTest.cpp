@@ -277,8 +277,13 @@ TEST(FriendEvents, EachEventChangesTheListTheCardAndTheNotifications) {
             current->FriendItem(entry);
         }
         t.events.clear();
+        Logged logged;
         t.event(row.code, 35, jsonOf(row.item));
         EXPECT_EQ(t.entries(), row.entries);
+        // A friendship between others is passed over without an error line.
+        for (const auto& [level, text] : logged.lines) {
+            EXPECT_NE(level, log::Level::Error) << text;
+        }
         std::vector<std::string> closed;
         for (const auto& e : t.events) {
             if (e.starts_with("prefab_remove=")) {

@@ -46,13 +46,7 @@ bool VideoChatDecode::dropped() const {
 }
 
 std::string userText(const json::Text& name, const json::Text& key) {
-    if (name && !name->empty()) {
-        return *name;
-    }
-    if (!key || key->empty()) {
-        return "-";
-    }
-    return key->size() <= 4 ? std::string(key->size(), '*') : key->substr(0, 4) + "...";
+    return log::playerForLog(name.value_or(std::string()), key.value_or(std::string()));
 }
 
 std::int32_t clampStartTime(std::int64_t seconds, std::string_view handler) {

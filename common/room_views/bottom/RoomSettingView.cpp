@@ -52,20 +52,22 @@ RoomSettingView::Edit RoomSettingView::Edited(const protocol::RoomItem& current,
     if (description.empty() || !UserHelper::ValidateRoomName(description)) {
         return {std::nullopt, std::string(DESCRIPTION_ERROR)};
     }
+    protocol::RoomItem edited;
+    edited.Name = current.Name;
+    edited.Description = description;
+    // The length rule is for a key the owner typed; the room's own key, left
+    // as it is, passes whatever its length.
+    if (key == current.Key.value_or("")) {
+        edited.Key = current.Key;
+        edited.IsPrivate = current.IsPrivate;
+        return {std::move(edited), {}};
+    }
     const std::size_t length = characters(key);
     if ((length >= 1 && length <= 2) || length >= 16) {
         return {std::nullopt, std::string(KEY_ERROR)};
     }
-    protocol::RoomItem edited;
-    edited.Name = current.Name;
-    edited.Description = description;
-    if (key == current.Key.value_or("")) {
-        edited.Key = current.Key;
-        edited.IsPrivate = current.IsPrivate;
-    } else {
-        edited.Key = key;
-        edited.IsPrivate = !key.empty();
-    }
+    edited.Key = key;
+    edited.IsPrivate = !key.empty();
     return {std::move(edited), {}};
 }
 

@@ -11,11 +11,11 @@ void RoomOutputChatCellView::onStart() {
 }
 
 std::string RoomOutputChatCellView::LineText(const protocol::ChatItem& chatItem) {
-    const std::string text = chatItem.Text.value_or("");
-    if (!chatItem.SenderUserItem || !chatItem.SenderUserItem->UserName) {
-        return text;
-    }
-    return *chatItem.SenderUserItem->UserName + "> " + text;
+    // A line without a sender still reads "> " and its text.
+    const std::string sender = chatItem.SenderUserItem && chatItem.SenderUserItem->UserName
+                                   ? *chatItem.SenderUserItem->UserName
+                                   : std::string();
+    return sender + "> " + chatItem.Text.value_or("");
 }
 
 void RoomOutputChatCellView::SetData(const protocol::ChatItem& chatItem) {

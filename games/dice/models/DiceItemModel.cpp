@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/log/Log.h"
+#include "protocol/dice/DiceCodes.h"
 
 namespace quorva::games::dice {
 namespace {
@@ -53,9 +54,20 @@ void DiceItemModel::announce(std::int32_t key,
 }
 
 void DiceItemModel::Update(std::int32_t key, std::int64_t amount) {
-    const auto item = DiceItem(key);
+    auto item = DiceItem(key);
     if (!item) {
-        return;
+        // Before the snapshot no box is held. After it, a box the snapshot
+        // left out gets its record here, so its stakes show from now on.
+        const bool box = key >= static_cast<std::int32_t>(protocol::DiceCode::One) &&
+                         key <= static_cast<std::int32_t>(protocol::DiceCode::Big);
+        if (dices.empty() || !box) {
+            return;
+        }
+        log::warning("DiceItemModel::Update box " + std::to_string(key) +
+                     " was not in the table's snapshot; its record starts now");
+        item = std::make_shared<protocol::dice::DiceItem>();
+        item->ID = static_cast<std::uint8_t>(key);
+        dices.emplace_back(key, item);
     }
     item->Amount = saturatingAdd(item->Amount, amount, key);
     announce(key, item);

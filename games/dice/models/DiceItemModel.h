@@ -12,8 +12,9 @@
 
 namespace quorva::games::dice {
 
-// Empty until the snapshot adds the boxes. Amounts that would leave the 64-bit
-// range are held at the limit, with a log line.
+// Empty until the snapshot adds the boxes; after it, an update of a box the
+// snapshot left out makes that box's record. Amounts that would leave the
+// 64-bit range are held at the limit, with a log line.
 class DiceItemModel : public IDiceItemModel {
   public:
     static constexpr std::string_view DICE_ITEM_1_UPDATE = "dice_item_1_update";

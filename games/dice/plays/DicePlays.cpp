@@ -165,7 +165,8 @@ void InstallDicePlays(common::ClientSetup& setup) {
         {"dice-tour-host",
          "signed in as the tournament's host: registration closed and opened, players invited; "
          "back in the room, now waiting: the set-up form, the lobby with its count-down, "
-         "registration, the contestants, the start, the stop, the winners and the reset",
+         "registration opened, the contestants, the own registration, registration closed, "
+         "the start, the stop, the winners and the reset",
          [] {
              using D = DiceViewModel;
              constexpr auto C = D::TourControllerPrefab;
@@ -201,12 +202,16 @@ void InstallDicePlays(common::ClientSetup& setup) {
                   Snapshot("setting"), Click(S, "Panel/TourInitializeButton"), AwaitGone(S),
                   Await(L), AwaitEvent("clock_start_tour_update"), Snapshot("tour-lobby"),
                   Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  // Registration opens (state 13): the lobby stays, Start waits.
                   Click(C, "Panel/RegistrationEnableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
-                  Click(C, "Panel/CloseButton"), AwaitGone(C), Click(L, "Panel/BtnTourUsers"),
-                  AwaitEvent("dice_tour_user_list_update"), Snapshot("contestants"),
-                  Click(L, "Panel/BtnTourUsers"), Click(L, "Panel/RegisterButton"), Await(R),
-                  Click(R, "Panel/BuyButton"), AwaitGone(R),
+                  Snapshot("registration-open"), Click(C, "Panel/CloseButton"), AwaitGone(C),
+                  Click(L, "Panel/BtnTourUsers"), AwaitEvent("dice_tour_user_list_update"),
+                  Snapshot("contestants"), Click(L, "Panel/BtnTourUsers"),
+                  Click(L, "Panel/RegisterButton"), Await(R), Click(R, "Panel/BuyButton"),
+                  AwaitGone(R),
+                  // Registration closes (state 12 again), then the start.
                   Click(D::TourBarPrefab, "Bar/SettingButton"), Await(C),
+                  Click(C, "Panel/RegistrationDisableButton"), AwaitEvent("TOUR_ITEM_UPDATE"),
                   Click(C, "Panel/TourStartButton"), AwaitGone(L), AwaitEvent("TOUR_ITEM_UPDATE"),
                   Click(C, "Panel/TourStopButton"), Click(C, "Panel/CloseButton"), AwaitGone(C),
                   Await(D::TourShowWinnerPrefab), Snapshot("winners"),

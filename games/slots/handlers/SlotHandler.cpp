@@ -45,13 +45,7 @@ std::string winFault(const protocol::slots::WinItem& win) {
 }
 
 std::string playerText(const json::Text& name, const json::Text& key) {
-    if (name && !name->empty()) {
-        return *name;
-    }
-    if (!key || key->empty()) {
-        return "-";
-    }
-    return key->size() <= 4 ? std::string(key->size(), '*') : key->substr(0, 4) + "...";
+    return log::playerForLog(name.value_or(std::string()), key.value_or(std::string()));
 }
 
 protocol::RequestBuilder SlotHandler::slotRequest(protocol::SlotOperationCode code) const {

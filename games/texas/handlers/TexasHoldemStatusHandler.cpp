@@ -139,6 +139,14 @@ void TexasHoldemStatusHandler::seat(const protocol::texas::TexasHoldemStatus& s)
             seated.emplace_back(key, std::move(model));
         }
     }
+    // The snapshot's bets are this street's; the size of its last raise is
+    // not told, so the next raise is held to the big blind's step.
+    std::int64_t streetBet = 0;
+    for (const auto& [key, model] : seated) {
+        streetBet = std::max(streetBet, model->CurrentBet());
+    }
+    TableModel->StreetBet(streetBet);
+    TableModel->LastRaise(0);
     players.DicPlayers(std::move(seated));
 }
 

@@ -39,6 +39,11 @@ class ITexasHoldemTableModel {
     QUORVA_ABSTRACT_PROPERTY(std::int64_t, RaiseSliderCurrentValue)
     // 0 none, 1 check or fold, 2 call any.
     QUORVA_ABSTRACT_PROPERTY(std::int32_t, AutoState)
+    // The street's highest bet and by how much its last raise lifted it, from
+    // the step events; a new street starts them at 0 (the pre-flop at the big
+    // blind). A raise must add at least the call and that much.
+    QUORVA_ABSTRACT_PROPERTY(std::int64_t, StreetBet)
+    QUORVA_ABSTRACT_PROPERTY(std::int64_t, LastRaise)
 
     // RaiseSliderMin takes the own minimum bet, lowered to the own chips when
     // it is at or above them.
@@ -64,6 +69,8 @@ class TexasHoldemTableModel : public ITexasHoldemTableModel {
     QUORVA_MODEL_PROPERTY(std::int64_t, RaiseSliderMax, 0)
     QUORVA_MODEL_PROPERTY(std::int64_t, RaiseSliderCurrentValue, 0)
     QUORVA_MODEL_PROPERTY(std::int32_t, AutoState, 0)
+    QUORVA_MODEL_PROPERTY(std::int64_t, StreetBet, 0)
+    QUORVA_MODEL_PROPERTY(std::int64_t, LastRaise, 0)
 
     void UpdateRaiseSliderMin(std::int64_t minBet, std::int64_t ownChips) override;
 };

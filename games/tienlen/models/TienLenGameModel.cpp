@@ -92,12 +92,10 @@ void TienLenGameModel::UpdateFlipCards(const protocol::tienlen::TienLenFlipCardI
         if (cards == nullptr || !cards->Cards) {
             continue;
         }
-        // Only seats with a record show cards; entries past the table or
-        // without their hot and clear-win entries are skipped, not read past.
+        // Only seats with a record show cards; entries past the table are
+        // skipped. A missing hot or clear-win entry is an empty list.
         const auto& seat = i < players_.size() ? players_[i] : nullptr;
-        const auto hotLength = info.HotCardItems ? info.HotCardItems->size() : 0;
-        const auto clearLength = info.ClearWinCards ? info.ClearWinCards->size() : 0;
-        if (!seat || !seat->PlayerItem() || hotLength <= i || clearLength <= i) {
+        if (!seat || !seat->PlayerItem()) {
             log::warning("TienLenGameModel:: flip cards of seat " + std::to_string(i) + " skipped");
             continue;
         }

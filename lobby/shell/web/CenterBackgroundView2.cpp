@@ -27,6 +27,8 @@ void CenterBackgroundView2::ShowTypeRoom() {
             row->setActive(true);
         }
         const auto& item = RoomTypeList[i];
+        // The same tile picture as the first layout's: the packs hold it as
+        // the sheet sprite "Image/Icon_" + name, never as a loose ".png".
         CenterBackgroundView::AddTile(
             *cell, *row, item, assetBundleModel.get(), sprites.get(), "Image/Icon_" + item.Name,
             [this](const common::RoomTypeItem& tapped) {

@@ -28,8 +28,10 @@ void FriendEventHandler::Execute() {
         log::error(std::string(name()) + ":: dropped an unreadable friendship " + error);
         return;
     }
+    // A friendship that does not pair this player with another is none of
+    // this client's: passed over, no error.
     if (!FriendRequest::pairsMe(*item, FriendRequest::myKey(MainUserModel))) {
-        log::error(std::string(name()) + ":: dropped a friendship of other players");
+        log::info(std::string(name()) + ":: dropped a friendship of other players");
         return;
     }
     log::info(std::string(name()) + ":: " +

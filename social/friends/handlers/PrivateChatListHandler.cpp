@@ -38,7 +38,8 @@ void PrivateChatListHandler::Execute() {
         dispatcher().dispatch(common::PrefabEvent::REMOVE, waiting);
         return;
     }
-    log::info("PrivateChatListHandler:: " + page->Recipient_Guid.value_or(std::string()));
+    log::info("PrivateChatListHandler:: " +
+              log::maskedKey(page->Recipient_Guid.value_or(std::string())));
     send(FriendRequest::start(protocol::ClientOperationCode::PrivateChatList)
              .putJson(Key::Payload, *page)
              .build());

@@ -60,8 +60,10 @@ common::FriendEntry FriendListModel::GetFriend_2(const std::string& userKey) con
 
 void FriendListModel::AddFriends(const std::vector<protocol::FriendItem>& data) {
     for (const auto& item : data) {
-        log::info("FriendListModel::AddFriends:: " + senderKey(item) + " " +
-                  (item.UpdateAt ? item.UpdateAt->text() : std::string()));
+        const std::string sender =
+            item.Sender && item.Sender->UserName ? *item.Sender->UserName : std::string();
+        log::info("FriendListModel::AddFriends:: " + log::playerForLog(sender, senderKey(item)) +
+                  " " + (item.UpdateAt ? item.UpdateAt->text() : std::string()));
         friends_.push_back(make(item, false));
     }
     Dispatcher->dispatch(UPDATE);
@@ -114,7 +116,7 @@ bool FriendListModel::IsAcceptedFriend(const std::string& sender_guid,
 // Any block the player sent to that user counts, wherever it is listed: an
 // older pending request listed first must not let the blocked user through.
 bool FriendListModel::IsBlockedByMe(const std::string& otherUserKey) const {
-    log::info("FriendListModel::IsBlockedByMe:: " + otherUserKey);
+    log::info("FriendListModel::IsBlockedByMe:: " + log::maskedKey(otherUserKey));
     const std::string me = myKey();
     return std::any_of(friends_.begin(), friends_.end(), [&](const common::FriendEntry& entry) {
         return entry->FriendItem && senderKey(*entry->FriendItem) == me &&

@@ -126,8 +126,9 @@ void MobileChatMediator::OnLoadMore(std::int32_t page) {
 }
 
 void MobileChatMediator::OnNewMessage(const protocol::ChatItem& item) {
-    log::info("MobileChatMediator::OnNewMessage :: " + item.FromUserKey.value_or("") + " " +
-              item.ToUserKey.value_or(""));
+    log::info(
+        "MobileChatMediator::OnNewMessage :: " + log::maskedKey(item.FromUserKey.value_or("")) +
+        " " + log::maskedKey(item.ToUserKey.value_or("")));
     const std::string from = item.FromUserKey.value_or("");
     const std::string other = MainUserModel->IsMe(from) ? item.ToUserKey.value_or("") : from;
     const std::string key = friendKey();

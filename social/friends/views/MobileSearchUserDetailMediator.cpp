@@ -24,7 +24,8 @@ void MobileSearchUserDetailMediator::keyed(const KeyedRow& row) {
         if (key == nullptr || key->empty() || !shown()) {
             return;
         }
-        log::info(std::string("MobileSearchUserDetailMediator::") + row.name + " " + *key);
+        log::info(std::string("MobileSearchUserDetailMediator::") + row.name + " " +
+                  log::maskedKey(*key));
         ((*FSM).*row.op)(*key);
         if (row.removeDetail) {
             dispatcher().dispatch(common::PrefabEvent::REMOVE, std::string(VM::FriendDetailPrefab));

@@ -24,7 +24,7 @@ void SearchUserCellView::Init(const std::string& base) {
     baseUrl = base;
     if (auto* b = clickButton.get()) {
         b->onClick.replace([this] {
-            log::info("OnClick:: " + mUserItem.UserKey.value_or(""));
+            log::info("OnClick:: " + log::maskedKey(mUserItem.UserKey.value_or("")));
             if (SearchUserCellClickHandler) {
                 SearchUserCellClickHandler(mUserItem);
             }

@@ -420,8 +420,8 @@ std::vector<PlayRow> Rows() {
          .order = {{"__TexasHoldemSitDownEventHandler",
                     After("-TexasHoldemBuyInEventHandler:: Event Code::121"),
                     After("TexasHoldemPlayGameEventHandler"),
-                    After("REQUEST BET:: Amount: 5600BetType: 1"),
-                    After("The raise must reach 9,800."),
+                    After("REQUEST BET:: Amount: 9800BetType: 1"),
+                    After("The table did not take the raise; try again."),
                     After("MobileTexasMainView:: the refused bet is taken back"),
                     After("REQUEST BET:: Amount: 5400BetType: 1"),
                     After("-TexasHoldemCalculatingEventHandler:: Event Code::126"),
@@ -448,9 +448,10 @@ std::vector<PlayRow> Rows() {
                  EXPECT_EQ(asked, (std::vector<std::string>{"66", "77", "70", "64", "69", "105",
                                                             "71", "104", "100", "100", "100", "100",
                                                             "100", "100", "65"}));
-                 // Call 400, check, the minimum raise 5,600 (refused), call 5,400,
+                 // Call 400, check, the least raise 9,800 (the call of 5,400 and the
+                 // all-in's raise of 4,400; the table does not take it), call 5,400,
                  // half the pot of 18,000, check.
-                 EXPECT_EQ(bets, (std::vector<std::string>{"1 400", "1 0", "1 5600", "1 5400",
+                 EXPECT_EQ(bets, (std::vector<std::string>{"1 400", "1 0", "1 9800", "1 5400",
                                                            "1 9000", "1 0"}));
                  EXPECT_EQ(tailsAfter(run.log, "TexasHoldemGameInfoEventHandler:: "),
                            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "0"}));
@@ -495,7 +496,12 @@ std::vector<PlayRow> Rows() {
                     After("DefaultTexasHoldemMainView:: status drawn: state 3, 4 seats, 1 bets, 2 "
                           "pots, 3 board cards"),
                     After("REQUEST BET:: Amount: 1000000BetType: 1"),
-                    After("-TexasHoldemCalculatingEventHandler:: Event Code::126")}},
+                    After("-TexasHoldemCalculatingEventHandler:: Event Code::126"),
+                    // Lan's flush takes the main pot; the side pot is split between
+                    // the guest and DeReDe, the odd chip to the guest.
+                    After("DefaultTexasHoldemMainView:: pot 0 to 1 seats, Lan 24000"),
+                    After("DefaultTexasHoldemMainView:: pot 1 to 2 seats, guest-local 46491938, "
+                          "DeReDe 46491937")}},
          .absent = {"a hand starts with no new role seats",
                     "TexasTableMediation::", "TexasHoldemStepInfoEventHandler:: dropped"},
          .pictures = {"lobby-preflop.png", "lobby-reraised.png", "lobby-flop.png",
@@ -527,11 +533,11 @@ std::vector<PlayRow> Rows() {
                                                      "105", "71", "104", "100", "100", "100", "101",
                                                      "101", "100", "100", "100", "65"}));
                  EXPECT_EQ(seats, (std::vector<std::string>{"3"}));
-                 // The slider at the middle of its track from 1,050 to 49,999,800, the
-                 // call of 5,000,000, check-fold's check, the call of 1,000,000, two
-                 // checks.
-                 static_assert(25'000'425 > (1 << 24));
-                 EXPECT_EQ(bets, (std::vector<std::string>{"1 25000425", "1 5000000", "1 0",
+                 // The slider at the middle of its track from the least raise of 2,100
+                 // (the call of 1,050 and Lan's raise of 1,050) to 49,999,800, the call
+                 // of 4,999,475, check-fold's check, the call of 1,000,000, two checks.
+                 static_assert(25'000'950 > (1 << 24));
+                 EXPECT_EQ(bets, (std::vector<std::string>{"1 25000950", "1 4999475", "1 0",
                                                            "1 1000000", "1 0", "1 0"}));
                  EXPECT_EQ(tailsAfter(run.log, "TexasHoldemGameInfoEventHandler:: "),
                            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "0"}));
@@ -610,7 +616,12 @@ std::vector<PlayRow> Rows() {
          .absent = {"VideoChatStateMachine StateChanged:: ", "the room did not answer in time"}},
         // The room screen's gifts: credit 0 opens the buy-in (71), then the next
         // live stage takes the second gift button's gift (110, type 1) and its 168.
+        // The gift's own 168 plays its effect over the stage, the picture's moment.
         {.play = "videochat-gifts",
+         .order = {{"Request Code::110 () Subcode::9",
+                    After("GiftEventHandler:: gift 1 from guest-local"),
+                    After("VideoChatEffectView:: DirectionalRomancePrefab"),
+                    After("LikeEffectView:: gift 1")}},
          .pictures = {"lobby.png"},
          .check =
              [](const PlayRun& run) {
@@ -758,6 +769,9 @@ std::vector<PlayRow> Rows() {
         // slot room, fly badge to badge side by side and both land.
         {.play = "slots",
          .order = {{"SlotSpinHandler:: Not enough credit for this spin. 10", "Request Code::71 "},
+                   // The big win's panel opens for the win of 450,000 the picture shows.
+                   {"MobileSlotGameView:: big win 450000",
+                    "SlotSpinHandler:: Not enough credit for this spin. 10"},
                    {"RoomPlayGiftCommand: gift_rose",
                     "MobileSlotGiftView:: gift gift_rose flies from Left0 to Right0",
                     After("MobileSlotGiftView:: gift gift_rose landed")},
@@ -765,7 +779,8 @@ std::vector<PlayRow> Rows() {
                     "MobileSlotGiftView:: gift gift_rose flies from Left1 to Right1",
                     After("MobileSlotGiftView:: gift gift_rose landed")}},
          .counts = {{"RoomPlayGiftCommand: gift_rose", 2},
-                    {"MobileSlotGiftView:: gift gift_rose landed", 2}},
+                    {"MobileSlotGiftView:: gift gift_rose landed", 2},
+                    {"MobileSlotGameView:: big win ", 1}},
          .pictures = {"lobby-gift.png", "lobby-rolling.png", "lobby-bigwin.png", "lobby.png"},
          .check =
              [](const PlayRun& run) {
@@ -943,17 +958,22 @@ std::vector<PlayRow> Rows() {
                     "AddPrefabCommand:: DiceTourSettingPrefab",
                     "TourDiceViewControllerMediator:: state_tour_initialize",
                     "AddPrefabCommand:: TourInitializePrefab",
-                    "TourDiceViewControllerMediator:: state_tour_start",
+                    // Registration opens (state 13), then closes (12) before the start.
+                    After("TimeToStartTheTourInSec 1800 state state_tour_registration"),
+                    After("TourDiceViewControllerMediator:: state_tour_initialize"),
+                    After("TourDiceViewControllerMediator:: state_tour_start"),
                     "AddPrefabCommand:: TourShowWinnerPrefab"}},
-         .counts = {{"TourDiceViewControllerMediator:: state_tour_waiting", 2}},
+         .counts = {{"TourDiceViewControllerMediator:: state_tour_waiting", 2},
+                    // The lobby stays through registration, until the start.
+                    {"RemovePrefabCommand::Completed :: TourInitializePrefab", 1}},
          .pictures = {"lobby-controls.png", "lobby-setting.png", "lobby-tour-lobby.png",
-                      "lobby-contestants.png", "lobby-winners.png"},
+                      "lobby-registration-open.png", "lobby-contestants.png", "lobby-winners.png"},
          .check =
              [](const PlayRun& run) {
                  EXPECT_EQ(diceRequests(*run.app, {108, 109, 110, 111, 112, 113, 114}),
                            (std::vector<std::string>{"110 dice-4a", "109 dice-4a", "108 dice-4a",
-                                                     "109 dice-4a", "114 dice-4a", "111 dice-4a",
-                                                     "112 dice-4a", "113 dice-4a"}));
+                                                     "109 dice-4a", "114 dice-4a", "110 dice-4a",
+                                                     "111 dice-4a", "112 dice-4a", "113 dice-4a"}));
                  std::vector<nlohmann::json> invitations;
                  std::vector<nlohmann::json> setUps;
                  for (const auto& r : run.app->Servers().gameRequests()) {
@@ -1041,7 +1061,7 @@ std::vector<PlayRow> Rows() {
          .room = true,
          .order = {{"RoomMobileBottomView::ShowMsg DeReDe: Good luck, everyone!", "OnClickRoomChat",
                     "RoomUserListAndChatMediator OnRegister", "AddPrefabCommand:: UserListPrefab",
-                    "UserProfileHandler::Execute request u-3"}},
+                    "UserProfileHandler::Execute request ***"}},
          .absent = {"RoomMobileBottomView::ShowMsg Welcome Mira!", "Prefab Not Found:: User"},
          .check =
              [](const PlayRun& run) {
@@ -1080,7 +1100,7 @@ std::vector<PlayRow> Rows() {
         // profile stays shut).
         {.play = "user-info",
          .order = {{"load from asset bundles UsersModule/Prefabs/UserInfoPrefab.prefab",
-                    "PrefabModel:: ADD UserInfoPrefab", "UserInfoHandler Requestxxx :: u-mira",
+                    "PrefabModel:: ADD UserInfoPrefab", "UserInfoHandler Requestxxx :: u-m...",
                     "UserInfoHandler response ReturnCode:: 0", "UserInfoView::ShowUser Mira"}},
          .counts = {{"PrefabModel:: ADD UserInfoPrefab", 1}},
          .absent = {"MobileView/Prefabs/UserInfoPrefab", "Prefab Not Found:: UserInfoPrefab",
@@ -1205,9 +1225,10 @@ std::vector<PlayRow> Rows() {
                     "SendFriendRequestEventHandler:: dropped a friendship of other",
                     "AcceptFriendRequestEventHandler:: "}},
          .counts = {{"PrivateChatEventHandler:: m-lena-1 length 15", 1},
-                    {"FriendListModel::IsBlockedByMe:: u-rex", 1, true}},
+                    {"FriendListModel::IsBlockedByMe:: u-...", 1, true}},
+         // No private text, and no line names a player by the whole key.
          .absent = {"Are you coming?", "Let me in", "See you tonight", "Join my table",
-                    "Where are you?"}},
+                    "Where are you?", "u-rex"}},
         // The own profile's upload button opens the upload module's pop-up, the
         // path prompt hands the sample JPEG to the desktop picker, Save posts the
         // picker's square to the local host, which stores exactly those bytes,
@@ -1342,7 +1363,7 @@ std::vector<PlayRow> Rows() {
         // A friend request to a found player, an online search; the play ends on
         // the found friend's chat.
         {.play = "user-search-friends",
-         .order = {{"MobileSearchUserDetailMediator::OnFriendRequest u-ana",
+         .order = {{"MobileSearchUserDetailMediator::OnFriendRequest u-...",
                     After("Request Code::56"), After("MobileSearchUserMediator::OnSearch ...")}}},
     };
 }

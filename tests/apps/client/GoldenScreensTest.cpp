@@ -107,7 +107,7 @@ struct Stage {
     }
 };
 
-void setText(engine::GameObject& root, const char* path, const char* text) {
+engine::GameObject* childAt(engine::GameObject& root, const std::string& path) {
     engine::GameObject* at = &root;
     std::string rest = path;
     while (at != nullptr && !rest.empty()) {
@@ -115,8 +115,33 @@ void setText(engine::GameObject& root, const char* path, const char* text) {
         at = at->findChild(rest.substr(0, slash));
         rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
+    return at;
+}
+
+void setText(engine::GameObject& root, const char* path, const char* text) {
+    engine::GameObject* at = childAt(root, path);
     ASSERT_NE(at, nullptr) << path;
     at->getComponent<ui::Text>()->setText(text);
+}
+
+const char* const kDiceScreens = "content/packs/dice/templates/DiceView/Prefabs";
+
+// The dice table in betting: stakes on three boxes, the player's own on Big.
+void diceTable(engine::GameObject& s) {
+    setText(s, "Header/Center/GameId", "#01204");
+    setText(s, "Header/Center/Log", "Mira <color=#00FF00>bets</color> 250k on 3");
+    setText(s, "Header/House/Money", "900M");
+    setText(s, "Header/Player/DealerName", "No dealer...");
+    s.findChild("Header")->findChild("Center")->findChild("BtnDeal")->setActive(false);
+    setText(s, "Boxes/Box3/MoneyBet", "250k");
+    setText(s, "Boxes/Box7/MoneyBet", "1.2M");
+    setText(s, "Boxes/Box8/MoneyBet", "3.7M");
+    setText(s, "Bottom/Balance/Value", "6,300,000");
+    setText(s, "Bottom/BtnBet/Choice", "B");
+    setText(s, "Bottom/BtnMove/Choice", "S > B");
+    setText(s, "Bottom/BtnCurrentPercent/Label", "30%");
+    setText(s, "Bottom/Totals/Bet", "3.7M");
+    s.findChild("Bottom")->findChild("BtnPlay")->setActive(false);
 }
 
 TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
@@ -177,25 +202,7 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
          },
          browser},
         {"browser_disconnected", "DisconnectedPrefab", [](engine::GameObject&) {}, browser},
-        // The dice table in betting: stakes on three boxes, the player's own on Big.
-        {"dice_table", "MobileDiceGamePrefab",
-         [](engine::GameObject& s) {
-             setText(s, "Header/Center/GameId", "#01204");
-             setText(s, "Header/Center/Log", "Mira <color=#00FF00>bets</color> 250k on 3");
-             setText(s, "Header/House/Money", "900M");
-             setText(s, "Header/Player/DealerName", "No dealer...");
-             s.findChild("Header")->findChild("Center")->findChild("BtnDeal")->setActive(false);
-             setText(s, "Boxes/Box3/MoneyBet", "250k");
-             setText(s, "Boxes/Box7/MoneyBet", "1.2M");
-             setText(s, "Boxes/Box8/MoneyBet", "3.7M");
-             setText(s, "Bottom/Balance/Value", "6,300,000");
-             setText(s, "Bottom/BtnBet/Choice", "B");
-             setText(s, "Bottom/BtnMove/Choice", "S > B");
-             setText(s, "Bottom/BtnCurrentPercent/Label", "30%");
-             setText(s, "Bottom/Totals/Bet", "3.7M");
-             s.findChild("Bottom")->findChild("BtnPlay")->setActive(false);
-         },
-         "content/packs/dice/templates/DiceView/Prefabs"},
+        {"dice_table", "MobileDiceGamePrefab", &diceTable, kDiceScreens},
     };
     const char* slots = "content/packs/slots/templates/SlotView/Prefabs";
     const Case slotCases[] = {
@@ -264,6 +271,49 @@ TEST(GoldenScreens, TheStyledScreensLookAsTheirGoldenPictures) {
         const image::Image shot = stage.shoot(c.screen, c.prepare);
         EXPECT_TRUE(::quorva::testing::matchesGolden(
             shot, kSource / "tests/apps/client/golden" / (std::string(c.golden) + ".png")));
+    }
+}
+
+// Faults too small for the count of differing pixels: one short label gone or
+// a total in another colour. Each leaves a group of differing pixels, so the
+// dice table no longer matches its golden picture.
+TEST(GoldenScreens, AMissingOrRecolouredSmallLabelDoesNotMatch) {
+    const auto golden =
+        ::quorva::testing::readPicture(kSource / "tests/apps/client/golden/dice_table.png");
+    ASSERT_TRUE(golden);
+    const auto hide = [](const char* path) {
+        return [path](engine::GameObject& s) {
+            auto* label = childAt(s, path);
+            ASSERT_NE(label, nullptr) << path;
+            label->setActive(false);
+        };
+    };
+    struct Row {
+        const char* name;
+        std::function<void(engine::GameObject&)> plant;
+    };
+    const Row rows[] = {
+        {"no \"B\"", hide("Bottom/BtnBet/Choice")},
+        {"no \"S > B\"", hide("Bottom/BtnMove/Choice")},
+        {"the bet total recoloured",
+         [](engine::GameObject& s) {
+             auto* total = childAt(s, "Bottom/Totals/Bet");
+             ASSERT_NE(total, nullptr);
+             total->getComponent<ui::Text>()->setColor(ui::Color{0.85F, 0.85F, 0.95F, 1.0F});
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Stage stage(kDiceScreens);
+        ASSERT_TRUE(stage.surface && stage.fonts);
+        const image::Image shot = stage.shoot("MobileDiceGamePrefab", [&](engine::GameObject& s) {
+            diceTable(s);
+            row.plant(s);
+        });
+        ASSERT_EQ(shot.width, golden->width);
+        const auto d = ::quorva::testing::differenceFrom(shot, *golden);
+        EXPECT_FALSE(d.matches()) << d.pixels << " pixels differ, the largest group " << d.group
+                                  << ", mean " << d.mean;
     }
 }
 

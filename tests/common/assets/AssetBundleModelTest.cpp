@@ -19,10 +19,7 @@ Bytes png(int w, int h) {
 }
 
 AssetBundleItemPtr item(const std::string& name, assets::PackWriter& w) {
-    auto i = std::make_shared<AssetBundleItem>();
-    i->BundleName = name;
-    i->Url = "https://cdn/Android/" + name;
-    i->Version = 7;
+    auto i = std::make_shared<AssetBundleItem>(name, "https://cdn/Android/" + name, 7);
     std::string why;
     i->AssetBundle = assets::AssetPack::load(w.finish(), &why);
     return i;
@@ -65,6 +62,7 @@ TEST_F(AssetBundleModelTest, FirstRegisteredPackServesAName) {
     EXPECT_EQ(model.loadSound("click")->format, "ogg");
     EXPECT_EQ(model.loadPrefab("Login"), "{}");
     EXPECT_EQ(model.AssetBundleItemByName("b")->Url, "https://cdn/Android/b");
+    EXPECT_EQ(model.AssetBundleItemByName("b")->Version, 7u);
     EXPECT_TRUE(model.ContainsKey("https://cdn/Android/a7"));
     EXPECT_FALSE(model.ContainsKey("https://cdn/Android/a"));
     EXPECT_TRUE(errors.empty());

@@ -40,7 +40,8 @@ TEST(ModuleStateMachine, PermitsOnlyTheRoadAndReportsOtherTriggers) {
          S::load_asset_success,
          {"module_state_load_asset_success"},
          false},
-        {toLoad, T::module_state_error, S::module_error, {}, false},  // only for broken views
+        // Only for broken views, with the same warning naming the state it left.
+        {toLoad, T::module_state_error, S::module_error, {}, true},
         {toDone, T::module_state_load_asset_success, S::load_asset_success, {}, true},
         {toDone, T::module_state_load_asset_config_success, S::load_asset_success, {}, true},
         {toDone, T::module_state_error, S::load_asset_success, {}, true},
@@ -59,6 +60,7 @@ TEST(ModuleStateMachine, PermitsOnlyTheRoadAndReportsOtherTriggers) {
             machine->StateFire(t);
         }
         dispatched.clear();
+        const S before = machine->States().state();
         LogLines log;
 
         machine->StateFire(row.trigger);
@@ -66,9 +68,7 @@ TEST(ModuleStateMachine, PermitsOnlyTheRoadAndReportsOtherTriggers) {
         const std::string where = fsm::describe(row.trigger);
         EXPECT_EQ(machine->States().state(), row.after) << where;
         EXPECT_EQ(dispatched, row.dispatched) << where;
-        const std::string warning =
-            "ModuleStateMachine:: Error " +
-            fsm::describe(row.path.empty() ? S::initialize : machine->States().state());
+        const std::string warning = "ModuleStateMachine:: Error " + fsm::describe(before);
         EXPECT_EQ(log.has(warning), row.warned) << where;
     }
 }

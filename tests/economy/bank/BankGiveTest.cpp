@@ -195,6 +195,29 @@ TEST(BankGiveView, SendCarriesOnlyTheShownTabsAmountWhenItIsInRange) {
     poor.view->OnClickTab();
     poor.view->OnClickSend();
     EXPECT_TRUE(poor.sent.empty()) << "disabled tabs send nothing, even when called";
+
+    // Coins: an amount in range goes only while the bank holds the condition,
+    // checked when Send is pressed.
+    struct Row {
+        const char* name;
+        std::int64_t opened;
+        std::int64_t pressed;
+        bool goes;
+    };
+    const Row rows[] = {
+        {"the condition held", 4'000'000'000, 4'000'000'000, true},
+        {"one coin short", 3'999'999'999, 3'999'999'999, false},
+        {"the bank drops below while open", 5'000'000'000, 3'999'999'999, false},
+    };
+    for (const auto& row : rows) {
+        Dialog c(row.opened, 0);
+        protocol::BankItem b = *c.bank->BankItem();
+        b.Coin = row.pressed;
+        c.bank->BankItem(b);
+        c.view->giveValue = 600'000'000;
+        c.view->OnClickSend();
+        EXPECT_EQ(c.sent.size(), row.goes ? 1u : 0u) << row.name;
+    }
 }
 
 TEST(BankGiveView, TitleNamesTheTargetEscapedAndCloseAsksToClose) {

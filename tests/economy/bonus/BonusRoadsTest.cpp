@@ -61,8 +61,11 @@ TEST(BonusStateMachine, TakesOnlyThePermittedTriggersOfEachState) {
         {S::status_waiting, {{T::state_status_success, S::status_success}}},
         {S::status_success,
          {{T::state_bonus_waiting, S::bonus_waiting}, {T::state_bonus_ready, S::bonus_ready}}},
-        {S::bonus_waiting, {{T::state_bonus_ready, S::bonus_ready}}},
-        {S::bonus_ready, {{T::state_spin_waiting, S::bonus_spin_waiting}}},
+        {S::bonus_waiting,
+         {{T::state_bonus_ready, S::bonus_ready}, {T::state_spin_success, S::bonus_waiting}}},
+        {S::bonus_ready,
+         {{T::state_spin_waiting, S::bonus_spin_waiting},
+          {T::state_spin_success, S::bonus_waiting}}},
         {S::bonus_spin_waiting,
          {{T::state_spin_success, S::bonus_spin_success},
           {T::state_spin_error, S::bonus_spin_error},
@@ -247,6 +250,28 @@ TEST(BonusRoads, ASpinTakesTheWinIndexBeforeTheRefillAndTheBankFiveSecondsLater)
 
     t.machine()->StateFire(T::state_bonus_waiting);
     EXPECT_EQ(t.state(), S::bonus_waiting) << "the countdown from this spin";
+}
+
+// The wheel closed while its spin was out: the countdown from the old
+// LastBonusAt finds nothing left and readies a free spin, but the reply still
+// counts: it restarts the countdown from the spin's LastBonusAt, and its bank
+// follows.
+TEST(BonusRoads, ASpinAnsweredAfterTheWheelClosedStillStartsTheNextCountdown) {
+    BonusRoad t;
+    t.ready(kEight);
+    t.machine()->StateFire(T::state_spin_waiting);
+    t.machine()->StateFire(T::state_bonus_waiting);
+    EXPECT_EQ(t.state(), S::bonus_ready) << "nothing left of the old countdown";
+    t.events.clear();
+    t.d().dispatch(49, spinReply("p3", 25000, kEight));
+    EXPECT_EQ(t.state(), S::bonus_waiting);
+    EXPECT_TRUE(t.heard("timer_bonus_start=3000")) << "the full interval from the spin";
+    t.seconds(1.0, 6);
+    EXPECT_TRUE(t.heard("bank_update"));
+    t.seconds(60.0, 4);
+    EXPECT_EQ(t.state(), S::bonus_waiting) << "a full interval to go";
+    t.seconds(60.0, 2);
+    EXPECT_EQ(t.state(), S::bonus_ready);
 }
 
 TEST(BonusRoads, ABankThatCameInBetweenIsNotOverwrittenByTheSpinsBank) {

@@ -294,7 +294,7 @@ TEST(ShopRoads, EveryPendingPurchaseIsResentAtTheStartOneAfterAnother) {
     t.machine()->PurchaseInitialize(buy("coin_small"));
     EXPECT_TRUE(t.store->initializeCalls.empty()) << "no store purchase while a resend runs";
     t.answer52(storeItem("tx-A"), 1, 1);
-    EXPECT_EQ(ids(t.booked()), (Strings{"tx-A", "tx-B"}));
+    ASSERT_EQ(ids(t.booked()), (Strings{"tx-A", "tx-B"}));
     EXPECT_EQ(json::write(t.booked()[1]), json::write(storeItem("tx-B")));
     EXPECT_EQ(ids(t.prefs->purchases), (Strings{"tx-B"}));
     t.answer52(storeItem("tx-B"), 2, 2);
@@ -374,9 +374,9 @@ TEST(ShopRoads, APurchaseFinishedWhileTheStoreStartsIsBookedOnceReady) {
     ASSERT_EQ(ids(t.prefs->purchases), Strings{"scripted-tx-1"});
     EXPECT_EQ(t.state(), S::purchase);
     t.store->finishPurchase();
-    EXPECT_EQ(ids(t.booked()), Strings{"scripted-tx-2"});
+    ASSERT_EQ(ids(t.booked()), Strings{"scripted-tx-2"});
     t.answer52(t.booked()[0], 10, 10);
-    EXPECT_EQ(ids(t.booked()), (Strings{"scripted-tx-2", "scripted-tx-1"}));
+    ASSERT_EQ(ids(t.booked()), (Strings{"scripted-tx-2", "scripted-tx-1"}));
     t.answer52(t.booked()[1], 20, 20);
     EXPECT_TRUE(t.prefs->purchases.empty());
     EXPECT_EQ(t.store->confirmed, (Strings{"scripted-tx-2", "scripted-tx-1"}));

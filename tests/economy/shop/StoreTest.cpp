@@ -84,6 +84,7 @@ TEST(PaymentLink, OnlyHttpsOrTheLoopbackPageOpens) {
         {"http://pay.example/approve", false},
         {"http://127.0.0.1.evil.example/payment", false},
         {"http://127.0.0.1@evil.example/payment", false},
+        {"http://127.0.0.1:80@evil.example/payment", false},
         {"https://", false},
         {"https://pay.example/a b", false},
         {"file:///etc/passwd", false},

@@ -29,6 +29,30 @@ inline net::ParameterTable snapshot(const char* status = kStatus) {
     return p;
 }
 
+// Answers the room's table status (103) with every box but `missing`, then
+// pushes another player's bet (160) of `amount` on that box, both through
+// the room's handlers.
+inline void betOnABoxTheSnapshotLeftOut(common::ModuleContextView& room, int missing,
+                                        std::int64_t amount) {
+    std::string boxes;
+    for (int code = 1; code <= 8; ++code) {
+        if (code != missing) {
+            boxes += (boxes.empty() ? "[" : ", ") + std::string(R"({"ID": )") +
+                     std::to_string(code) + "}";
+        }
+    }
+    auto status = snapshot();
+    status.set(122, net::Value(boxes + "]"));
+    room.Dispatcher().dispatch(103, reply(103, std::move(status)));
+    net::ParameterTable bet;
+    bet.set(112, net::Value(std::string(R"({"Credit": 900})")));
+    bet.set(113, net::Value(std::string(R"({"Credit": 900})")));
+    bet.set(103, net::Value(R"({"UserKey": "ann-key", "BetOn": )" + std::to_string(missing) +
+                            R"(, "Amount": )" + std::to_string(amount) + "}"));
+    bet.set(115, net::Value(std::string(R"({"UserKey": "ann-key", "UserName": "Ann"})")));
+    room.Dispatcher().dispatch(160, common::testing::pushed(160, std::move(bet)));
+}
+
 // A dice room as the loader makes it, its RoomItem bound, not started.
 struct DiceRoom : Rooms {
     common::ModuleContextView& room = makeRoom<DiceContextView>(roomItem("D1", 4));

@@ -45,12 +45,18 @@ TEST_F(SlotRoom, AFreeSpinResultLeavesTheCreditAndMachineAlone) {
     EXPECT_EQ(get<ISlotHistoryModel>()->HistoryList()[0]->SlotUserItem->Credit, 4700);
 }
 
-TEST_F(SlotRoom, ASpinResultWithoutAPlayerKeyOnlyAsksForTheOwnMachine) {
+// Without a player key only the player item is stored (its credit follows
+// the server); nothing else of the result applies, and the own machine's
+// status is asked for.
+TEST_F(SlotRoom, ASpinResultWithoutAPlayerKeyStoresThePlayerAndAsksForTheOwnMachine) {
     auto p = resultEvent(false);
     p.set(103, js(player("", 1)));
-    const auto before = models();
+    listen({"slot_user_update", "update_spin_item", "slot_visible_reel_update", "slot_bonus_update",
+            "slot_history_update", "state_change"});
     push(162, p);
-    EXPECT_EQ(models(), before);
+    EXPECT_EQ(events, std::vector<std::string>{"slot_user_update"});
+    EXPECT_EQ(get<ISlotUserModel>()->SlotUserItem()->Credit, 1);
+    EXPECT_TRUE(get<ISlotHistoryModel>()->HistoryList().empty());
     ASSERT_EQ(t.server->count(100), 1);
     EXPECT_EQ(t.server->last(100)->parameters.text(124), "");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/texas/models/RaiseLimits.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
 #include "tests/games/texas/TexasRoomFixture.h"
 
@@ -106,6 +107,59 @@ TEST(TexasStepEvents, TheBettingReopensOnARaiseOrAHigherAllIn) {
         EXPECT_EQ(t.players()->PrevBet(), row.bet - 100);
         EXPECT_EQ(t.heard, std::vector<std::string>{"T1:event_step_info"});
     }
+}
+
+// The street's highest bet and how much its last raise added follow the
+// previous players' bets; a new street starts them again, the pre-flop at the
+// big blind. The least raise is the call plus that last raise.
+TEST(TexasStepEvents, TheStreetKeepsItsLastRaise) {
+    Table t;
+    EXPECT_EQ(t.table()->StreetBet(), 20) << "the snapshot's bets";
+    EXPECT_EQ(t.table()->LastRaise(), 0);
+    const auto street = [&](int state) {
+        t.push(124, params(106, R"({"TableState": )" + std::to_string(state) +
+                                    R"(, "CurrentPlaying": "u-2", "ChipPots": [1800]})"));
+    };
+    // A hand starts at the big blind; its first game info, in the same state,
+    // keeps that.
+    t.push(122, params(109, R"({"TableState": 2, "DealderIndex": 4, "SmallBlindIndex": 1,
+                                "BigBlindIndex": 4})"));
+    EXPECT_EQ(t.table()->StreetBet(), 101);
+    EXPECT_EQ(t.table()->LastRaise(), 101);
+    t.push(123, params(110, R"({"PrevPlayer": )" + player("u-2", 3, 600) + "}"));
+    EXPECT_EQ(t.table()->LastRaise(), 499) << "a raise to 600 over the blind";
+    street(2);
+    EXPECT_EQ(t.table()->StreetBet(), 600);
+    EXPECT_EQ(t.table()->LastRaise(), 499);
+    street(3);
+    EXPECT_EQ(t.table()->StreetBet(), 0);
+    EXPECT_EQ(t.table()->LastRaise(), 0);
+    struct Step {
+        const char* who;
+        int status;
+        long bet;
+        std::int64_t streetBet;
+        std::int64_t lastRaise;
+    };
+    const Step steps[] = {
+        {"u-2", 2, 1000, 1000, 1000},   // the first bet
+        {"me", 7, 5400, 5400, 4400},    // an all-in above it
+        {"u-2", 18, 5400, 5400, 4400},  // a call lifts nothing
+    };
+    for (const auto& step : steps) {
+        t.push(123,
+               params(110, R"({"PrevPlayer": )" + player(step.who, step.status, step.bet) + "}"));
+        EXPECT_EQ(t.table()->StreetBet(), step.streetBet) << step.who << " " << step.bet;
+        EXPECT_EQ(t.table()->LastRaise(), step.lastRaise) << step.who << " " << step.bet;
+    }
+    t.table()->RaiseSliderMin(5400);
+    t.table()->RaiseSliderMax(19400);
+    EXPECT_EQ(RaiseLimits::Of(*t.table()).least, 9800);
+    street(3);
+    EXPECT_EQ(t.table()->LastRaise(), 4400) << "the same street goes on";
+    street(4);
+    EXPECT_EQ(t.table()->LastRaise(), 0);
+    EXPECT_EQ(RaiseLimits::Of(*t.table()).least, 5400 + 101);
 }
 
 TEST(TexasStepEvents, CurrentAndPreviousPlayersAndTheOwnBalance) {

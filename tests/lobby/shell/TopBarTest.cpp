@@ -47,6 +47,12 @@ TEST(TopBar, ShowsThePlayerAndTheBankAtTheTopOfTheLobby) {
     EXPECT_EQ(t.text("TopBar/Avatar/Status/Caption/Text"), "Away");
     EXPECT_FALSE(t.active("TopBar/Avatar/Status/Caption"));
     EXPECT_FALSE(t.active("TopBar/GiftHolder"));
+    // The template's texts and no sound until the first "bank_update".
+    t.frame(40);
+    EXPECT_EQ(t.text("TopBar/BtnCoin/TxtBankValue"), "0");
+    EXPECT_EQ(t.text("TopBar/BtnGem/TxtGemValue"), "0");
+    EXPECT_TRUE(t.played.empty());
+    t.bank->UpdateItem(bankOf(1500, 3));
     t.frame(40);
     EXPECT_EQ(t.text("TopBar/BtnCoin/TxtBankValue"), "1,500");
     EXPECT_EQ(t.text("TopBar/BtnGem/TxtGemValue"), "3");
@@ -88,6 +94,7 @@ TEST(TopBar, BankUpdatesPlayTheCoinSoundOnlyWhenCoinsOrGemsGrow) {
     for (const auto& row : rows) {
         Shell t;
         t.ready(player());
+        t.bank->UpdateItem(bankOf(1500, 3));
         t.frame(40);
         t.played.clear();
         t.bank->UpdateItem(row.bank);

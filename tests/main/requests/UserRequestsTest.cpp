@@ -3,9 +3,15 @@
 #include <functional>
 #include <map>
 
+#include "common/context/ContextViewObject.h"
+#include "common/context/IModuleContextView.h"
 #include "main/models/LogModel.h"
 #include "main/models/ReportModel.h"
+#include "main/requests/ReportWait.h"
 #include "main/requests/UserRequestBindings.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/Scene.h"
 #include "platform/json/Json.h"
 #include "tests/main/login/MainFlowFixture.h"
 
@@ -166,7 +172,7 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
         {"69 refused", 69, 1, {}, {}},
         {"76 taken", 76, 0, {}, {"quick_message=Your report was submitted, Thanks!"}},
         {"76 refused: the server's text", 76, 1, {}, {"quick_message=server says no"}},
-        {"76 refused without a text", 76, 1, {}, {}, ""},
+        {"76 refused without a text", 76, 1, {}, {"quick_message=Your report was not sent."}, ""},
         {"79 invited",
          79,
          0,
@@ -182,6 +188,69 @@ TEST(UserRequests, RepliesTellThePlayerAndAlwaysRemoveTheOverlay) {
         EXPECT_EQ(t.flow.heard, row.heard);
         EXPECT_TRUE(t.flow.server->sent.empty());
     }
+}
+
+// The main context's component, where the report's watch runs.
+struct MainHost : engine::Component, common::IModuleContextView {
+    std::string Id() const override { return "MainModule"; }
+    void SetId(std::string) override {}
+    std::uint8_t Code() const override { return 3; }
+    void SetCode(std::uint8_t) override {}
+    ioc::EventDispatcher& Dispatcher() override { return dispatcher; }
+    common::ModuleContext* Context() override { return nullptr; }
+    ioc::EventDispatcher dispatcher;
+};
+
+// The lobby with the main context's component, where the report's watch
+// runs on the scene's clock.
+struct WatchedLobby : Lobby {
+    engine::ManualClock clock;
+    engine::Scene scene{clock};
+    MainHost& host = scene.createObject("MainContext").addComponent<MainHost>();
+
+    WatchedLobby() {
+        auto& in = flow.context->injector();
+        in.bindValue(std::make_shared<common::ContextViewObject>(
+            common::ContextViewObject{&host.gameObject(), &host}));
+        in.bindSingleton<ReportWait>();
+    }
+    void report(const char* text) { flow.context->dispatcher().dispatch(76, std::string(text)); }
+    void seconds(int count) { engine::runFrames(scene, clock, 1.0, count); }
+};
+
+// A report that gets no reply tells the player it was not sent once the wait
+// runs out; a reply in time ends the watch, and a new report waits anew.
+TEST(UserRequests, AReportWithoutAReplyIsToldAsNotSent) {
+    const std::string notSent = "quick_message=Your report was not sent.";
+    struct Row {
+        const char* name;
+        int replyAfter;  // seconds; below 0: no reply
+        Strings heard;
+    };
+    const Row rows[] = {
+        {"no reply", -1, {notSent}},
+        {"a reply in time", 19, {"quick_message=Your report was submitted, Thanks!"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WatchedLobby t;
+        t.report("spam");
+        if (row.replyAfter >= 0) {
+            t.seconds(row.replyAfter);
+            t.flow.reply(76, 0);
+        }
+        t.seconds(21);
+        EXPECT_EQ(t.flow.heard, row.heard);
+    }
+    // Two reports: the second's wait starts when it is sent.
+    WatchedLobby t;
+    t.report("one");
+    t.seconds(15);
+    t.report("two");
+    t.seconds(15);
+    EXPECT_TRUE(t.flow.heard.empty());
+    t.seconds(6);
+    EXPECT_EQ(t.flow.heard, Strings{notSent});
 }
 
 TEST(UserRequests, ShowUserInfoOpensTheRightProfile) {

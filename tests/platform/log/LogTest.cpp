@@ -67,6 +67,15 @@ TEST_F(LogTest, SecretLookingNamesHaveTheirValuesMasked) {
         {"DeviceId='a1-b2' Token=", "DeviceId='***' Token="},
         {"Password changed for ann", "Password changed for ann"},
         {"RoomType=3 RoomID=77", "RoomType=3 RoomID=77"},
+        // Every member holding a player's key, a list of keys whole.
+        {R"({"SenderId":"u-9","RecipientId":"local-guest","GiftId":"rose"})",
+         R"({"SenderId":"***","RecipientId":"***","GiftId":"rose"})"},
+        {R"({"OwnerId":"u-3","playerKey":"u-4","receivers":["u-1", "u]2"],"x":1})",
+         R"({"OwnerId":"***","playerKey":"***","receivers":***,"x":1})"},
+        {R"({"Sender_Guid":"u-5","Recipient_Guid":"u-6"})",
+         R"({"Sender_Guid":"***","Recipient_Guid":"***"})"},
+        {"RoomJoinHandler:: OwnerId:: u-3 IsPrivate:: true",
+         "RoomJoinHandler:: OwnerId:: *** IsPrivate:: true"},
         {"", ""},
     };
     for (const auto& row : rows) {
@@ -90,6 +99,34 @@ TEST_F(LogTest, RegisteredSecretsAreMaskedAnywhereInWrittenLines) {
     EXPECT_EQ(written[0].text, "LoadConfig :: ***");
     EXPECT_EQ(written[1].text, "retry with *** and ***");
     EXPECT_EQ(written[2].text, "hunter again, *** still");
+}
+
+// A short secret is masked where it stands alone, not inside other words.
+TEST_F(LogTest, RegisteredSecretsAreMaskedAsWholeWordsOnly) {
+    addSecret("me");
+    addSecret("a+b=");
+    const std::pair<const char*, const char*> rows[] = {
+        {"parameter for me, then time", "parameter for ***, then time"},
+        {R"({"Key":"me"} me_too me)", R"({"Key":"***"} me_too ***)"},
+        {"token a+b=c and xa+b=", "token ***c and xa+b="},
+        {"memo", "memo"},
+    };
+    for (const auto& [line, expected] : rows) {
+        EXPECT_EQ(redact(line), expected) << line;
+    }
+}
+
+TEST_F(LogTest, PlayersAreNamedOrTheirKeysMasked) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"", ""},           {"u-3", "***"},       {"abcd", "****"},
+        {"u-rex", "u-..."}, {"u-mira", "u-m..."}, {"local-guest", "loca..."},
+    };
+    for (const auto& [key, shown] : keys) {
+        EXPECT_EQ(maskedKey(key), shown) << key;
+    }
+    EXPECT_EQ(playerForLog("Lan", "u-3"), "Lan");
+    EXPECT_EQ(playerForLog("", "u-mira"), "u-m...");
+    EXPECT_EQ(playerForLog("", ""), "-");
 }
 
 }  // namespace

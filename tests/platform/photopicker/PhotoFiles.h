@@ -64,6 +64,21 @@ inline std::vector<std::uint8_t> pngHeaderOnly(std::uint32_t w, std::uint32_t h)
     return b;
 }
 
+// A small JPEG whose frame header announces w × h; only the header is true.
+inline std::vector<std::uint8_t> jpegHeaderSaying(std::uint16_t w, std::uint16_t h) {
+    auto bytes = jpeg(gradient(16, 16));
+    for (std::size_t i = 2; i + 8 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = static_cast<std::uint8_t>(h >> 8);
+            bytes[i + 6] = static_cast<std::uint8_t>(h & 0xFF);
+            bytes[i + 7] = static_cast<std::uint8_t>(w >> 8);
+            bytes[i + 8] = static_cast<std::uint8_t>(w & 0xFF);
+            break;
+        }
+    }
+    return bytes;
+}
+
 inline void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),

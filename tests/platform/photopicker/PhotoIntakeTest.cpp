@@ -21,6 +21,33 @@ std::vector<fs::path> picks(const fs::path& folder) {
     return found;
 }
 
+// Takes the file `make` writes: refused with `error`, or (empty error) taken
+// as a fresh private PNG square of `side`.
+void check(const std::function<fs::path(const fs::path&)>& make, const std::string& error,
+           int side) {
+    TempDir dir;
+    const auto folder = dir.path / "data" / "picker";
+    PickedFiles files;
+    const auto intake = takePhoto(make(dir.path), folder, files);
+    EXPECT_EQ(intake.error, error);
+    if (!error.empty()) {
+        EXPECT_TRUE(intake.path.empty());
+        EXPECT_TRUE(picks(folder).empty());
+        return;
+    }
+    EXPECT_EQ(intake.path.parent_path(), folder);
+    EXPECT_EQ(intake.picture.width, side);
+    EXPECT_EQ(intake.picture.height, side);
+    // The file is a fresh PNG of that square, private to the user.
+    const auto stored = read(intake.path);
+    EXPECT_EQ(sniff(stored), PictureKind::Png);
+    EXPECT_EQ(image::decodePng(stored), intake.picture);
+    EXPECT_EQ(fs::status(intake.path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(files.read(intake.path.string()), stored);
+}
+
 TEST(PhotoIntake, AcceptsPicturesByTheirBytesAndRefusesTheRestWithAReason) {
     struct Row {
         const char* name;
@@ -85,11 +112,19 @@ TEST(PhotoIntake, AcceptsPicturesByTheirBytesAndRefusesTheRestWithAReason) {
         {"a file over 10 MiB",
          [](const fs::path& d) {
              auto bytes = jpeg(gradient(16, 16));
-             bytes.resize(kMaxFileBytes + 1, 0);
+             bytes.resize(10 * 1024 * 1024 + 1, 0);
              write(d / "big.jpg", bytes);
              return d / "big.jpg";
          },
          "Picture too large"},
+        {"a file of exactly 10 MiB",
+         [](const fs::path& d) {
+             auto bytes = jpeg(gradient(16, 16));
+             bytes.resize(10 * 1024 * 1024, 0);
+             write(d / "ten.jpg", bytes);
+             return d / "ten.jpg";
+         },
+         "", 16},
         {"a FIFO",
          [](const fs::path& d) {
              ::mkfifo((d / "f.png").c_str(), 0600);
@@ -113,49 +148,68 @@ TEST(PhotoIntake, AcceptsPicturesByTheirBytesAndRefusesTheRestWithAReason) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TempDir dir;
-        const auto folder = dir.path / "data" / "picker";
-        PickedFiles files;
-        const auto intake = takePhoto(row.make(dir.path), folder, files);
-        EXPECT_EQ(intake.error, row.error);
-        if (!row.error.empty()) {
-            EXPECT_TRUE(intake.path.empty());
-            EXPECT_TRUE(picks(folder).empty());
-            continue;
+        check(row.make, row.error, row.side);
+    }
+}
+
+// Each side is held to 4,096 pixels, whichever side it is, in PNG and JPEG
+// alike; a picture of exactly 4,096 × 4,096 passes the size check (these
+// files hold only a header, so they fail later as no picture).
+TEST(PhotoIntake, EachSideOfAPictureIsHeldTo4096) {
+    struct Row {
+        std::uint16_t w, h;
+        std::string error;
+    };
+    const Row rows[] = {
+        {16, 4097, "Picture too large"},
+        {4097, 16, "Picture too large"},
+        {4096, 4096, "Not a PNG or JPEG picture"},
+    };
+    for (const auto& row : rows) {
+        for (const bool png : {true, false}) {
+            SCOPED_TRACE(std::to_string(row.w) + " x " + std::to_string(row.h) +
+                         (png ? " PNG" : " JPEG"));
+            check(
+                [&](const fs::path& d) {
+                    const auto path = d / (png ? "side.png" : "side.jpg");
+                    write(path, png ? pngHeaderOnly(row.w, row.h) : jpegHeaderSaying(row.w, row.h));
+                    return path;
+                },
+                row.error, 0);
         }
-        EXPECT_EQ(intake.path.parent_path(), folder);
-        EXPECT_EQ(intake.picture.width, row.side);
-        EXPECT_EQ(intake.picture.height, row.side);
-        // The file is a fresh PNG of that square, private to the user.
-        const auto stored = read(intake.path);
-        EXPECT_EQ(sniff(stored), PictureKind::Png);
-        EXPECT_EQ(image::decodePng(stored), intake.picture);
-        EXPECT_EQ(fs::status(intake.path).permissions() & fs::perms::all,
-                  fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
-        EXPECT_EQ(files.read(intake.path.string()), stored);
     }
 }
 
 TEST(PhotoIntake, TheSquareIsTheCentreAndNoLocationLeavesTheDevice) {
-    TempDir dir;
-    const auto chosen = dir.path / "holiday.jpg";
-    auto bytes = withLocation(jpeg(gradient(900, 300)));
-    ASSERT_NE(std::search(bytes.begin(), bytes.end(), std::begin("GPSLatitude"),
-                          std::end("GPSLatitude") - 1),
-              bytes.end());
-    write(chosen, bytes);
-    PickedFiles files;
-    const auto intake = takePhoto(chosen, dir.path / "picker", files);
-    ASSERT_EQ(intake.error, "");
-    ASSERT_EQ(intake.picture.width, 300);
-    // The middle column of the square is the middle column of the picture.
-    const auto red = intake.picture.pixels[(150 * 300 + 150) * 4];
-    EXPECT_NEAR(red, 450 * 255 / 899, 6);
-    const auto stored = read(intake.path);
-    const std::string text(stored.begin(), stored.end());
-    EXPECT_EQ(text.find("GPS"), std::string::npos);
-    EXPECT_EQ(text.find("Exif"), std::string::npos);
+    // The gradient's red grows along x and its green along y: the middle of
+    // the square carries the middle of the picture's long side.
+    struct Row {
+        const char* name;
+        int w, h;
+        int channel;
+    };
+    const Row rows[] = {{"landscape", 900, 300, 0}, {"portrait", 300, 900, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const auto chosen = dir.path / "holiday.jpg";
+        auto bytes = withLocation(jpeg(gradient(row.w, row.h)));
+        ASSERT_NE(std::search(bytes.begin(), bytes.end(), std::begin("GPSLatitude"),
+                              std::end("GPSLatitude") - 1),
+                  bytes.end());
+        write(chosen, bytes);
+        PickedFiles files;
+        const auto intake = takePhoto(chosen, dir.path / "picker", files);
+        ASSERT_EQ(intake.error, "");
+        ASSERT_EQ(intake.picture.width, 300);
+        ASSERT_EQ(intake.picture.height, 300);
+        const auto middle = intake.picture.pixels[(150 * 300 + 150) * 4 + row.channel];
+        EXPECT_NEAR(middle, 450 * 255 / 899, 6);
+        const auto stored = read(intake.path);
+        const std::string text(stored.begin(), stored.end());
+        EXPECT_EQ(text.find("GPS"), std::string::npos);
+        EXPECT_EQ(text.find("Exif"), std::string::npos);
+    }
 }
 
 TEST(PhotoIntake, OnePickStaysAndReadPickedTrustsOnlyTheUnchangedFile) {

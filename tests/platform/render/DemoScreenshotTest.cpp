@@ -15,6 +15,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/platform/render/RenderHarness.h"
+#include "tests/support/GoldenPicture.h"
 
 namespace quorva::render {
 namespace {
@@ -61,10 +62,9 @@ std::optional<image::Image> readPng(const std::filesystem::path& path) {
 }
 
 // Font rasterisers differ a little between versions: a few pixels may differ,
-// slightly. A pixel differs when one of its channels is off by more than
-// kChannelBound; at most kDifferingPixels may, so a missing glyph or text
-// drawn in the wrong colour fails.
-constexpr int kChannelBound = 16;
+// slightly. A pixel differs when one of its channels is off by more than the
+// golden pictures' bound; at most kDifferingPixels may, none in a group larger
+// than theirs, so a missing glyph or text drawn in the wrong colour fails.
 constexpr std::size_t kDifferingPixels = 48;
 
 ::testing::AssertionResult matchesReference(const image::Image& shot,
@@ -73,22 +73,12 @@ constexpr std::size_t kDifferingPixels = 48;
         shot.pixels.size() != reference.pixels.size()) {
         return ::testing::AssertionFailure() << "sizes differ";
     }
-    std::size_t differing = 0;
-    long total = 0;
-    for (std::size_t i = 0; i + 3 < shot.pixels.size(); i += 4) {
-        int worst = 0;
-        for (std::size_t c = 0; c < 4; ++c) {
-            const int d = std::abs(shot.pixels[i + c] - reference.pixels[i + c]);
-            worst = std::max(worst, d);
-            total += d;
-        }
-        differing += worst > kChannelBound ? 1 : 0;
-    }
-    const double mean = static_cast<double>(total) / static_cast<double>(shot.pixels.size());
-    if (differing > kDifferingPixels || mean > 0.5) {
+    const auto d = ::quorva::testing::differenceFrom(shot, reference);
+    if (d.pixels > kDifferingPixels || !d.matches()) {
         return ::testing::AssertionFailure()
-               << differing << " pixels differ by more than " << kChannelBound << " (at most "
-               << kDifferingPixels << "); mean difference " << mean;
+               << d.pixels << " pixels differ by more than " << ::quorva::testing::kGoldenChannel
+               << " (at most " << kDifferingPixels << "), the largest group " << d.group
+               << "; mean difference " << d.mean;
     }
     return ::testing::AssertionSuccess();
 }

@@ -51,7 +51,7 @@ TEST(TienLenMessages, EveryObjectRoundTrips) {
     expectRoundTrip<TienLenHoldCreditInfo>(R"({"infos":["a",null,"","d"]})");
     expectRoundTrip<TienLenMoneyStreamingInfo>(
         R"({"MoneyStreamingItems":[{"From":0,"To":1,"Credit":7,"FromCurrentCredit":1,)"
-        R"("ToCurrentCredit":2,"Status":3,"Message":null}]})");
+        R"("ToCurrentCredit":2,"Status":3,"Message":null},null]})");
     expectRoundTrip<TienLenPrivateCardInfo>(R"({"Cards":[30,41,52,63,74,85,96,107,118,129]})");
     expectRoundTrip<TienLenProgressiveItem>(R"({"Prize":123456789012345,"LastWinName":"Trần"})");
     expectRoundTrip<TienLenSitDown>(R"({"sitDownInfo":null})");
@@ -153,10 +153,8 @@ TEST(TienLenMessages, DecodeFailuresNameTheReason) {
         EXPECT_NE(error.find(row.reason), std::string::npos) << row.what << ": " << error;
     }
     std::string error;
-    EXPECT_FALSE(
-        json::decode<TienLenMoneyStreamingInfo>(R"({"MoneyStreamingItems":[null]})", &error));
-    EXPECT_NE(error.find("MoneyStreamingItems[0]: expected object, got null"), std::string::npos)
-        << error;
+    EXPECT_FALSE(json::decode<TienLenMoneyStreamingInfo>(R"({"MoneyStreamingItems":[7]})", &error));
+    EXPECT_NE(error.find("MoneyStreamingItems[0]: expected object"), std::string::npos) << error;
     EXPECT_FALSE(json::decode<UseGiftAction>(R"({"receivers":[null]})", &error));
     EXPECT_NE(error.find("UseGiftAction.receivers[0]"), std::string::npos) << error;
     EXPECT_FALSE(json::decode<TienLenStepInfo>(R"({"PrevPlayer":[]})", &error));

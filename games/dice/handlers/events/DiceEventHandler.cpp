@@ -1,5 +1,7 @@
 #include "games/dice/handlers/events/DiceEventHandler.h"
 
+#include "platform/log/Log.h"
+
 namespace quorva::games::dice {
 
 std::optional<DiceEventHandler::Dealers> DiceEventHandler::dealers(const protocol::Event& pushed,
@@ -40,7 +42,7 @@ bool DiceEventHandler::isFace(std::int32_t face, std::string_view handler) {
 }
 
 std::string DiceEventHandler::shortKey(const json::Text& key) {
-    return key ? key->substr(0, 6) + "…" : std::string("none");
+    return key ? log::maskedKey(*key) : std::string("none");
 }
 
 }  // namespace quorva::games::dice

@@ -41,7 +41,7 @@ class DiceEventHandler : public DiceHandler {
     static bool isBox(std::int32_t code, std::string_view handler);
     // A face 1 to 6, else a log line.
     static bool isFace(std::int32_t face, std::string_view handler);
-    // A key as log text: the first characters only.
+    // A key as log text: masked (log::maskedKey), "none" when absent.
     static std::string shortKey(const json::Text& key);
 };
 

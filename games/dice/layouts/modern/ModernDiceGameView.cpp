@@ -107,7 +107,9 @@ void ModernDiceGameView::ShowAvaterDealer() {
     const protocol::UserItem* user =
         roomUserListModel ? roomUserListModel->GetUserItem(key) : nullptr;
     if (user == nullptr) {
-        log::info("ModernDiceGameView:: the dealer " + key + " is not among the room's users");
+        log::info("ModernDiceGameView:: the dealer " +
+                  log::playerForLog(PlayerDealerItem->UserName.value_or(std::string()), key) +
+                  " is not among the room's users");
         showDealer(PlayerDealerItem->UserName.value_or(std::string()), nullptr);
         write(DealerDesc, "");
         return;

@@ -135,12 +135,17 @@ void MobileDiceGameView::ShowAvaterDealer() {
     const protocol::UserItem* user =
         roomUserListModel ? roomUserListModel->GetUserItem(key) : nullptr;
     if (user == nullptr) {
-        // Not (or no longer) among the room's users: the dealer record's name.
+        // Not (or no longer) among the room's users: the dealer record's name,
+        // and a tap still asks for that player by the record's key.
         setText(DealerName, escaped(PlayerDealerItem->UserName));
         if (auto* image = DealerImage.get()) {
             image->setSprite(DefaultDealer);
         }
         setText(DealerDesc, "");
+        if (button != nullptr) {
+            button->onClick.add(
+                [this, key] { viewDispatcher().dispatch(EVENT_ONCLICK_AVATAR, std::string(key)); });
+        }
         return;
     }
     setText(DealerName, escaped(user->UserName));

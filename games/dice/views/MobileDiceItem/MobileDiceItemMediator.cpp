@@ -42,6 +42,10 @@ void MobileDiceItemMediator::onRegister() {
     auto& d = dispatcher();
     listen(d, ioc::EventKey(DiceItemModel::BoxEvent(v.diceCode)), [this](const ioc::Event& e) {
         if (const auto* item = e.dataAs<std::shared_ptr<DiceItem>>(); item && *item) {
+            // A box the snapshot did not add takes its record from the first update.
+            if (!view().diceItem) {
+                view().diceItem = *item;
+            }
             view().diceItemUpdate(**item);
         }
     });

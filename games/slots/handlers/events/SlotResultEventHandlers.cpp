@@ -49,10 +49,12 @@ void SlotShowEventHandler::Execute() {
     log::info("SlotShowEventHandler");
     SlotDecode decode(*pushed, "SlotShowEventHandler");
     const auto user = decode(SlotKeys::User);
-    // A result without a player is not applied at all: the status of the own
+    // A result without a player key: the player item is stored (the credit
+    // follows the server), the rest is not applied and the status of the own
     // machine brings the player back.
     if (user && (!user->UserKey || user->UserKey->empty())) {
         log::info("SlotShowEventHandler:: no player key, asking for the status");
+        SlotUserModel->UpdateItem(*user);
         dispatcher().dispatch(ioc::keyOf(protocol::SlotOperationCode::Status), std::string());
         return;
     }

@@ -3,6 +3,7 @@
 #include "games/slots/views/MobileSlotGame/MobileSlotGameView.h"
 #include "games/slots/views/MobileSlotGame/SlotAmounts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
 
 namespace quorva::games::slots {
 namespace {
@@ -118,6 +119,7 @@ void MobileSlotGameView::UpdateWinMoney() {
     const auto machine = model.GetMachineItem();
     const std::int64_t perLine = machine ? machine->BetAmountPerLine : 0;
     if (base > SlotMul(perLine, kBigWinPerLine, "the big-win threshold")) {
+        log::info("MobileSlotGameView:: big win " + std::to_string(total));
         ShowBigWin(true);
     }
     if (TxtWin) {

@@ -1,5 +1,6 @@
 #include "games/texas/handlers/events/TexasHoldemGameInfoEventHandler.h"
 
+#include "games/texas/models/RaiseLimits.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
 #include "protocol/texas/TexasTableItems.h"
 
@@ -14,6 +15,9 @@ void TexasHoldemGameInfoEventHandler::Handle(const protocol::Event& pushed) {
     }
     ManagerPlayer->CurrentPlayer(info->CurrentPlaying.value_or(""));
     ManagerPlayer->ResetIsBet();
+    if (info->TableState != TableModel->TableState()) {
+        startStreet(*TableModel, info->TableState);
+    }
     TableModel->CenterCards(info->CenterCards);
     TableModel->TableState(info->TableState);
     log::info("TexasHoldemGameInfoEventHandler:: " + std::to_string(info->TableState));

@@ -1,5 +1,6 @@
 #include "games/texas/handlers/events/TexasHoldemStartGameEventHandler.h"
 
+#include "games/texas/models/RaiseLimits.h"
 #include "protocol/texas/TexasTableItems.h"
 
 namespace quorva::games::texas {
@@ -16,6 +17,7 @@ void TexasHoldemStartGameEventHandler::Handle(const protocol::Event& pushed) {
     TableModel->BigBlindIndex(start->BigBlindIndex);
     TableModel->RolesOnServer(true);
     TableModel->TableState(start->TableState);
+    startStreet(*TableModel, start->TableState);
     texasExtensionModel->Reset();
 }
 

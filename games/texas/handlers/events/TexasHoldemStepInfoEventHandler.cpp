@@ -43,6 +43,12 @@ void TexasHoldemStepInfoEventHandler::Handle(const protocol::Event& pushed) {
         if ((allIn && largestBet(players) < prev->CurrentBet) || raise) {
             players.ResetIsBet();
         }
+        // A bet above the street's highest is a raise (or the first bet): it
+        // sets how much the next raise must add.
+        if (prev->CurrentBet > TableModel->StreetBet()) {
+            TableModel->LastRaise(prev->CurrentBet - TableModel->StreetBet());
+            TableModel->StreetBet(prev->CurrentBet);
+        }
         const std::string key = prev->UserKey.value_or("");
         players.PrevPlayer(key);
         if (const auto seat = players.GetPlayer(key)) {

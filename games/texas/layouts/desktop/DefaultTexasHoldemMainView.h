@@ -14,6 +14,7 @@
 #include "games/texas/layouts/desktop/DefaultTexasHoldemChipView.h"
 #include "games/texas/layouts/desktop/DefaultTexasHoldemPlayerView.h"
 #include "games/texas/models/ManagerPlayerModel.h"
+#include "games/texas/models/RaiseLimits.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/views/TableActionList.h"
 #include "games/texas/views/TableActionNames.h"
@@ -88,6 +89,10 @@ class DefaultTexasHoldemMainView : public common::CloneableView<DefaultTexasHold
     void ShowGroupBtnAction();
     void HideGroupBtnAction();
     void UpdateRaiseSlider(std::int64_t min, std::int64_t max);
+    // The slider from the least raise to the stack.
+    void UpdateRaiseSlider(const RaiseLimits& limits) {
+        UpdateRaiseSlider(limits.least, limits.most);
+    }
     void SetupRaiseSlider(std::int64_t value);
     // The slider moved to t (0 to 1 along its track).
     void UpdateCurrentRaiseValue(float t);

@@ -273,7 +273,7 @@ void DefaultTexasHoldemMainView::EventStepInfo() {
         if (isOwn(prev)) {
             UpdateBalance(prev->Credit());
             UpdateMoneyOnTable(prev->TotalMoneyOnTable());
-            UpdateRaiseSlider(table->RaiseSliderMin(), table->RaiseSliderMax());
+            UpdateRaiseSlider(RaiseLimits::Of(*table));
             if (prev->StatusPlayer() != kFold) {
                 ShowToggleAuto();
             }
@@ -322,7 +322,7 @@ void DefaultTexasHoldemMainView::EventStepInfo() {
 
 void DefaultTexasHoldemMainView::EventUpdateMinBet() {
     if (auto* table = tableModel.get()) {
-        UpdateRaiseSlider(table->RaiseSliderMin(), table->RaiseSliderMax());
+        UpdateRaiseSlider(RaiseLimits::Of(*table));
     }
 }
 
@@ -426,6 +426,7 @@ engine::Routine DefaultTexasHoldemMainView::CalculatingThread() {
         std::int32_t rank = -1;
         std::vector<std::int32_t> winCards;
         std::vector<std::int32_t> winSeats;
+        std::string paidTo;
         for (const auto& w : pot.PlayerWins.value_or(std::vector<protocol::texas::PlayerWin>{})) {
             rank = w.Status;
             // Read now: a player may have left while the previous pot showed.
@@ -437,6 +438,8 @@ engine::Routine DefaultTexasHoldemMainView::CalculatingThread() {
             if (auto* s = seat(p->PosOnClient())) {
                 s->UpdatePlayerMoney(p->Credit());
                 winSeats.push_back(p->PosOnClient());
+                paidTo += (paidTo.empty() ? "" : ", ") + p->Username() + " " +
+                          std::to_string(w.CreditWin);
             }
             if (isOwn(p)) {
                 UpdateBalance(p->Credit());
@@ -456,6 +459,8 @@ engine::Routine DefaultTexasHoldemMainView::CalculatingThread() {
         if (auto* chips = chipView.get(); chips != nullptr && !winSeats.empty()) {
             chips->PlayerWinChip(winSeats, pot.PotIndex);
         }
+        log::info("DefaultTexasHoldemMainView:: pot " + std::to_string(pot.PotIndex) + " to " +
+                  std::to_string(winSeats.size()) + " seats, " + paidTo);
         co_await engine::waitSeconds(kPotSeconds);
     }
 }

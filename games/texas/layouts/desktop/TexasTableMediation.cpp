@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "games/texas/models/RaiseLimits.h"
 #include "games/texas/views/TexasHoldemParam.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
 #include "games/texas/views/records/PlayerTimeTurnData.h"
@@ -111,7 +112,8 @@ void playerSitDown(M& m, std::string_view event, const std::any& data) {
     if (const auto* key = std::any_cast<std::string>(&data)) {
         const auto player = m.managerPlayerModel->GetPlayer(*key);
         if (!player) {
-            log::warning("TexasTableMediation:: no seat of \"" + *key + "\" to sit down");
+            log::warning("TexasTableMediation:: no seat of \"" + log::maskedKey(*key) +
+                         "\" to sit down");
             return;
         }
         m.view.PlayerSitDown(player->Username(), player->AvatarKey(), player->PosOnClient());
@@ -132,7 +134,8 @@ void playerStandUp(M& m, std::string_view event, const std::any& data) {
     if (const auto* key = std::any_cast<std::string>(&data)) {
         const auto player = m.managerPlayerModel->GetPlayer(*key);
         if (!player) {
-            log::warning("TexasTableMediation:: no seat of \"" + *key + "\" to stand up");
+            log::warning("TexasTableMediation:: no seat of \"" + log::maskedKey(*key) +
+                         "\" to stand up");
             return;
         }
         m.view.PlayerStandUp(player->PosOnClient());
@@ -434,9 +437,7 @@ void check(M& m, const std::any&) {
 
 void raiseBet(M& m, const std::any&) {
     const auto& t = *m.tableModel;
-    std::int64_t amount = t.RaiseSliderCurrentValue();
-    const std::int64_t least = t.RaiseSliderMin() + t.BigBlindValue();
-    amount = std::max(amount, least);
+    const std::int64_t amount = std::max(t.RaiseSliderCurrentValue(), RaiseLimits::Of(t).least);
     // An all-in never asks for more than the balance.
     if (amount >= t.Balance()) {
         bet(m, protocol::texas::kBetAllIn, t.Balance());
@@ -492,14 +493,15 @@ const std::map<std::string, Action, std::less<>>& actions() {
         {V::ONCLICK_FOLD, [](M& m, const std::any&) { bet(m, protocol::texas::kBetFold, 0); }},
         {V::ONCLICK_CHECK, &check},
         {V::ONCLICK_RAISE, &raiseBet},
+        // Min is the least raise, not the call; Max the stack.
         {V::ONCLICK_MIN,
          [](M& m, const std::any&) {
-             m.tableModel->RaiseSliderCurrentValue(m.tableModel->RaiseSliderMin());
+             m.tableModel->RaiseSliderCurrentValue(RaiseLimits::Of(*m.tableModel).least);
              m.view.SetupRaiseSlider(m.tableModel->RaiseSliderCurrentValue());
          }},
         {V::ONCLICK_MAX,
          [](M& m, const std::any&) {
-             m.tableModel->RaiseSliderCurrentValue(m.tableModel->RaiseSliderMax());
+             m.tableModel->RaiseSliderCurrentValue(RaiseLimits::Of(*m.tableModel).most);
              m.view.SetupRaiseSlider(m.tableModel->RaiseSliderCurrentValue());
          }},
         {V::OnValueChange_RaiseSlider,

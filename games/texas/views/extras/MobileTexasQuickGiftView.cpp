@@ -39,7 +39,8 @@ void MobileTexasQuickGiftView::ShowGift(const common::ConvertUseGiftAction& acti
     }
     const auto sender = ManagerPlayerModel->GetPlayer(action.SenderUserKey);
     if (!sender) {
-        log::info("MobileTexasQuickGiftView:: sender " + action.SenderUserKey + " has no seat");
+        log::info("MobileTexasQuickGiftView:: sender " + log::maskedKey(action.SenderUserKey) +
+                  " has no seat");
         return;
     }
     for (const auto& key : *action.Receivers) {

@@ -310,6 +310,10 @@ void MobileTexasMainMediator::buyInCheck() {
     standUp();
 }
 
+RaiseLimits MobileTexasMainMediator::limits() const {
+    return RaiseLimits::Of(*tableModel);
+}
+
 void MobileTexasMainMediator::setRaiseValue(std::int64_t value) {
     tableModel->RaiseSliderCurrentValue(value);
     view().SetupRaiseSlider(tableModel->RaiseSliderCurrentValue());
@@ -369,17 +373,19 @@ void MobileTexasMainMediator::MainActionView(const std::string& action, const st
                  m.tableModel->RaiseSliderCurrentValue(*value);
              }
          }},
-        {V::ONCLICK_MIN,
-         [](auto& m, const std::any&) {
-             m.setRaiseValue(m.tableModel->RaiseSliderMin() + m.tableModel->BigBlindValue());
-         }},
+        // Every quick bet is held between the least raise and the stack.
+        {V::ONCLICK_MIN, [](auto& m, const std::any&) { m.setRaiseValue(m.limits().least); }},
         {V::ONCLICK_12,
-         [](auto& m, const std::any&) { m.setRaiseValue(V::PotQuarters(m.view().PotSum(), 2)); }},
+         [](auto& m, const std::any&) {
+             m.setRaiseValue(m.limits().clamp(V::PotQuarters(m.view().PotSum(), 2)));
+         }},
         {V::ONCLICK_34,
-         [](auto& m, const std::any&) { m.setRaiseValue(V::PotQuarters(m.view().PotSum(), 3)); }},
-        {V::ONCLICK_POT, [](auto& m, const std::any&) { m.setRaiseValue(m.view().PotSum()); }},
-        {V::ONCLICK_MAX,
-         [](auto& m, const std::any&) { m.setRaiseValue(m.tableModel->RaiseSliderMax()); }},
+         [](auto& m, const std::any&) {
+             m.setRaiseValue(m.limits().clamp(V::PotQuarters(m.view().PotSum(), 3)));
+         }},
+        {V::ONCLICK_POT,
+         [](auto& m, const std::any&) { m.setRaiseValue(m.limits().clamp(m.view().PotSum())); }},
+        {V::ONCLICK_MAX, [](auto& m, const std::any&) { m.setRaiseValue(m.limits().most); }},
         {V::OnValueChange_CheckFold, [](auto& m, const std::any& d) { m.storeAuto(d); }},
         {V::OnValueChange_CallAny, [](auto& m, const std::any& d) { m.storeAuto(d); }},
     };

@@ -10,6 +10,7 @@
 #include "common/models/SpineModel.h"
 #include "common/rooms/RoomUserListModel.h"
 #include "games/texas/models/ManagerPlayerModel.h"
+#include "games/texas/models/RaiseLimits.h"
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/views/mobile/MobileTexasMainView.h"
@@ -38,6 +39,7 @@ class MobileTexasMainMediator : public ioc::MediatorFor<MobileTexasMainView> {
 
   private:
     void listenToRoom();
+    RaiseLimits limits() const;
     void setRaiseValue(std::int64_t value);
     void sendBet(const std::any& data);
     void storeAuto(const std::any& data);

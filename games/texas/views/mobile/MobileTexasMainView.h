@@ -15,6 +15,7 @@
 #include "common/models/SoundModel.h"
 #include "common/models/SpineModel.h"
 #include "games/texas/models/ManagerPlayerModel.h"
+#include "games/texas/models/RaiseLimits.h"
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/views/TableActionList.h"
@@ -89,6 +90,8 @@ class MobileTexasMainView : public common::CloneableView<MobileTexasMainView>,
     void BtnPotOnClick();
     void MaxOnClick();
     void UpdateRaiseSlider(std::int64_t min, std::int64_t max);
+    // The slider from the least raise to the stack.
+    void UpdateRaiseSlider(const RaiseLimits& limits);
     void SetupRaiseSlider(std::int64_t value);
     void UpdateCurrentRaiseValue(float value);
     void EventUpdateMinBet();

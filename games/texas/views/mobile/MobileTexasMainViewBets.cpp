@@ -76,8 +76,7 @@ void MobileTexasMainView::RaiseOnClick() {
     TexasBetRequest request{protocol::texas::kBetAmount,
                             table ? table->RaiseSliderCurrentValue() : 0};
     if (table) {
-        const std::int64_t least = saturatingAdd(table->RaiseSliderMin(), table->BigBlindValue());
-        request.amount = std::max(request.amount, least);
+        request.amount = std::max(request.amount, RaiseLimits::Of(*table).least);
         if (request.amount >= table->Balance()) {
             request.BetType = protocol::texas::kBetAllIn;
         }
@@ -178,10 +177,13 @@ void MobileTexasMainView::UpdateCurrentRaiseValue(float value) {
     raise(OnValueChange_RaiseSlider, amount);
 }
 
+void MobileTexasMainView::UpdateRaiseSlider(const RaiseLimits& limits) {
+    UpdateRaiseSlider(limits.least, limits.most);
+}
+
 void MobileTexasMainView::EventUpdateMinBet() {
     if (const auto& table = tableModel.get()) {
-        UpdateRaiseSlider(table->RaiseSliderMin() + table->BigBlindValue(),
-                          table->RaiseSliderMax());
+        UpdateRaiseSlider(RaiseLimits::Of(*table));
     }
 }
 
@@ -229,7 +231,7 @@ void MobileTexasMainView::FakeAction(TexasBetRequest* data) {
     }
     UpdateBalance(credit - amount);
     UpdateMoneyOnTable(own->TotalMoneyOnTable() + amount);
-    UpdateRaiseSlider(callAmount + bb, table->RaiseSliderMax());
+    UpdateRaiseSlider(RaiseLimits::Of(*table));
     const bool fold = action == status(KeyStatusPlayer::Fold);
     if (fold || action == status(KeyStatusPlayer::AllIn)) {
         ShowGroupBtnAction(true);

@@ -8,6 +8,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
 #include "platform/tween/NodeTweens.h"
 
 namespace quorva::games::texas {
@@ -136,6 +137,11 @@ std::vector<std::int32_t> MobileTexasMainView::DealOrder(
     const std::vector<std::int32_t>& indexPlaying, std::int32_t fromPos) {
     const auto at = std::find(indexPlaying.begin(), indexPlaying.end(), fromPos);
     if (at == indexPlaying.end()) {
+        if (!indexPlaying.empty()) {
+            log::warning("MobileTexasMainView:: the small blind's seat " + std::to_string(fromPos) +
+                         " is not dealt in; the deal starts at seat " +
+                         std::to_string(indexPlaying.front()));
+        }
         return indexPlaying;
     }
     std::vector<std::int32_t> order(at, indexPlaying.end());

@@ -240,8 +240,7 @@ void MobileTexasMainView::EventStepInfo() {
         if (isMe(prev)) {
             UpdateBalance(prev->Credit());
             UpdateMoneyOnTable(prev->TotalMoneyOnTable());
-            UpdateRaiseSlider(table->RaiseSliderMin() + table->BigBlindValue(),
-                              table->RaiseSliderMax());
+            UpdateRaiseSlider(RaiseLimits::Of(*table));
             if (foldedOrAllIn(*prev)) {
                 ShowGroupBtnAction(true);
                 show(CoverBtnAction, true);
@@ -314,7 +313,7 @@ void MobileTexasMainView::ResponseTexasStatus() {
     const auto own = me();
     const bool onGame = isTableOnGame();
     if (own && own->IsOnGame()) {
-        UpdateRaiseSlider(table->RaiseSliderMin() + bb, table->RaiseSliderMax());
+        UpdateRaiseSlider(RaiseLimits::Of(*table));
         if (own->PosOnClient() != 0) {
             players->DifPosServer(own->PosOnServer());
             for (const auto& [key, p] : players->DicPlayers()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/rooms/RoomHandler.h"
 #include "games/tienlen/models/ITienLenGameModel.h"
@@ -50,6 +51,26 @@ class TienLenEventHandler : public common::RoomHandler {
             log::error(std::string(handler) + ":: dropped a malformed event: " + error);
         }
         return value;
+    }
+    // The entries of a list that may hold nulls, in order; the nulls are
+    // left out with one log line.
+    template <class T>
+    static std::vector<std::optional<T>> present(const json::List<std::optional<T>>& list,
+                                                 std::string_view handler) {
+        std::vector<std::optional<T>> out;
+        if (!list) {
+            return out;
+        }
+        for (const auto& entry : *list) {
+            if (entry) {
+                out.push_back(entry);
+            }
+        }
+        if (out.size() != list->size()) {
+            log::warning(std::string(handler) + ":: skipped " +
+                         std::to_string(list->size() - out.size()) + " null entries");
+        }
+        return out;
     }
     static bool isSeat(std::int32_t index) {
         return index >= 0 && index < protocol::tienlen::kSeatCount;

@@ -42,13 +42,16 @@ constexpr ReasonLine kReasons[] = {
 
 void TienLenMoneyStreamingEventHandler::Apply(const protocol::Event& pushed) {
     log::info(std::string(kName));
-    const auto info = payload<protocol::tienlen::TienLenMoneyStreamingInfo>(pushed, kName);
+    auto info = payload<protocol::tienlen::TienLenMoneyStreamingInfo>(pushed, kName);
     if (!info) {
         return;
     }
-    for (const auto& item :
-         info->MoneyStreamingItems.value_or(std::vector<protocol::tienlen::MoneyStreamingItem>{})) {
-        transfer(item);
+    if (info->MoneyStreamingItems) {
+        // The tables see only the transfers there are.
+        info->MoneyStreamingItems = present(info->MoneyStreamingItems, kName);
+        for (const auto& item : *info->MoneyStreamingItems) {
+            transfer(*item);
+        }
     }
     dispatcher().dispatch(TienLenEvent::Events::TIENLEN_UPDATE_PLAYERS);
     dispatcher().dispatch(TienLenEvent::Events::TIENLEN_MONEY_STREAMING, *info);

@@ -29,9 +29,11 @@ void DefaultTienLenSlotView::clockOnDraw(const protocol::tienlen::PlayerItem& it
     }
 }
 
-void DefaultTienLenSlotView::startRing(std::int64_t, std::int64_t totalTime) {
+void DefaultTienLenSlotView::startRing(std::int64_t remainTime, std::int64_t totalTime) {
     if (gameObject().activeInHierarchy()) {
-        startRoutine(CountDown(totalTime));
+        // Without a turn length the time left is the whole turn, so the ring
+        // still empties, as the modern seat's does.
+        startRoutine(CountDown(totalTime > 0 ? totalTime : remainTime));
     }
 }
 

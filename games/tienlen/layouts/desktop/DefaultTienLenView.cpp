@@ -188,7 +188,8 @@ void DefaultTienLenView::CreatePlayersCard() {
         }
         const std::string slotKey = seat != nullptr ? seat->PlayerKey() : std::string();
         if (key != slotKey) {
-            log::error("PlayerKey: " + key + ", Slot PlayerKey: " + slotKey);
+            log::error("PlayerKey: " + log::maskedKey(key) +
+                       ", Slot PlayerKey: " + log::maskedKey(slotKey));
             return;
         }
         const std::int32_t n = TableCards::HandSize(item->RemainCards);

@@ -180,7 +180,10 @@ void TienLenView::afterSeatChange() {
 engine::Routine TienLenView::MoneyStreaming(protocol::tienlen::TienLenMoneyStreamingInfo info) {
     const auto& items = info.MoneyStreamingItems;
     for (std::size_t i = 0; items && i < items->size(); ++i) {
-        const protocol::tienlen::MoneyStreamingItem& item = (*items)[i];
+        if (!(*items)[i]) {
+            continue;
+        }
+        const protocol::tienlen::MoneyStreamingItem& item = *(*items)[i];
         const std::string_view effect = MoneyEffectName(static_cast<std::int32_t>(item.Status));
         if (!effect.empty() && EffectHandler) {
             EffectHandler->ApplyEffect(EffectSprite(effect));

@@ -512,9 +512,13 @@ void TienLenMobileView::MoneyStreamingEvent(
 
 engine::Routine TienLenMobileView::MoneyStreamingThread(
     protocol::tienlen::TienLenMoneyStreamingInfo info) {
-    const auto items =
-        info.MoneyStreamingItems.value_or(std::vector<protocol::tienlen::MoneyStreamingItem>{});
-    for (const auto& item : items) {
+    const auto items = info.MoneyStreamingItems.value_or(
+        std::vector<std::optional<protocol::tienlen::MoneyStreamingItem>>{});
+    for (const auto& entry : items) {
+        if (!entry) {
+            continue;
+        }
+        const protocol::tienlen::MoneyStreamingItem& item = *entry;
         if (item.Credit == 0) {
             continue;
         }

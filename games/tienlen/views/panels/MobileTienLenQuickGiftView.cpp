@@ -47,7 +47,8 @@ void MobileTienLenQuickGiftView::ShowGift(const common::ConvertUseGiftAction& ac
     }
     const int from = seatOf(action.SenderUserKey);
     if (from < 0) {
-        log::info("MobileTienLenQuickGiftView: sender " + action.SenderUserKey + " has no seat");
+        log::info("MobileTienLenQuickGiftView: sender " + log::maskedKey(action.SenderUserKey) +
+                  " has no seat");
         return;
     }
     for (const auto& key : *action.Receivers) {

@@ -114,7 +114,8 @@ TEST(RoomOutputChatCellView, ShowsNameAndTextWithoutMarkupAndReportsAPress) {
     } rows[] = {
         {line("hi", "Lan"), false, "Lan> hi"},
         {line("<b>x</b>", "<i>Lan</i>"), true, "&lt;i&gt;Lan&lt;/i&gt;&gt; &lt;b&gt;x&lt;/b&gt;"},
-        {line("no sender"), true, "no sender"},
+        {line("alone"), false, "> alone"},
+        {line("no sender"), true, "&gt; no sender"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.shown);

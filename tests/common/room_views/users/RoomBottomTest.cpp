@@ -172,6 +172,16 @@ TEST(RoomSettings, TheEditedRoomOrTheMessageThatRefusesIt) {
     const auto kept = RoomSettingView::Edited(keyless, "Good room", "");
     ASSERT_TRUE(kept.room);
     EXPECT_TRUE(kept.room->IsPrivate) << "an untouched field keeps the room's privacy";
+    // A room whose own key is shorter than the rule allows: its untouched key
+    // passes, a typed short key does not.
+    protocol::RoomItem shortKey = roomItem("R3", 4, true);
+    shortKey.Key = std::string("ab");
+    const auto described = RoomSettingView::Edited(shortKey, "New words", "ab");
+    ASSERT_TRUE(described.room) << described.error;
+    EXPECT_EQ(described.room->Description, "New words");
+    EXPECT_EQ(described.room->Key, "ab");
+    EXPECT_TRUE(described.room->IsPrivate);
+    EXPECT_EQ(RoomSettingView::Edited(shortKey, "New words", "xy").error, keyError);
 }
 
 TEST(RoomSettings, UpdateSendsSeventyNineAndARefusalIsShown) {

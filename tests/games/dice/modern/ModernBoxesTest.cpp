@@ -7,6 +7,7 @@
 #include "games/dice/DiceEvent.h"
 #include "games/dice/layouts/modern/ModernDiceItemView.h"
 #include "games/dice/models/IDiceBetMoveHistoryModel.h"
+#include "tests/games/dice/DiceRoomFixture.h"
 #include "tests/games/dice/modern/ModernTableFixture.h"
 
 namespace quorva::games::dice::testing {
@@ -178,9 +179,9 @@ TEST(ModernDiceItemView, ABoxTheSnapshotDidNotAddTakesItsRecordFromItsFirstUpdat
         [](engine::GameObject& o, ModernDiceItemView& v) { boxTree(o, v, 5); });
     EXPECT_TRUE(logged.has(log::Level::Warning, "holds no box 5"));
     EXPECT_EQ(box.TxtMoneyBet->text(), "");
-    t.model<IDiceItemModel>()->Add(std::make_shared<DiceItem>(DiceItem{std::nullopt, 5, 0}));
-    t.model<IDiceItemModel>()->Update(5, 1200);
-    EXPECT_EQ(box.TxtMoneyBet->text(), "$1,200");
+    betOnABoxTheSnapshotLeftOut(t.room, 5, 300);
+    EXPECT_EQ(box.TxtMoneyBet->text(), "$300");
+    ASSERT_NE(t.model<IDiceItemModel>()->DiceItem(5), nullptr);
     EXPECT_EQ(box.diceItem.get(), t.model<IDiceItemModel>()->DiceItem(5).get());
 }
 

@@ -16,6 +16,7 @@
 #include "games/dice/views/MobileDiceItem/MobileDiceItemView.h"
 #include "platform/engine/IRandom.h"
 #include "tests/common/rooms/RoomsFixture.h"
+#include "tests/games/dice/DiceRoomFixture.h"
 
 namespace quorva::games::dice {
 namespace {
@@ -36,7 +37,8 @@ struct Table : common::testing::Rooms {
     common::ModuleContextView& room = makeRoom<DiceContextView>(roomItem("D1", 4));
     std::vector<std::string> asked;
 
-    explicit Table(std::uint8_t roomMode = 0) {
+    // `boxes` false leaves the boxes to the snapshot.
+    explicit Table(std::uint8_t roomMode = 0, bool boxes = true) {
         auto item = roomItem("D1", 4);
         item.RoomMode = roomMode;
         common::rebindRoomItem(room.Context()->injector(), item);
@@ -54,7 +56,7 @@ struct Table : common::testing::Rooms {
                 asked.push_back("prefab_add=" + *name);
             }
         });
-        for (std::uint8_t code = 1; code <= 8; ++code) {
+        for (std::uint8_t code = 1; code <= 8 && boxes; ++code) {
             model<IDiceItemModel>()->Add(
                 std::make_shared<DiceItem>(DiceItem{std::nullopt, code, 0}));
         }
@@ -103,6 +105,22 @@ TEST(MobileDiceItemMediator, ADoubleTapBetsWithCreditAndOpensTheBuyInOrRegistrat
             EXPECT_EQ(t.model<IDiceUserModel>()->BetOn(), 8);
         }
     }
+}
+
+// A box the table's snapshot left out shows another player's stake from the
+// first bet on it, and keeps that record for the resets.
+TEST(MobileDiceItemMediator, ABoxTheSnapshotLeftOutShowsTheFirstBetOnIt) {
+    Table t(0, false);
+    auto& five = t.screen<MobileDiceItemView>([](MobileDiceItemView& v) {
+        v.diceCode = 5;
+        v.gameObject().createChild("MoneyBet").addComponent<ui::Text>();
+    });
+    ASSERT_NE(five.TxtMoneyBet.get(), nullptr);
+    EXPECT_EQ(five.TxtMoneyBet->text(), "");
+    testing::betOnABoxTheSnapshotLeftOut(t.room, 5, 300);
+    EXPECT_EQ(five.TxtMoneyBet->text(), "300");
+    ASSERT_NE(t.model<IDiceItemModel>()->DiceItem(5), nullptr);
+    EXPECT_EQ(five.diceItem.get(), t.model<IDiceItemModel>()->DiceItem(5).get());
 }
 
 TEST(MobileDiceGroupBottomMediator, TheButtonsAskOnlyWhileBettingAndANoBoxBetTakesTheRandomBox) {

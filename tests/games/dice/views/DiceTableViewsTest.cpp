@@ -234,6 +234,12 @@ TEST(MobileDiceGameView, ADealerMissingFromTheUserListShowsTheRecordsNameAndDefa
     EXPECT_EQ(h.text(h.view.DealerName), "&lt;b&gt;Bo&lt;/b&gt;");
     EXPECT_EQ(h.view.DealerImage->sprite(), h.view.DefaultDealer);
     EXPECT_EQ(h.text(h.view.DealerDesc), "");
+    // A tap still asks for the dealer, by the record's key.
+    std::vector<std::string> asked;
+    h.view.viewDispatcher().addListener(MobileDiceGameView::EVENT_ONCLICK_AVATAR,
+                                        [&](const std::string& key) { asked.push_back(key); });
+    h.view.BtnPlayerDealer->press();
+    EXPECT_EQ(asked, std::vector<std::string>{"gone"});
 }
 
 // One box with its parts, on the table's models.

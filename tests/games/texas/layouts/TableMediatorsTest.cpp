@@ -165,8 +165,9 @@ TEST_F(TableMediatorsTest, SliderButtonsAndTogglesOnlyChangeTheModel) {
         EXPECT_EQ(lastBet().amount, max) << "exactly the maximum";
         EXPECT_EQ(lastBet().BetType, 2);
         sent.clear();
+        // Min is the least raise: the call of 1,000 and a big blind.
         v.MainActionView(V::ONCLICK_MIN, {});
-        EXPECT_EQ(table->RaiseSliderCurrentValue(), 1000);
+        EXPECT_EQ(table->RaiseSliderCurrentValue(), 1100);
         v.MainActionView(V::OnValueChange_RaiseSlider, std::int64_t{4321});
         EXPECT_EQ(table->RaiseSliderCurrentValue(), 4321);
         v.BtnCheckFold->setIsOn(true);

@@ -271,6 +271,21 @@ TEST_F(TableBetsTest, TheSliderBoundsEnableTheQuickBets) {
     }
 }
 
+// After a bet of 1,000 and an all-in of 5,400 the least raise adds the call
+// and that raise of 4,400: the slider starts there, and a raise below it is
+// lifted to it.
+TEST_F(TableBetsTest, TheLeastRaiseFollowsTheStreetsLastRaise) {
+    ownTurn(19400, 5400);
+    table->LastRaise(4400);
+    view.EventUpdateMinBet();
+    EXPECT_FLOAT_EQ(view.RaiseSlider->minValue(), 9800.0F);
+    EXPECT_FLOAT_EQ(view.RaiseSlider->value(), 9800.0F);
+    EXPECT_FLOAT_EQ(view.RaiseSlider->maxValue(), 19400.0F);
+    table->RaiseSliderCurrentValue(5600);
+    view.RaiseOnClick();
+    EXPECT_EQ(lastBet(V::ONCLICK_RAISE).amount, 9800);
+}
+
 TEST_F(TableBetsTest, ASliderValueOutsideTheNewBoundsFallsToTheMinimum) {
     ownTurn(20000, 0);
     view.UpdateRaiseSlider(3000, 10000);

@@ -9,6 +9,7 @@
 
 #include "TexasTableFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
 
 namespace quorva::games::texas::testing {
 namespace {
@@ -79,14 +80,27 @@ TEST_F(TableHandTest, TheDealOrderStartsAtTheFirstSeatWhenTheSmallBlindIsNotDeal
         std::vector<std::int32_t> seats;
         std::int32_t from;
         std::vector<std::int32_t> order;
+        bool warned;
     } rows[] = {
-        {{2, 5, 7}, 5, {5, 7, 2}},
-        {{2, 5, 7}, 2, {2, 5, 7}},
-        {{2, 5, 7}, 4, {2, 5, 7}},
-        {{}, 3, {}},
+        {{2, 5, 7}, 5, {5, 7, 2}, false},
+        {{2, 5, 7}, 2, {2, 5, 7}, false},
+        {{2, 5, 7}, 4, {2, 5, 7}, true},
+        {{}, 3, {}, false},
     };
     for (const Row& row : rows) {
+        std::vector<std::string> warnings;
+        log::setSink([&](log::Level level, std::string_view line) {
+            if (level == log::Level::Warning) {
+                warnings.emplace_back(line);
+            }
+        });
         EXPECT_EQ(V::DealOrder(row.seats, row.from), row.order) << row.from;
+        log::setSink({});
+        EXPECT_EQ(warnings.size(), row.warned ? 1u : 0u) << row.from;
+        if (row.warned && !warnings.empty()) {
+            EXPECT_NE(warnings[0].find("the deal starts at seat 2"), std::string::npos)
+                << warnings[0];
+        }
     }
 }
 

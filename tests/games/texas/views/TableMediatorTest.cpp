@@ -418,18 +418,40 @@ TEST_F(TableMediatorTest, TheTablesInputsBecomeRequestsAndModelValues) {
     EXPECT_FALSE(std::any_cast<protocol::texas::TexasSitDown>(sent[0].data).sisDownInfo->IsSitDown);
     EXPECT_TRUE(on(view.coverAll));
 
+    // The quick bets: the call plus a big blind or the street's last raise at
+    // the least, the stack of 10,000 at the most; between, the pot's parts.
     struct Row {
         const char* action;
+        std::int64_t call;
+        std::int64_t lastRaise;
         std::vector<std::int64_t> pots;
         std::int64_t value;
     } rows[] = {
-        {V::ONCLICK_12, {7, 4}, 5}, {V::ONCLICK_34, {7, 4}, 8}, {V::ONCLICK_POT, {7, 4}, 11},
-        {V::ONCLICK_12, {}, 0},     {V::ONCLICK_34, {}, 0},     {V::ONCLICK_MIN, {}, 200},
+        {V::ONCLICK_12, 0, 0, {7, 4}, 200},
+        {V::ONCLICK_34, 0, 0, {7, 4}, 200},
+        {V::ONCLICK_POT, 0, 0, {7, 4}, 200},
+        {V::ONCLICK_12, 0, 0, {}, 200},
+        {V::ONCLICK_34, 0, 0, {}, 200},
+        {V::ONCLICK_MIN, 0, 0, {}, 200},
+        {V::ONCLICK_12, 0, 0, {1000, 603}, 801},
+        {V::ONCLICK_34, 0, 0, {1000, 603}, 1202},
+        {V::ONCLICK_POT, 0, 0, {1000, 603}, 1603},
+        {V::ONCLICK_POT, 0, 0, {30000}, 10000},
+        {V::ONCLICK_MAX, 0, 0, {}, 10000},
+        // The flop after a bet of 1,000 and an all-in of 5,400 (a raise of
+        // 4,400): the least raise is 9,800 whatever the pot of 1,800 gives.
+        {V::ONCLICK_MIN, 5400, 4400, {1800}, 9800},
+        {V::ONCLICK_12, 5400, 4400, {1800}, 9800},
+        {V::ONCLICK_POT, 5400, 4400, {1800}, 9800},
+        {V::ONCLICK_MAX, 5400, 4400, {1800}, 10000},
+        {V::ONCLICK_MIN, 5400, 100, {1800}, 5600},
     };
     table->BigBlindValue(200);
-    table->RaiseSliderMin(0);
+    table->RaiseSliderMax(10000);
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.action);
+        SCOPED_TRACE(std::string(row.action) + " " + std::to_string(row.call));
+        table->RaiseSliderMin(row.call);
+        table->LastRaise(row.lastRaise);
         table->ChipPots(row.pots);
         view.MainActionView(row.action, {});
         EXPECT_EQ(table->RaiseSliderCurrentValue(), row.value);

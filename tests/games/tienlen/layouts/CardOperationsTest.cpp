@@ -173,8 +173,9 @@ TYPED_TEST(CardOps, RedrawingTheOtherHands) {
     this->view->Slots[1]->PlayerKey("someone");
     this->view->CreatePlayersCard();
     EXPECT_EQ(this->handObjects("Mira"), 5U) << "the redraw ends at the mismatch";
+    // The keys themselves never reach the log.
     const bool logged = std::find(this->errors.begin(), this->errors.end(),
-                                  "PlayerKey: Mira, Slot PlayerKey: someone") != this->errors.end();
+                                  "PlayerKey: ***, Slot PlayerKey: ***") != this->errors.end();
     EXPECT_EQ(logged, TestFixture::kDesktop);
 
     this->view->Slots[1]->PlayerKey("Mira");

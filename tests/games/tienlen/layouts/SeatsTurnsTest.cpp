@@ -152,6 +152,19 @@ TYPED_TEST(SeatSide, TurnClocks) {
     }
 }
 
+// Without a think time the time left is the whole turn: the ring starts full
+// and empties over the 5 s on both tables.
+TYPED_TEST(SeatSide, ATurnWithoutAThinkTimeStillEmptiesTheRing) {
+    constexpr bool desktop = TestFixture::kDesktop;
+    auto& seat = this->seatView(2);
+    seat.StartCountDown(5, 0);
+    EXPECT_FLOAT_EQ(this->ring(2), 1.0F);
+    this->run(2.5);
+    EXPECT_NEAR(this->ring(2), 0.5F, 0.05F);
+    this->run(3);
+    EXPECT_NEAR(this->ring(2), 0.0F, desktop ? 0.045F : 0.001F);
+}
+
 // Who starts a clock when a seat is drawn: desktop any betting seat, modern
 // only the current step's player in play with at least a second left.
 TYPED_TEST(SeatSide, ClockStartsWhenASeatIsDrawn) {
@@ -276,10 +289,11 @@ TYPED_TEST(SeatSide, MoneyStreaming) {
         this->seatView(s).UpdatePlayer(this->game->GetPlayer(s).get());
     }
     protocol::tienlen::TienLenMoneyStreamingInfo info;
-    std::vector<protocol::tienlen::MoneyStreamingItem> items(3);
-    items[0] = {0, 1, 500, 1500, 2500, protocol::tienlen::MoneyStreamingCode{}, std::nullopt};
-    items[1] = {1, 2, 700, 1800, 3700, protocol::tienlen::MoneyStreamingCode{}, std::nullopt};
-    items[2] = {2, 4, 450, 3250, 450, protocol::tienlen::MoneyStreamingCode{}, std::nullopt};
+    using Item = protocol::tienlen::MoneyStreamingItem;
+    std::vector<std::optional<Item>> items(3);
+    items[0] = Item{0, 1, 500, 1500, 2500, protocol::tienlen::MoneyStreamingCode{}, std::nullopt};
+    items[1] = Item{1, 2, 700, 1800, 3700, protocol::tienlen::MoneyStreamingCode{}, std::nullopt};
+    items[2] = Item{2, 4, 450, 3250, 450, protocol::tienlen::MoneyStreamingCode{}, std::nullopt};
     info.MoneyStreamingItems = items;
     this->view->startRoutine(this->view->MoneyStreaming(info));
     EXPECT_EQ(this->holding(0), desktop ? "$1500" : "$1,500");

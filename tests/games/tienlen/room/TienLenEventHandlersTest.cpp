@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/gifts/ConvertUseGiftAction.h"
 #include "games/tienlen/models/IBetInfoModel.h"
 #include "games/tienlen/models/ICardModel.h"
@@ -273,6 +275,35 @@ TEST(TienLenEvents, MoneyTransfersWriteTheirLinesByReason) {
               "&lt;b&gt;Bo&lt;/b&gt; has unused Pig");
     EXPECT_EQ(t.seat(1)->HoldCredit, 100);
     EXPECT_EQ(t.seat(0)->HoldCredit, 900);
+
+    // A null entry is left out once: the transfers around it move the money
+    // and reach the tables.
+    TienLenRoom n;
+    n.open();
+    Logged log;
+    std::size_t flown = 0;
+    n.room.Dispatcher().addListener("tienlen_money_streaming", [&](const ioc::Event& e) {
+        const auto* info = e.dataAs<protocol::tienlen::TienLenMoneyStreamingInfo>();
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(info->MoneyStreamingItems);
+        flown = info->MoneyStreamingItems->size();
+        for (const auto& item : *info->MoneyStreamingItems) {
+            EXPECT_TRUE(item);
+        }
+    });
+    n.push(124, R"({"MoneyStreamingItems": [{"From": 1, "To": 0, "Credit": 500,
+                   "FromCurrentCredit": 100, "ToCurrentCredit": 900, "Status": 5}, null,
+                   {"From": 0, "To": 1, "Credit": 200, "FromCurrentCredit": 700,
+                   "ToCurrentCredit": 300, "Status": 10}]})");
+    EXPECT_EQ(flown, 2u);
+    EXPECT_EQ(n.seat(1)->HoldCredit, 300);
+    EXPECT_EQ(n.seat(0)->HoldCredit, 700);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const auto& line) {
+                                return line.first == log::Level::Warning &&
+                                       line.second.find("null entries") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST(TienLenEvents, SittingDownFillsTheSeatAndTheOwnSeatEndsTheWait) {
@@ -320,24 +351,42 @@ TEST(TienLenEvents, SittingDownFillsTheSeatAndTheOwnSeatEndsTheWait) {
     EXPECT_EQ(t.model<ITienLenGameModel>()->GetPlayer(1)->HoldCreditInfo(), "");
 }
 
-TEST(TienLenEvents, FlippedCardsSkipEntriesTheyCannotPlace) {
-    TienLenRoom t;
-    t.open();
-    t.push(122, R"({"isClearWin": true, "isClearWinByFiveOrSixDoubles": true,
-        "CardItems": [{"Cards": [30, 31]}, {"Cards": [40]}, {"Cards": [50]}, null, {"Cards": [60]}],
-        "HotCardItems": [{"Cards": [150]}],
-        "ClearWinCards": [null, null, null, null, null]})");
-    auto game = t.model<ITienLenGameModel>();
-    EXPECT_TRUE(game->IsClearWin());
-    EXPECT_TRUE(game->IsCheckHotCard());
-    EXPECT_EQ(ids(game->GetPlayer(0)->FlipCards()), "30 31 ");
-    EXPECT_EQ(ids(game->GetPlayer(0)->HotFlipCards()), "150 ");
-    EXPECT_EQ(t.seat(0)->RemainCards, 0);
-    // Seat 1's hot entry is missing, seat 2 has no record, entry 4 is no seat.
-    EXPECT_TRUE(game->GetPlayer(1)->FlipCards().empty());
-    EXPECT_EQ(t.seat(1)->RemainCards, 13);
-    EXPECT_TRUE(game->GetPlayer(2)->FlipCards().empty());
-    EXPECT_EQ(t.order, std::vector<std::string>{"tienlen_flip_card_info"});
+TEST(TienLenEvents, FlippedCardsShowOnEverySeatWithARecord) {
+    // Hot and clear-win lists that are shorter than the cards, or null, count
+    // as empty for the seats they lack. Seat 2 has no record, entry 3 is null
+    // and entry 4 is no seat.
+    struct Row {
+        const char* name;
+        const char* lists;
+        const char* hot0;
+    };
+    const Row rows[] = {
+        {"short lists",
+         R"("HotCardItems": [{"Cards": [150]}], "ClearWinCards": [null, null, null, null, null])",
+         "150 "},
+        {"null lists", R"("HotCardItems": null, "ClearWinCards": null)", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TienLenRoom t;
+        t.open();
+        t.push(122, std::string(R"({"isClearWin": true, "isClearWinByFiveOrSixDoubles": true,
+            "CardItems": [{"Cards": [30, 31]}, {"Cards": [40]}, {"Cards": [50]}, null,
+                          {"Cards": [60]}], )") +
+                        row.lists + "}");
+        auto game = t.model<ITienLenGameModel>();
+        EXPECT_TRUE(game->IsClearWin());
+        EXPECT_TRUE(game->IsCheckHotCard());
+        EXPECT_EQ(ids(game->GetPlayer(0)->FlipCards()), "30 31 ");
+        EXPECT_EQ(ids(game->GetPlayer(0)->HotFlipCards()), row.hot0);
+        EXPECT_EQ(t.seat(0)->RemainCards, 0);
+        EXPECT_EQ(ids(game->GetPlayer(1)->FlipCards()), "40 ");
+        EXPECT_TRUE(game->GetPlayer(1)->HotFlipCards().empty());
+        EXPECT_TRUE(game->GetPlayer(1)->ClearWinCards().empty());
+        EXPECT_EQ(t.seat(1)->RemainCards, 0);
+        EXPECT_TRUE(game->GetPlayer(2)->FlipCards().empty());
+        EXPECT_EQ(t.order, std::vector<std::string>{"tienlen_flip_card_info"});
+    }
 }
 
 TEST(TienLenEvents, InGameGiftsGoOutUnderTheirKindsName) {

@@ -247,7 +247,7 @@ TEST_F(TableFlow, TransfersPlayOneSecondApartAndAZeroOrUnknownSeatCostsNothing) 
         return i;
     };
     TienLenMoneyStreamingInfo info;
-    info.MoneyStreamingItems = std::vector<MoneyStreamingItem>{
+    info.MoneyStreamingItems = std::vector<std::optional<MoneyStreamingItem>>{
         item(1, 0, 100, 20100), item(1, 0, 0, 99999), item(7, 0, 100, 99999),
         item(1, 4, 100, 20200), item(1, 0, 100, 20300)};
     view->Slots[1]->BaseHold = 20000;

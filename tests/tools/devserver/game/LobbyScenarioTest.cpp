@@ -228,5 +228,62 @@ TEST(LobbyScenario, TienLenResultsAreTheSeatsCreditsAfterTheGame) {
     EXPECT_EQ(results["local-guest"], 20000 - 1500);
 }
 
+// A slot spin's result: the credit after it and its win, from its 162.
+struct SpinResult {
+    std::int64_t credit = -1;
+    std::int64_t win = -1;
+    std::int64_t lines = 0;  // the line, bonus and scatter wins added up
+};
+
+SpinResult spinAt(Scenario& s, int level) {
+    const ParameterTable request{
+        {0, Value(std::int32_t{6})},
+        {64, Value("sl-101")},
+        {111, Value(R"({"MachineId":null,"BetCreditPerLine":)" + std::to_string(level) +
+                    R"(,"TotalWinAmount":0,"IsAuto":false})")}};
+    SpinResult r;
+    const auto* plan = s.replyFor(104, request);
+    EXPECT_TRUE(plan);
+    for (const auto& e : plan ? plan->events : std::vector<EventPlan>{}) {
+        if (e.code != 162) {
+            continue;
+        }
+        const auto built = build(e.parameters, request);
+        r.credit = jsonAt(built, 103).value("Credit", std::int64_t{-1});
+        r.win = jsonAt(built, 111).value("TotalWinAmount", std::int64_t{-1});
+        for (const auto& w : jsonAt(built, 115)) {
+            r.lines += w.value("Amount", std::int64_t{0});
+        }
+        for (const std::uint8_t key : {116, 117}) {
+            r.lines += jsonAt(built, key).value("Amount", std::int64_t{0});
+        }
+    }
+    return r;
+}
+
+// Each slot result takes the bet of the level it was asked at (1,000 a line,
+// thirty lines) and pays its win, which its lines add up to: the first spin at
+// any level, and the play's walk (X1, X3, then the top level) result by result.
+TEST(LobbyScenario, SlotResultsFollowTheBetLevelTheSpinAsks) {
+    constexpr std::int64_t start = 5'000'000;
+    for (const int level : {1, 3, 5}) {
+        SCOPED_TRACE(level);
+        auto s = lobbyScenario();
+        ASSERT_TRUE(s);
+        const auto first = spinAt(*s, level);
+        EXPECT_EQ(first.credit, start - 30'000 * level + first.win);
+        EXPECT_EQ(first.win, first.lines);
+    }
+    auto s = lobbyScenario();
+    ASSERT_TRUE(s);
+    std::int64_t credit = start;
+    for (const int level : {1, 3, 5, 5, 5, 5, 5, 5, 5}) {
+        const auto r = spinAt(*s, level);
+        EXPECT_EQ(r.credit, credit - 30'000 * level + r.win) << "after " << credit;
+        EXPECT_EQ(r.win, r.lines) << "after " << credit;
+        credit = r.credit;
+    }
+}
+
 }  // namespace
 }  // namespace quorva::devserver
