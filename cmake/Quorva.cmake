@@ -76,7 +76,10 @@ function(quorva_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
-find_package(GTest REQUIRED)
+# The tests' framework only where tests are built (scripts/run builds the client alone).
+if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
+  find_package(GTest REQUIRED)
+endif()
 find_package(nlohmann_json REQUIRED)
 
 # The headers nearly every test object reads, precompiled once for all test

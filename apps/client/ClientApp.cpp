@@ -1,10 +1,12 @@
 #include "apps/client/ClientApp.h"
 
 #include "apps/client/ClientBindings.h"
+#include "apps/client/DisplayGuard.h"
 #include "apps/client/PaymentLinks.h"
 #include "apps/client/PhotoPathPrompt.h"
 #include "apps/client/ScreenTemplateCache.h"
 #include "apps/client/ScriptedPlay.h"
+#include "apps/client/StartBackdrop.h"
 #include "apps/client/TerminalText.h"
 
 #include <SDL.h>
@@ -85,6 +87,8 @@ constexpr auto kPlayCap = std::chrono::seconds(30);
 constexpr auto kFrame = std::chrono::milliseconds(16);
 // An idle window looks at the network and timers this often.
 constexpr auto kIdleFrame = std::chrono::milliseconds(50);
+// A pop-up takes no press in its first moments.
+constexpr std::chrono::duration<double> kRevealGuard{0.3};
 // Each step of a play after the lobby must be done within this.
 constexpr auto kStepCap = std::chrono::seconds(30);
 
@@ -208,6 +212,7 @@ bool ClientApp::setUp(std::string& error) {
     media_ = std::make_unique<Media>();
     const bool wantWindow = !options_.headless && (options_.screenshot.empty() || options_.play);
     if (wantWindow) {
+        DisplayGuard::install([this] { servers_.stopRelay(); });
         media_->surface = render::WindowSurface::create("Quorva", kWidth, kHeight);
         media_->window = media_->surface != nullptr;
         if (!media_->window) {
@@ -233,11 +238,14 @@ bool ClientApp::setUp(std::string& error) {
             error = "no fonts to draw with";
             return false;
         }
-        // DejaVu, added first, stays the fallback for what the theme's fonts lack.
+        // DejaVu, added first, then the colour emoji draw what the theme's fonts lack.
         for (const ui::FontFile& f : theme_->fonts()) {
             if (!media_->fonts->addFile(f.family, f.bold, false, f.path)) {
                 log::warning("ClientApp:: the theme's font " + f.path + " is missing");
             }
+        }
+        if (!media_->fonts->addDefaultFallbacks()) {
+            log::warning("ClientApp:: no emoji font (fonts-noto-color-emoji): emoji show as boxes");
         }
         media_->measurer = std::make_unique<render::TtfTextMeasurer>(*media_->fonts);
         ui::setDefaultTextMeasurer(media_->measurer.get());
@@ -246,6 +254,11 @@ bool ClientApp::setUp(std::string& error) {
     }
     if (media_->window || options_.play) {
         media_->events = &scene_->createObject("EventSystem").addComponent<ui::EventSystem>();
+        // A person's press does not land on what appeared under the pointer a moment before;
+        // scripted plays press at once and need no such guard.
+        if (media_->window && !options_.play) {
+            media_->events->setRevealGuard(kRevealGuard.count());
+        }
     }
 
     // Read by the initialize state, which runs while the main context starts.
@@ -259,6 +272,8 @@ bool ClientApp::setUp(std::string& error) {
         return false;
     }
     lobby::AddLobbyRoot(object);
+    // What the first frame shows while the configuration and the packs come.
+    backdrop_ = std::make_unique<StartBackdrop>(*scene_, *resources_);
     root_->Dispatcher().addListener(common::LoadingEvent::CONFIG_ERROR,
                                     [this](const std::string& error) { configError_ = error; });
     if (options_.play) {
@@ -324,6 +339,7 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     const std::filesystem::path data = options_.dataDir;
     const std::filesystem::path content = QUORVA_CLIENT_CONTENT_DIR;
     auto resources = std::make_shared<engine::Resources>();
+    resources_ = resources;
     // Remote pictures: the built-in fallbacks, and one shared cache for the run.
     if (!common::LoadRemoteImage::PublishFallbacks(*resources, content / "resources" / "Images")) {
         log::warning("ClientApp:: the built-in fallback pictures are missing");
@@ -517,6 +533,17 @@ std::string ClientApp::failureText() const {
     }
 }
 
+bool ClientApp::settledForPlayer(common::MainStates state) const {
+    if (state == common::MainStates::connect) {
+        // The terms screen hides itself at once once they were accepted.
+        const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
+        const engine::GameObject* terms =
+            screens->Prefab(std::string(main::MainViewModel::ConnectPrefab));
+        return terms != nullptr && terms->activeInHierarchy();
+    }
+    return waitsForPlayer(state) || isFailure(state);
+}
+
 void ClientApp::onEntered(common::MainStates state) {
     entered_.push_back(state);
     // A refused login ends the play: nobody is there to try another way.
@@ -541,6 +568,34 @@ void ClientApp::snapshot(std::string_view label) {
     if (!render::saveScreenshot(*media_->surface, path.string())) {
         std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
     }
+}
+
+common::MainStates ClientApp::State() const {
+    return root_->Context()->injector().get<common::IMainStateMachine>()->States().state();
+}
+
+std::vector<std::string> ClientApp::ShownScreens() const {
+    const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
+    std::vector<std::string> shown;
+    using F = main::MainViewModel;
+    for (auto name :
+         {lobby::FlowScreens::WaitingPrefab, F::LoadingPrefab, F::ConnectPrefab,
+          F::ConnectFailPrefab, F::LoginPrefab, F::LoginErrorPrefab, F::ChangeUserNamePrefab,
+          F::TopBarPrefab, F::ErrorPrefab, F::MessagePrefab, F::DisconnectedPrefab}) {
+        if (screens->Prefab(std::string(name)) != nullptr) {
+            shown.emplace_back(name);
+        }
+    }
+    return shown;
+}
+
+bool ClientApp::Picture(const std::string& path) {
+    if (!media_ || !media_->surface || !media_->renderer) {
+        return false;
+    }
+    media_->renderer->fitCanvases(*scene_);
+    media_->renderer->render(*scene_);
+    return render::saveScreenshot(*media_->surface, path);
 }
 
 int ClientApp::finish(int code, const std::string& message) {
@@ -600,16 +655,7 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
     }
     if (!lobbyReached_ && state == play_->play().start && held >= kScreenshotSettle) {
         lobbyReached_ = true;
-        const auto screens = root_->Context()->injector().get<common::IPrefabModel>();
-        using F = main::MainViewModel;
-        for (auto name :
-             {lobby::FlowScreens::WaitingPrefab, F::LoadingPrefab, F::ConnectPrefab,
-              F::ConnectFailPrefab, F::LoginPrefab, F::LoginErrorPrefab, F::ChangeUserNamePrefab,
-              F::TopBarPrefab, F::ErrorPrefab, F::MessagePrefab, F::DisconnectedPrefab}) {
-            if (screens->Prefab(std::string(name)) != nullptr) {
-                readyScreens_.emplace_back(name);
-            }
-        }
+        readyScreens_ = ShownScreens();
         std::printf(state == common::MainStates::ready ? "lobby reached\n" : "start reached\n");
         std::fflush(stdout);
     }
@@ -658,6 +704,9 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
 int ClientApp::run() {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);  // the terminal went away
+    // The terminal gets warnings and errors; the information lines only when asked.
+    log::setEnabled(options_.verbose);
     std::string error;
     if (!setUp(error)) {
         std::fprintf(stderr, "quorva_client: %s\n", error.c_str());
@@ -665,6 +714,7 @@ int ClientApp::run() {
     }
     started_ = since_ = Clock::now();
     std::optional<int> code;
+    int frames = 0;
     while (!code && !quitAsked) {
         const auto frameStart = Clock::now();
         if ((code = watchServers())) {
@@ -680,6 +730,9 @@ int ClientApp::run() {
         if (play_) {
             measureSprites(*scene_, media_->sprites.get(), drawnSprites_);
         }
+        const auto state =
+            root_->Context()->injector().get<common::IMainStateMachine>()->States().state();
+        backdrop_->follow(settledForPlayer(state));
         if (media_->renderer && !media_->window) {
             media_->renderer->fitCanvases(*scene_);
         }
@@ -687,6 +740,10 @@ int ClientApp::run() {
         if (media_->window) {
             bool redraw = false;
             if (!render::pumpEvents(media_->events, media_->surface->height(), &redraw)) {
+                break;
+            }
+            if (DisplayGuard::windowGone()) {
+                std::fputs("quorva_client: the window was closed\n", stderr);
                 break;
             }
             media_->renderer->fitCanvases(*scene_);
@@ -698,6 +755,9 @@ int ClientApp::run() {
             idle = !drew;  // the same picture: nothing to draw
         }
         code = watch();
+        if (!code && frameWatcher_ && !frameWatcher_(++frames)) {
+            code = 0;
+        }
         if (idle) {
             // Until the next input, or the next look at the network and timers.
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -18,6 +18,7 @@
 #include "platform/settings/IKeyVault.h"
 
 namespace quorva::engine {
+class Resources;
 class Scene;
 class SteadyClock;
 }  // namespace quorva::engine
@@ -51,6 +52,7 @@ namespace quorva::client {
 
 class ScriptedPlay;
 class PhotoPathPrompt;
+class StartBackdrop;
 
 // The client program: the scene root and the frame loop, in a window when
 // there is a display, otherwise (or with --headless) without drawing.
@@ -80,6 +82,14 @@ class ClientApp {
     const std::map<std::string, DrawnSprite>& DrawnSprites() const { return drawnSprites_; }
     // What the play's last screen shows wrong (a play with any ends non-zero).
     const std::vector<ScreenFault>& ScreenFaults() const { return screenFaults_; }
+    // Called after each frame with its number from 1; the run ends (code 0) once it returns
+    // false. For tests that look at the screen on the way.
+    void WatchFrames(std::function<bool(int frame)> watcher) { frameWatcher_ = std::move(watcher); }
+    // Draws the screen as it is now into a PNG; false without a surface or when not written.
+    bool Picture(const std::string& path);
+    // The road's state now, and the main context's screens shown now (by name).
+    common::MainStates State() const;
+    std::vector<std::string> ShownScreens() const;
 
   private:
     struct Media;
@@ -100,6 +110,8 @@ class ClientApp {
     std::optional<int> watchPlay(common::MainStates state, bool failed,
                                  std::chrono::steady_clock::duration held);
     void onEntered(common::MainStates state);
+    // Whether the road shows a screen the player acts on (or its failure).
+    bool settledForPlayer(common::MainStates state) const;
     std::string failureText() const;
     int finish(int code, const std::string& message);
     void snapshot(std::string_view label);
@@ -128,12 +140,15 @@ class ClientApp {
     bool screenshotTaken_ = false;
     std::unique_ptr<Media> media_;
     std::unique_ptr<ScriptedPlay> play_;
+    std::shared_ptr<engine::Resources> resources_;
+    std::unique_ptr<StartBackdrop> backdrop_;
     std::shared_ptr<common::ClientSetup> setup_;
     std::shared_ptr<const ui::Theme> theme_;
     std::vector<common::MainStates> entered_;
     std::vector<std::string> readyScreens_;
     std::map<std::string, DrawnSprite> drawnSprites_;
     std::vector<ScreenFault> screenFaults_;
+    std::function<bool(int)> frameWatcher_;
     bool watching_ = false;
     bool refused_ = false;
     bool lobbyReached_ = false;

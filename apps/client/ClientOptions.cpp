@@ -1,6 +1,7 @@
 #include "apps/client/ClientOptions.h"
 
 #include "apps/client/ScriptedPlay.h"
+#include "common/config/ConfigItem.h"
 
 #include <cstdlib>
 #include <functional>
@@ -40,6 +41,11 @@ bool isKeyHex(const std::string& text) {
 
 }  // namespace
 
+std::string ClientOptions::VersionText(common::RuntimePlatform platform) {
+    return "quorva_client " + std::string(common::ConfigItem::Version) + " (build " +
+           common::ConfigItem::BuildVersion(platform) + ")\n";
+}
+
 const char* ClientOptions::Usage() {
     return "usage: quorva_client [OPTION]...\n"
            "  --headless              no window; play the road to the lobby by itself\n"
@@ -68,7 +74,9 @@ const char* ClientOptions::Usage() {
            "                          chooser (the prompt when none answers; the default),\n"
            "                          prompt asks for a file path (the plays' default),\n"
            "                          scripted:FILE answers every browse with FILE\n"
-           "  --verbose               keep the log on after start-up\n"
+           "  --verbose               print the log's information lines too (warnings and\n"
+           "                          errors are always printed)\n"
+           "  --version               print the client's version and end\n"
            "  --help                  print this and end\n";
 }
 
@@ -132,6 +140,10 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         }
         if (arg == "--help") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.version = true;
             continue;
         }
         const auto it = valued.find(arg);

@@ -45,16 +45,21 @@ struct ClientOptions {
     // prompt), "prompt" (the built-in path prompt) or "scripted:FILE" (every
     // browse answered with FILE); empty: portal, and prompt in plays.
     std::string photoPicker;
-    // Keeps the log written after start-up (it is switched off at initialize).
+    // Writes the log's information lines too; warnings and errors are always
+    // written.
     bool verbose = false;
     // Prints the usage and ends.
     bool help = false;
+    // Prints the version and ends.
+    bool version = false;
 
     // None, with the reason in error, for a command line that does not read.
     static std::optional<ClientOptions> Parse(const std::vector<std::string>& args,
                                               std::string& error);
     // Every option with a line on what it does.
     static const char* Usage();
+    // "quorva_client VERSION (build BUILD)" and a line feed: what --version prints.
+    static std::string VersionText(common::RuntimePlatform platform);
 };
 
 }  // namespace quorva::client

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -67,11 +68,16 @@ bool LocalServers::begin(const std::string& scenarioFile, bool browser,
         error = "local configuration host: cannot listen on 127.0.0.1";
         return false;
     }
-    // Started here: coturn ends with the thread that started it.
+    // Started here: coturn ends with the thread that started it. Calls on one machine need
+    // no relay: without coturn it is left out quietly.
     auto turn = std::make_unique<devserver::TurnRelay>();
     std::string turnWarning;
-    if (!turn->launch(&turnWarning)) {
+    if (!devserver::TurnRelay::installed() || !turn->launch(&turnWarning)) {
         turn.reset();
+    } else {
+        // An exit that skips the destructors still ends the relay and removes its folder.
+        static const bool once = std::atexit([] { devserver::TurnRelay::stopAll(); }) == 0;
+        (void)once;
     }
     state_ = State::Starting;
     starting_ = std::async(std::launch::async, &LocalServers::startRest, std::ref(*host_),
@@ -169,7 +175,9 @@ LocalServers::State LocalServers::poll(std::string& error, bool wait) {
             error_ = std::move(started.error);
             state_ = State::Failed;
         } else {
-            if (!started.turn) {
+            if (!started.turn && started.turnWarning.empty()) {
+                log::info("local TURN relay left out: coturn is not installed");
+            } else if (!started.turn) {
                 log::warning("local TURN relay not started: " + started.turnWarning);
             }
             game_ = std::move(started.game);
@@ -192,6 +200,10 @@ std::string LocalServers::configHost() const {
 const std::vector<devserver::ReceivedRequest>& LocalServers::gameRequests() const {
     static const std::vector<devserver::ReceivedRequest> none;
     return game_ ? game_->requests() : none;
+}
+
+void LocalServers::stopRelay() {
+    devserver::TurnRelay::stopAll();
 }
 
 void LocalServers::service() {

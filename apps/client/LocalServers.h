@@ -48,6 +48,8 @@ class LocalServers {
     const std::string& signalCaPem() const { return signalCaPem_; }
     // Polls the game server once it is up.
     void service();
+    // Ends the TURN relay and removes its folder now (for an exit that skips the destructors).
+    void stopRelay();
     // What the local game server received, in order; empty before start.
     const std::vector<devserver::ReceivedRequest>& gameRequests() const;
 

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
                      quorva::client::ScriptedPlay::Help().c_str());
         return 2;
     }
+    if (options->version) {
+        std::fputs(quorva::client::ClientOptions::VersionText(options->platform).c_str(), stdout);
+        return 0;
+    }
     if (options->help) {
         std::fputs(quorva::client::ClientOptions::Usage(), stdout);
         std::fputs(quorva::client::ScriptedPlay::Help().c_str(), stdout);

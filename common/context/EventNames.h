@@ -43,6 +43,9 @@ struct PrefabEvent {
 // configuration that does not load); the failure screen shows it.
 struct FailureEvent {
     static constexpr ioc::Key<std::string> SHOW{"failure_show"};
+    // What the player reads when the configuration host or the game server is out of reach.
+    static constexpr std::string_view UNREACHABLE =
+        "The game server can't be reached. Check your connection and try again.";
 };
 
 struct ViewComponentEvent {

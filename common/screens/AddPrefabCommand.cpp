@@ -12,6 +12,9 @@
 namespace quorva::common {
 namespace {
 
+// Where the client's own screens (the loading screen, the waiting overlay) are published.
+constexpr std::string_view kBuiltInFolder = "Prefabs";
+
 struct Placement {
     protocol::PrefabItem item;
     std::shared_ptr<ContextViewObject> contextView;
@@ -31,8 +34,17 @@ engine::GameObject* makeInstance(const Placement& p, engine::Scene& scene) {
     }
     const std::string assetPath = packPathOf(p.item);
     log::info("AddPrefabCommand:: load from asset bundles " + assetPath);
-    const auto text = p.assetBundleModel->loadPrefab(assetPath);
-    return text ? p.screenFactory->FromTemplateText(scene, *text) : nullptr;
+    if (const auto text = p.assetBundleModel->loadPrefab(assetPath)) {
+        return p.screenFactory->FromTemplateText(scene, *text);
+    }
+    // Until its pack is there (the loading screen, shown while the packs load), a screen the
+    // client has built in under the same name stands in.
+    const std::string builtIn = std::string(kBuiltInFolder) + "/" + textOf(p.item.Url);
+    if (p.screenFactory->HasBuiltIn(builtIn)) {
+        log::info("AddPrefabCommand:: not in the packs yet, built in " + builtIn);
+        return p.screenFactory->FromBuiltIn(scene, builtIn);
+    }
+    return nullptr;
 }
 
 void place(const Placement& p) {

@@ -16,25 +16,27 @@ void ConnectFailStateMediator::onRegister() {
         }
         MSM->StateFire(common::MainTrigger::state_initialize);
     });
-    if (Failure && !Failure->reason.empty()) {
-        view().ShowErrorMessage(Failure->reason);
-        Failure->reason.clear();
-        return;
-    }
-    switch (MSM->States().state()) {
-        case common::MainStates::load_config_fail:
-            view().ShowErrorMessage("Load Config Failed");
-            break;
-        case common::MainStates::connect_fail: {
-            const std::string refusal =
-                serverService ? serverService->ConnectRefusal() : std::string();
-            view().ShowErrorMessage(refusal.empty() ? std::string("Unable connect to Server.")
-                                                    : "Unable connect to Server.\n" + refusal);
-            break;
+    // Configuration and connection failures alike keep the view's plain sentence.
+    std::string reason;
+    if (Failure) {
+        if (!Failure->reason.empty()) {
+            view().ShowErrorMessage(Failure->reason);
         }
-        default:
-            break;
+        reason = Failure->detail;
+        Failure->reason.clear();
+        Failure->detail.clear();
     }
+    // A refused server-key pin says why: on the reason line, or under the sentence on a screen
+    // without one.
+    if (reason.empty() && serverService &&
+        MSM->States().state() == common::MainStates::connect_fail) {
+        reason = serverService->ConnectRefusal();
+        if (!reason.empty() && view().ReasonText.get() == nullptr) {
+            view().ShowErrorMessage(std::string(ConnectFailStateView::DEFAULT_TEXT) + "\n" +
+                                    reason);
+        }
+    }
+    view().ShowReason(reason);
 }
 
 }  // namespace quorva::lobby

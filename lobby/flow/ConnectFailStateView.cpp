@@ -10,6 +10,14 @@ void ConnectFailStateView::Init() {
         b->onClick.add([this] { viewDispatcher().dispatch(CONTINUE_CLICK); });
     }
     ShowErrorMessage(std::string(DEFAULT_TEXT));
+    ShowReason({});
+}
+
+void ConnectFailStateView::ShowReason(const std::string& reason) {
+    if (auto* t = ReasonText.get()) {
+        t->setText(ui::escapeRichText(reason));
+        t->gameObject().setActive(!reason.empty());
+    }
 }
 
 void ConnectFailStateView::ShowErrorMessage(const std::string& errorMessage) {

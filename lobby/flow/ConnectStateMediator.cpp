@@ -28,8 +28,14 @@ void ConnectStateMediator::OnTerm() {
     const auto server = ConfigModel->serverConfigItem();
     const std::string url = server ? common::textOf(server->TermUrl) : std::string();
     log::info("ConnectStateMediator::OnTerm " + url);
-    if (browser && !url.empty()) {
-        browser->Open(url);
+    if (url.empty()) {
+        log::warning("ConnectStateMediator:: the configuration names no terms of use");
+        return;
+    }
+    // With no desktop opener the player is told where the terms are.
+    if (!browser || !browser->Open(url)) {
+        log::warning("ConnectStateMediator:: the terms of use could not be opened: " + url);
+        view().ShowTermsAddress(url);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "lobby/flow/FlowScreens.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/RichText.h"
 
 namespace quorva::lobby {
 
@@ -33,6 +34,13 @@ void ConnectStateView::OnContinueClick() {
 
 void ConnectStateView::OnTermClick() {
     viewDispatcher().dispatch(CLICK_TERM_EVENT);
+}
+
+void ConnectStateView::ShowTermsAddress(const std::string& url) {
+    if (auto* t = Note.get()) {
+        t->setText(ui::escapeRichText("No browser could open the terms of use: read them at " +
+                                      url + ". By continuing you accept them."));
+    }
 }
 
 }  // namespace quorva::lobby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/context/MediatedView.h"
@@ -25,9 +26,12 @@ class ConnectStateView : public common::CloneableView<ConnectStateView> {
     void init();
     void OnContinueClick();
     void OnTermClick();
+    // Where to read the terms when no browser could open them (in Note, when present).
+    void ShowTermsAddress(const std::string& url);
 
     engine::Ref<ui::Button> ConnectButton;
     engine::Ref<ui::Button> TermButton;
+    engine::Ref<ui::Text> Note;  // optional
     engine::NotCopied<std::shared_ptr<settings::IKeyValueStore>>
         settings;  // handed over by the mediator
 };

@@ -25,7 +25,8 @@ void RegisterFlowClasses(ui::ClassRegistry& r) {
     using CV = ConnectStateView;
     r.add<CV>("MobileView.ConnectStateView")
         .ref("ConnectButton", &CV::ConnectButton, Need::Required)
-        .ref("TermButton", &CV::TermButton, Need::Required);
+        .ref("TermButton", &CV::TermButton, Need::Required)
+        .ref("Note", &CV::Note, Need::Optional);
 
     using GV = ConnectingStateView;
     r.add<GV>("MobileView.ConnectingStateView")
@@ -34,7 +35,8 @@ void RegisterFlowClasses(ui::ClassRegistry& r) {
     using FV = ConnectFailStateView;
     r.add<FV>("ConnectFailStateView")
         .ref("ErrorText", &FV::ErrorText, Need::Required)
-        .ref("ContinueButton", &FV::ContinueButton, Need::Optional);
+        .ref("ContinueButton", &FV::ContinueButton, Need::Optional)
+        .ref("ReasonText", &FV::ReasonText, Need::Optional);
 
     using DV = DisconnectedStateView;
     r.add<DV>("MobileView.DisconnectedStateView")

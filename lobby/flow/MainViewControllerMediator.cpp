@@ -88,6 +88,9 @@ void MainViewControllerMediator::onRegister() {
     listen(dispatcher(), common::FailureEvent::SHOW,
            [this](const std::string& reason) { OnFailure(reason); });
     view().Init();
+    // The road starts with the main context, before this screen's first frame: the state it
+    // is already in gets its screens now (adding a shown screen again does nothing).
+    StateChange();
 }
 
 // A screen that cannot be made would leave the player on an empty screen:

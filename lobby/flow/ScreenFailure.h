@@ -4,10 +4,12 @@
 
 namespace quorva::lobby {
 
-// Why a state's screen could not be made, for the failure screen to show
-// once; empty when nothing failed.
+// Why the road stopped, for the failure screen to show once: `reason` in
+// place of its sentence (a screen that could not be made), `detail` as the
+// line under it; empty when nothing failed.
 struct ScreenFailure {
     std::string reason;
+    std::string detail;
 };
 
 }  // namespace quorva::lobby

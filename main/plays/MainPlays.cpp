@@ -33,6 +33,12 @@ void InstallMainPlays(common::ClientSetup& setup) {
                            Click(F::UserInfoPrefab, "Panel/BtnLog"),
                            AwaitEvent(common::ILogModel::LOG_LIST_UPDATE.name())}})});
     setup.addPlay(
+        {"logout",
+         "settings' log-out: the server lets the player go and the login screen comes back",
+         {Click(F::TopBarPrefab, "TopBar/BtnMenu"), Await(F::SettingPrefab),
+          Click(F::SettingPrefab, "Panel/Logout"), AwaitGone(F::TopBarPrefab),
+          Await(F::LoginPrefab)}});
+    setup.addPlay(
         {"profiles",
          "own profile: status Away and an avatar saved; global chat: a line sent and answered",
          Steps({{

@@ -102,10 +102,12 @@ void LoadConfigErrorCommand::inject(ioc::Injector& injector) {
 }
 
 void LoadConfigErrorCommand::execute() {
+    // The transfer's own words are for the log; the player reads one plain sentence.
     const std::string why(event().text().value_or(""));
-    log::info("LoadConfigErrorCommand:: " + why);
+    log::warning("LoadConfigErrorCommand:: the configuration could not be loaded" +
+                 (why.empty() ? std::string(".") : ": " + why));
     dispatcher().dispatch(common::FailureEvent::SHOW,
-                          "Could not load the configuration" + (why.empty() ? "." : ": " + why));
+                          std::string(common::FailureEvent::UNREACHABLE));
     protocol::PrefabItem screen;
     screen.Name = std::string(MainViewModel::ConnectFailPrefab);
     screen.Url = std::string("ConnectFailPrefab");

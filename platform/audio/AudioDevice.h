@@ -25,8 +25,13 @@ class AudioDevice {
     virtual bool isPlaying(VoiceId voice) const = 0;
 };
 
+// Whether the machine offers a sound output to try: a sound server's socket,
+// an ALSA playback device or an SDL audio driver named in SDL_AUDIODRIVER.
+bool hasSoundOutput();
+
 // The SDL mixer on the default output when one opens, else a recording
-// device (headless runs), with a warning on the log.
+// device (headless runs). Without any sound output the recording device is
+// taken quietly, without probing; a device that fails to open is a warning.
 std::unique_ptr<AudioDevice> openAudio();
 
 }  // namespace quorva::audio

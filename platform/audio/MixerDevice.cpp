@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/audio/RecordingDevice.h"
@@ -146,7 +148,37 @@ bool MixerDevice::isPlaying(VoiceId voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+bool hasSoundOutput() {
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver != nullptr && *driver) {
+        return true;
+    }
+    if (const char* server = std::getenv("PULSE_SERVER"); server != nullptr && *server) {
+        return true;
+    }
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime) {
+        const std::filesystem::path dir(runtime);
+        for (const char* socket : {"pulse/native", "pipewire-0"}) {
+            if (std::filesystem::exists(dir / socket, ec)) {
+                return true;
+            }
+        }
+    }
+    // ALSA playback devices: pcmC<card>D<device>p.
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("pcmC") && name.ends_with("p")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::unique_ptr<AudioDevice> openAudio() {
+    if (!hasSoundOutput()) {
+        log::info("openAudio no sound device: sounds are recorded, not played");
+        return std::make_unique<RecordingDevice>();
+    }
     if (auto mixer = MixerDevice::open()) {
         return mixer;
     }

@@ -34,7 +34,7 @@ State& state() {
 
 void write(Level level, std::string_view line) {
     auto& s = state();
-    if (!s.enabled) {
+    if (!s.enabled && level == Level::Info) {
         return;
     }
     s.sink(level, redact(line));

@@ -17,7 +17,8 @@ void error(std::string_view line);
 
 // Replaces the sink; an empty function restores the default one.
 void setSink(Sink sink);
-// When off, lines are still produced but not written.
+// When off, information lines are still produced but not written; warnings
+// and errors are always written.
 void setEnabled(bool enabled);
 bool enabled();
 

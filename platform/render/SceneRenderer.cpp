@@ -618,19 +618,33 @@ const SceneRenderer::LaidOutText& SceneRenderer::layOut(const ui::Text& text, Re
             }
             const ui::TextStyle style = ui::runStyle(run, base);
             TTF_Font* font = metrics.font(style);
-            LinePtr drawn = font ? lineTexture(font, style, piece.text) : nullptr;
-            if (!drawn) {
+            if (!font) {
                 continue;
             }
             ui::Color color = text.color();
             if (run.color) {
                 color = {run.color->r, run.color->g, run.color->b, run.color->a * color.a};
             }
-            const float x = left + piece.x / scale;
-            const float y = lineTop - static_cast<float>(ascent - TTF_FontAscent(font)) / scale;
-            const float w = static_cast<float>(drawn->width) / scale;
-            const float h = static_cast<float>(drawn->height) / scale;
-            laid.pieces.push_back({std::move(drawn), {x, y, w, h}, color});
+            // Each stretch in the chain's font that has it; pictures of a colour face untinted
+            // and shrunk to the line, their top at the piece's.
+            const float top = lineTop - static_cast<float>(ascent - TTF_FontAscent(font)) / scale;
+            float x = left + piece.x / scale;
+            for (const FontSpan& span : metrics.spans(piece.text, style)) {
+                LinePtr drawn = lineTexture(span.font, style, std::string(span.text));
+                const float advance = FontLibrary::width(span) / scale;
+                if (drawn) {
+                    const float y =
+                        span.scale != 1 || span.font == font
+                            ? top
+                            : lineTop -
+                                  static_cast<float>(ascent - TTF_FontAscent(span.font)) / scale;
+                    const float w = static_cast<float>(drawn->width) * span.scale / scale;
+                    const float h = static_cast<float>(drawn->height) * span.scale / scale;
+                    const ui::Color tint = span.colour ? ui::Color{1, 1, 1, color.a} : color;
+                    laid.pieces.push_back({std::move(drawn), {x, y, w, h}, tint});
+                }
+                x += advance;
+            }
         }
         if (&line == &block.lines.back()) {
             laid.caretPlace = true;

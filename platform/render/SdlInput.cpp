@@ -54,6 +54,12 @@ bool feedEvent(const SDL_Event& event, ui::EventSystem* events, int surfaceHeigh
                 events->pointerUp(screen(event.button.x, event.button.y, surfaceHeight));
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            // Touchpads' two-finger scrolls arrive here too, in fractions of a notch.
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+            events->scroll({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+            break;
+        }
         case SDL_KEYDOWN:
             if (auto key = keyOf(event.key.keysym.sym)) {
                 events->keyDown(*key);

@@ -9,7 +9,8 @@ class EventSystem;
 namespace quorva::render {
 
 // Hands one SDL event to the UI: mouse moves, presses and releases (touches
-// arrive as mouse events), the keys the UI knows, typed text. Coordinates are
+// arrive as mouse events), the wheel and two-finger scrolls, the keys the UI
+// knows, typed text. Coordinates are
 // the surface's logical pixels (y down), turned into screen coordinates
 // (y up). Returns false for a request to quit. `events` may be null.
 bool feedEvent(const SDL_Event& event, ui::EventSystem* events, int surfaceHeight);

@@ -6,8 +6,7 @@ namespace quorva::render {
 
 ui::Vec2 TtfTextMeasurer::measure(std::string_view text, const ui::TextStyle& style,
                                   float wrapWidth) const {
-    const TextBlock block =
-        layoutText(FontMetrics(fonts_).font(style), text, wrapWidth, style.lineSpacing);
+    const TextBlock block = layoutText(FontMetrics(fonts_), style, text, wrapWidth);
     return {block.width, block.height};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/Selectable.h"
 
 namespace quorva::ui {
@@ -53,20 +55,38 @@ void deliver(engine::GameObject* target, Call call) {
     }
 }
 
-bool takesHit(const engine::GameObject& o, Vec2 p) {
+// Which graphics a hit may land on: all, or those the player could see when pressing.
+struct Seen {
+    std::uint64_t shownBefore = UINT64_MAX;  // shown no later than this order
+    double shownBy = 0;                      // and no later than this time (with a guard)
+    bool timed = false;
+
+    template <class Shown>
+    bool admits(const Shown& g) const {
+        return g.shownOrder() < shownBefore && (!timed || g.shownAt() <= shownBy);
+    }
+};
+
+bool takesHit(const engine::GameObject& o, Vec2 p, const Seen& seen) {
     const auto* r = o.getComponent<RectTransform>();
     if (r == nullptr) {
         return false;
     }
+    // A scrolling list takes presses anywhere over its viewport, between its rows too.
+    if (const auto* area = o.getComponent<ScrollArea>();
+        area != nullptr && area->isActiveAndEnabled() && seen.admits(*area) &&
+        r->containsScreenPoint(p)) {
+        return true;
+    }
     for (const Graphic* g : o.getComponents<Graphic>()) {
-        if (g->enabled() && g->raycastTarget() && r->containsScreenPoint(p)) {
+        if (g->enabled() && g->raycastTarget() && seen.admits(*g) && r->containsScreenPoint(p)) {
             return true;
         }
     }
     return false;
 }
 
-engine::GameObject* hitIn(engine::GameObject& o, Vec2 p) {
+engine::GameObject* hitIn(engine::GameObject& o, Vec2 p, const Seen& seen) {
     if (!o.activeInHierarchy() || !CanvasGroup::blocksRaycastsAt(o)) {
         return nullptr;
     }
@@ -77,11 +97,11 @@ engine::GameObject* hitIn(engine::GameObject& o, Vec2 p) {
         }
     }
     for (std::size_t i = o.childCount(); i-- > 0;) {
-        if (engine::GameObject* hit = hitIn(*o.child(i), p)) {
+        if (engine::GameObject* hit = hitIn(*o.child(i), p, seen)) {
             return hit;
         }
     }
-    return takesHit(o, p) ? &o : nullptr;
+    return takesHit(o, p, seen) ? &o : nullptr;
 }
 
 std::vector<engine::GameObject*> chain(engine::GameObject* o) {
@@ -117,7 +137,23 @@ std::uint64_t EventSystem::inputFrame() const {
     return s != nullptr ? s->frameCount() + 1 : 0;
 }
 
+double EventSystem::now() const {
+    const engine::Scene* s = scene();
+    return s != nullptr ? s->clock().realtimeSinceStartup() : 0;
+}
+
 engine::GameObject* EventSystem::raycast(Vec2 screen) const {
+    return raycastSeen(screen, UINT64_MAX, 0);
+}
+
+engine::GameObject* EventSystem::raycastSeen(Vec2 screen, std::uint64_t shownBefore,
+                                             double pressedAt) const {
+    Seen seen;
+    seen.shownBefore = shownBefore;
+    if (revealGuard_ > 0 && shownBefore != UINT64_MAX) {
+        seen.timed = true;
+        seen.shownBy = pressedAt - revealGuard_;
+    }
     engine::Scene* s = scene();
     if (s == nullptr) {
         return nullptr;
@@ -134,7 +170,7 @@ engine::GameObject* EventSystem::raycast(Vec2 screen) const {
     std::stable_sort(roots.begin(), roots.end(),
                      [&](auto* a, auto* b) { return order(a) < order(b); });
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        if (engine::GameObject* hit = hitIn(**it, screen)) {
+        if (engine::GameObject* hit = hitIn(**it, screen, seen)) {
             return hit;
         }
     }
@@ -194,6 +230,9 @@ void EventSystem::pointerMove(Vec2 screen) {
             target = receiverFor<BeginDragHandler>(pressHit_.get());
         }
         dragTarget_ = target;
+        // The first drag notice moves by all the way from the press, so what follows the
+        // pointer loses nothing to the threshold, however many moves it took.
+        delta_ = position_ - pressPosition_;
         const PointerEventData e = eventData();
         deliver<BeginDragHandler>(target, [&](auto& h) { h.onBeginDrag(e); });
     }
@@ -207,7 +246,9 @@ void EventSystem::pointerDown(Vec2 screen) {
     if (screen != position_) {
         pointerMove(screen);
     }
-    engine::GameObject* hit = raycast(screen);
+    pressOrder_ = nextShowOrder();
+    pressTime_ = now();
+    engine::GameObject* hit = raycastSeen(screen, pressOrder_, pressTime_);
     pressed_ = true;
     downFrame_ = inputFrame();
     dragging_ = false;
@@ -242,13 +283,21 @@ void EventSystem::pointerUp(Vec2 screen) {
         deliver<EndDragHandler>(dragTarget_.get(), [&](auto& h) { h.onEndDrag(e); });
     } else {
         engine::GameObject* clicked = receiverFor<PointerClickHandler>(pressHit_.get());
-        if (clicked != nullptr && clicked == receiverFor<PointerClickHandler>(raycast(screen))) {
+        engine::GameObject* under = raycastSeen(screen, pressOrder_, pressTime_);
+        if (clicked != nullptr && clicked == receiverFor<PointerClickHandler>(under)) {
             deliver<PointerClickHandler>(clicked, [&](auto& h) { h.onPointerClick(e); });
         }
     }
     dragging_ = false;
     pressHit_.reset();
     dragTarget_.reset();
+}
+
+void EventSystem::scroll(Vec2 notches) {
+    engine::GameObject* target = receiverFor<ScrollHandler>(raycast(position_));
+    PointerEventData e = eventData();
+    e.scrollDelta = notches;
+    deliver<ScrollHandler>(target, [&](auto& h) { h.onScroll(e); });
 }
 
 void EventSystem::keyDown(Key key) {

@@ -31,6 +31,15 @@ class EventSystem final : public engine::Component {
     void pointerMove(Vec2 screen);
     void pointerDown(Vec2 screen);
     void pointerUp(Vec2 screen);
+    // The wheel turned by `notches` (y up, x right) with the pointer where it is: the nearest
+    // scroll receiver from the element under the pointer upwards takes it; none, nothing.
+    void scroll(Vec2 notches);
+
+    // A press goes to what the player saw when pressing: graphics shown after the press began
+    // take neither it nor its click, and neither do graphics shown less than `seconds` (real
+    // time) before it. Off (0) by default, for scripted input; a window a person uses sets it.
+    void setRevealGuard(double seconds) { revealGuard_ = seconds; }
+    double revealGuard() const { return revealGuard_; }
     Vec2 pointerPosition() const { return position_; }
     bool pointerHeld() const { return pressed_; }
     // Like keys, presses and releases count for the next frame only, so a tap that begins and
@@ -53,10 +62,14 @@ class EventSystem final : public engine::Component {
     // Moves the selection; the old control hears onDeselect, the new one onSelect.
     void setSelected(engine::GameObject* object);
 
-    // The element a press at this point would land on.
+    // The topmost element taking hits at this point.
     engine::GameObject* raycast(Vec2 screen) const;
 
   private:
+    // Like raycast, skipping graphics shown after `shownBefore` (an order from
+    // Graphic::shownOrder) or less than the reveal guard before `pressedAt`.
+    engine::GameObject* raycastSeen(Vec2 screen, std::uint64_t shownBefore, double pressedAt) const;
+    double now() const;
     void updateHover(engine::GameObject* hit);
     PointerEventData eventData() const;
     std::uint64_t inputFrame() const;
@@ -70,6 +83,9 @@ class EventSystem final : public engine::Component {
     std::uint64_t upFrame_ = 0;
     bool pressed_ = false;
     bool dragging_ = false;
+    double revealGuard_ = 0;
+    std::uint64_t pressOrder_ = 0;
+    double pressTime_ = 0;
     engine::Ref<engine::GameObject> hovered_;
     engine::Ref<engine::GameObject> pressHit_;
     engine::Ref<engine::GameObject> dragTarget_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/RunLayout.h"
@@ -12,6 +13,17 @@ namespace quorva::ui {
 std::uint64_t Graphic::nextVersion() {
     static std::uint64_t last = 0;
     return ++last;
+}
+
+std::uint64_t nextShowOrder() {
+    static std::uint64_t order = 0;
+    return ++order;
+}
+
+void Graphic::onEnable() {
+    shownOrder_ = nextShowOrder();
+    const engine::Scene* s = scene();
+    shownAt_ = s != nullptr ? s->clock().realtimeSinceStartup() : 0;
 }
 
 void Image::setFillAmount(float amount) {

@@ -33,6 +33,12 @@ class Graphic : public engine::Component, public LayoutSource {
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
     std::uint64_t version() const { return version_; }
 
+    // When the graphic last began to show (enabled on an active object): its place in the order
+    // of showings and presses (nextShowOrder), and the real time then.
+    std::uint64_t shownOrder() const { return shownOrder_; }
+    double shownAt() const { return shownAt_; }
+    void onEnable() override;
+
   protected:
     Graphic() = default;
     Graphic(const Graphic& other)
@@ -56,7 +62,13 @@ class Graphic : public engine::Component, public LayoutSource {
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     std::uint64_t version_ = nextVersion();
+    std::uint64_t shownOrder_ = 0;
+    double shownAt_ = 0;
 };
+
+// The next number of one order shared by graphics beginning to show and presses, so the event
+// system can tell what appeared after a press began.
+std::uint64_t nextShowOrder();
 
 // Sliced keeps the sprite's borders at their size and stretches the middle;
 // tiled keeps the borders too and repeats the middle at its own size.
@@ -177,9 +189,10 @@ class Text final : public Graphic {
     AxisSizes layoutSizes(Axis axis) const override;
 
     void setMeasurer(const TextMeasurer* m) { assign(measurer_, m); }
+    // The measurer given, else the process-wide one.
+    const TextMeasurer& measurer() const;
 
   private:
-    const TextMeasurer& measurer() const;
     Vec2 measure(float wrapWidth) const;
     Vec2 measureAt(int size, std::string_view plain, float wrapWidth) const;
 

@@ -14,7 +14,9 @@ class Text;
 
 // A text entry control. A click selects it and takes the caret; typed text and keys reach it
 // through the event system while it is selected. The text shows in its text component (mark-up
-// off, masked for passwords), the placeholder while it is empty.
+// off, masked for passwords), the placeholder while it is empty. While focused it shows the end
+// of the text that fits, so the caret stays in view; typing past the character limit shakes
+// the text briefly.
 class InputField : public Selectable, public PointerClickHandler {
   public:
     InputField();
@@ -51,6 +53,12 @@ class InputField : public Selectable, public PointerClickHandler {
     // period, the period starting again on focus and on every change of the text.
     bool caretVisible() const;
     static constexpr float kBlinkPeriod = 1.0F;
+    // The text as shown now: all of it, or while focused the end that fits.
+    const std::string& shownText() const { return shown_; }
+    // Whether the text is shaking after typing past the limit, and its offset now.
+    bool shaking() const { return shake_ > 0; }
+    float shakeOffset() const;
+    static constexpr float kShakeSeconds = 0.3F;
     void onUpdate() override;
     void onPointerClick(const PointerEventData& e) override;
     void onSelect() override;
@@ -60,12 +68,19 @@ class InputField : public Selectable, public PointerClickHandler {
   private:
     void listen();
     void show();
+    // The text for the text component: the end that fits its rectangle while focused.
+    std::string fitting() const;
+    void shakeStep(float dt);
 
     TextEntry entry_;
     engine::Ref<Text> text_;
     engine::Ref<engine::GameObject> placeholder_;
     bool hideMobileInput_ = false;
     float blink_ = 0;
+    std::string shown_;
+    Vec2 shownBox_{};
+    float shake_ = 0;
+    Vec2 shakeHome_{};
 };
 
 }  // namespace quorva::ui

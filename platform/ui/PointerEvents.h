@@ -11,10 +11,11 @@ namespace quorva::ui {
 struct PointerEventData {
     Vec2 position;
     Vec2 pressPosition;
-    Vec2 delta;                               // movement since the previous notice
+    Vec2 delta;  // movement since the previous notice (a drag's first: since the press)
     engine::Ref<engine::GameObject> pressed;  // the element the press began on
     engine::Ref<engine::GameObject> hovered;  // the element under the pointer now
     bool dragging = false;
+    Vec2 scrollDelta;  // wheel notches (y up, x right; a touchpad gives fractions)
 };
 
 // Interfaces a component implements to receive notices on its element. A notice goes to the
@@ -60,6 +61,13 @@ class EndDragHandler {
   public:
     virtual ~EndDragHandler() = default;
     virtual void onEndDrag(const PointerEventData& e) = 0;
+};
+
+class ScrollHandler {
+  public:
+    virtual ~ScrollHandler() = default;
+    // The wheel (or a touchpad's two-finger scroll) turned over the element.
+    virtual void onScroll(const PointerEventData& e) = 0;
 };
 
 // Pointer notices of an element as signals, for code that listens without being a component

@@ -5,6 +5,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace quorva::ui {
@@ -147,6 +148,49 @@ void ScrollArea::onDrag(const PointerEventData& e) {
 void ScrollArea::onEndDrag(const PointerEventData& e) {
     motion_.endDrag();
     dragged(e);
+}
+
+void ScrollArea::onEnable() {
+    shownOrder_ = nextShowOrder();
+    const engine::Scene* s = scene();
+    shownAt_ = s != nullptr ? s->clock().realtimeSinceStartup() : 0;
+}
+
+double ScrollArea::wheelStep() const {
+    constexpr double kRows = 3;
+    constexpr double kDefaultRow = 40;
+    double row = 0;
+    if (const RectTransform* c = content_.get()) {
+        const engine::GameObject& content = c->gameObject();
+        for (std::size_t i = 0; i < content.childCount() && row <= 0; ++i) {
+            const engine::GameObject* child = content.child(i);
+            const auto* r = child->activeSelf() ? child->getComponent<RectTransform>() : nullptr;
+            if (r != nullptr) {
+                row = vertical_ ? r->height() : r->width();
+            }
+        }
+    }
+    const double step = kRows * (row > 0 ? row : kDefaultRow);
+    const double view = viewportLength();
+    return view > 0 ? std::min(step, view) : step;
+}
+
+void ScrollArea::onScroll(const PointerEventData& e) {
+    if (!bounded_ || motion_.dragging()) {
+        return;
+    }
+    // A notch up moves towards the start; a horizontal area also takes the vertical wheel.
+    const Vec2 n = e.scrollDelta;
+    const double notches = vertical_ ? -n.y : (n.x != 0 ? n.x : -n.y);
+    if (notches == 0) {
+        return;
+    }
+    update();
+    const double before = motion_.position();
+    setPosition(before + notches * wheelStep());
+    if (motion_.position() != before) {
+        onValueChanged(normalizedPosition());
+    }
 }
 
 void ScrollArea::remapReferences(const engine::CloneMap& map) {

@@ -11,7 +11,8 @@ namespace quorva::ui {
 
 class RectTransform;
 
-// A viewport over a larger content rectangle, scrolled by dragging with inertia. The scroll
+// A viewport over a larger content rectangle, scrolled by dragging with inertia and by the
+// wheel (three rows a notch, a row being the content's first shown child). The scroll
 // position is the distance the content has moved from its start (its top for vertical
 // scrolling, its left for horizontal): the content's anchored position is (−position, 0) or
 // (0, position). Code may move the content directly; the area follows it. Lists drive their
@@ -19,7 +20,8 @@ class RectTransform;
 class ScrollArea final : public engine::Component,
                          public BeginDragHandler,
                          public DragHandler,
-                         public EndDragHandler {
+                         public EndDragHandler,
+                         public ScrollHandler {
   public:
     ScrollArea() = default;
     ScrollArea(const ScrollArea& other);
@@ -62,7 +64,15 @@ class ScrollArea final : public engine::Component,
     void onBeginDrag(const PointerEventData& e) override;
     void onDrag(const PointerEventData& e) override;
     void onEndDrag(const PointerEventData& e) override;
+    // Looping areas (reels) are moved by their code, not by the wheel.
+    void onScroll(const PointerEventData& e) override;
+    // How far one wheel notch moves: three rows, at most the viewport's length.
+    double wheelStep() const;
     void onLateUpdate() override { update(); }
+    // When the area began to show, as for graphics (it takes presses over its viewport).
+    std::uint64_t shownOrder() const { return shownOrder_; }
+    double shownAt() const { return shownAt_; }
+    void onEnable() override;
     // Steps the motion once per frame (later calls in the same frame only resync).
     void update();
     void remapReferences(const engine::CloneMap& map) override;
@@ -80,6 +90,8 @@ class ScrollArea final : public engine::Component,
     ScrollMotion motion_;
     double written_ = 0;
     std::uint64_t steppedFrame_ = 0;
+    std::uint64_t shownOrder_ = 0;
+    double shownAt_ = 0;
 };
 
 }  // namespace quorva::ui

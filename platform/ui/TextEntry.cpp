@@ -54,7 +54,7 @@ std::size_t codePoints(std::string_view s) {
 
 }  // namespace
 
-std::string TextEntry::filtered(std::string_view in, std::string_view before) const {
+std::string TextEntry::filtered(std::string_view in, std::string_view before, bool* cut) const {
     const Rule rule = kRules[static_cast<std::size_t>(type_)];
     std::string out(before);
     std::size_t count = codePoints(before);
@@ -71,6 +71,9 @@ std::string TextEntry::filtered(std::string_view in, std::string_view before) co
             continue;
         }
         if (limit_ > 0 && count >= static_cast<std::size_t>(limit_)) {
+            if (cut != nullptr) {
+                *cut = true;
+            }
             break;
         }
         if (c == '\n' || rule(c, out)) {
@@ -128,11 +131,19 @@ void TextEntry::blur() {
     endEdit(text_);
 }
 
+bool TextEntry::full() const {
+    return limit_ > 0 && codePoints(text_) >= static_cast<std::size_t>(limit_);
+}
+
 void TextEntry::type(std::string_view typed) {
     if (!focused_) {
         return;
     }
-    assign(filtered(typed, text_), true);
+    bool cut = false;
+    assign(filtered(typed, text_, &cut), true);
+    if (cut) {
+        limitReached();
+    }
 }
 
 void TextEntry::backspace() {

@@ -33,6 +33,8 @@ class TextEntry {
 
     int characterLimit() const { return limit_; }
     void setCharacterLimit(int limit);  // 0: none
+    // The text holds as many code points as the limit allows.
+    bool full() const;
     ContentType contentType() const { return type_; }
     void setContentType(ContentType type) { type_ = type; }
     bool multiLine() const { return multiLine_; }
@@ -59,9 +61,11 @@ class TextEntry {
     Signal<const std::string&> submit;
     Signal<> keyboardDoneEvent;
     Signal<> keyboardCancelEvent;
+    // Typed input was cut short by the character limit.
+    Signal<> limitReached;
 
   private:
-    std::string filtered(std::string_view in, std::string_view before) const;
+    std::string filtered(std::string_view in, std::string_view before, bool* cut = nullptr) const;
     void assign(std::string next, bool notify);
 
     std::string text_;

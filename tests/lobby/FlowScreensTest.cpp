@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "common/config/ConfigItems.h"
 #include "lobby/flow/DisconnectedStateView.h"
@@ -17,15 +18,17 @@ using T = common::MainTrigger;
 
 struct FakeBrowser : ISystemBrowser {
     std::vector<std::string> opened;
+    bool opens = true;  // false: no desktop opener
     bool Open(const std::string& url) override {
         opened.push_back(url);
-        return true;
+        return opens;
     }
 };
 
-TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
-    Lobby t(S::load_asset_success);
+// The terms screen up, its address served by the configuration, the browser given.
+std::shared_ptr<FakeBrowser> showTerms(Lobby& t, bool opens = true) {
     auto browser = std::make_shared<FakeBrowser>();
+    browser->opens = opens;
     t.main->Context()->injector().bindCrossContextValue<ISystemBrowser>(browser);
     auto server = std::make_shared<common::ServerConfigItem>();
     server->TermUrl = std::string("https://example.test/terms");
@@ -34,6 +37,12 @@ TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
     t.frame();
     t.fire(T::state_connect);
     t.frame();
+    return browser;
+}
+
+TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
+    Lobby t(S::load_asset_success);
+    const auto browser = showTerms(t);
 
     ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectPrefab/TermButton"));
     EXPECT_EQ(browser->opened, std::vector<std::string>{"https://example.test/terms"});
@@ -56,6 +65,24 @@ TEST(TermsScreen, ContinueStoresTheTermsOnceAndLaterStartsPassAtOnce) {
     again.frame();
     EXPECT_EQ(again.state(), S::connect_waiting);
     EXPECT_FALSE(again.driver.click("MainContext/MainUILayer/ConnectPrefab/ConnectButton"));
+}
+
+// Terms of use with and without a desktop opener: the screen's note says where they are only
+// when nothing opened them, and the screen stays either way.
+TEST(TermsScreen, AnOpenerThatFailsLeavesTheAddressOnTheScreen) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        Lobby t(S::load_asset_success);
+        const auto browser = showTerms(t, opens);
+        const std::string note = "MainContext/MainUILayer/ConnectPrefab/Note";
+        const std::string before = t.driver.textOf(note);
+        ASSERT_TRUE(t.driver.click("MainContext/MainUILayer/ConnectPrefab/TermButton"));
+        EXPECT_EQ(browser->opened.size(), 1u);
+        EXPECT_EQ(t.state(), S::connect);
+        const std::string after = t.driver.textOf(note);
+        EXPECT_EQ(after.find("https://example.test/terms") != std::string::npos, !opens) << after;
+        EXPECT_EQ(after == before, opens);
+    }
 }
 
 TEST(DisconnectedScreen, RestartRuleByRememberedLoginFlagAndTries) {
@@ -190,16 +217,20 @@ TEST(LoginErrorScreen, TextByReturnCodeThenStraightBackToLogin) {
               "Wrong password");
 }
 
-TEST(ConnectFailScreen, TextByStateAndContinueRestarts) {
+constexpr const char* kUnreachable =
+    "The game server can't be reached. Check your connection and try again.";
+
+TEST(ConnectFailScreen, OnePlainSentenceInEveryStateAndContinueRestarts) {
     struct Row {
         S state;
         const char* text;
         const char* refusal = "";  // why the connect was refused, if it was
     };
-    const Row rows[] = {{S::connect_fail, "Unable connect to Server."},
-                        {S::disconnected, "Connect to Server Failed."},
-                        {S::connect_fail, "Unable connect to Server.\nno server key is pinned",
-                         "no server key is pinned"}};
+    const std::string refused = std::string(kUnreachable) + "\nno server key is pinned";
+    const Row rows[] = {{S::connect_fail, kUnreachable},
+                        {S::load_config_fail, kUnreachable},
+                        {S::disconnected, kUnreachable},
+                        {S::connect_fail, refused.c_str(), "no server key is pinned"}};
     for (const auto& row : rows) {
         Lobby t(row.state);
         t.server->refusal = row.refusal;

@@ -95,6 +95,29 @@ TEST(StateTable, EachStateAddsAndRemovesItsScreensInOrder) {
     }
 }
 
+// As in the client: the road starts with the main context, before the controller's first
+// frame, and the loading screen's pack is the one being loaded.
+TEST(StateTable, ARoadStartedBeforeTheControllerShowsTheWaitingAndBuiltInLoadingScreens) {
+    Lobby t(S::initialize);
+    t.publish("resources/Prefabs", "Prefabs/");
+    t.packs->texts.erase("MobileView/Prefabs/LoadingPrefab.prefab");
+    t.fire(T::state_load_config);
+    t.addController();
+    t.frame();
+    EXPECT_NE(t.shown("WaitingPrefab"), nullptr);
+
+    for (T trigger : {T::state_load_config_success, T::state_load_asset_config,
+                      T::state_load_asset_config_success, T::state_load_asset}) {
+        t.fire(trigger);
+    }
+    t.frame();
+    EXPECT_EQ(t.shown("WaitingPrefab"), nullptr);
+    engine::GameObject* loading = t.shown("LoadingPrefab");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NE(t.driver.find("MainContext/MainUILayer/LoadingPrefab/Spinner"), nullptr);
+    EXPECT_EQ(t.shown("ConnectFailPrefab"), nullptr) << "a missing loading screen is no failure";
+}
+
 TEST(StateTable, ScreensComeFromTheirSourcesAndRepeatedStatesAddNoSecondCopy) {
     Lobby t(S::initialize);
     t.addController();
@@ -112,7 +135,7 @@ TEST(StateTable, ScreensComeFromTheirSourcesAndRepeatedStatesAddNoSecondCopy) {
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->parent()->name(), "MainUILayer");
     EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
-              "Load Config Failed");
+              "The game server can't be reached. Check your connection and try again.");
 
     // From the view description: the login screen, once, however often login is entered.
     Lobby l(S::load_module_list);

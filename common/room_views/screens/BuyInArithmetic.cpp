@@ -76,9 +76,10 @@ BuyInArithmetic::Refresh BuyInArithmetic::Compute(const Limits& l) {
         r.amount = std::clamp(r.amount, min, max);
         r.bankLeft = coin - r.amount;
     } else {
+        // A table of one buy-in: the bank keeps what the buy-in leaves of it.
         r.position = r.sliderHigh;
         r.amount = min;
-        r.bankLeft = 0;
+        r.bankLeft = coin - r.amount;
     }
     return r;
 }

@@ -100,7 +100,7 @@ void RoomMobileBuyInView::UpdateView() {
         }
         currentValue = r.minValue;
         setText(SliderValueText, Money::ConvertMoneyWithComma(r.minValue));
-        setText(BankText, "0");
+        setText(BankText, Money::ConvertMoneyWithComma(r.bankLeft));
         setInteractable(BuyButton, true);
     }
     if (BuyInArithmetic::CountdownStarts(game, credit, limits.withdrawMin)) {

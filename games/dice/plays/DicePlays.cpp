@@ -226,7 +226,9 @@ void InstallDicePlays(common::ClientSetup& setup) {
                    "Dice's full list, a public room, Buy-in: the dialog over the table",
                    EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab)})});
     setup.addPlay(
-        {"room-buyin", "a public dice room: Buy-in, a step up, Buy, then Leave to the game tiles",
+        {"room-buyin",
+         "a public dice room: Buy-in (one amount: the step up stays), Buy, then Leave to the game "
+         "tiles",
          EnterDiceRoom({Click(G::GamePrefab, "Bottom/BtnPlay"), Await(G::BuyInPrefab),
                         Click(G::BuyInPrefab, "Panel/BtnPlus"),
                         Click(G::BuyInPrefab, "Panel/BuyButton"), AwaitGone(G::BuyInPrefab),

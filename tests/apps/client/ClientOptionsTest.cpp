@@ -16,6 +16,7 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     };
     const Row rows[] = {
         {{"--help"}, ""},
+        {{"--version"}, ""},
         {{"--verbose", "--play"}, ""},
         {{"--play", "--verbose"}, ""},
         {{"--play", "lobby", "--headless"}, ""},
@@ -58,6 +59,10 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWhatDoesNotGoTogether) {
     }
     std::string error;
     EXPECT_TRUE(ClientOptions::Parse({"--help"}, error)->help);
+    EXPECT_TRUE(ClientOptions::Parse({"--version"}, error)->version);
+    EXPECT_FALSE(ClientOptions::Parse({}, error)->version);
+    EXPECT_EQ(ClientOptions::VersionText(common::RuntimePlatform::LinuxPlayer),
+              "quorva_client 2 (build ios.v2.b123)\n");
     EXPECT_TRUE(ClientOptions::Parse({"--verbose"}, error)->verbose);
     EXPECT_FALSE(ClientOptions::Parse({}, error)->verbose);
     EXPECT_EQ(ClientOptions::Parse({}, error)->platform, common::buildPlatform());
@@ -89,7 +94,7 @@ TEST(ClientOptions, TheUsageAndTheReadmeDescribeEveryOption) {
         EXPECT_NE(readme.str().find("\n  " + line + "\n"), std::string::npos)
             << "README lacks: " << line;
     }
-    EXPECT_EQ(described, 14);
+    EXPECT_EQ(described, 15);
     EXPECT_NE(usage.find("build/lobby.png"), std::string::npos) << "the screenshot default";
 }
 

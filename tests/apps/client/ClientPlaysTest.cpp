@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/fsm/EnumNames.h"
 #include "protocol/shared/ParameterKey.h"
 #include "tests/apps/client/PlayRow.h"
 #include "tools/devserver/game/GameServer.h"
@@ -245,6 +246,26 @@ std::vector<PlayRow> Rows() {
                       {"volume", "setting_is_room_chat", "setting_is_special_gift"}) {
                      EXPECT_NE(saved.find(key), std::string::npos) << key;
                  }
+             }},
+        // Log-out against the local servers: the server lets the player go, the
+        // connection closes, and the road comes back to the login screen.
+        {.play = "logout",
+         .options = {},
+         .check =
+             [](const PlayRun& run) {
+                 const auto& entered = run.app->Entered();
+                 const auto out =
+                     std::find(entered.begin(), entered.end(), common::MainStates::logout);
+                 ASSERT_NE(out, entered.end());
+                 const std::vector<common::MainStates> after(out, entered.end());
+                 for (const auto state :
+                      {common::MainStates::logout_success, common::MainStates::disconnected,
+                       common::MainStates::initialize, common::MainStates::connect}) {
+                     EXPECT_NE(std::find(after.begin(), after.end(), state), after.end())
+                         << fsm::enumName(state);
+                 }
+                 EXPECT_EQ(after.back(), common::MainStates::login);
+                 EXPECT_EQ(std::count(after.begin(), after.end(), common::MainStates::ready), 0);
              }},
         // The module loads with the lobby, its tiles show the scenario's games
         // (each in view with its picture and name, in the scenario's order; the
@@ -646,12 +667,12 @@ std::vector<PlayRow> Rows() {
                  EXPECT_EQ(line.value("Text", ""), "Join Music Night");
                  EXPECT_EQ(line["RoomItem"].value("RoomID", ""), "vc-1a");
              }},
-        // Buy-in with one step up: 61 % of the room's 50,000 rounds down to 60 %,
-        // the server's credit shows on the table's strip, and Leave ends in the
-        // game tiles.
+        // Buy-in at a table of one buy-in (10,000,000: the step up has nowhere to
+        // go), the server's credit, the amount bought, shows on the table's strip,
+        // and Leave ends in the game tiles.
         {.play = "room-buyin",
          .room = true,
-         .order = {{"RoomBuyInMediator onBuyIn:: 30000", "Request Code::71 ",
+         .order = {{"RoomBuyInMediator onBuyIn:: 10000000", "Request Code::71 ",
                     "MobileDiceGroupBottomMediator:: credit 10000000", "Request Code::65 ",
                     "RoomModuleStopCommand"}}},
         // Two bets and a move go out as pressed and dragged, a third bet is

@@ -1,12 +1,19 @@
 // The client program against its embedded local servers, headless: the runs
-// that are not one play's (a failed road, a play run without its partner, a
-// remembered room, the users module with the lobby, a store purchase across
-// two runs). The plays' own runs are the rows of ClientPlaysTest.cpp.
+// that are not one play's (a failed road, a play run without its partner, the
+// first frames of the start, a remembered room, the users module with the lobby,
+// a store purchase across two runs). The plays' own runs are the rows of
+// ClientPlaysTest.cpp.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +21,14 @@
 #include "apps/client/ScriptedPlay.h"
 #include "common/config/RuntimePlatform.h"
 #include "common/crosscontext/IPlayerPrefsService.h"
+#include "platform/fsm/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/settings/EncryptedFileCredentialStore.h"
 #include "platform/settings/MemoryKeyVault.h"
 #include "platform/store/ScriptedStore.h"
 #include "protocol/shared/AccountItems.h"
 #include "tests/apps/client/RoadRun.h"
+#include "tests/support/GoldenPicture.h"
 
 namespace quorva::client {
 namespace {
@@ -91,6 +100,82 @@ TEST(ClientRoad, APlayThatNeedsAPartnerEndsAtOnceWhenRunAlone) {
             << err;
         EXPECT_NE(help.find(std::string("needs ") + needs), std::string::npos);
     }
+}
+
+// Listens on 127.0.0.1 and never accepts: connections are made and never answered.
+struct SilentHost {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    SilentHost() {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+            listen(socket, 8) == 0 &&
+            getsockname(socket, reinterpret_cast<sockaddr*>(&at), &length) == 0) {
+            port = ntohs(at.sin_port);
+        }
+    }
+    ~SilentHost() { close(socket); }
+};
+
+// The share of pixels that are not near black.
+double litShare(const image::Image& picture) {
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
+        lit += (picture.pixels[i] + picture.pixels[i + 1] + picture.pixels[i + 2]) > 60 ? 1 : 0;
+    }
+    return static_cast<double>(lit) / static_cast<double>(picture.pixels.size() / 4);
+}
+
+// A configuration host that never answers: the first frame already shows the loading screen,
+// and a while later it still moves (the spinner), so the wait is seen to go on.
+TEST(ClientRoad, TheFirstFrameShowsTheLoadingScreenAndAWaitShowsActivity) {
+    SilentHost host;
+    ASSERT_NE(host.port, 0);
+    TempDir dir;
+    ClientApp app(optionsFor(dir, {"--config-host", "127.0.0.1:" + std::to_string(host.port)}),
+                  scriptedVault);
+    const auto first = dir.path() / "first.png";
+    const auto later = dir.path() / "later.png";
+    const auto start = std::chrono::steady_clock::now();
+    app.WatchFrames([&](int frame) {
+        if (frame == 1) {
+            EXPECT_TRUE(app.Picture(first.string()));
+            return true;
+        }
+        if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1200)) {
+            return true;
+        }
+        EXPECT_TRUE(app.Picture(later.string()));
+        EXPECT_EQ(app.State(), common::MainStates::load_config);
+        return false;
+    });
+    ASSERT_EQ(app.run(), 0);
+    const auto a = testing::readPicture(first);
+    const auto b = testing::readPicture(later);
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(litShare(*a), 0.5);
+    EXPECT_NE(a->pixels, b->pixels);
+}
+
+// On a first start (no packs kept) the road shows the waiting overlay while the configuration
+// comes and the built-in loading screen while the packs come, as the client starts them.
+TEST(ClientRoad, AFirstStartShowsTheWaitingOverlayThenTheBuiltInLoadingScreen) {
+    TempDir dir;
+    ClientApp app(optionsFor(dir, {}), scriptedVault);
+    std::set<std::string> seen;  // "state screen"
+    app.WatchFrames([&](int) {
+        for (const auto& screen : app.ShownScreens()) {
+            seen.insert(std::string(fsm::enumName(app.State())) + " " + screen);
+        }
+        return true;
+    });
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_TRUE(seen.contains("load_config WaitingPrefab"));
+    EXPECT_TRUE(seen.contains("load_asset LoadingPrefab"));
+    EXPECT_FALSE(seen.contains("ready LoadingPrefab"));
 }
 
 // A login remembered with its room goes back into that room once the module

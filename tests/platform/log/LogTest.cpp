@@ -27,20 +27,26 @@ class LogTest : public ::testing::Test {
     std::vector<Line> written;
 };
 
-TEST_F(LogTest, LevelsReachTheSinkAndTheSwitchStopsWriting) {
+TEST_F(LogTest, LevelsReachTheSinkAndTheSwitchStopsOnlyInformation) {
     info("MainContext::mapBindings ");
     warning("routing");
     setEnabled(false);
-    error("not written");
+    info("not written");
+    warning("still written");
+    error("written while off");
     EXPECT_FALSE(enabled());
     setEnabled(true);
     error("written");
-    ASSERT_EQ(written.size(), 3u);
+    ASSERT_EQ(written.size(), 5u);
     EXPECT_EQ(written[0].level, Level::Info);
     EXPECT_EQ(written[0].text, "MainContext::mapBindings ");
     EXPECT_EQ(written[1].level, Level::Warning);
-    EXPECT_EQ(written[2].level, Level::Error);
-    EXPECT_EQ(written[2].text, "written");
+    EXPECT_EQ(written[2].level, Level::Warning);
+    EXPECT_EQ(written[2].text, "still written");
+    EXPECT_EQ(written[3].level, Level::Error);
+    EXPECT_EQ(written[3].text, "written while off");
+    EXPECT_EQ(written[4].level, Level::Error);
+    EXPECT_EQ(written[4].text, "written");
 }
 
 TEST_F(LogTest, SecretLookingNamesHaveTheirValuesMasked) {

@@ -107,6 +107,27 @@ TEST(RichTextDrawing, EscapedMarkupIsDrawnLiterally) {
     EXPECT_GT(count(p, 200, 320, greenish), 20) << "the closing tag is drawn too";
 }
 
+// Code points the text's font lacks come from the chain: emoji from the colour face, in their
+// own colours (not the text's) and at the line's size.
+TEST(RichTextDrawing, EmojiComeFromTheColourFaceInTheirOwnColours) {
+    RenderHarness h(240, 40);
+    ASSERT_TRUE(h.fonts->addDefaultFallbacks()) << "fonts-noto-color-emoji";
+    ui::Text& text = label(h, 240, 40, "M\U0001F600M");
+    text.setColor(ui::Color::white());
+    const Pixels p = h.shoot();
+    TtfTextMeasurer measurer(*h.fonts);
+    ui::TextStyle style;
+    style.size = 20;
+    const int m = static_cast<int>(measurer.measure("M", style, ui::kNoWrap).x);
+    const int face = static_cast<int>(measurer.measure("\U0001F600", style, ui::kNoWrap).x);
+    EXPECT_GT(face, 12) << "a picture as wide as the line is high";
+    EXPECT_LT(face, 40);
+    const auto yellow = [](Rgba c) { return c[0] > 160 && c[1] > 110 && c[2] < 90; };
+    EXPECT_GT(count(p, m, m + face, yellow), 30) << "the smiling face in yellow";
+    EXPECT_EQ(count(p, 0, m, yellow), 0);
+    EXPECT_GT(count(p, 0, m, whitish), 20) << "the letters in the text's colour";
+}
+
 TEST(RichTextDrawing, SizedRunsShareTheBaseline) {
     RenderHarness h(160, 64);
     label(h, 160, 64, "MM<size=40>MM</size>");

@@ -78,5 +78,33 @@ TEST_F(TextLayoutTest, UnknownFamilyFallsBackAndStylesResolve) {
     EXPECT_EQ(layoutText(nullptr, "x", 10).lines.size(), 0u);
 }
 
+// The chain: the family's font for what it has, the colour face for emoji (pictographs, and
+// symbols asking for emoji presentation with U+FE0F, which is not drawn by a face without it).
+TEST_F(TextLayoutTest, TextIsCutAlongTheFontChain) {
+    ASSERT_TRUE(fonts_->addDefaultFallbacks()) << "fonts-noto-color-emoji";
+    struct Row {
+        const char* text;
+        std::vector<std::string> pieces;  // "text" in the family's font, "*text" in colour
+    };
+    const Row rows[] = {
+        {"Tiến lên", {"Tiến lên"}},
+        {"ab\U0001F600c", {"ab", "*\U0001F600", "c"}},
+        {"\U0001F3B2\U0001F3B2 go", {"*\U0001F3B2\U0001F3B2", " go"}},
+        {"love \u2764\uFE0F", {"love ", "*\u2764"}},
+        {"", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        std::vector<std::string> pieces;
+        for (const FontSpan& span : fonts_->spans("DejaVuSans", false, false, 20, row.text)) {
+            pieces.push_back((span.colour ? "*" : "") + std::string(span.text));
+            if (span.colour) {
+                EXPECT_LT(span.scale, 1.0F) << "its pictures shrink to the line";
+            }
+        }
+        EXPECT_EQ(pieces, row.pieces);
+    }
+}
+
 }  // namespace
 }  // namespace quorva::render

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "tests/platform/ui/UiScene.h"
@@ -192,6 +193,83 @@ TEST(EventSystem, PressesAndReleasesCountForTheNextFrame) {
     EXPECT_FALSE(ui.events.pointerDownThisFrame());
     EXPECT_FALSE(ui.events.pointerUpThisFrame());
     EXPECT_TRUE(ui.events.pointerHeld());
+}
+
+// A tile, and a box that pops up over it: a press and its click go to what was there when the
+// press began, and with the reveal guard to what was there a short while before.
+TEST(EventSystem, APopUpTakesNoClickThatBeganBeforeItOrJustAfterIt) {
+    struct Case {
+        const char* name;
+        double guard;         // the event system's reveal guard
+        bool popsUpMidPress;  // between the press and its release
+        double secondsShown;  // else shown this long before the press
+        const char* clickedOn;
+    };
+    const Case cases[] = {
+        {"pops up between press and release", 0, true, 0, "tile"},
+        {"pops up between press and release, guarded", 0.3, true, 0, "tile"},
+        {"pressed 100 ms after it appeared, guarded", 0.3, false, 0.1, "tile"},
+        {"pressed 400 ms after it appeared, guarded", 0.3, false, 0.4, "box"},
+        {"scripted press at once, unguarded", 0, false, 0, "box"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiScene ui;
+        ui.events.setRevealGuard(c.guard);
+        std::string clicked;
+        auto& tile = UiScene::box(ui.canvas, "Tile", {100, 100, 200, 100});
+        tile.addComponent<Button>().onClick.add([&] { clicked += "tile"; });
+        ui.frame(30);
+        const auto popUp = [&] {
+            auto& box = UiScene::box(ui.canvas, "Box", {50, 50, 300, 200});
+            box.addComponent<Button>().onClick.add([&] { clicked += "box"; });
+        };
+        if (!c.popsUpMidPress) {
+            popUp();
+            ui.clock.advance(c.secondsShown);
+        }
+        ui.events.pointerDown({200, 150});
+        if (c.popsUpMidPress) {
+            popUp();
+            ui.frame();
+        }
+        ui.events.pointerUp({200, 150});
+        EXPECT_EQ(clicked, c.clickedOn);
+    }
+}
+
+// A field 100 wide; the fixed measurer gives 7 pixels a letter at the default size.
+TEST(InputField, ALongTextKeepsItsEndInViewAndTheLimitShows) {
+    UiScene ui;
+    auto& field = UiScene::box(ui.canvas, "Field", {100, 100, 100, 30});
+    auto& label = UiScene::box(field, "Text", {0, 0, 100, 30}, false);
+    auto& text = label.addComponent<Text>();
+    auto& input = field.addComponent<InputField>();
+    input.setTextComponent(&text);
+
+    ASSERT_TRUE(ui.driver.type("Canvas/Field", "abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(input.text(), "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(text.text(), "nopqrstuvwxyz");  // the end, the caret after it
+    ui.events.typeText("!");
+    EXPECT_EQ(text.text(), "opqrstuvwxyz!");
+    ui.events.setSelected(nullptr);
+    EXPECT_EQ(text.text(), "abcdefghijklmnopqrstuvwxyz!");  // left: read from the start
+
+    input.setText("");
+    input.entry().setCharacterLimit(5);
+    const Vec2 home = RectTransform::of(label).anchoredPosition();
+    ASSERT_TRUE(ui.driver.type("Canvas/Field", "abcde"));
+    ui.frame();
+    EXPECT_TRUE(input.entry().full());
+    EXPECT_FALSE(input.shaking());
+    ui.events.typeText("f");  // one past the limit
+    EXPECT_EQ(input.text(), "abcde");
+    EXPECT_TRUE(input.shaking());
+    ui.frame(3);
+    EXPECT_NE(RectTransform::of(label).anchoredPosition(), home);
+    ui.frame(30);
+    EXPECT_FALSE(input.shaking());
+    EXPECT_EQ(RectTransform::of(label).anchoredPosition(), home);
 }
 
 TEST(Toggle, GroupAnnouncesOldOffBeforeNewOnAndCodeSetsLikeAPress) {

@@ -34,6 +34,17 @@ struct ListScene : UiScene {
         row.addComponent<Text>();
         row.setActive(false);
     }
+    // A list of `count` rows `height` high, `spacing` apart, shown once.
+    ListView& rowsOf(int count, float height, float spacing = 0) {
+        RectTransform::of(row).setSizeDelta({200, height});
+        auto& list = this->list.addComponent<ListView>();
+        list.setRowTemplate("Row", &row);
+        list.defaultItemHeight = height;
+        list.spacing = spacing;
+        list.init(count, [](ListView& l, int) { return l.newItem("Row"); });
+        frame();
+        return list;
+    }
     int liveRows() const {
         int n = 0;
         for (std::size_t i = 0; i < content.childCount(); ++i) {
@@ -220,6 +231,87 @@ TEST(Scroller, ReportsVisibilityReusesCellsAndLoopsTheShortWay) {
     s.frame(40);
     EXPECT_TRUE(arrived);
     EXPECT_DOUBLE_EQ(scroller.scrollPosition(), 1500 + 3 * 150 + 75 - 225);
+}
+
+// Twenty rows of 30 in the 120-high viewport: a notch moves three rows, a touchpad's fraction
+// of a notch as much less, and the list stops at its ends.
+TEST(ScrollArea, TheWheelOverAListScrollsItThreeRowsANotch) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> notches;  // y up
+        double position;
+    };
+    const Case cases[] = {
+        {"one notch down", {{0, -1}}, 90},
+        {"a touchpad's half notch", {{0, -0.5F}}, 45},
+        {"down and back up", {{0, -2}, {0, 1}}, 90},
+        {"up at the start stays", {{0, 3}}, 0},
+        {"far down stops at the end", {{0, -40}}, 20 * 30 - 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListScene s;
+        ListView& list = s.rowsOf(20, 30);
+        s.events.pointerMove({100, 60});  // over a row of the list
+        for (const Vec2 n : c.notches) {
+            s.events.scroll(n);
+            s.frame();
+        }
+        EXPECT_DOUBLE_EQ(s.area.position(), c.position);
+        EXPECT_EQ(shownIndexes(list).front(), static_cast<int>(c.position) / 30);
+    }
+}
+
+// Rows of 30 with gaps of 20 between them: a press on a row or in a gap drags the list, in
+// one quick move or in many small ones alike.
+TEST(ScrollArea, ADragFromARowOrAGapScrollsQuickOrSlow) {
+    struct Case {
+        const char* name;
+        float pressY;  // the screen's y; the list spans 0..120
+        int moves;     // the 60 pixels upwards in this many moves, in one frame
+    };
+    const Case cases[] = {
+        {"slow, from a row", 105, 12},
+        {"quick, from a row", 105, 1},
+        {"slow, from a gap", 80, 12},
+        {"quick, from a gap", 80, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListScene s;
+        s.rowsOf(20, 30, 20);
+        s.events.pointerDown({100, c.pressY});
+        for (int i = 1; i <= c.moves; ++i) {
+            s.events.pointerMove({100, c.pressY + 60.0F * static_cast<float>(i) / c.moves});
+        }
+        s.events.pointerUp({100, c.pressY + 60});
+        s.frame();
+        EXPECT_DOUBLE_EQ(s.area.position(), 60);
+    }
+}
+
+TEST(ScrollArea, TheWheelElsewhereOrOverAReelMovesNothing) {
+    ListScene s;
+    s.rowsOf(20, 50);
+    UiScene::box(s.canvas, "Panel", {400, 0, 200, 200});
+    s.events.pointerMove({500, 100});  // over the panel beside the list
+    s.events.scroll({0, -1});
+    s.frame();
+    EXPECT_DOUBLE_EQ(s.area.position(), 0);
+
+    // A looping reel is turned by its code only.
+    ListScene r;
+    RectTransform::of(r.list).setSizeDelta({200, 450});
+    auto& reel = r.list.addComponent<Reel>(r.row);
+    auto& scroller = r.list.addComponent<Scroller>();
+    scroller.setDataSource(&reel);
+    scroller.setLoop(true);
+    scroller.reload();
+    r.frame();
+    r.events.pointerMove({100, 100});
+    r.events.scroll({0, -1});
+    r.frame();
+    EXPECT_DOUBLE_EQ(scroller.scrollPosition(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -68,10 +72,65 @@ bool accepts(int port) {
     return ok;
 }
 
+constexpr const char* kFolderPrefix = "quorva-turn-";
+
+std::mutex& runningMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::set<TurnRelay*>& startedRelays() {
+    static std::set<TurnRelay*> relays;
+    return relays;
+}
+
+// Whether the pid file names a process that still runs.
+bool ownerRuns(const std::filesystem::path& pidFile) {
+    std::ifstream in(pidFile);
+    long pid = 0;
+    if (!(in >> pid) || pid <= 0) {
+        return false;
+    }
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 bool TurnRelay::installed() {
     return access(kBinary, X_OK) == 0;
+}
+
+void TurnRelay::stopAll() {
+    std::vector<TurnRelay*> relays;
+    {
+        std::lock_guard lock(runningMutex());
+        relays.assign(startedRelays().begin(), startedRelays().end());
+    }
+    for (TurnRelay* relay : relays) {
+        relay->stop();
+    }
+}
+
+int TurnRelay::removeStale() {
+    int removed = 0;
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    for (const auto& entry : std::filesystem::directory_iterator(temp, ec)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code own;
+        if (!name.starts_with(kFolderPrefix) || !entry.is_directory(own) ||
+            ownerRuns(entry.path() / "turn.pid")) {
+            continue;
+        }
+        // A folder being set up has no pid file yet: only old ones go.
+        const auto age = std::filesystem::file_time_type::clock::now() -
+                         std::filesystem::last_write_time(entry.path(), own);
+        if (!own && age > std::chrono::minutes(1)) {
+            std::filesystem::remove_all(entry.path(), own);
+            removed += own ? 0 : 1;
+        }
+    }
+    return removed;
 }
 
 TurnRelay::~TurnRelay() {
@@ -95,7 +154,8 @@ bool TurnRelay::launch(std::string* error) {
     }
     port_ = freePort();
     secret_ = randomHex(16);
-    dir_ = std::filesystem::temp_directory_path() / ("quorva-turn-" + randomHex(6));
+    removeStale();
+    dir_ = std::filesystem::temp_directory_path() / (kFolderPrefix + randomHex(6));
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     // A narrow relay range of its own, picked near the listening port.
@@ -145,6 +205,10 @@ bool TurnRelay::launch(std::string* error) {
         pid_ = -1;
         return fail("coturn did not start");
     }
+    {
+        std::lock_guard lock(runningMutex());
+        startedRelays().insert(this);
+    }
     return true;
 }
 
@@ -175,6 +239,10 @@ bool TurnRelay::listening(std::string* error) {
 }
 
 void TurnRelay::stop() {
+    {
+        std::lock_guard lock(runningMutex());
+        startedRelays().erase(this);
+    }
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         int status = 0;

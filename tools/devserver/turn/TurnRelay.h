@@ -8,7 +8,8 @@ namespace quorva::devserver {
 
 // The local TURN relay: the system's coturn on 127.0.0.1 and a free port,
 // shared-secret credentials with a secret made fresh per run, relay ports
-// from a narrow range, no TLS, no CLI. Ended by its pid.
+// from a narrow range, no TLS, no CLI. Ended by its pid; its log, pid file and
+// database live in a temporary folder removed when it stops.
 class TurnRelay {
   public:
     TurnRelay() = default;
@@ -17,6 +18,12 @@ class TurnRelay {
     TurnRelay& operator=(const TurnRelay&) = delete;
 
     static bool installed();
+    // Stops every relay of this process still running (for an exit that skips
+    // the destructors).
+    static void stopAll();
+    // Removes the folders of relays whose process is gone (a run that was
+    // killed); the number removed.
+    static int removeStale();
     // False (with the reason) when coturn is missing or does not listen.
     bool start(std::string* error = nullptr);
     // start() in two steps: launch() starts coturn (its address and secret

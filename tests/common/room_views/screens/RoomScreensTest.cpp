@@ -101,6 +101,12 @@ TEST(RoomMobileBuyInView, RefreshShowsTheAmountTheBankAndLocksOnRefusals) {
     EXPECT_EQ(open.text(open.view.BankText), "74,240");
     EXPECT_TRUE(open.view.BuyButton.get()->interactable());
 
+    // A table of one buy-in: that amount, and the bank what it leaves.
+    BuyIn fixed(4201500000, 0, 20000, 20000);
+    EXPECT_EQ(fixed.text(fixed.view.SliderValueText), "20,000");
+    EXPECT_EQ(fixed.text(fixed.view.BankText), "4,201,480,000");
+    EXPECT_TRUE(fixed.view.BuyButton.get()->interactable());
+
     BuyIn poor(5000, 4000, 10000, 50000);
     EXPECT_EQ(poor.text(poor.view.ErrorText), "Minimum Requirement is 10,000.");
     EXPECT_EQ(poor.text(poor.view.BankText), "0");

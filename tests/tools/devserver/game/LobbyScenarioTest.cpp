@@ -194,6 +194,40 @@ TEST(LobbyScenario, TheDiceRoundsPlayerDealersAreOneInTheRoomAndOneGone) {
     EXPECT_EQ(gone, 1);
 }
 
+// A Tien Len game's results: each player's credit after the game is also the
+// seat's record that follows, so the seats and the balance show what the game
+// left, not what was bought in.
+TEST(LobbyScenario, TienLenResultsAreTheSeatsCreditsAfterTheGame) {
+    auto s = lobbyScenario();
+    ASSERT_TRUE(s);
+    const ParameterTable request{{0, Value(std::int32_t{5})}, {64, Value("tl-1a")}};
+    std::map<std::string, std::int64_t> results;
+    std::map<std::string, std::int64_t> records;
+    const ReplyPlan* last = nullptr;
+    for (int move = 0; move < 20; ++move) {
+        const auto* plan = s->replyFor(100, request);
+        ASSERT_TRUE(plan);
+        if (plan == last) {
+            break;
+        }
+        last = plan;
+        for (const auto& e : plan->events) {
+            const auto params = build(e.parameters, request);
+            if (e.code == 131) {
+                const auto r = jsonAt(params, 111);
+                results[r["userKey"]] = r["UserCredit"];
+            } else if (e.code == 125 && !results.empty()) {
+                const auto r = jsonAt(params, 105);
+                records[r["UserKey"]] = r["HoldCredit"];
+                EXPECT_EQ(r["HoldCredit"], r["BuyInCredit"]) << r.dump();
+            }
+        }
+    }
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(records, results);
+    EXPECT_EQ(results["local-guest"], 20000 - 1500);
+}
+
 // A slot spin's result: the credit after it and its win, from its 162.
 struct SpinResult {
     std::int64_t credit = -1;
