@@ -226,11 +226,10 @@ TEST(ConnectFailScreen, OnePlainSentenceInEveryStateAndContinueRestarts) {
         const char* text;
         const char* refusal = "";  // why the connect was refused, if it was
     };
-    const std::string refused = std::string(kUnreachable) + "\nno server key is pinned";
     const Row rows[] = {{S::connect_fail, kUnreachable},
                         {S::load_config_fail, kUnreachable},
                         {S::disconnected, kUnreachable},
-                        {S::connect_fail, refused.c_str(), "no server key is pinned"}};
+                        {S::connect_fail, kUnreachable, "no server key is pinned"}};
     for (const auto& row : rows) {
         Lobby t(row.state);
         t.server->refusal = row.refusal;
@@ -238,6 +237,9 @@ TEST(ConnectFailScreen, OnePlainSentenceInEveryStateAndContinueRestarts) {
         t.frame();
         EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ErrorText"),
                   row.text);
+        EXPECT_EQ(t.driver.textOf("MainContext/MainUILayer/ConnectFailPrefab/Panel/ReasonText"),
+                  row.refusal)
+            << "the refused pin's reason on the reason line";
         ASSERT_TRUE(
             t.driver.click("MainContext/MainUILayer/ConnectFailPrefab/Panel/ContinueButton"));
         EXPECT_EQ(t.state(), S::initialize);

@@ -132,6 +132,8 @@ TEST(TopBar, ABankBelowZeroIsRefusedAndALongAmountIsShortenedWithinItsBox) {
         Shell t;
         t.ready(player());
         t.frame(40);
+        t.bank->UpdateItem(bankOf(1'500, 3));  // the top bar shows banks from the first update
+        t.frame(40);
         t.bank->UpdateItem(row.bank);
         t.frame(40);
         EXPECT_EQ(t.text("TopBar/BtnCoin/TxtBankValue"), row.coins);
