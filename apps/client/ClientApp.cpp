@@ -730,9 +730,12 @@ int ClientApp::run() {
         if (play_) {
             measureSprites(*scene_, media_->sprites.get(), drawnSprites_);
         }
-        const auto state =
-            root_->Context()->injector().get<common::IMainStateMachine>()->States().state();
-        backdrop_->follow(settledForPlayer(state));
+        if (backdrop_->shown()) {
+            // Only until the start's backdrop is gone: no look-ups on every later frame.
+            const auto state =
+                root_->Context()->injector().get<common::IMainStateMachine>()->States().state();
+            backdrop_->follow(settledForPlayer(state));
+        }
         if (media_->renderer && !media_->window) {
             media_->renderer->fitCanvases(*scene_);
         }
