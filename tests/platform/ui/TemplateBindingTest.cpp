@@ -98,12 +98,19 @@ const char* kCard = R"({
 
 const char* kRow = R"({"template": "RowPrefab", "root": {"name": "RowPrefab"}})";
 
-TEST(TemplateLibrary, BindsFieldsAndCopiesPointIntoTheirOwnTree) {
-    registry();
+// The card and row templates in a library over the sprite table.
+struct CardLibrary {
     SpriteTable sprites;
-    TemplateLibrary library(ClassRegistry::global(), &sprites);
-    ASSERT_EQ(library.add(kRow), "");
-    ASSERT_EQ(library.add(kCard), "");
+    TemplateLibrary library{registry(), &sprites};
+    CardLibrary() {
+        EXPECT_EQ(library.add(kRow), "");
+        EXPECT_EQ(library.add(kCard), "");
+    }
+};
+
+TEST(TemplateLibrary, BindsFieldsAndCopiesPointIntoTheirOwnTree) {
+    CardLibrary cards;
+    TemplateLibrary& library = cards.library;
     const auto viewOf = [](engine::GameObject* o) { return o->getComponent<CardView>(); };
     UiScene ui;
     engine::GameObject* first = library.instantiate(ui.scene, "CardPrefab", &ui.canvas);
@@ -218,11 +225,8 @@ TEST(TemplateLibrary, BindingErrorsNameTemplateElementAndField) {
 // A closed screen's template lets go of its prototype, and of the pictures it holds, once no
 // copy of it is left; one made ahead and not yet copied stays; the next copy makes it again.
 TEST(TemplateLibrary, ReleasesPrototypesWhoseCopiesAreAllGone) {
-    registry();
-    SpriteTable sprites;
-    TemplateLibrary library(ClassRegistry::global(), &sprites);
-    ASSERT_EQ(library.add(kRow), "");
-    ASSERT_EQ(library.add(kCard), "");
+    CardLibrary cards;
+    TemplateLibrary& library = cards.library;
     ASSERT_NE(library.build("RowPrefab").prototype, nullptr);
     UiScene ui;
     engine::GameObject* first = library.instantiate(ui.scene, "CardPrefab", &ui.canvas);
