@@ -240,8 +240,8 @@ void SceneRenderer::render(const engine::Scene& scene, Tint background) {
 
 bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, bool whole) {
     gather(scene);
-    std::vector<DrawnItem> now;
-    now.reserve(list_.items().size());
+    std::vector<DrawnItem>& now = now_;
+    now.clear();
     for (const auto& item : list_.items()) {
         now.push_back({item.hash, item.bounds});
     }
@@ -252,7 +252,7 @@ bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, boo
     } else {
         damage = frameDamage(drawn_, now, area);
     }
-    drawn_ = std::move(now);
+    drawn_.swap(now);  // the old picture's room serves the next frame
     hasPicture_ = true;
     if (damage.empty()) {
         evict();

@@ -174,6 +174,7 @@ class SceneRenderer {
     const ui::Text* caretText_ = nullptr;
     DrawList list_;                 // the frame gathered last
     std::vector<DrawnItem> drawn_;  // the items of the picture on the surface
+    std::vector<DrawnItem> now_;    // the items of the frame gathered, while drawChanges runs
     bool hasPicture_ = false;
     std::map<const ui::Texture*, Uploaded> textures_;
     TextAtlas atlas_;
