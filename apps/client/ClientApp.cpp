@@ -10,6 +10,7 @@
 #include "apps/client/TerminalText.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <csignal>
@@ -373,7 +374,14 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     auto templates = std::make_shared<ui::TemplateLibrary>(setup_->classes());
     templates->setSpriteSource(media_->sprites.get());
     templates->setTheme(theme_);
+    templates_ = templates;
     auto screens = std::make_shared<ScreenTemplateCache>(templates);
+    if (!releasing_) {
+        // A closed room or module: what it loaded goes once its objects are gone.
+        releasing_ = true;
+        in.get<ioc::EventDispatcher>()->addListener(common::QRContextEvent::REMOVE,
+                                                    [this](const std::string&) { releaseIn_ = 2; });
+    }
     if (options_.play && !watching_) {
         // Before the start command runs, so the first state is seen too.
         watching_ = true;
@@ -656,6 +664,7 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
     if (!lobbyReached_ && state == play_->play().start && held >= kScreenshotSettle) {
         lobbyReached_ = true;
         readyScreens_ = ShownScreens();
+        log::info("ClientApp:: the play starts, held " + heldArt());
         std::printf(state == common::MainStates::ready ? "lobby reached\n" : "start reached\n");
         std::fflush(stdout);
     }
@@ -699,6 +708,30 @@ std::optional<int> ClientApp::watchPlay(common::MainStates state, bool failed,
                              " waited 30 s for " + play_->pending());
     }
     return std::nullopt;
+}
+
+std::string ClientApp::heldArt() const {
+    return std::to_string(templates_ ? templates_->heldPrototypes() : 0) + " templates, " +
+           std::to_string(media_ && media_->sprites ? media_->sprites->livePictures() : 0) +
+           " pictures, " +
+           std::to_string(media_ && media_->renderer ? media_->renderer->cachedTextures() : 0) +
+           " textures";
+}
+
+void ClientApp::releaseClosed() {
+    const std::string before = heldArt();
+    if (templates_) {
+        templates_->releaseUnused();
+    }
+    if (media_ && media_->sprites) {
+        media_->sprites->releaseKept();
+    }
+    if (media_ && media_->renderer) {
+        media_->renderer->releaseUndrawn();
+    }
+    // glibc keeps freed heap for the process; give it back.
+    malloc_trim(0);
+    log::info("ClientApp:: a context closed, held " + before + " -> " + heldArt());
 }
 
 int ClientApp::run() {
@@ -756,6 +789,9 @@ int ClientApp::run() {
                 media_->surface->present();
             }
             idle = !drew;  // the same picture: nothing to draw
+        }
+        if (releaseIn_ > 0 && --releaseIn_ == 0) {
+            releaseClosed();
         }
         code = watch();
         if (!code && frameWatcher_ && !frameWatcher_(++frames)) {

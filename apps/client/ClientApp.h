@@ -35,8 +35,9 @@ namespace quorva::common {
 class ClientSetup;
 }
 namespace quorva::ui {
+class TemplateLibrary;
 class Theme;
-}
+}  // namespace quorva::ui
 
 namespace quorva::audio {
 class AudioDevice;
@@ -120,6 +121,10 @@ class ClientApp {
     // None while the embedded servers start or once they are up; the exit
     // code when they could not start.
     std::optional<int> watchServers();
+    // Frees what a closed room or module left: its templates, pictures and textures.
+    void releaseClosed();
+    // "N templates, N pictures, N textures" held now.
+    std::string heldArt() const;
 
     ClientOptions options_;
     KeyVaultMaker keyVault_;
@@ -150,6 +155,10 @@ class ClientApp {
     std::vector<ScreenFault> screenFaults_;
     std::function<bool(int)> frameWatcher_;
     bool watching_ = false;
+    bool releasing_ = false;
+    // Frames until what a closed context loaded is freed (0: nothing to free).
+    int releaseIn_ = 0;
+    std::shared_ptr<ui::TemplateLibrary> templates_;
     bool refused_ = false;
     bool lobbyReached_ = false;
     main::MainContextView* root_ = nullptr;

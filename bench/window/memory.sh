@@ -7,24 +7,14 @@
 #
 #   bench/window/memory.sh [-n RUNS] [-p "PLAY..."] CLIENT [CLIENT...]
 set -euo pipefail
-runs=1
-plays="tienlen texas room-buyin"
-while getopts "n:p:" opt; do
-  case $opt in
-    n) runs=$OPTARG ;;
-    p) plays=$OPTARG ;;
-    *) exit 2 ;;
-  esac
-done
-shift $((OPTIND - 1))
-[[ $# -ge 1 ]] || { echo "usage: $0 [-n RUNS] [-p PLAYS] CLIENT [CLIENT...]" >&2; exit 2; }
+source "$(dirname "$0")/options.sh"
+read_options p PLAYS "tienlen texas room-buyin" "$@"
+plays=$list
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 rss_of() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true; }
-
-name_of() { realpath "$1" | sed 's|/build/.*||; s|.*/||'; }
 
 # in_window CLIENT PLAY: "after-login-MB end-MB" of one run of the play in a window.
 in_window() {
@@ -47,13 +37,13 @@ in_window() {
 }
 
 for ((r = 1; r <= runs; r++)); do
-  for client in "$@"; do
+  for client in "${clients[@]}"; do
     peak=$(/usr/bin/time -f %M "$client" --headless --play lobby --data "$work/road-$RANDOM" \
       --screenshot "$work/road.png" 2>&1 >/dev/null | tail -1)
     printf "%-34s %7.1f MB peak\n" "road $(name_of "$client")" "$(echo "$peak / 1024" | bc -l)"
   done
   for play in $plays; do
-    for client in "$@"; do
+    for client in "${clients[@]}"; do
       read -r login end <<< "$(in_window "$client" "$play")"
       printf "%-34s %7.1f MB after login %7.1f MB back in the lobby (%+.0f%%)\n" \
         "$play $(name_of "$client")" "$login" "$end" \

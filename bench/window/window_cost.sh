@@ -18,17 +18,9 @@
 # Set PIN=CPU to run every client pinned to that one CPU.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-runs=1
-scenes="connect lobby lobby-quiet texas tienlen slots"
-while getopts "n:s:" opt; do
-  case $opt in
-    n) runs=$OPTARG ;;
-    s) scenes=$OPTARG ;;
-    *) exit 2 ;;
-  esac
-done
-shift $((OPTIND - 1))
-[[ $# -ge 1 ]] || { echo "usage: $0 [-n RUNS] [-s SCENES] CLIENT [CLIENT...]" >&2; exit 2; }
+source "$here/options.sh"
+read_options s SCENES "connect lobby lobby-quiet texas tienlen slots" "$@"
+scenes=$list
 
 work=$(mktemp -d)
 xvfb=""
@@ -139,8 +131,8 @@ run_client() {
 
 for ((r = 1; r <= runs; r++)); do
   for scene in $scenes; do
-    for client in "$@"; do
-      name="$scene $(realpath "$client" | sed 's|/build/.*||; s|.*/||')"
+    for client in "${clients[@]}"; do
+      name="$scene $(name_of "$client")"
       start_x
       data="$work/data-$r-$scene-$RANDOM"
       case $scene in

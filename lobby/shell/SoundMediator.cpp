@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/context/EventNames.h"
 #include "platform/log/Log.h"
 
 namespace quorva::lobby {
@@ -45,6 +46,9 @@ void SoundMediator::onRegister() {
         onItem(e, SoundModel::PLAY_LOOP_SOUND.name(), &SoundView::PlayLoopSound);
     });
     listen(dispatcher(), SoundModel::STOP_SUB_SOUND, [this] { view().StopSubSound(); });
+    // A closed room's sounds are not kept decoded.
+    listen(dispatcher(), common::QRContextEvent::REMOVE.key(),
+           [this](const ioc::Event&) { view().ReleaseIdleClips(); });
     listen(dispatcher(), SoundModel::STOP_LOOP_SOUND.key(), [this](const ioc::Event& e) {
         if (const auto name = e.text()) {
             view().StopLoopSound(std::string(*name));

@@ -54,6 +54,10 @@ std::shared_ptr<audio::Clip> SoundView::clipOf(const common::SoundItem& item) {
     return clip;
 }
 
+void SoundView::ReleaseIdleClips() {
+    std::erase_if(clips_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void SoundView::PlaySound(const common::SoundItem& item) {
     log::info("PlaySound::" + item.name);
     auto clip = clipOf(item);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +34,10 @@ class SoundView : public common::CloneableView<SoundView> {
     void StopLoopSound(const std::string& soundName);
     // The sub channel and every playing loop take the current volume.
     void ChangeVolume();
+    // Lets go of the decoded clips that no source plays or holds (a closed room's); they are
+    // decoded again when next played.
+    void ReleaseIdleClips();
+    std::size_t DecodedClips() const { return clips_.size(); }
 
     std::shared_ptr<common::ISoundModel> soundModel;
     std::shared_ptr<audio::AudioDevice> device;  // none: nothing plays

@@ -61,7 +61,12 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string*
         fail(error, std::string("PNG decode failed: ") + IMG_GetError());
         return std::nullopt;
     }
-    Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // A picture decoded as RGBA already is not converted; a converted one frees the decoded
+    // pixels before they are copied out (a sheet is held twice at most, not three times).
+    Surface rgba = std::move(decoded);
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) {
         fail(error, std::string("pixel conversion failed: ") + SDL_GetError());
         return std::nullopt;

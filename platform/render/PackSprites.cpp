@@ -97,6 +97,12 @@ void PackSprites::keep(const std::shared_ptr<const ImageTexture>& texture) const
     }
 }
 
+void PackSprites::releaseKept() const {
+    kept_.clear();
+    std::erase_if(made_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+}
+
 std::size_t PackSprites::livePictures() const {
     return static_cast<std::size_t>(std::count_if(
         textures_.begin(), textures_.end(), [](const auto& e) { return !e.second.expired(); }));

@@ -37,6 +37,10 @@ class PackSprites final : public ui::SpriteSource {
     // The scale that fits a window drawn at `pixelsPerUnit` device pixels per UI unit.
     static int scaleFor(float pixelsPerUnit) { return pixelsPerUnit > 1.25F ? 2 : 1; }
 
+    // Lets go of the pictures kept past their last sprite (a closed screen's), so they are
+    // freed now; they are decoded again when next asked for.
+    void releaseKept() const;
+
     // Decoded pictures alive now, and their bytes.
     std::size_t livePictures() const;
     std::size_t liveBytes() const;

@@ -255,7 +255,7 @@ bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, boo
     drawn_ = std::move(now);
     hasPicture_ = true;
     if (damage.empty()) {
-        evict();
+        evict(kTextureKeepFrames, kTextKeepFrames);
         return false;
     }
     surface().beginFrame();
@@ -270,7 +270,7 @@ bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, boo
         pixelsDrawn_ += static_cast<std::uint64_t>(region.w) * static_cast<std::uint64_t>(region.h);
     }
     ++framesDrawn_;
-    evict();
+    evict(kTextureKeepFrames, kTextKeepFrames);
     return true;
 }
 
@@ -792,11 +792,15 @@ SceneRenderer::LinePtr SceneRenderer::lineTexture(TTF_Font* font, const ui::Text
     return lines_[key] = entry;
 }
 
-void SceneRenderer::evict() {
+void SceneRenderer::releaseUndrawn() {
+    evict(0, 0);
+}
+
+void SceneRenderer::evict(std::uint64_t textureFrames, std::uint64_t textFrames) {
     fonts_.trim();
     // Textures whose picture is gone, or not drawn for a while (uploaded again when drawn).
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kTextureKeepFrames) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > textureFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -804,11 +808,11 @@ void SceneRenderer::evict() {
         }
     }
     // Layouts of texts not drawn for a while go, then the lines no layout holds.
-    std::erase_if(texts_, [this](const auto& entry) {
-        return frame_ - entry.second.lastUsed > kTextKeepFrames;
+    std::erase_if(texts_, [this, textFrames](const auto& entry) {
+        return frame_ - entry.second.lastUsed > textFrames;
     });
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (it->second.use_count() == 1 && frame_ - it->second->lastUsed > kTextKeepFrames) {
+        if (it->second.use_count() == 1 && frame_ - it->second->lastUsed > textFrames) {
             if (it->second->place) {
                 atlas_.release(*it->second->place);
             } else {

@@ -75,6 +75,9 @@ class SceneRenderer {
 
     Surface& surface() const { return painter_.surface(); }
     std::size_t cachedTextures() const { return textures_.size(); }
+    // Drops the uploaded textures and text lines the last picture did not show (a closed
+    // screen's), at once rather than after a while; they are uploaded again when drawn.
+    void releaseUndrawn();
 
   private:
     struct Uploaded {
@@ -143,7 +146,8 @@ class SceneRenderer {
     LinePtr lineTexture(TTF_Font* font, const ui::TextStyle& style, const std::string& text);
     Point toSurface(const engine::GameObject& object, ui::Vec2 local) const;
     void keep();
-    void evict();
+    // Drops what was not drawn for more than these many frames.
+    void evict(std::uint64_t textureFrames, std::uint64_t textFrames);
 
     Painter painter_;
     FontLibrary& fonts_;

@@ -253,6 +253,10 @@ engine::GameObject* TemplateLibrary::instantiate(engine::Scene& scene, std::stri
         return nullptr;
     }
     engine::GameObject& copy = scene.instantiate(*built.prototype, parent);
+    Entry& entry = entries_.find(name)->second;
+    std::erase_if(entry.copies, [](const auto& c) { return !c; });
+    entry.copies.emplace_back(&copy);
+    entry.copied = true;
     // The prototype's root had no parent rectangle: place it in the real one, and every element
     // below at the anchored position it has in the prototype.
     std::vector<const engine::GameObject*> from;
@@ -265,7 +269,7 @@ engine::GameObject* TemplateLibrary::instantiate(engine::Scene& scene, std::stri
     };
     walk(walk, built.prototype, from);
     walk(walk, &copy, to);
-    RectTransform::of(copy).setAnchoring(entries_.find(name)->second.source.root.rect);
+    RectTransform::of(copy).setAnchoring(entry.source.root.rect);
     for (std::size_t i = 1; i < from.size() && i < to.size(); ++i) {
         const auto* source = from[i]->getComponent<RectTransform>();
         if (auto* target = to[i]->getComponent<RectTransform>(); source != nullptr && target) {
@@ -273,6 +277,26 @@ engine::GameObject* TemplateLibrary::instantiate(engine::Scene& scene, std::stri
         }
     }
     return &copy;
+}
+
+std::size_t TemplateLibrary::releaseUnused() {
+    std::size_t released = 0;
+    for (auto& [name, e] : entries_) {
+        std::erase_if(e.copies, [](const auto& c) { return !c; });
+        if (e.prototype && e.copied && e.copies.empty()) {
+            e.prototype.reset();
+            e.built = false;
+            e.copied = false;
+            ++released;
+        }
+    }
+    return released;
+}
+
+std::size_t TemplateLibrary::heldPrototypes() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const auto& e) { return e.second.prototype != nullptr; }));
 }
 
 void TemplateLibrary::publish(engine::Resources& resources, std::string_view prefix) {

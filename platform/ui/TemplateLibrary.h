@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Ref.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/ScreenTemplate.h"
 
@@ -59,12 +61,21 @@ class TemplateLibrary {
     // Copies every template that builds into the built-in resources under prefix + name.
     void publish(engine::Resources& resources, std::string_view prefix);
 
+    // Frees the prototypes of templates that were copied and whose copies are all destroyed
+    // (made again when next asked for); returns how many. A prepared template not yet copied
+    // stays.
+    std::size_t releaseUnused();
+    // Templates whose prototype is made and held now.
+    std::size_t heldPrototypes() const;
+
   private:
     struct Entry {
         ScreenTemplate source;
         std::unique_ptr<engine::GameObject> prototype;
         std::string error;
         bool built = false;
+        bool copied = false;
+        std::vector<engine::Ref<engine::GameObject>> copies;
     };
     std::string make(Entry& entry);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -152,6 +153,44 @@ std::vector<Count> browserCounts(std::vector<Count> more) {
 // The loading screen alone may come before its pack, on every platform.
 void onlyTheLoadingScreenComesBeforeItsPack(const PlayRun& run) {
     EXPECT_EQ(run.log.count("Prefab Not Found"), run.log.count("Prefab Not Found:: LoadingPrefab"));
+}
+
+// Templates, pictures and textures held, as "N templates, N pictures, N textures" in `text`.
+struct Held {
+    int templates = -1, pictures = -1, textures = -1;
+};
+Held heldIn(const std::string& text) {
+    Held h;
+    std::sscanf(text.c_str(), "%d templates, %d pictures, %d textures", &h.templates, &h.pictures,
+                &h.textures);
+    return h;
+}
+
+// The room's templates, pictures and textures go when it closes: fewer held back in the lobby
+// than in the room, which held more than the lobby before it.
+void theRoomsArtGoesWithIt(const PlayRun& run) {
+    const std::string start = "ClientApp:: the play starts, held ";
+    const std::string closed = "ClientApp:: a context closed, held ";
+    const std::size_t first = run.log.at(start);
+    ASSERT_LT(first, run.log.lines.size());
+    const Held lobby =
+        heldIn(run.log.lines[first].substr(run.log.lines[first].find(start) + start.size()));
+    std::size_t last = run.log.lines.size();
+    for (std::size_t at = run.log.at(closed); at < run.log.lines.size();
+         at = run.log.at(closed, at + 1)) {
+        last = at;
+    }
+    ASSERT_LT(last, run.log.lines.size()) << "the room's close released nothing";
+    const std::string& line = run.log.lines[last];
+    const auto arrow = line.find(" -> ");
+    ASSERT_NE(arrow, std::string::npos) << line;
+    const Held room = heldIn(line.substr(line.find(closed) + closed.size()));
+    const Held back = heldIn(line.substr(arrow + 4));
+    EXPECT_GT(room.templates, lobby.templates) << line;
+    EXPECT_GT(room.pictures, lobby.pictures) << line;
+    EXPECT_LT(back.templates, room.templates) << line;
+    EXPECT_LT(back.pictures, room.pictures) << line;
+    EXPECT_LE(back.textures, room.textures) << line;
 }
 
 // The Tien Len table's requests of the scripted game, each exactly once; its
@@ -334,7 +373,8 @@ std::vector<PlayRow> Rows() {
          .counts = tienLenGameCounts({}),
          .absent = {"FakeMove:: not playable", "no picture for card",
                     "TienLenMobileView:: a transfer names seat"},
-         .pictures = {"lobby-play.png", "lobby-results.png"}},
+         .pictures = {"lobby-play.png", "lobby-results.png"},
+         .check = theRoomsArtGoesWithIt},
         // The desktop table before sitting.
         furtherTienLenTable(
             "tienlen-desktop", "DefaultTienLenView:: table state Play",
@@ -674,7 +714,8 @@ std::vector<PlayRow> Rows() {
          .room = true,
          .order = {{"RoomBuyInMediator onBuyIn:: 10000000", "Request Code::71 ",
                     "MobileDiceGroupBottomMediator:: credit 10000000", "Request Code::65 ",
-                    "RoomModuleStopCommand"}}},
+                    "RoomModuleStopCommand"}},
+         .check = theRoomsArtGoesWithIt},
         // Two bets and a move go out as pressed and dragged, a third bet is
         // refused with the server's text, and the table runs through the round's
         // states to the settlement, which credits the player.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/context/EventNames.h"
 #include "lobby/shell/SoundView.h"
 #include "tests/lobby/shell/ShellFixture.h"
 
@@ -45,6 +46,23 @@ TEST(SoundPlayer, OneShotsOverlapAndTheSubChannelReplaces) {
     };
     EXPECT_EQ(t.device->calls(), expected);
     EXPECT_EQ(t.view().SubSoundPrefab->source()->clip()->name(), "gift_hit");
+}
+
+// A closed room's sounds are not kept decoded; what still plays keeps its clip, and a released
+// sound plays again when asked.
+TEST(SoundPlayer, AClosedContextLetsGoOfTheClipsNothingPlays) {
+    Player t;
+    t.send(SoundModel::PLAY_SOUND, "click");
+    t.send(SoundModel::PLAY_LOOP_SOUND, "slot");
+    t.send(SoundModel::PLAY_SUB_SOUND, "slot_win");
+    EXPECT_EQ(t.view().DecodedClips(), 3u);
+    t.main->Dispatcher().dispatch(common::QRContextEvent::REMOVE, std::string("slots"));
+    EXPECT_EQ(t.view().DecodedClips(), 2u) << "the loop and the sub channel still hold theirs";
+    t.device->clear();
+    t.send(SoundModel::PLAY_SOUND, "click");
+    EXPECT_EQ(t.device->calls(),
+              (std::vector<audio::RecordingDevice::Call>{{Op::Play, 4, "click", 0.5f, false}}));
+    EXPECT_EQ(t.view().DecodedClips(), 3u);
 }
 
 TEST(SoundPlayer, LoopsStopByTheirExactNameAndGoBackToThePool) {

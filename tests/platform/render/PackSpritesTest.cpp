@@ -168,7 +168,10 @@ TEST(PackSprites, SheetsAreDecodedWhenUsedAtTheChosenScaleAndGoWhenNothingUsesTh
         cancel.reset();
         star.reset();
         EXPECT_EQ(sprites.livePictures(), row.leftAfter) << row.what;
-        ASSERT_TRUE(sprites.sprite("ok")) << row.what << ": decoded again when asked again";
+        const auto held = sprites.sprite("ok");
+        ASSERT_TRUE(held) << row.what << ": decoded again when asked again";
+        sprites.releaseKept();
+        EXPECT_EQ(sprites.livePictures(), 1u) << row.what << ": only the sheet still in use kept";
     }
 }
 

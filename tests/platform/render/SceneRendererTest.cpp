@@ -177,6 +177,25 @@ TEST(SceneRenderer, SpritesSlicesAndRawImages) {
     EXPECT_EQ(h.renderer->cachedTextures(), 0u);
 }
 
+// A closed screen's textures go at once, not after a while; one shown again is uploaded again.
+TEST(SceneRenderer, ReleasingDropsTheTexturesTheLastPictureDidNotShow) {
+    RenderHarness h(64, 32);
+    auto& left = RenderHarness::box(h.canvas, "left", {0, 0, 32, 32}, ui::Color::white());
+    left.getComponent<ui::Image>()->setSprite(ImageTexture::sprite(fourColours()));
+    auto& right = RenderHarness::box(h.canvas, "right", {32, 0, 32, 32}, ui::Color::white());
+    right.getComponent<ui::Image>()->setSprite(ImageTexture::sprite(fourColours()));
+    h.shoot();
+    EXPECT_EQ(h.renderer->cachedTextures(), 2u);
+    right.setActive(false);
+    h.shoot();
+    EXPECT_EQ(h.renderer->cachedTextures(), 2u) << "a hidden picture's texture is kept a while";
+    h.renderer->releaseUndrawn();
+    EXPECT_EQ(h.renderer->cachedTextures(), 1u);
+    right.setActive(true);
+    expectPixels(h.shoot(), {{35, 3, kRed, "shown again"}, {3, 3, kRed, "kept"}});
+    EXPECT_EQ(h.renderer->cachedTextures(), 2u);
+}
+
 TEST(SceneRenderer, FrameTexturesAreUploadedAgainWhenTheirPixelsChange) {
     RenderHarness h(16, 16);
     auto texture = std::make_shared<FrameTexture>("video");

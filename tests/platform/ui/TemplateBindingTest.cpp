@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,12 +98,19 @@ const char* kCard = R"({
 
 const char* kRow = R"({"template": "RowPrefab", "root": {"name": "RowPrefab"}})";
 
-TEST(TemplateLibrary, BindsFieldsAndCopiesPointIntoTheirOwnTree) {
-    registry();
+// The card and row templates in a library over the sprite table.
+struct CardLibrary {
     SpriteTable sprites;
-    TemplateLibrary library(ClassRegistry::global(), &sprites);
-    ASSERT_EQ(library.add(kRow), "");
-    ASSERT_EQ(library.add(kCard), "");
+    TemplateLibrary library{registry(), &sprites};
+    CardLibrary() {
+        EXPECT_EQ(library.add(kRow), "");
+        EXPECT_EQ(library.add(kCard), "");
+    }
+};
+
+TEST(TemplateLibrary, BindsFieldsAndCopiesPointIntoTheirOwnTree) {
+    CardLibrary cards;
+    TemplateLibrary& library = cards.library;
     const auto viewOf = [](engine::GameObject* o) { return o->getComponent<CardView>(); };
     UiScene ui;
     engine::GameObject* first = library.instantiate(ui.scene, "CardPrefab", &ui.canvas);
@@ -212,6 +220,35 @@ TEST(TemplateLibrary, BindingErrorsNameTemplateElementAndField) {
         EXPECT_EQ(library.instantiate(ui.scene, "CardPrefab", &ui.canvas, &error), nullptr);
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A closed screen's template lets go of its prototype, and of the pictures it holds, once no
+// copy of it is left; one made ahead and not yet copied stays; the next copy makes it again.
+TEST(TemplateLibrary, ReleasesPrototypesWhoseCopiesAreAllGone) {
+    CardLibrary cards;
+    TemplateLibrary& library = cards.library;
+    ASSERT_NE(library.build("RowPrefab").prototype, nullptr);
+    UiScene ui;
+    engine::GameObject* first = library.instantiate(ui.scene, "CardPrefab", &ui.canvas);
+    engine::GameObject* second = library.instantiate(ui.scene, "CardPrefab", &ui.canvas);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::weak_ptr<const Sprite> badge =
+        library.build("CardPrefab").prototype->getComponent<CardView>()->badge;
+    EXPECT_EQ(library.heldPrototypes(), 2U);
+    EXPECT_EQ(library.releaseUnused(), 0U);
+
+    ui.scene.destroyImmediate(*first);
+    EXPECT_EQ(library.releaseUnused(), 0U);  // the second copy still lives
+    ui.scene.destroyImmediate(*second);
+    EXPECT_EQ(library.releaseUnused(), 1U);
+    EXPECT_EQ(library.heldPrototypes(), 1U);  // the row, made ahead
+    EXPECT_TRUE(badge.expired());
+
+    engine::GameObject* again = library.instantiate(ui.scene, "CardPrefab", &ui.canvas);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getComponent<CardView>()->title->text(), "Hello");
+    EXPECT_EQ(library.heldPrototypes(), 2U);
 }
 
 TEST(TemplateLibrary, PublishesBuiltTemplatesAsBuiltinResources) {

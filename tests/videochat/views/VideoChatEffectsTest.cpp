@@ -12,8 +12,10 @@
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "videochat/views/effects/EffectClasses.h"
 #include "videochat/views/effects/GiftFlyIcon.h"
 #include "videochat/views/effects/LikeAndGiftPool.h"
 #include "videochat/views/effects/LikeAndGiftScript.h"
@@ -108,6 +110,42 @@ TEST_F(Effects, EachGiftTypePlaysItsTemplateAndOthersTheBurst) {
     view.Remove();
     view.ShowGiftForSinger(gift(0, "Kai"));
     EXPECT_TRUE(view.MOPool->PoolingData.empty());
+}
+
+// A room's screen is a copy of its template: each layer's templates must be the copy's own, so
+// the template can go while the copy lives.
+TEST_F(Effects, ACopysLayersPoolTheCopysTemplates) {
+    RegisterEffectClasses(ui::ClassRegistry::global());
+    auto& blast = effectTemplate("BlastRomancePrefab");
+    auto& like = likeTemplate({sprite("a")});
+    templates.setActive(false);
+    auto& effects = root.createChild("Effects").addComponent<VideoChatEffectView>();
+    effects.ObjectsToPool = {engine::Ref<engine::GameObject>(blast)};
+    auto& likes = root.createChild("Likes").addComponent<LikeAndGiftPool>();
+    likes.ObjectsToPool = {engine::Ref<engine::GameObject>(like)};
+
+    engine::GameObject& copy = scene.instantiate(root);
+    auto* copied = copy.findChild("Templates");
+    ASSERT_NE(copied, nullptr);
+    const std::pair<std::vector<engine::Ref<engine::GameObject>>*, const char*> rows[] = {
+        {&copy.findChild("Effects")->getComponent<VideoChatEffectView>()->ObjectsToPool,
+         "BlastRomancePrefab"},
+        {&copy.findChild("Likes")->getComponent<LikeAndGiftPool>()->ObjectsToPool,
+         "LikeAndGiftPrefab"},
+    };
+    for (const auto& [pool, name] : rows) {
+        ASSERT_EQ(pool->size(), 1U) << name;
+        EXPECT_EQ(pool->front().get(), copied->findChild(name)) << name;
+    }
+
+    // The original gone, the copy still shows its effects.
+    scene.destroyImmediate(root);
+    auto* pool = copy.findChild("Likes")->getComponent<LikeAndGiftPool>();
+    pool->random = std::make_shared<engine::Random>(7);
+    run(0.1);
+    pool->Fire("LikeAndGiftPrefab", "Mia");
+    ASSERT_EQ(pool->PoolingData.at("LikeAndGiftPrefab").size(), 1U);
+    EXPECT_EQ(textOf(*pool->PoolingData.at("LikeAndGiftPrefab")[0].object), "Mia");
 }
 
 TEST_F(Effects, TwoLikesAtOnceTakeTwoCopiesAndALaterOneReusesTheFirst) {

@@ -13,6 +13,7 @@
 #include "platform/engine/NotCopied.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/ClassRegistry.h"
 
 namespace quorva::videochat {
 
@@ -20,8 +21,9 @@ namespace quorva::videochat {
 // left of and below the pool's centre (its own coordinates):
 // each Fire shows an idle copy (a new one while fewer than kMostCopies of
 // that template exist, else the longest-running one again) with the sender's
-// name for 4 s and plays its burst. RemoveAll forgets every copy.
-class LikeAndGiftPool final : public engine::Cloneable<LikeAndGiftPool> {
+// name for 4 s and plays its burst. RemoveAll forgets every copy. A copy's
+// templates are the copied ones under it.
+class LikeAndGiftPool final : public ui::View<LikeAndGiftPool> {
   public:
     static constexpr std::size_t kMostCopies = 10;
     static constexpr float kShownSeconds = 4;
