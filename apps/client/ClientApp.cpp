@@ -760,7 +760,7 @@ int ClientApp::run() {
         }
         picker_->poll();
         scene_->frame();
-        if (play_) {
+        if (play_ && !media_->window) {
             measureSprites(*scene_, media_->sprites.get(), drawnSprites_);
         }
         if (backdrop_->shown()) {
@@ -787,6 +787,10 @@ int ClientApp::run() {
             const bool drew = media_->renderer->drawChanges(*scene_);
             if (drew || redraw) {
                 media_->surface->present();
+            }
+            if (play_ && drew) {
+                // An unchanged picture shows the sprites at the sizes already measured.
+                measureSprites(*scene_, media_->sprites.get(), drawnSprites_);
             }
             idle = !drew;  // the same picture: nothing to draw
         }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -434,29 +436,51 @@ void measureSkeleton(const GameObject& o, const anim::SkeletonGraphic& graphic,
     }
 }
 
+// The component as a T when it is one; T is final, so its exact type tells (a type compare,
+// where a cast walks the class tree).
+template <class T>
+const T* exactly(const engine::Component& c) {
+    static_assert(std::is_final_v<T>);
+    return typeid(c) == typeid(T) ? static_cast<const T*>(&c) : nullptr;
+}
+
+// `alpha`: the groups' alpha above `o`, multiplied down the tree as it is walked.
 void measureTree(const GameObject& o, const ui::SpriteSource* sprites,
-                 std::map<std::string, DrawnSprite>& largest) {
-    if (!o.activeInHierarchy() || ui::CanvasGroup::alphaOf(o) <= 0) {
+                 std::map<std::string, DrawnSprite>& largest, float alpha) {
+    if (!o.activeInHierarchy()) {
         return;
     }
-    if (const auto* rt = o.getComponent<ui::RectTransform>()) {
-        for (const ui::Image* image : o.getComponents<ui::Image>()) {
-            if (!image->enabled() || image->color().a <= 0) {
-                continue;
-            }
-            if (auto d = drawnImage(*image, *rt)) {
-                d->imageWidth = d->width;
-                d->imageHeight = d->height;
-                keep(largest, image->sprite()->name, *d);
-            }
+    const ui::RectTransform* rt = nullptr;
+    const anim::SkeletonGraphic* skeleton = nullptr;
+    for (std::size_t i = 0; i < o.componentCount(); ++i) {
+        const engine::Component& c = o.component(i);
+        if (const auto* group = exactly<ui::CanvasGroup>(c); group && group->enabled()) {
+            alpha *= group->alpha();
+        } else if (const auto* r = exactly<ui::RectTransform>(c); r && !rt) {
+            rt = r;
+        } else if (const auto* s = exactly<anim::SkeletonGraphic>(c); s && !skeleton) {
+            skeleton = s;
         }
     }
-    if (const auto* skeleton = o.getComponent<anim::SkeletonGraphic>();
-        skeleton && skeleton->enabled() && sprites != nullptr) {
+    if (alpha <= 0) {
+        return;
+    }
+    for (std::size_t i = 0; rt && i < o.componentCount(); ++i) {
+        const auto* image = exactly<ui::Image>(o.component(i));
+        if (!image || !image->enabled() || image->color().a <= 0) {
+            continue;
+        }
+        if (auto d = drawnImage(*image, *rt)) {
+            d->imageWidth = d->width;
+            d->imageHeight = d->height;
+            keep(largest, image->sprite()->name, *d);
+        }
+    }
+    if (skeleton && skeleton->enabled() && sprites != nullptr) {
         measureSkeleton(o, *skeleton, *sprites, largest);
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
-        measureTree(*o.child(i), sprites, largest);
+        measureTree(*o.child(i), sprites, largest, alpha);
     }
 }
 
@@ -484,7 +508,8 @@ std::vector<ScreenFault> auditLayout(const engine::Scene& scene, LayoutKind kind
 void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
                     std::map<std::string, DrawnSprite>& largest) {
     for (const GameObject* canvas : canvasesOf(scene)) {
-        measureTree(*canvas, sprites, largest);
+        const GameObject* above = canvas->parent();
+        measureTree(*canvas, sprites, largest, above ? ui::CanvasGroup::alphaOf(*above) : 1.0f);
     }
 }
 

@@ -12,99 +12,38 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ManualClock.h"
-#include "platform/engine/Scene.h"
+#include "bench/media/ScreenFixture.h"
 #include "platform/render/ImageTexture.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 
 namespace quorva::render {
 namespace {
 
-constexpr int kSide = 64;
-
-image::Image sheetPicture() {
-    image::Image img{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4)};
-    for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
-        const auto p = i / 4;
-        img.pixels[i] = static_cast<std::uint8_t>(p % kSide * 4);
-        img.pixels[i + 1] = static_cast<std::uint8_t>(p / kSide * 4);
-        img.pixels[i + 2] = 128;
-        img.pixels[i + 3] = 220;
-    }
-    return img;
-}
-
-// Where element i sits (left, top in surface pixels) and its size.
-SDL_FRect placeOf(int i) {
-    return {static_cast<float>((i * 37) % 1180), static_cast<float>((i * 53) % 640), 100, 40};
-}
-
-// Element i of a screen: a child of the canvas at its place.
-engine::GameObject& placedChild(engine::GameObject& canvas, int i) {
-    auto& o = canvas.createChild("e" + std::to_string(i));
-    const SDL_FRect r = placeOf(i);
-    ui::Anchoring a;
-    a.anchorMin = a.anchorMax = {0, 1};
-    a.pivot = {0, 1};
-    a.anchoredPosition = {r.x, -r.y};
-    a.sizeDelta = {r.w, r.h};
-    ui::RectTransform::of(o).setAnchoring(a);
-    return o;
-}
-
-// The whole scene drawn once an iteration, with its geometry calls a frame.
-void renderFrames(benchmark::State& state, OffscreenSurface& surface, FontLibrary& fonts,
-                  engine::Scene& scene, engine::ManualClock& clock) {
-    SceneRenderer renderer(surface, fonts);
-    engine::runFrames(scene, clock, 1.0 / 60);
-    renderer.render(scene);
-    const std::size_t before = renderer.geometryCalls();
-    for (auto _ : state) {
-        renderer.render(scene);
-        SDL_RenderFlush(surface.renderer());  // the off-screen surface draws now
-    }
-    state.counters["calls/frame"] = static_cast<double>(renderer.geometryCalls() - before) /
-                                    static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
+using namespace bench;
 
 void batchedScreenOf500Sprites(benchmark::State& state) {
-    auto surface = OffscreenSurface::create(1280, 720);
-    auto fonts = FontLibrary::create();
-    if (!surface || !fonts) {
-        state.SkipWithError("no off-screen surface");
+    const auto screen = makeScreen(state, false);
+    if (!screen) {
         return;
     }
     const auto texture = std::make_shared<const ImageTexture>("sheet", sheetPicture());
     const ui::SpritePtr sprite = ImageTexture::sprite(texture);
-    engine::ManualClock clock;
-    engine::Scene scene(clock);
-    auto& canvas = scene.createObject("Canvas");
-    canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        auto& o = placedChild(canvas, i);
+        auto& o = placedChild(*screen->canvas, i);
         o.addComponent<ui::Image>().setSprite(sprite);
     }
-    renderFrames(state, *surface, *fonts, scene, clock);
+    renderFrames(state, *screen);
 }
 BENCHMARK(batchedScreenOf500Sprites)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void sameQuadsOneSdlCallEach(benchmark::State& state) {
-    auto surface = OffscreenSurface::create(1280, 720);
-    if (!surface) {
-        state.SkipWithError("no off-screen surface");
+    const auto screen = makeScreen(state, false);
+    if (!screen) {
         return;
     }
-    SDL_Renderer* r = surface->renderer();
-    const image::Image picture = sheetPicture();
-    SDL_Texture* texture =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-    SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), static_cast<int>(picture.pitch()));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Renderer* r = screen->surface->renderer();
+    SDL_Texture* texture = uploadSheet(r);
     const int count = static_cast<int>(state.range(0));
     static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
     for (auto _ : state) {
@@ -138,10 +77,8 @@ std::string labelOf(int i) {
 }
 
 void mixedScreenOf500Elements(benchmark::State& state) {
-    auto surface = OffscreenSurface::create(1280, 720);
-    auto fonts = FontLibrary::create();
-    if (!surface || !fonts || !fonts->addDefaultFonts()) {
-        state.SkipWithError("no off-screen surface or fonts");
+    const auto screen = makeScreen(state, true);
+    if (!screen) {
         return;
     }
     const auto texture = std::make_shared<const ImageTexture>("sheet", sheetPicture());
@@ -149,13 +86,9 @@ void mixedScreenOf500Elements(benchmark::State& state) {
     auto panel = std::make_shared<ui::Sprite>(
         *ImageTexture::slice(texture, "panel", {32, 0, 32, 32}, {0.5F, 0.5F}));
     panel->border = {kBorder, kBorder, kBorder, kBorder};
-    engine::ManualClock clock;
-    engine::Scene scene(clock);
-    auto& canvas = scene.createObject("Canvas");
-    canvas.addComponent<ui::Canvas>().setScreenSize({1280, 720});
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        auto& o = placedChild(canvas, i);
+        auto& o = placedChild(*screen->canvas, i);
         switch (kindOf(i)) {
             case Kind::Sprite:
                 o.addComponent<ui::Image>().setSprite(sprite);
@@ -171,27 +104,21 @@ void mixedScreenOf500Elements(benchmark::State& state) {
             }
         }
     }
-    renderFrames(state, *surface, *fonts, scene, clock);
+    renderFrames(state, *screen);
 }
 BENCHMARK(mixedScreenOf500Elements)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The same elements as quads drawn one SDL call each: a sprite or a text one quad (each text its
 // own line texture), a panel its nine.
 void sameMixedQuadsOneSdlCallEach(benchmark::State& state) {
-    auto surface = OffscreenSurface::create(1280, 720);
-    auto fonts = FontLibrary::create();
-    if (!surface || !fonts || !fonts->addDefaultFonts()) {
-        state.SkipWithError("no off-screen surface or fonts");
+    const auto screen = makeScreen(state, true);
+    if (!screen) {
         return;
     }
-    SDL_Renderer* r = surface->renderer();
-    const image::Image picture = sheetPicture();
-    SDL_Texture* sheet =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-    SDL_UpdateTexture(sheet, nullptr, picture.pixels.data(), static_cast<int>(picture.pitch()));
-    SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    SDL_Renderer* r = screen->surface->renderer();
+    SDL_Texture* sheet = uploadSheet(r);
     const int count = static_cast<int>(state.range(0));
-    TTF_Font* font = fonts->font("DejaVuSans", false, false, 14);
+    TTF_Font* font = screen->fonts->font("DejaVuSans", false, false, 14);
     std::vector<SDL_Texture*> labels(static_cast<std::size_t>(count), nullptr);
     std::vector<SDL_Point> labelSizes(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -216,7 +143,7 @@ void sameMixedQuadsOneSdlCallEach(benchmark::State& state) {
              {{q.x, q.y + q.h}, white, {uv.x, uv.y + uv.h}}}};
         SDL_RenderGeometry(r, t, v.data(), 4, kIndices, 6);
     };
-    const float unit = 1.0F / kSide;
+    const float unit = 1.0F / kSheetSide;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);

@@ -85,14 +85,7 @@ void Painter::draw(const DrawList& list, const SDL_Rect* region) {
     // Items of one texture and clip gather into batches. An item may join an earlier batch
     // when it overlaps nothing drawn after that batch: moved before what it does not touch,
     // it leaves the picture as it was.
-    struct Batch {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect clip{};
-        bool clipped = false;
-        SDL_Rect bounds{};
-        std::vector<const DrawList::Item*> items;
-    };
-    std::vector<Batch> batches;
+    std::size_t used = 0;
     for (const DrawList::Item& item : list.items()) {
         SDL_Rect clip = item.clip;
         bool clipped = item.clipped;
@@ -110,9 +103,9 @@ void Painter::draw(const DrawList& list, const SDL_Rect* region) {
         }
         Batch* target = nullptr;
         if (batching_) {
-            const std::size_t stop = batches.size() > kLookBack ? batches.size() - kLookBack : 0;
-            for (std::size_t b = batches.size(); b-- > stop;) {
-                Batch& batch = batches[b];
+            const std::size_t stop = used > kLookBack ? used - kLookBack : 0;
+            for (std::size_t b = used; b-- > stop;) {
+                Batch& batch = batches_[b];
                 if (batch.texture == item.texture && batch.clipped == clipped &&
                     (!clipped || sameClip(&batch.clip, &clip))) {
                     target = &batch;
@@ -124,13 +117,22 @@ void Painter::draw(const DrawList& list, const SDL_Rect* region) {
             }
         }
         if (target == nullptr) {
-            target = &batches.emplace_back(Batch{item.texture, clip, clipped, item.bounds, {}});
+            if (used == batches_.size()) {
+                batches_.emplace_back();
+            }
+            target = &batches_[used++];
+            target->texture = item.texture;
+            target->clip = clip;
+            target->clipped = clipped;
+            target->bounds = item.bounds;
+            target->items.clear();
         } else {
             SDL_UnionRect(&target->bounds, &item.bounds, &target->bounds);
         }
         target->items.push_back(&item);
     }
-    for (const Batch& batch : batches) {
+    for (std::size_t b = 0; b < used; ++b) {
+        const Batch& batch = batches_[b];
         for (const DrawList::Item* item : batch.items) {
             const int base = static_cast<int>(batchVertices_.size());
             const auto* vertices = list.vertices().data() + item->firstVertex;

@@ -49,6 +49,14 @@ class Painter {
     std::size_t geometryCalls() const { return calls_; }
 
   private:
+    // Items of one texture and clip, sent in one call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect clip{};
+        bool clipped = false;
+        SDL_Rect bounds{};
+        std::vector<const DrawList::Item*> items;
+    };
     void send(SDL_Texture* texture, const SDL_Rect* clip);
     void setClip(const SDL_Rect* clip);
 
@@ -58,6 +66,8 @@ class Painter {
     // The batch being gathered by draw().
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    // draw()'s batches, kept with their room from one list to the next.
+    std::vector<Batch> batches_;
     std::size_t calls_ = 0;
 };
 

@@ -240,8 +240,8 @@ void SceneRenderer::render(const engine::Scene& scene, Tint background) {
 
 bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, bool whole) {
     gather(scene);
-    std::vector<DrawnItem> now;
-    now.reserve(list_.items().size());
+    std::vector<DrawnItem>& now = now_;
+    now.clear();
     for (const auto& item : list_.items()) {
         now.push_back({item.hash, item.bounds});
     }
@@ -252,7 +252,7 @@ bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, boo
     } else {
         damage = frameDamage(drawn_, now, area);
     }
-    drawn_ = std::move(now);
+    drawn_.swap(now);  // the old picture's room serves the next frame
     hasPicture_ = true;
     if (damage.empty()) {
         evict(kTextureKeepFrames, kTextKeepFrames);
@@ -281,18 +281,57 @@ Point SceneRenderer::toSurface(const GameObject& object, Vec2 local) const {
     return {world.x, static_cast<float>(surface().height()) - world.y};
 }
 
+std::uint16_t SceneRenderer::rolesOf(const engine::Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (const auto found = roles_.find(type); found != roles_.end()) {
+        return found->second;
+    }
+    std::uint16_t roles = 0;
+    const auto is = [&](auto* cast, std::uint16_t role) {
+        if (cast != nullptr) {
+            roles |= role;
+        }
+    };
+    is(dynamic_cast<const ui::CanvasGroup*>(&component), kGroupRole);
+    is(dynamic_cast<const ui::RectTransform*>(&component), kRectRole);
+    is(dynamic_cast<const ui::RectMask*>(&component), kMaskRole);
+    is(dynamic_cast<const ui::Image*>(&component), kImageRole);
+    is(dynamic_cast<const ui::RawImage*>(&component), kRawImageRole);
+    is(dynamic_cast<const ui::Text*>(&component), kTextRole);
+    is(dynamic_cast<const ui::InputField*>(&component), kFieldRole);
+    is(dynamic_cast<const anim::SkeletonGraphic*>(&component), kSkeletonRole);
+    is(dynamic_cast<const anim::ParticleEffect*>(&component), kParticlesRole);
+    roles_.emplace(type, roles);
+    return roles;
+}
+
 void SceneRenderer::drawTree(const GameObject& object, float alpha) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    if (const auto* group = object.getComponent<ui::CanvasGroup>(); group && group->enabled()) {
+    // The first group, rectangle and mask of the object, as getComponent finds them.
+    const ui::CanvasGroup* group = nullptr;
+    const ui::RectTransform* rect = nullptr;
+    const ui::RectMask* mask = nullptr;
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const engine::Component& c = object.component(i);
+        const std::uint16_t roles = rolesOf(c);
+        if (group == nullptr && (roles & kGroupRole) != 0) {
+            group = static_cast<const ui::CanvasGroup*>(&c);
+        }
+        if (rect == nullptr && (roles & kRectRole) != 0) {
+            rect = static_cast<const ui::RectTransform*>(&c);
+        }
+        if (mask == nullptr && (roles & kMaskRole) != 0) {
+            mask = static_cast<const ui::RectMask*>(&c);
+        }
+    }
+    if (group && group->enabled()) {
         alpha *= group->alpha();
     }
     if (alpha <= 0) {
         return;
     }
-    const auto* rect = object.getComponent<ui::RectTransform>();
-    const auto* mask = object.getComponent<ui::RectMask>();
     const bool clips = mask && mask->enabled() && rect;
     if (clips) {
         const Rect r = rect->rect();
@@ -313,19 +352,21 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
         if (!c.enabled()) {
             continue;
         }
-        if (const auto* image = dynamic_cast<const ui::Image*>(&c)) {
-            drawImage(object, *image, alpha);
-        } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&c)) {
-            drawRawImage(object, *raw, alpha);
-        } else if (const auto* text = dynamic_cast<const ui::Text*>(&c)) {
-            drawText(object, *text, alpha);
-        } else if (const auto* field = dynamic_cast<const ui::InputField*>(&c)) {
+        const std::uint16_t roles = rolesOf(c);
+        if ((roles & kImageRole) != 0) {
+            drawImage(object, rect, static_cast<const ui::Image&>(c), alpha);
+        } else if ((roles & kRawImageRole) != 0) {
+            drawRawImage(object, rect, static_cast<const ui::RawImage&>(c), alpha);
+        } else if ((roles & kTextRole) != 0) {
+            drawText(object, rect, static_cast<const ui::Text&>(c), alpha);
+        } else if ((roles & kFieldRole) != 0) {
             // Its text is drawn with its children, the caret after it.
-            caretText_ = field->caretVisible() ? field->textComponent() : nullptr;
-        } else if (const auto* skeleton = dynamic_cast<const anim::SkeletonGraphic*>(&c)) {
-            drawSkeleton(object, *skeleton, alpha);
-        } else if (const auto* particles = dynamic_cast<const anim::ParticleEffect*>(&c)) {
-            drawParticles(object, *particles, alpha);
+            const auto& field = static_cast<const ui::InputField&>(c);
+            caretText_ = field.caretVisible() ? field.textComponent() : nullptr;
+        } else if ((roles & kSkeletonRole) != 0) {
+            drawSkeleton(object, static_cast<const anim::SkeletonGraphic&>(c), alpha);
+        } else if ((roles & kParticlesRole) != 0) {
+            drawParticles(object, static_cast<const anim::ParticleEffect&>(c), alpha);
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -351,8 +392,8 @@ void SceneRenderer::drawSprite(const GameObject& object, const ui::Sprite* sprit
                    {uv.at(tl), uv.at(tr), uv.at(br), uv.at(bl)}, tintOf(color, alpha));
 }
 
-void SceneRenderer::drawImage(const GameObject& object, const ui::Image& image, float alpha) {
-    const auto* rt = object.getComponent<ui::RectTransform>();
+void SceneRenderer::drawImage(const GameObject& object, const ui::RectTransform* rt,
+                              const ui::Image& image, float alpha) {
     if (!rt) {
         return;
     }
@@ -487,8 +528,8 @@ void SceneRenderer::drawSliced(const GameObject& object, const ui::Sprite& sprit
     list_.drawTriangles(bound.texture, bound.content, vertices, indices);
 }
 
-void SceneRenderer::drawRawImage(const GameObject& object, const ui::RawImage& image, float alpha) {
-    const auto* rt = object.getComponent<ui::RectTransform>();
+void SceneRenderer::drawRawImage(const GameObject& object, const ui::RectTransform* rt,
+                                 const ui::RawImage& image, float alpha) {
     if (!rt) {
         return;
     }
@@ -503,8 +544,8 @@ void SceneRenderer::drawRawImage(const GameObject& object, const ui::RawImage& i
     drawSprite(object, &whole, rt->rect(), image.color(), alpha);
 }
 
-void SceneRenderer::drawText(const GameObject& object, const ui::Text& text, float alpha) {
-    const auto* rt = object.getComponent<ui::RectTransform>();
+void SceneRenderer::drawText(const GameObject& object, const ui::RectTransform* rt,
+                             const ui::Text& text, float alpha) {
     if (!rt) {
         return;
     }
@@ -720,13 +761,13 @@ SceneRenderer::Bound SceneRenderer::textureOf(const std::shared_ptr<const ui::Te
     if (!texture) {
         return {};
     }
-    const auto* frames = dynamic_cast<const FrameTexture*>(texture.get());
     auto it = textures_.find(texture.get());
     if (it != textures_.end() && !it->second.owner.expired() &&
-        (!frames || frames->revision() == it->second.revision)) {
+        (!it->second.frames || it->second.frames->revision() == it->second.revision)) {
         it->second.lastUsed = frame_;
         return {it->second.texture, it->second.content};
     }
+    const auto* frames = dynamic_cast<const FrameTexture*>(texture.get());
     if (it != textures_.end()) {
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
@@ -748,8 +789,8 @@ SceneRenderer::Bound SceneRenderer::textureOf(const std::shared_ptr<const ui::Te
     // Pictures drawn larger or smaller than they are are sampled between their pixels.
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     const std::uint64_t content = ++contents_;
-    textures_[texture.get()] = {texture, uploaded, frames ? frames->revision() : 0, content,
-                                frame_};
+    textures_[texture.get()] = {texture, uploaded, frames, frames ? frames->revision() : 0,
+                                content, frame_};
     return {uploaded, content};
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,7 @@ class Scene;
 
 namespace quorva::ui {
 class Image;
+class RectTransform;
 class RawImage;
 class Text;
 }  // namespace quorva::ui
@@ -37,6 +39,8 @@ class ParticleEffect;
 }  // namespace quorva::anim
 
 namespace quorva::render {
+
+class FrameTexture;
 
 // Draws the UI of a scene onto a surface: every active canvas by sorting
 // order, each tree depth-first (an element under its children, later
@@ -83,6 +87,7 @@ class SceneRenderer {
     struct Uploaded {
         std::weak_ptr<const ui::Texture> owner;
         SDL_Texture* texture = nullptr;
+        const FrameTexture* frames = nullptr;  // the owner, when its picture changes
         std::uint64_t revision = 0;
         std::uint64_t content = 0;
         std::uint64_t lastUsed = 0;
@@ -126,13 +131,30 @@ class SceneRenderer {
         std::vector<TextPicture> pictures;
     };
 
+    // What drawing does with a component, by its dynamic type.
+    enum Role : std::uint16_t {
+        kGroupRole = 1 << 0,
+        kRectRole = 1 << 1,
+        kMaskRole = 1 << 2,
+        kImageRole = 1 << 3,
+        kRawImageRole = 1 << 4,
+        kTextRole = 1 << 5,
+        kFieldRole = 1 << 6,
+        kSkeletonRole = 1 << 7,
+        kParticlesRole = 1 << 8,
+    };
+    // The roles of a component's type, worked out with casts the first time the type is seen.
+    std::uint16_t rolesOf(const engine::Component& component);
     void gather(const engine::Scene& scene);
     void drawTree(const engine::GameObject& object, float alpha);
-    void drawImage(const engine::GameObject& object, const ui::Image& image, float alpha);
+    void drawImage(const engine::GameObject& object, const ui::RectTransform* rt,
+                   const ui::Image& image, float alpha);
     void drawSliced(const engine::GameObject& object, const ui::Sprite& sprite, ui::Rect rect,
                     bool tiled, Tint tint);
-    void drawRawImage(const engine::GameObject& object, const ui::RawImage& image, float alpha);
-    void drawText(const engine::GameObject& object, const ui::Text& text, float alpha);
+    void drawRawImage(const engine::GameObject& object, const ui::RectTransform* rt,
+                      const ui::RawImage& image, float alpha);
+    void drawText(const engine::GameObject& object, const ui::RectTransform* rt,
+                  const ui::Text& text, float alpha);
     const LaidOutText& layOut(const ui::Text& text, ui::Rect box, float scale);
     void drawCaret(const engine::GameObject& object, const ui::Text& text, float x, float top,
                    float height, float scale, float alpha);
@@ -156,6 +178,7 @@ class SceneRenderer {
     const ui::Text* caretText_ = nullptr;
     DrawList list_;                 // the frame gathered last
     std::vector<DrawnItem> drawn_;  // the items of the picture on the surface
+    std::vector<DrawnItem> now_;    // the items of the frame gathered, while drawChanges runs
     bool hasPicture_ = false;
     std::map<const ui::Texture*, Uploaded> textures_;
     TextAtlas atlas_;
@@ -164,6 +187,7 @@ class SceneRenderer {
     using LineKey = std::tuple<std::string, int, ui::FontStyle, std::uint64_t, std::string>;
     std::map<LineKey, LinePtr> lines_;
     std::unordered_map<const ui::Text*, LaidOutText> texts_;
+    std::unordered_map<const std::type_info*, std::uint16_t> roles_;
     std::uint64_t frame_ = 0;
     std::uint64_t contents_ = 0;  // the last number given to a texture's content
     std::size_t framesDrawn_ = 0;

@@ -339,5 +339,45 @@ TEST(ScreenAudit, SpritesDrawnLargerThanTheirPicturesAreFound) {
     }
 }
 
+// A sprite is measured only where it shows: a group of alpha 0 on the canvas, on a parent or on
+// the sprite's own object hides it; groups that are disabled or merely translucent do not.
+TEST(ScreenAudit, SpritesUnderATransparentGroupAreNotMeasured) {
+    struct Row {
+        const char* label;
+        float canvasAlpha, parentAlpha, ownAlpha;
+        bool parentGroupEnabled;
+        bool measured;
+    };
+    const Row rows[] = {
+        {"no group hides it", 1, 1, 1, true, true},
+        {"translucent groups all the way down", 0.5F, 0.5F, 0.5F, true, true},
+        {"the canvas's own group at 0", 0, 1, 1, true, false},
+        {"a parent's group at 0", 1, 0, 1, true, false},
+        {"the sprite's own group at 0", 1, 1, 0, true, false},
+        {"a parent's group at 0, disabled", 1, 0, 1, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        Stage stage;
+        stage.canvas.addComponent<ui::CanvasGroup>().setAlpha(row.canvasAlpha);
+        auto& parent = Stage::box(stage.canvas, "Panel", {0, 0, 400, 400});
+        parent.getComponent<ui::Image>()->setEnabled(false);
+        auto& parentGroup = parent.addComponent<ui::CanvasGroup>();
+        parentGroup.setAlpha(row.parentAlpha);
+        parentGroup.setEnabled(row.parentGroupEnabled);
+        auto& o = Stage::box(parent, "Seat", {0, 0, 40, 40});
+        o.addComponent<ui::CanvasGroup>().setAlpha(row.ownAlpha);
+        auto sprite = std::make_shared<ui::Sprite>();
+        sprite->name = "gifts/diamond";
+        sprite->texture = std::make_shared<Picture>(64, 64);
+        sprite->rect = {0, 0, 40, 40};
+        o.getComponent<ui::Image>()->setSprite(sprite);
+        engine::runFrames(stage.scene, stage.clock, 1.0 / 60);
+        std::map<std::string, DrawnSprite> drawn;
+        measureSprites(stage.scene, nullptr, drawn);
+        EXPECT_EQ(drawn.count("gifts/diamond"), row.measured ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace quorva::client
