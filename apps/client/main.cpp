@@ -1,4 +1,6 @@
 // The client program; see ClientOptions::Usage for its command line.
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "apps/client/ScriptedPlay.h"
 
 int main(int argc, char** argv) {
+    // Pictures and textures (a megabyte and more) are mapped on their own, so their memory goes
+    // back to the system when freed rather than staying in the heap between smaller blocks.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = quorva::client::ClientOptions::Parse(args, error);

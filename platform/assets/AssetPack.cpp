@@ -77,6 +77,7 @@ std::shared_ptr<const image::Image> AssetPack::texture(const PackEntry& e) const
     if (!decoded) {
         return nullptr;
     }
+    ++decodes_;
     auto shared = std::make_shared<const image::Image>(std::move(*decoded));
     cached = shared;
     return shared;
@@ -95,6 +96,25 @@ std::shared_ptr<const Sprite> AssetPack::sprite(const std::string& name) const {
         Sprite{e->name, tex, {0, 0, tex->width, tex->height}, {}, {}, e->scale});
 }
 
+// The sprites of a picture of that size, without pixels: the whole picture when it has no
+// slices, else its slices that lie inside it.
+std::vector<Sprite> AssetPack::laidOut(const PackEntry& e, int width, int height) {
+    std::vector<Sprite> out;
+    if (e.slices.empty()) {
+        out.push_back(Sprite{e.name, nullptr, {0, 0, width, height}, {}, {}, e.scale});
+        return out;
+    }
+    for (const auto& s : e.slices) {
+        const Rect& r = s.rect;
+        // A slice reaching outside its picture is left out.
+        if (r.width <= 0 || r.height <= 0 || r.x + r.width > width || r.y + r.height > height) {
+            continue;
+        }
+        out.push_back(Sprite{s.name, nullptr, r, s.border, s.pivot, e.scale, s.density});
+    }
+    return out;
+}
+
 std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string& name) const {
     std::vector<std::shared_ptr<const Sprite>> out;
     const PackEntry* e = entry(name, AssetKind::Sprite);
@@ -105,22 +125,28 @@ std::vector<std::shared_ptr<const Sprite>> AssetPack::sprites(const std::string&
     if (!tex) {
         return out;
     }
-    if (e->slices.empty()) {
-        out.push_back(std::make_shared<const Sprite>(
-            Sprite{e->name, tex, {0, 0, tex->width, tex->height}, {}, {}, e->scale}));
-        return out;
-    }
-    for (const auto& s : e->slices) {
-        const Rect& r = s.rect;
-        // A slice reaching outside its picture is left out.
-        if (r.width <= 0 || r.height <= 0 || r.x + r.width > tex->width ||
-            r.y + r.height > tex->height) {
-            continue;
-        }
-        out.push_back(std::make_shared<const Sprite>(
-            Sprite{s.name, tex, r, s.border, s.pivot, e->scale, s.density}));
+    for (auto& s : laidOut(*e, tex->width, tex->height)) {
+        s.texture = tex;
+        out.push_back(std::make_shared<const Sprite>(std::move(s)));
     }
     return out;
+}
+
+std::optional<AssetPack::PictureLayout> AssetPack::pictureLayout(const std::string& name) const {
+    const PackEntry* e = entry(name, AssetKind::Sprite);
+    if (!e) {
+        return std::nullopt;
+    }
+    const auto size = image::pngSize(std::span(file_.data() + dataOffset_ + e->offset, e->size));
+    if (!size) {
+        return std::nullopt;
+    }
+    return PictureLayout{size->width, size->height, laidOut(*e, size->width, size->height)};
+}
+
+std::shared_ptr<const image::Image> AssetPack::picture(const std::string& name) const {
+    const PackEntry* e = entry(name, AssetKind::Sprite);
+    return e ? texture(*e) : nullptr;
 }
 
 std::optional<AssetPack::SpriteLayout> AssetPack::spriteLayout(const std::string& name) const {

@@ -45,6 +45,19 @@ class AssetPack {
         std::vector<std::string> slices;
     };
     std::optional<SpriteLayout> spriteLayout(const std::string& name) const;
+    // A picture's size and its sprites as sprites() gives them, read from the manifest and
+    // the picture's header without decoding it (their `texture` is null). None when the
+    // name is no sprite or its bytes are no picture.
+    struct PictureLayout {
+        int width = 0;
+        int height = 0;
+        std::vector<Sprite> sprites;
+    };
+    std::optional<PictureLayout> pictureLayout(const std::string& name) const;
+    // The decoded picture, shared while anything holds it; null when it does not decode.
+    std::shared_ptr<const image::Image> picture(const std::string& name) const;
+    // Pictures decoded so far (a picture alive when asked again is not counted again).
+    std::size_t decodes() const { return decodes_; }
     std::optional<AudioClip> audio(const std::string& name) const;
     std::optional<SkeletonData> skeleton(const std::string& name) const;
     std::optional<std::string> text(const std::string& name) const;
@@ -56,6 +69,7 @@ class AssetPack {
     AssetPack() = default;
     const PackEntry* entry(const std::string& name, AssetKind kind) const;
     std::shared_ptr<const image::Image> texture(const PackEntry& e) const;
+    static std::vector<Sprite> laidOut(const PackEntry& e, int width, int height);
     std::optional<BinaryAsset> binary(const std::string& name, AssetKind kind) const;
     std::string bytesAsText(const PackEntry& e) const;
 
@@ -67,6 +81,7 @@ class AssetPack {
     std::unordered_map<std::string, std::size_t> index_;
     // Decoded pictures while some sprite still holds them.
     mutable std::map<std::string, std::weak_ptr<const image::Image>> textures_;
+    mutable std::size_t decodes_ = 0;
 };
 
 }  // namespace quorva::assets

@@ -46,6 +46,14 @@ bool checkHeader(std::span<const std::uint8_t> bytes, std::string* error) {
 
 }  // namespace
 
+std::optional<Size> pngSize(std::span<const std::uint8_t> bytes) {
+    if (!checkHeader(bytes, nullptr)) {
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(readBigEndian(bytes.data() + 16)),
+                static_cast<int>(readBigEndian(bytes.data() + 20))};
+}
+
 std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string* error) {
     if (!checkHeader(bytes, error)) {
         return std::nullopt;

@@ -27,6 +27,13 @@ inline constexpr int kMaxSide = 8192;
 // fills `error` with the reason.
 std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
+// A PNG's size from its header, checked as decoding checks it; none when the bytes are no PNG.
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+std::optional<Size> pngSize(std::span<const std::uint8_t> bytes);
+
 // Encodes a picture as PNG; an empty vector when the picture is malformed.
 std::vector<std::uint8_t> encodePng(const Image& image);
 

@@ -76,6 +76,17 @@ std::optional<image::Image> decodeOther(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
+std::shared_ptr<const image::Image> ImageTexture::pixels() const {
+    if (pixels_) {
+        return pixels_;
+    }
+    auto decoded = decode_ ? decode_() : nullptr;
+    if (!decoded || decoded->width != width_ || decoded->height != height_) {
+        return nullptr;
+    }
+    return decoded;
+}
+
 ui::SpritePtr ImageTexture::sprite(std::shared_ptr<const ImageTexture> texture) {
     if (!texture) {
         return nullptr;

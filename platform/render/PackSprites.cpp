@@ -47,33 +47,58 @@ void PackSprites::reindex() const {
     }
 }
 
-// The sprite itself (its picture decoded now unless it is alive); none when the picture
-// does not decode or the slice lies outside it.
-std::shared_ptr<const assets::Sprite> PackSprites::take(const Candidate& c,
-                                                        const std::string& name) const {
-    if (!c.slice) {
-        return c.pack->sprite(c.picture);
-    }
-    for (auto& s : c.pack->sprites(c.picture)) {
-        if (s->name == name) {
-            return s;
+// The picture's texture (not decoded until drawn); null when its bytes are no picture.
+std::shared_ptr<const ImageTexture> PackSprites::picture(const Candidate& c) const {
+    const std::pair<const assets::AssetPack*, std::string> key{c.pack.get(), c.picture};
+    if (const auto it = pictures_.find(key); it != pictures_.end()) {
+        if (auto alive = it->second.texture.lock()) {
+            return alive;
         }
     }
-    return nullptr;
+    std::erase_if(pictures_, [](const auto& e) { return e.second.texture.expired(); });
+    Picture& entry = pictures_[key];
+    auto layout = c.pack->pictureLayout(c.picture);
+    if (!layout) {
+        return nullptr;
+    }
+    entry.slices = std::move(layout->sprites);
+    // Decoded from the pack, which the texture keeps, whenever its pixels are read.
+    auto decode = [pack = c.pack, name = c.picture] { return pack->picture(name); };
+    auto texture = std::make_shared<const ImageTexture>(c.picture, layout->width, layout->height,
+                                                        std::move(decode));
+    entry.texture = texture;
+    return texture;
 }
 
-ui::SpritePtr PackSprites::convert(const assets::Sprite& s) const {
-    auto texture = textures_[s.texture.get()].lock();
+// The sprite's place and its picture's texture; none when the picture's bytes are no picture
+// or the slice lies outside it.
+std::optional<PackSprites::Taken> PackSprites::take(const Candidate& c,
+                                                    const std::string& name) const {
+    auto texture = picture(c);
     if (!texture) {
-        std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
-        texture = std::make_shared<const ImageTexture>(s.name, s.texture);
-        textures_[s.texture.get()] = texture;
+        return std::nullopt;
     }
-    keep(texture);
+    if (!c.slice) {
+        return Taken{
+            {c.picture, nullptr, {0, 0, texture->width(), texture->height()}, {}, {}, c.scale},
+            texture};
+    }
+    const auto& slices = pictures_[{c.pack.get(), c.picture}].slices;
+    for (const auto& s : slices) {
+        if (s.name == name) {
+            return Taken{s, texture};
+        }
+    }
+    return std::nullopt;
+}
+
+ui::SpritePtr PackSprites::convert(const Taken& t) const {
+    const assets::Sprite& s = t.place;
+    keep(t.texture);
     auto out = std::make_shared<ui::Sprite>();
     out->name = s.name;
-    out->texture = texture;
-    const auto height = static_cast<float>(s.texture->height);
+    out->texture = t.texture;
+    const auto height = static_cast<float>(t.texture->height());
     out->rect = {static_cast<float>(s.rect.x),
                  height - static_cast<float>(s.rect.y + s.rect.height),
                  static_cast<float>(s.rect.width), static_cast<float>(s.rect.height)};
@@ -92,7 +117,8 @@ void PackSprites::keep(const std::shared_ptr<const ImageTexture>& texture) const
     kept_.push_front(texture);
     std::size_t bytes = 0;
     for (auto it = kept_.begin(); it != kept_.end();) {
-        bytes += (*it)->image().pixels.size();
+        bytes += static_cast<std::size_t>((*it)->width()) *
+                 static_cast<std::size_t>((*it)->height()) * 4;
         it = bytes > keptBytes_ ? kept_.erase(it) : std::next(it);
     }
 }
@@ -100,22 +126,13 @@ void PackSprites::keep(const std::shared_ptr<const ImageTexture>& texture) const
 void PackSprites::releaseKept() const {
     kept_.clear();
     std::erase_if(made_, [](const auto& entry) { return entry.second.expired(); });
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
 std::size_t PackSprites::livePictures() const {
-    return static_cast<std::size_t>(std::count_if(
-        textures_.begin(), textures_.end(), [](const auto& e) { return !e.second.expired(); }));
-}
-
-std::size_t PackSprites::liveBytes() const {
-    std::size_t bytes = 0;
-    for (const auto& [image, texture] : textures_) {
-        if (auto alive = texture.lock()) {
-            bytes += alive->image().pixels.size();
-        }
-    }
-    return bytes;
+    return static_cast<std::size_t>(
+        std::count_if(pictures_.begin(), pictures_.end(),
+                      [](const auto& e) { return !e.second.texture.expired(); }));
 }
 
 ui::SpritePtr PackSprites::fallback(const std::string& name) const {
@@ -144,7 +161,7 @@ ui::SpritePtr PackSprites::sprite(std::string_view name) const {
         return alive;
     }
     // The first one made at the chosen scale, else the first one at all.
-    std::shared_ptr<const assets::Sprite> best;
+    std::optional<Taken> best;
     if (const auto it = index_.find(key); it != index_.end()) {
         for (const bool anyScale : {false, true}) {
             for (const auto& c : it->second) {

@@ -773,8 +773,9 @@ SceneRenderer::Bound SceneRenderer::textureOf(const std::shared_ptr<const ui::Te
         textures_.erase(it);
     }
     const auto* picture = dynamic_cast<const ImageTexture*>(texture.get());
-    const image::Image* pixels =
-        picture ? &picture->image() : (frames ? &frames->image() : nullptr);
+    // A pack's sheet is decoded for its upload only (again when it is uploaded again).
+    const auto decoded = picture ? picture->pixels() : nullptr;
+    const image::Image* pixels = picture ? decoded.get() : (frames ? &frames->image() : nullptr);
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
         return {};
     }

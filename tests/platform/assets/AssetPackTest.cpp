@@ -98,6 +98,33 @@ TEST(AssetPack, SpritesGiveTheWholePictureOrItsSlices) {
     EXPECT_FALSE(pack->spriteLayout("about")) << "a text is no sprite";
 }
 
+// The places of a picture's sprites, read from the manifest and the picture's header, are
+// those of its decoded sprites; nothing is decoded for them.
+TEST(AssetPack, PictureLayoutsMatchTheDecodedSpritesWithoutDecoding) {
+    auto pack = load(samplePack());
+    for (const char* name : {"cards", "logo"}) {
+        SCOPED_TRACE(name);
+        const auto layout = pack->pictureLayout(name);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(pack->decodes(), 0u);
+        const auto decoded = pack->sprites(name);
+        ASSERT_EQ(layout->sprites.size(), decoded.size());
+        EXPECT_EQ(layout->width, decoded[0]->texture->width);
+        EXPECT_EQ(layout->height, decoded[0]->texture->height);
+        for (std::size_t i = 0; i < decoded.size(); ++i) {
+            EXPECT_EQ(layout->sprites[i].name, decoded[i]->name);
+            EXPECT_EQ(layout->sprites[i].rect, decoded[i]->rect);
+            EXPECT_EQ(layout->sprites[i].texture, nullptr);
+        }
+        EXPECT_EQ(pack->decodes(), 1u);
+        EXPECT_EQ(pack->picture(name), decoded[0]->texture) << "shared while held";
+        EXPECT_EQ(pack->decodes(), 1u);
+        pack = load(samplePack());
+    }
+    EXPECT_FALSE(pack->pictureLayout("about"));
+    EXPECT_FALSE(pack->picture("about"));
+}
+
 TEST(AssetPack, UnloadKeepsWhatWasMadeAndAnswersNothingMore) {
     auto pack = load(samplePack());
     const auto sprite = pack->sprite("logo");
@@ -200,6 +227,8 @@ TEST(AssetPack, UnreadablePictureGivesNoSprite) {
     EXPECT_TRUE(pack->contains("broken"));
     EXPECT_EQ(pack->sprite("broken"), nullptr);
     EXPECT_TRUE(pack->sprites("broken").empty());
+    EXPECT_FALSE(pack->pictureLayout("broken"));
+    EXPECT_EQ(pack->picture("broken"), nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ TEST(Png, RoundTripKeepsEveryPixel) {
     const auto decoded = decodePng(png);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded, original);
+    const auto size = pngSize(png);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 3);
+    EXPECT_EQ(size->height, 2);
 }
 
 TEST(Png, MalformedInputIsRefusedWithAReason) {
@@ -36,17 +40,20 @@ TEST(Png, MalformedInputIsRefusedWithAReason) {
     const struct {
         const char* label;
         std::vector<std::uint8_t> bytes;
+        bool sized;  // the header alone gives a size
     } rows[] = {
-        {"empty", {}},
+        {"empty", {}, false},
         {"not a png",
-         {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"size out of range", huge},
-        {"truncated", cut},
+         {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false},
+        {"size out of range", huge, false},
+        {"truncated", cut, true},
     };
     for (const auto& row : rows) {
         std::string why;
         EXPECT_FALSE(decodePng(row.bytes, &why).has_value()) << row.label;
         EXPECT_FALSE(why.empty()) << row.label;
+        EXPECT_EQ(pngSize(row.bytes).has_value(), row.sized) << row.label;
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/assets/PackFormat.h"
 #include "platform/image/Image.h"
+#include "platform/render/ImageTexture.h"
+#include "tests/platform/render/RenderHarness.h"
 
 namespace quorva::render {
 namespace {
@@ -173,6 +175,61 @@ TEST(PackSprites, SheetsAreDecodedWhenUsedAtTheChosenScaleAndGoWhenNothingUsesTh
         sprites.releaseKept();
         EXPECT_EQ(sprites.livePictures(), 1u) << row.what << ": only the sheet still in use kept";
     }
+}
+
+// A sheet's pixels are decoded only to upload its texture: not to make its sprites, not kept
+// beside the texture, and decoded again, to the same picture, when a dropped texture is needed.
+TEST(PackSprites, ASheetIsDecodedOnlyWhenItsTextureIsUploaded) {
+    using testing::RenderHarness;
+    image::Image sheet{4, 2, {}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool red = x < 2;
+            sheet.pixels.insert(sheet.pixels.end(),
+                                {std::uint8_t(red ? 255 : 0), 0, std::uint8_t(red ? 0 : 255), 255});
+        }
+    }
+    assets::PackWriter w;
+    w.add("sheet", assets::AssetKind::Sprite, image::encodePng(sheet), "png",
+          {{"red", {0, 0, 2, 2}, {}, {}}, {"blue", {2, 0, 2, 2}, {}, {}}});
+    const auto pack = load(w);
+    ASSERT_TRUE(pack);
+    PackSprites sprites([pack] { return std::vector<std::shared_ptr<assets::AssetPack>>{pack}; },
+                        0);
+    RenderHarness h(32, 16);
+    auto& red = RenderHarness::box(h.canvas, "red", {0, 0, 16, 16}, ui::Color::white());
+    auto& blue = RenderHarness::box(h.canvas, "blue", {16, 0, 16, 16}, ui::Color::white());
+    red.getComponent<ui::Image>()->setSprite(sprites.sprite("red"));
+    blue.getComponent<ui::Image>()->setSprite(sprites.sprite("blue"));
+    EXPECT_EQ(sprites.livePictures(), 1u);
+    EXPECT_EQ(pack->decodes(), 0u) << "making sprites decodes nothing";
+
+    const Pixels first = h.shoot();
+    EXPECT_TRUE(RenderHarness::near(RenderHarness::at(first, 4, 8), {255, 0, 0, 255}));
+    EXPECT_TRUE(RenderHarness::near(RenderHarness::at(first, 27, 8), {0, 0, 255, 255}));
+    EXPECT_EQ(pack->decodes(), 1u) << "one decode for the sheet's upload";
+    h.shoot();
+    EXPECT_EQ(pack->decodes(), 1u) << "an uploaded sheet is not decoded again";
+
+    red.setActive(false);
+    blue.setActive(false);
+    h.shoot();
+    h.renderer->releaseUndrawn();
+    EXPECT_EQ(h.renderer->cachedTextures(), 0u);
+    red.setActive(true);
+    blue.setActive(true);
+    const Pixels again = h.shoot();
+    EXPECT_EQ(pack->decodes(), 2u) << "decoded again for the new upload";
+    EXPECT_EQ(again.rgba, first.rgba) << "the same picture";
+
+    // A reader on the CPU gets the sheet's pixels decoded for it; nothing held them before.
+    const auto* texture =
+        dynamic_cast<const ImageTexture*>(red.getComponent<ui::Image>()->sprite()->texture.get());
+    ASSERT_NE(texture, nullptr);
+    const auto pixels = texture->pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(*pixels, sheet);
+    EXPECT_EQ(pack->decodes(), 3u) << "the upload's pixels were not kept";
 }
 
 }  // namespace

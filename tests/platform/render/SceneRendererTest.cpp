@@ -320,11 +320,11 @@ TEST(Screenshot, SavesWhatTheSurfaceShows) {
 }
 
 TEST(ImageTexture, DecodesPicturesAndRefusesOthers) {
-    const auto png = image::encodePng(fourColours()->image());
+    const auto png = image::encodePng(*fourColours()->pixels());
     auto texture = decodeTexture("quad", png);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 2);
-    EXPECT_EQ(texture->image(), fourColours()->image());
+    EXPECT_EQ(*texture->pixels(), *fourColours()->pixels());
     const std::uint8_t junk[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(decodeTexture("huge", junk), nullptr);
     EXPECT_EQ(decodeTexture("empty", {}), nullptr);

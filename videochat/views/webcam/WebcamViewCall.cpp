@@ -189,12 +189,13 @@ std::shared_ptr<const ui::Texture> WebcamView::noCameraPicture() {
     }
     const ui::Sprite& s = *uNoCameraTexture;
     const auto* sheet = dynamic_cast<const render::ImageTexture*>(s.texture.get());
-    if (sheet == nullptr) {
+    const auto held = sheet ? sheet->pixels() : nullptr;
+    if (held == nullptr) {
         noCamera_ = s.texture;
         return noCamera_;
     }
     // The sprite's part of its sheet (rect y counts from the bottom).
-    const image::Image& from = sheet->image();
+    const image::Image& from = *held;
     const int w = std::clamp(static_cast<int>(s.rect.width), 0, from.width);
     const int h = std::clamp(static_cast<int>(s.rect.height), 0, from.height);
     const int x = std::clamp(static_cast<int>(s.rect.x), 0, from.width - w);
