@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/Value.h"
 #include "social/friends/views/FriendViewEvent.h"
 #include "social/friends/views/LoadMoreView.h"
 #include "social/friends/views/MobileChatView.h"
@@ -73,7 +72,7 @@ struct Chat : Window {
         protocol::ChatListResultItem item;
         item.ChatItemList = std::move(lines);
         item.PagingItem = protocol::PagingItem{4, 2, 2, current, total};
-        d().dispatch(62, reply(62, {{35, Value(jsonOf(item))}, {42, Value("FriendModule")}}));
+        d().dispatch(62, textReply(62, {{35, jsonOf(item)}, {42, "FriendModule"}}));
         s.frame(2);
     }
     void type(const std::string& text) { chat()->mSubmitInputField.get()->setText(text); }

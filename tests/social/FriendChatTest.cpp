@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "common/room_views/chat/MobileChatOutPutCellVO.h"
-#include "platform/net/Value.h"
 #include "tests/social/FriendChatFixture.h"
 
 namespace quorva::social::testing {
@@ -163,7 +162,7 @@ TEST(FriendChat, PagingAsksOnceShowsTheCacheAndFreesTheLoadMoreRowAfterARefusalO
     t.clickLoadMore();
     EXPECT_EQ(t.server->count(62), 2);
     EXPECT_EQ(v->LoadingStatus(), LoadingTipStatus::WaitLoad);
-    t.d().dispatch(62, reply(62, {{42, Value("FriendModule")}}, 5));
+    t.d().dispatch(62, textReply(62, {{42, "FriendModule"}}, 5));
     t.s.frame(2);
     EXPECT_EQ(v->LoadingStatus(), LoadingTipStatus::None);
 

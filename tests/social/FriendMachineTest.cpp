@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "platform/net/Value.h"
 #include "tests/social/FriendsFixture.h"
 
 namespace quorva::social::testing {
@@ -204,7 +203,7 @@ TEST(FriendMachine, StartAndAcceptGoOutInThePinnedOrder) {
     Friends t;
     t.start();
     EXPECT_EQ(t.server->count(55), 1);
-    t.d().dispatch(55, reply(55, {{35, Value(jsonOf(Friends::standard()))}}));
+    t.d().dispatch(55, textReply(55, {{35, jsonOf(Friends::standard())}}));
     const std::vector<std::string> road{"action_state_change_friend=initialize", "state_initialize",
                                         "action_state_change_friend=ready", "state_ready"};
     std::vector<std::string> seen;
@@ -223,8 +222,7 @@ TEST(FriendMachine, StartAndAcceptGoOutInThePinnedOrder) {
     });
     t.sm()->AcceptFriendRequest("b");
     ASSERT_EQ(t.server->count(58), 1);
-    t.d().dispatch(58,
-                   reply(58, {{35, Value(jsonOf(friendItem("2", Status::ACCEPTED, "b", "me")))}}));
+    t.d().dispatch(58, textReply(58, {{35, jsonOf(friendItem("2", Status::ACCEPTED, "b", "me"))}}));
     EXPECT_EQ(atSuccess, (std::vector<std::string>{"ready", "2:1"}));
     std::vector<std::string> states;
     for (const auto& e : t.events) {
@@ -271,7 +269,7 @@ TEST(FriendMachine, NoReplyEndsInTheRedToastAndALateReplyChangesNothing) {
         const auto before = t.entries();
         t.d().dispatch(
             row.code,
-            reply(row.code, {{35, Value(jsonOf(friendItem("9", Status::BLOCKED, "me", "a")))}}));
+            textReply(row.code, {{35, jsonOf(friendItem("9", Status::BLOCKED, "me", "a"))}}));
         EXPECT_EQ(t.entries(), before);
         EXPECT_EQ(t.state(), S::ready);
     }

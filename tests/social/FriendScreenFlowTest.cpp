@@ -6,7 +6,6 @@
 
 #include <iterator>
 
-#include "platform/net/Value.h"
 #include "social/friends/FriendEvent.h"
 #include "social/friends/models/FriendViewModel.h"
 #include "social/friends/models/IForwardUserModel.h"
@@ -98,7 +97,7 @@ TEST(FriendScreenFlow, TheOverlayFollowsAnOperationAndASecondStartIsDropped) {
     t.sm()->StateFire(T::state_deny_all_friend_request);
     t.sm()->StateFire(T::state_deny_all_friend_request);
     EXPECT_EQ(t.server->count(64), 1);
-    t.d().dispatch(64, reply(64, {}));
+    t.d().dispatch(64, textReply(64, {}));
     EXPECT_EQ(screens(t), (std::vector<std::string>{"prefab_add=WaitingPrefab",
                                                     "prefab_remove=WaitingPrefab"}));
     EXPECT_EQ(t.state(), S::ready);
@@ -136,7 +135,7 @@ TEST(FriendScreenFlow, DetailAndChatChangeTheRightPanelInOrderAndIgnoreOtherData
 // the current friend matching the reply's pair or not.
 TEST(FriendScreenFlow, SuccessfulOperationsChangeTheScreensForTheirFriend) {
     const auto ok = [](std::uint8_t code, const protocol::FriendItem& item) {
-        return reply(code, {{35, Value(jsonOf(item))}});
+        return textReply(code, {{35, jsonOf(item)}});
     };
     const std::vector<std::string> wait{"prefab_add=WaitingPrefab", "prefab_remove=WaitingPrefab"};
     struct Row {

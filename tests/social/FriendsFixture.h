@@ -7,7 +7,6 @@
 
 #include "common/context/DataItems.h"
 #include "platform/json/Json.h"
-#include "platform/net/Value.h"
 #include "social/Install.h"
 #include "social/friends/FriendContextView.h"
 #include "social/friends/chat/IChatModel.h"
@@ -23,6 +22,8 @@ using common::testing::Logged;
 using common::testing::pushed;
 using common::testing::reply;
 using common::testing::Rooms;
+using common::testing::textPushed;
+using common::testing::textReply;
 using common::testing::user;
 using net::ParameterTable;
 using net::Value;
@@ -128,7 +129,7 @@ struct Friends : Rooms {
     // Started, with the list reply given; the machine rests in ready.
     void ready(const std::vector<protocol::FriendItem>& items = {}) {
         start();
-        d().dispatch(55, reply(55, {{35, Value(jsonOf(items))}, {42, Value("FriendModule")}}));
+        d().dispatch(55, textReply(55, {{35, jsonOf(items)}, {42, "FriendModule"}}));
         events.clear();
     }
     // The standard list: an accepted friend a, a request received from b, a
@@ -140,7 +141,7 @@ struct Friends : Rooms {
                 friendItem("4", Status::BLOCKED, "me", "x")};
     }
     void event(std::int32_t code, std::uint8_t key, const std::string& payload) {
-        d().dispatch(code, pushed(static_cast<std::uint8_t>(code), {{key, Value(payload)}}));
+        d().dispatch(code, textPushed(static_cast<std::uint8_t>(code), {{key, payload}}));
     }
     // The list's entries as "id:status" in order.
     std::vector<std::string> entries() {

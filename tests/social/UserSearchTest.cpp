@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/json/Json.h"
-#include "platform/net/Value.h"
 #include "social/friends/models/FriendListModel.h"
 #include "social/friends/models/ISearchUserModel.h"
 #include "social/friends/views/FriendCardRules.h"
@@ -172,11 +171,11 @@ struct Search : Chat {
         p.current_page = current;
         p.total_pages = total;
         item.PagingItem = p;
-        d().dispatch(46, reply(46, {{35, Value(jsonOf(item))}, {42, Value("FriendModule")}}));
+        d().dispatch(46, textReply(46, {{35, jsonOf(item)}, {42, "FriendModule"}}));
         s.frame(3);
     }
     void refuse() {
-        d().dispatch(46, reply(46, {{42, Value("FriendModule")}}, 1, "Try later."));
+        d().dispatch(46, textReply(46, {{42, "FriendModule"}}, 1, "Try later."));
         s.frame(3);
     }
     LoadMoreView* loadMore() {
@@ -371,7 +370,7 @@ TEST(UserSearch, TheCardShowsTheRelationOwnCardRoomAndActsOncePerClick) {
     EXPECT_NE(t.shown("SearchUserDetailPrefab"), nullptr);
     EXPECT_EQ(t.server->count(61), 1);
     // Refused: the machine is back in ready.
-    t.d().dispatch(61, reply(61, {{42, Value("FriendModule")}}, 1, "No."));
+    t.d().dispatch(61, textReply(61, {{42, "FriendModule"}}, 1, "No."));
     t.s.frame(2);
     show(t.other("b"));
     EXPECT_TRUE(on(v->BtnAccept));

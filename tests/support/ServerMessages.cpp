@@ -21,4 +21,25 @@ protocol::Event pushed(std::uint8_t code, net::ParameterTable table) {
     return protocol::Event(code, std::nullopt, params(std::move(table)));
 }
 
+namespace {
+
+net::ParameterTable tableOf(const Texts& texts) {
+    net::ParameterTable table;
+    for (const auto& [key, text] : texts) {
+        table.set(key, net::Value(text));
+    }
+    return table;
+}
+
+}  // namespace
+
+protocol::Response textReply(std::uint8_t code, const Texts& texts, std::int16_t rc,
+                             std::string debug) {
+    return reply(code, tableOf(texts), rc, std::move(debug));
+}
+
+protocol::Event textPushed(std::uint8_t code, const Texts& texts) {
+    return pushed(code, tableOf(texts));
+}
+
 }  // namespace quorva::testing

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/models/BaseClockModel.h"
-#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 #include "videochat/VideoChatContextView.h"
 #include "videochat/models/MCUserModel.h"
@@ -22,7 +21,7 @@ using common::testing::reply;
 using common::testing::Rooms;
 
 template <class T>
-net::Value js(const T& value) {
+auto js(const T& value) {
     return net::Value(json::write(value));
 }
 
@@ -52,28 +51,10 @@ inline wire::VideoChatSettingItem setting(std::int32_t limit, std::int32_t raise
 }
 
 // A good status reply: stage state `state`, start time 25, hosts Mia and Zed.
-inline net::ParameterTable statusReply(net::Value state) {
-    net::ParameterTable p;
-    p.set(64, net::Value("R1"));
-    p.set(100, js(setting(60)));
-    p.set(101, js(singer("u-kai", "Kai", 500)));
-    p.set(103, std::move(state));
-    p.set(104, net::Value(std::int32_t{25}));
-    wire::McItem mia{"Mia", "u-mia"};
-    wire::McItem zed{"Zed", "u-zed"};
-    p.set(106, js(std::vector<wire::McItem>{mia, zed}));
-    return p;
-}
+net::ParameterTable statusReply(net::Value state);
 
 // A stage event 161 to 163: the setting, the singer and the start time.
-inline net::ParameterTable stageEvent(std::int64_t startTime, std::string key = "u-kai") {
-    net::ParameterTable p;
-    p.set(64, net::Value("R1"));
-    p.set(100, js(setting(45)));
-    p.set(101, js(singer(key, "Kai", 900)));
-    p.set(104, net::Value(startTime));
-    return p;
-}
+net::ParameterTable stageEvent(std::int64_t startTime, std::string key = "u-kai");
 
 // A video chat room opened as the loader opens it, with the events it sends
 // noted in order.
@@ -127,18 +108,13 @@ struct VideoChatRoomFixture {
     void dispatch(std::int32_t code, std::any data = {}) {
         room().Dispatcher().dispatch(code, std::move(data));
     }
-    void answer(std::uint8_t code, net::ParameterTable p = {}, std::int16_t rc = 0,
-                std::string debug = {}) {
-        dispatch(code, reply(code, std::move(p), rc, std::move(debug)));
-    }
-    void push(std::uint8_t code, net::ParameterTable p = {}) {
-        dispatch(code, pushed(code, std::move(p)));
-    }
+    void answer(std::uint8_t code, net::ParameterTable p, std::int16_t rc = 0,
+                std::string debug = {});
+    void answer(std::uint8_t code);
+    void push(std::uint8_t code, net::ParameterTable p);
+    void push(std::uint8_t code);
     // The room in the given server stage state, with the events noted after it.
-    void staged(std::int32_t state) {
-        answer(100, statusReply(net::Value(state)));
-        events.clear();
-    }
+    void staged(std::int32_t state);
 };
 
 struct VideoChatRoom : ::testing::Test, VideoChatRoomFixture {};

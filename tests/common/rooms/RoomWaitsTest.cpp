@@ -4,19 +4,15 @@
 
 #include "common/context/ReplyDeadline.h"
 #include "common/rooms/RoomReplyDeadline.h"
-#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::common::testing {
 namespace {
 
-using net::Value;
-
 constexpr const char* kRoom = R"({"RoomID": "R1", "RoomType": 5, "Name": "Table"})";
 
 void answer(ModuleContextView& room, std::uint8_t code, std::uint8_t key, const char* json) {
-    room.Dispatcher().dispatch(std::int32_t{code},
-                               reply(code, {{64, Value("R1")}, {key, Value(json)}}));
+    room.Dispatcher().dispatch(std::int32_t{code}, textReply(code, {{64, "R1"}, {key, json}}));
 }
 
 // Every wait of a room ends: the framework's status and join, and a game's own
@@ -132,10 +128,9 @@ TEST(RoomWaits, RequestsKeepTheRoomsOwnIdAndKind) {
     Rooms t;
     auto& room = t.openRoom(roomItem("R1", 5));
     answer(room, 70, 60, kRoom);
-    room.Dispatcher().dispatch(
-        std::int32_t{91},
-        pushed(91, {{64, Value("R1")}, {60, Value(R"({"RoomID": "R9", "RoomType": 8,
-                                                        "Name": "Moved"})")}}));
+    room.Dispatcher().dispatch(std::int32_t{91},
+                               textPushed(91, {{64, "R1"}, {60, R"({"RoomID": "R9", "RoomType": 8,
+                                                        "Name": "Moved"})"}}));
     EXPECT_EQ(Rooms::get<protocol::RoomItem>(room)->Name, "Moved");
     room.Dispatcher().dispatch(std::int32_t{64}, RoomJoinItem{"R9", 8, "key"});
     const auto* join = t.server->last(64);

@@ -43,6 +43,9 @@ using FakePrefs = ::quorva::testing::FakePrefs;
 using ::quorva::testing::params;
 using ::quorva::testing::pushed;
 using ::quorva::testing::reply;
+using ::quorva::testing::textPushed;
+using ::quorva::testing::textReply;
+using ::quorva::testing::Texts;
 
 // The real bank, counting its announced updates.
 class FakeBank : public economy::BankModel {

@@ -10,7 +10,6 @@
 #include "games/slots/SlotContextView.h"
 #include "games/texas/TexasHoldemContextView.h"
 #include "games/tienlen/TienLenContextView.h"
-#include "platform/net/Value.h"
 #include "protocol/dice/DiceCodes.h"
 #include "protocol/slots/SlotCodes.h"
 #include "protocol/tienlen/TienLenCodes.h"
@@ -21,15 +20,12 @@
 namespace quorva::common::testing {
 namespace {
 
-using net::Value;
-
 std::string roomJson(std::int32_t type) {
     return R"({"RoomID": "R1", "Name": "Table", "RoomType": )" + std::to_string(type) + "}";
 }
 
 void answer(ModuleContextView& room, std::uint8_t code, std::uint8_t key, const std::string& json) {
-    room.Dispatcher().dispatch(std::int32_t{code},
-                               reply(code, {{64, Value("R1")}, {key, Value(json)}}));
+    room.Dispatcher().dispatch(std::int32_t{code}, textReply(code, {{64, "R1"}, {key, json}}));
 }
 
 struct Game {

@@ -8,7 +8,6 @@
 #include "lobby/roomlist/IRoomTypeModel.h"
 #include "lobby/roomlist/RoomListContext.h"
 #include "platform/fsm/StateMachine.h"
-#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::lobby::testing {
@@ -16,6 +15,8 @@ namespace quorva::lobby::testing {
 using common::testing::Logged;
 using common::testing::reply;
 using common::testing::Rooms;
+using common::testing::textReply;
+using common::testing::Texts;
 using net::ParameterTable;
 using net::Value;
 
@@ -86,15 +87,15 @@ struct RoomList : Rooms {
     // Started and answered: in room_list_ready with the given games.
     void ready(const std::string& gameList = R"([{"id":"5","name":"Tien Len","gameType":5}])") {
         start();
-        d().dispatch(47, reply(47, {{35, Value(gameList)}}));
+        d().dispatch(47, textReply(47, {{35, gameList}}));
     }
     static protocol::Response part(std::string rooms, std::optional<std::string> last,
                                    std::int16_t rc = 0) {
-        ParameterTable t{{61, Value(std::move(rooms))}};
+        Texts t{{61, std::move(rooms)}};
         if (last) {
-            t.set(46, Value(*last));
+            t.emplace_back(46, *last);
         }
-        return reply(66, std::move(t), rc, "no rooms");
+        return textReply(66, t, rc, "no rooms");
     }
     bool heard(const std::string& entry) const {
         return std::find(events.begin(), events.end(), entry) != events.end();

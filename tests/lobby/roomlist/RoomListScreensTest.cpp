@@ -9,7 +9,6 @@
 #include "lobby/roomlist/MobileRoomTypeCellView2.h"
 #include "lobby/roomlist/MobileRoomTypeView.h"
 #include "lobby/roomlist/RoomTypeScreens.h"
-#include "platform/net/Value.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -42,7 +41,7 @@ struct Controlled : RoomList {
         builtIn("Rooms/RoomListEx");
         start();
         s.frame();  // the controller starts and is mediated
-        d().dispatch(47, reply(47, {{35, Value(R"([{"name":"G","gameType":5}])")}}));
+        d().dispatch(47, textReply(47, {{35, R"([{"name":"G","gameType":5}])"}}));
     }
     // Fetches the rooms of a game whose list holds rooms of `roomType` (none: empty).
     void fetch(std::int32_t roomType) {
@@ -121,7 +120,7 @@ struct Tiles : RoomList {
         s.frame();
     }
     void games(const std::string& list) {
-        d().dispatch(47, reply(47, {{35, Value(list)}}));
+        d().dispatch(47, textReply(47, {{35, list}}));
         s.frame();
     }
     // The shown rows with their cell component, from the top.

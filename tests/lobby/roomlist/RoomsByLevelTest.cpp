@@ -4,7 +4,6 @@
 
 #include "common/format/MoneyHelper.h"
 #include "lobby/roomlist/RoomItemLevelVO.h"
-#include "platform/net/Value.h"
 #include "tests/lobby/roomlist/RoomScreensFixture.h"
 
 namespace quorva::lobby::testing {
@@ -406,7 +405,7 @@ TEST(CreatePanel, TheCreatedRoomIsJoined) {
     ASSERT_TRUE(t.fill("Room one", "Chat room", ""));
     t.s.frame();
     t.events.clear();
-    t.d().dispatch(60, reply(60, {{60, Value(R"({"RoomID":"N1","RoomType":9})")}}));
+    t.d().dispatch(60, textReply(60, {{60, R"({"RoomID":"N1","RoomType":9})"}}));
     EXPECT_TRUE(t.heard("room_forward_join"));
 }
 
@@ -522,10 +521,10 @@ TEST(QuickJoin, OnlyAnIntLevelIsSentAndARoomlessReplyIsTold) {
         bool joined;
     };
     const Row rows[] = {
-        {"refused", reply(77, {}, 3, "No free table"), "No free table", false},
-        {"no room, a text", reply(77, {}, 0, "Try later"), "Try later", false},
-        {"no room, no text", reply(77, {{60, Value("[")}}), "", false},
-        {"a room", reply(77, {{60, Value(R"({"RoomID":"Q1","RoomType":5})")}}), "", true},
+        {"refused", textReply(77, {}, 3, "No free table"), "No free table", false},
+        {"no room, a text", textReply(77, {}, 0, "Try later"), "Try later", false},
+        {"no room, no text", textReply(77, {{60, "["}}), "", false},
+        {"a room", textReply(77, {{60, R"({"RoomID":"Q1","RoomType":5})"}}), "", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

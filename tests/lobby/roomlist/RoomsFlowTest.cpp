@@ -3,7 +3,6 @@
 
 #include "common/config/ConfigModel.h"
 #include "lobby/roomlist/MobileRoomListViewController.h"
-#include "platform/net/Value.h"
 #include "tests/lobby/roomlist/RoomScreensFixture.h"
 
 namespace quorva::lobby::testing {
@@ -92,7 +91,7 @@ TEST(RoomsFlow, VideoChatCreatePanelSendsAndTheReplyJoinsTheNewRoom) {
     t.s.frame();
     ASSERT_EQ(t.server->count(60), 1);
     t.events.clear();
-    t.d().dispatch(60, reply(60, {{60, Value(R"({"RoomID":"N1","RoomType":9})")}}));
+    t.d().dispatch(60, textReply(60, {{60, R"({"RoomID":"N1","RoomType":9})"}}));
     EXPECT_TRUE(t.heard("room_forward_join"));
 }
 

@@ -4,7 +4,6 @@
 #include "common/room_views/bottom/RoomSettingView.h"
 #include "common/room_views/bottom/RoomSoundMediator.h"
 #include "platform/audio/RecordingDevice.h"
-#include "platform/net/Value.h"
 #include "tests/common/room_views/users/RoomUsersScene.h"
 
 namespace quorva::common::testing {
@@ -215,8 +214,8 @@ TEST(RoomSettings, UpdateSendsSeventyNineAndARefusalIsShown) {
     EXPECT_TRUE(room->IsPrivate);
     EXPECT_EQ(sent->text(64), "R1");
 
-    t.dispatcher().dispatch(79, std::any(reply(79, {{64, net::Value("R1")}}, 1, "Owners only.")));
-    t.dispatcher().dispatch(79, std::any(reply(79, {{64, net::Value("R1")}}, 0)));
+    t.dispatcher().dispatch(79, std::any(textReply(79, {{64, "R1"}}, 1, "Owners only.")));
+    t.dispatcher().dispatch(79, std::any(textReply(79, {{64, "R1"}}, 0)));
     EXPECT_EQ(messages, std::vector<std::string>{"Owners only."});
 
     for (auto member : {&RoomSettingView::CancelButton, &RoomSettingView::CloseButton,
