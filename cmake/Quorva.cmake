@@ -110,7 +110,9 @@ function(quorva_test_pch)
 endfunction()
 
 # quorva_test(<area> SOURCES ... DEPS ... [LABELS ...] [EACH_CASE [PARAM_LABEL l]])
-# One GoogleTest binary per area (tests_<area>), registered with CTest.
+# One GoogleTest binary per area (tests_<area>), registered with CTest; each
+# links quorva::test_support (the doubles' code kept out of tests/support's
+# headers).
 # EACH_CASE: every case is a test of its own, side by side, named as the
 # binary lists it; a value-parameterised case is named <prefix>/<its value>
 # and also labelled PARAM_LABEL. The list is read from the binary when ctest
@@ -120,8 +122,8 @@ function(quorva_test area)
   set(target tests_${area})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS} -pthread)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock
-                                          nlohmann_json::nlohmann_json)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} quorva::test_support GTest::gtest
+                                          GTest::gtest_main GTest::gmock nlohmann_json::nlohmann_json)
   quorva_test_pch()
   target_precompile_headers(${target} REUSE_FROM quorva_test_pch)
   if(NOT ARG_EACH_CASE)

@@ -1,5 +1,7 @@
 #include "main/connection/IServerPeer.h"
 
+#include "platform/net/ClientPeer.h"
+
 namespace quorva::main {
 namespace {
 

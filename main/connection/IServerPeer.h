@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/ClientPeer.h"
-#include "platform/net/Value.h"
+#include "platform/net/PeerListener.h"
+#include "platform/net/PeerSettings.h"
+
+namespace quorva::net {
+class ParameterTable;
+}  // namespace quorva::net
 
 namespace quorva::main {
 

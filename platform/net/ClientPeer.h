@@ -2,8 +2,10 @@
 
 #include "platform/net/Handshake.h"
 #include "platform/net/Message.h"
+#include "platform/net/PeerListener.h"
 #include "platform/net/PeerSettings.h"
 #include "platform/net/StatusCode.h"
+#include "platform/net/Value.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,17 +18,6 @@ struct _ENetHost;
 struct _ENetPeer;
 
 namespace quorva::net {
-
-// Receives everything a client peer reports; called only from inside
-// ClientPeer::service().
-class PeerListener {
-  public:
-    virtual ~PeerListener() = default;
-    virtual void debugReturn(DebugLevel level, const std::string& message) = 0;
-    virtual void onOperationResponse(const OperationResponse& response) = 0;
-    virtual void onStatusChanged(StatusCode status) = 0;
-    virtual void onEvent(const EventData& event) = 0;
-};
 
 // One client connection to a game server over ENet. Connects, runs the key
 // exchange and reports Connected once the encrypted channel is ready; after

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/net/Bytes.h"
 #include "platform/net/KeyPair.h"
-#include "platform/net/Value.h"
 
 #include <array>
 #include <cstdint>

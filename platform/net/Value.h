@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/Bytes.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,7 +32,6 @@ class Value;
 class ParameterTable;
 // Lets the decoder build values and tables in place.
 struct CodecAccess;
-using Bytes = std::vector<std::uint8_t>;
 using ValueArray = std::vector<Value>;
 
 // One tagged parameter value. Nested tables are immutable and shared.

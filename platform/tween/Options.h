@@ -13,11 +13,18 @@ enum class LoopType {
     Incremental,  // every cycle continues from the last end by the same change
 };
 
+// Steps a second for effects that run without end (a blink, a glow): smooth enough to the eye,
+// and an idle screen draws only this often for them.
+constexpr double kAmbientRate = 12.0;
+
 struct Options {
     double delay = 0.0;  // seconds before the tween starts, once
     Ease ease = kDefaultEase;
     int loops = 1;  // number of cycles; -1 runs forever
     LoopType loopType = LoopType::Restart;
+    // Steps shown a second (0: every update). The value holds between steps, so an effect that
+    // runs for long changes its element only this often; the end state is exact.
+    double rate = 0.0;
     std::function<void()> onUpdate;    // after every applied step
     std::function<void()> onComplete;  // once, after the last cycle; never when killed
 
@@ -32,6 +39,10 @@ struct Options {
     Options& withLoops(int count, LoopType type = LoopType::Restart) {
         loops = count;
         loopType = type;
+        return *this;
+    }
+    Options& withRate(double stepsPerSecond) {
+        rate = stepsPerSecond;
         return *this;
     }
     Options& withUpdate(std::function<void()> callback) {

@@ -15,6 +15,7 @@ struct Running {
     Motion motion;
     Options options;
     double elapsed = 0.0;
+    double shown = -1.0;  // the time of the step applied last, with a rate
     bool begun = false;
     long cyclesDone = 0;
     bool dead = false;
@@ -123,9 +124,18 @@ struct TweenHandle::Core {
             finish(t);
             return;
         }
-        const long cycle = static_cast<long>(cycles);
+        double at = time;
+        if (t.options.rate > 0.0) {
+            at = std::floor(time * t.options.rate) / t.options.rate;
+            if (at == t.shown) {
+                return;  // still the step shown
+            }
+            t.shown = at;
+        }
+        const double atCycles = std::floor(at / duration);
+        const long cycle = static_cast<long>(atCycles);
         enterCycle(t, cycle);
-        t.motion.track->apply(cycleProgress(t, cycle, time / duration - cycles));
+        t.motion.track->apply(cycleProgress(t, cycle, at / duration - atCycles));
         if (t.options.onUpdate) {
             t.options.onUpdate();
         }
@@ -205,6 +215,7 @@ TweenHandle Tweener::start(Target target, Motion motion, Options options) {
             core_->finish(t);
         } else {
             t.motion.track->apply(TweenHandle::Core::cycleProgress(t, 0, 0.0));
+            t.shown = 0.0;
         }
         --core_->updating;
         core_->compact();

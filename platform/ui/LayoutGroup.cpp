@@ -179,10 +179,15 @@ void arrangeOutermostFirst(engine::GameObject& o) {
 }  // namespace
 
 void rebuildLayout(engine::GameObject& root) {
-    // Twice, so sizes that depend on widths given by a group settle.
+    // Twice, so sizes that depend on widths given by a group settle; a pass that resized
+    // nothing leaves the next one nothing to do.
     for (int pass = 0; pass < 2; ++pass) {
+        const std::uint64_t before = RectTransform::anchoringVersion();
         fitDeepestFirst(root);
         arrangeOutermostFirst(root);
+        if (RectTransform::anchoringVersion() == before) {
+            break;
+        }
     }
 }
 

@@ -26,6 +26,10 @@ void collect(engine::GameObject& object, std::vector<RectTransform*>& out) {
 
 }  // namespace
 
+std::uint64_t RectTransform::anchoringVersion() {
+    return gAnchoring;
+}
+
 RectTransform& RectTransform::of(engine::GameObject& object) {
     return object.getOrAddComponent<RectTransform>();
 }

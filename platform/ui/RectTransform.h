@@ -16,6 +16,8 @@ class RectTransform final : public engine::Cloneable<RectTransform> {
   public:
     // The element's rectangle component, added when missing.
     static RectTransform& of(engine::GameObject& object);
+    // Changes whenever some rectangle's anchors, pivot or size delta change.
+    static std::uint64_t anchoringVersion();
 
     Vec2 anchorMin() const { return a_.anchorMin; }
     Vec2 anchorMax() const { return a_.anchorMax; }

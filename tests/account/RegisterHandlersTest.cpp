@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/net/Value.h"
 #include "tests/account/RegisterFixture.h"
 
 namespace quorva::account::testing {
@@ -33,7 +34,7 @@ TEST(RegisterRequests, TablesAreExact) {
         t.open();
         row.send(*t.machine());
         ASSERT_EQ(t.server->count(row.code), 1);
-        const auto& p = t.server->last(row.code)->parameters;
+        const auto& p = t.server->last(row.code)->parameters();
         std::vector<std::uint8_t> keys;
         for (const auto& [k, v] : p) {
             keys.push_back(k);

@@ -10,6 +10,7 @@
 #include "account/users/UsersStateMachine.h"
 #include "account/users/views/SearchUserView.h"
 #include "account/users/views/UserInfoView.h"
+#include "platform/net/Value.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/common/rooms/RoomsFixture.h"
 #include "tests/support/ContentTheme.h"
@@ -94,7 +95,7 @@ TEST(ShowUserInfo, ATextKeyOpensOnePopUpAndAsksForThatUser) {
         EXPECT_EQ(t.popup() != nullptr, row.opens);
         ASSERT_EQ(t.server->count(34), row.opens ? 1 : 0);
         if (row.opens) {
-            const auto& p = t.server->last(34)->parameters;
+            const auto& p = t.server->last(34)->parameters();
             std::vector<std::uint8_t> keys;
             for (const auto& [k, v] : p) {
                 keys.push_back(k);

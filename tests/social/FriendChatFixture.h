@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/Value.h"
 #include "social/friends/views/FriendViewEvent.h"
 #include "social/friends/views/LoadMoreView.h"
 #include "social/friends/views/MobileChatView.h"
@@ -87,7 +88,7 @@ struct Chat : Window {
         if (sent == nullptr) {
             return std::nullopt;
         }
-        return json::decode<protocol::ChatItem>(sent->parameters.text(35).value_or(""));
+        return json::decode<protocol::ChatItem>(sent->text(35).value_or(""));
     }
     ui::ListItem* row(int index) { return chat()->mLoopListView.get()->shownByIndex(index); }
     bool arrowShown() {

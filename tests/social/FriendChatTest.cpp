@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/room_views/chat/MobileChatOutPutCellVO.h"
+#include "platform/net/Value.h"
 #include "tests/social/FriendChatFixture.h"
 
 namespace quorva::social::testing {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "main/chat/ChatRows.h"
+#include "platform/net/Value.h"
 #include "social/friends/FriendEvent.h"
 #include "social/friends/models/IForwardUserModel.h"
 #include "tests/social/FriendsFixture.h"
@@ -55,8 +56,8 @@ TEST(FriendRequests, EachOperationCarriesExactlyItsParameters) {
         row.send(t);
         ASSERT_EQ(t.server->count(row.code), before + 1);
         const auto* sent = t.server->last(row.code);
-        EXPECT_EQ(keysOf(sent->parameters), row.keys);
-        EXPECT_EQ(sent->parameters.find(0)->asInt64(), 1);
+        EXPECT_EQ(keysOf(sent->parameters()), row.keys);
+        EXPECT_EQ(sent->integer(0), 1);
         EXPECT_EQ(sent->text(42), "FriendModule");
         if (!row.value.empty()) {
             EXPECT_EQ(sent->text(row.keys[1]), row.value);

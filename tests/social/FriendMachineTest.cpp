@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "platform/net/Value.h"
 #include "tests/social/FriendsFixture.h"
 
 namespace quorva::social::testing {

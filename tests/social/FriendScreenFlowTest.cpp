@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "platform/net/Value.h"
 #include "social/friends/FriendEvent.h"
 #include "social/friends/models/FriendViewModel.h"
 #include "social/friends/models/IForwardUserModel.h"

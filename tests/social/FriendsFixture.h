@@ -7,6 +7,7 @@
 
 #include "common/context/DataItems.h"
 #include "platform/json/Json.h"
+#include "platform/net/Value.h"
 #include "social/Install.h"
 #include "social/friends/FriendContextView.h"
 #include "social/friends/chat/IChatModel.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/json/Json.h"
+#include "platform/net/Value.h"
 #include "social/friends/models/FriendListModel.h"
 #include "social/friends/models/ISearchUserModel.h"
 #include "social/friends/views/FriendCardRules.h"

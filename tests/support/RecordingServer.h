@@ -7,20 +7,24 @@
 #include <vector>
 
 #include "common/service/IQuorvaServerService.h"
-#include "platform/net/Value.h"
 #include "protocol/shared/IMessage.h"
 #include "protocol/shared/MessageValues.h"
 
 namespace quorva::testing {
 
-// A request as the server would receive it.
+// A request as the server would receive it: a copy of its table, held by
+// pointer so that a test reading only codes and texts needs none of the value
+// types (one reading the table includes platform/net/Value.h).
 struct SentRequest {
     std::uint8_t code = 0;
-    net::ParameterTable parameters;
+    std::shared_ptr<const net::ParameterTable> table;
 
+    const net::ParameterTable& parameters() const { return *table; }
     std::optional<std::string> text(std::uint8_t key) const {
-        return protocol::readText(parameters, key);
+        return protocol::readText(*table, key);
     }
+    // Any integer under key widened to 64 bits; none when absent or not one.
+    std::optional<std::int64_t> integer(std::uint8_t key) const;
 };
 
 // Notes every request handed to it, counts pumps and disconnects, and passes
@@ -58,14 +62,7 @@ class RecordingServer : public common::IQuorvaServerService {
             next->Disconnect();
         }
     }
-    void SendMessage(const protocol::IMessage* message) override {
-        if (message != nullptr && message->Type() == protocol::MessageType::Request) {
-            sent.push_back({message->Code(), *message->Parameters()});
-        }
-        if (next) {
-            next->SendMessage(message);
-        }
-    }
+    void SendMessage(const protocol::IMessage* message) override;
     void Update() override {
         ++updates;
         if (next) {

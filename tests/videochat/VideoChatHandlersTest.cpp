@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format/MessageMarkup.h"
+#include "platform/net/Value.h"
 #include "tests/videochat/VideoChatRoomFixture.h"
 #include "videochat/VideoChatEvent.h"
 
@@ -48,7 +49,7 @@ TEST_F(VideoChatRoom, EveryOperationSendsItsKeysExactly) {
             expected.set(key, value);
         }
         EXPECT_EQ(t.server->sent[0].code, row.code);
-        EXPECT_EQ(t.server->sent[0].parameters, expected);
+        EXPECT_EQ(t.server->sent[0].parameters(), expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/models/BaseClockModel.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 #include "videochat/VideoChatContextView.h"
 #include "videochat/models/MCUserModel.h"

@@ -54,7 +54,7 @@ struct RoomScreen : VideoChatRoom {
         std::vector<std::string> out;
         for (const auto& s : t.server->sent) {
             if (s.code == 110) {
-                out.push_back(s.parameters.text(105).value_or("?"));
+                out.push_back(s.text(105).value_or("?"));
             }
         }
         return out;

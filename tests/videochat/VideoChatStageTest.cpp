@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/net/Value.h"
 #include "tests/videochat/VideoChatRoomFixture.h"
 
 namespace quorva::videochat::testing {

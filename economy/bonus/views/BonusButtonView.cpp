@@ -62,10 +62,11 @@ engine::Routine BonusButtonView::PingColor() {
             co_return;
         }
         text->setColor(ui::Color::white());
+        const auto paced = tween::Options{}.withRate(tween::kAmbientRate);
         for (int i = 0; i < BLINKS; ++i) {
-            tween::colorTo(tweener(), *text, ui::Color::red(), 1.0);
+            tween::colorTo(tweener(), *text, ui::Color::red(), 1.0, paced);
             co_await engine::waitSeconds(1.0f);
-            tween::colorTo(tweener(), *text, ui::Color::white(), 1.0);
+            tween::colorTo(tweener(), *text, ui::Color::white(), 1.0, paced);
             co_await engine::waitSeconds(1.0f);
         }
         text->setColor(ui::Color::white());

@@ -52,10 +52,11 @@ engine::Routine MobileFriendButtonView::BlinkRoutine() {
             co_return;
         }
         image->setColor(ui::Color::white());
+        const auto paced = tween::Options{}.withRate(tween::kAmbientRate);
         for (int i = 0; i < 2; ++i) {
-            tween::colorTo(*tweener_, *image, ui::Color::red(), kBlinkStep);
+            tween::colorTo(*tweener_, *image, ui::Color::red(), kBlinkStep, paced);
             co_await engine::waitSeconds(static_cast<float>(kBlinkStep));
-            tween::colorTo(*tweener_, *image, ui::Color::white(), kBlinkStep);
+            tween::colorTo(*tweener_, *image, ui::Color::white(), kBlinkStep, paced);
             co_await engine::waitSeconds(static_cast<float>(kBlinkStep));
         }
         co_await engine::waitNextFrame();

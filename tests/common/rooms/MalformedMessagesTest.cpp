@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::common::testing {

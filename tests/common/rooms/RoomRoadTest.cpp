@@ -84,8 +84,8 @@ TEST(RoomRoad, PublicAndPrivateRoomsAreJoinedWithTheirKey) {
 
         const auto* sent = t.server->last(64);
         ASSERT_NE(sent, nullptr);
-        EXPECT_EQ(sent->parameters.text(65), key);
-        EXPECT_EQ(sent->parameters.text(64), "R1");
+        EXPECT_EQ(sent->text(65), key);
+        EXPECT_EQ(sent->text(64), "R1");
         EXPECT_EQ(Rooms::get<IRoomUserListModel>(room)->UserCount(), 2);
         EXPECT_EQ(Rooms::get<protocol::RoomItem>(room)->Name, "Table 1");
         EXPECT_EQ(t.login->DefaultRoom, "R1");

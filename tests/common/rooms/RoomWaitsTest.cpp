@@ -4,6 +4,7 @@
 
 #include "common/context/ReplyDeadline.h"
 #include "common/rooms/RoomReplyDeadline.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::common::testing {
@@ -139,9 +140,9 @@ TEST(RoomWaits, RequestsKeepTheRoomsOwnIdAndKind) {
     room.Dispatcher().dispatch(std::int32_t{64}, RoomJoinItem{"R9", 8, "key"});
     const auto* join = t.server->last(64);
     ASSERT_NE(join, nullptr);
-    EXPECT_EQ(join->parameters.text(64), "R1");
-    EXPECT_EQ(join->parameters.text(0), "5");
-    EXPECT_EQ(join->parameters.text(65), "key");
+    EXPECT_EQ(join->text(64), "R1");
+    EXPECT_EQ(join->text(0), "5");
+    EXPECT_EQ(join->text(65), "key");
 }
 
 }  // namespace

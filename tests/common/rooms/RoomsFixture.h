@@ -32,6 +32,7 @@
 #include "tests/support/FakeMainMachine.h"
 #include "tests/support/FakePrefs.h"
 #include "tests/support/RecordingServer.h"
+#include "tests/support/ServerMessages.h"
 
 namespace quorva::common::testing {
 
@@ -39,6 +40,9 @@ using RecordingServer = ::quorva::testing::RecordingServer;
 using FakeMainMachine = ::quorva::testing::FakeMainMachine;
 
 using FakePrefs = ::quorva::testing::FakePrefs;
+using ::quorva::testing::params;
+using ::quorva::testing::pushed;
+using ::quorva::testing::reply;
 
 // The real bank, counting its announced updates.
 class FakeBank : public economy::BankModel {
@@ -146,17 +150,6 @@ inline protocol::ChatItem line(std::string text, std::optional<protocol::UserIte
     item.Text = std::move(text);
     item.SenderUserItem = std::move(sender);
     return item;
-}
-
-inline protocol::SharedParameters params(net::ParameterTable table) {
-    return std::make_shared<net::ParameterTable>(std::move(table));
-}
-inline protocol::Response reply(std::uint8_t code, net::ParameterTable table, std::int16_t rc = 0,
-                                std::string debug = {}) {
-    return protocol::Response(code, std::nullopt, params(std::move(table)), debug, rc);
-}
-inline protocol::Event pushed(std::uint8_t code, net::ParameterTable table) {
-    return protocol::Event(code, std::nullopt, params(std::move(table)));
 }
 
 // Main, its shared services and screens; rooms open as the loader opens

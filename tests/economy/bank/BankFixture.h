@@ -10,6 +10,7 @@
 #include "economy/bank/IBankGiveModel.h"
 #include "economy/bank/IBankStateMachine.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::economy::testing {

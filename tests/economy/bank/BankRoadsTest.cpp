@@ -10,6 +10,7 @@
 #include "economy/bank/BankEvent.h"
 #include "economy/bank/BankStateMachine.h"
 #include "economy/bank/handlers/TransferEventHandler.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 #include "tests/economy/bank/BankFixture.h"
 
@@ -98,9 +99,9 @@ TEST(BankRoads, StatusAsksOnceAndTheReplyFillsTheSharedBank) {
     ASSERT_EQ(t.server->sent.size(), 1u);
     const auto& sent = t.server->sent[0];
     EXPECT_EQ(sent.code, 36);
-    EXPECT_EQ(sent.parameters.find(0)->asInt64(), 1) << "ServerTypeCode Proxy";
+    EXPECT_EQ(sent.integer(0), 1) << "ServerTypeCode Proxy";
     EXPECT_EQ(sent.text(42), "BankModule");
-    EXPECT_EQ(sent.parameters.size(), 2u);
+    EXPECT_EQ(sent.parameters().size(), 2u);
     EXPECT_EQ(t.get<common::IBankModel>(*t.view), t.bank) << "the one bank of the run";
 
     t.machine()->StateFire(T::state_status);
@@ -176,7 +177,7 @@ TEST(BankRoads, ATransferGoesOutOnceWithTheOverlayAndEndsInTheMessageBox) {
     ASSERT_EQ(t.server->sent.size(), 1u);
     EXPECT_EQ(t.server->sent[0].code, 37);
     EXPECT_EQ(t.server->sent[0].text(42), "BankModule");
-    EXPECT_EQ(t.server->sent[0].parameters.find(0)->asInt64(), 1);
+    EXPECT_EQ(t.server->sent[0].integer(0), 1);
     EXPECT_EQ(t.server->sent[0].text(35),
               R"({"SenderUserKey":"me","RecipientUserKey":"u-2","Coin":0,"Gem":275})");
 

@@ -12,6 +12,7 @@
 #include "economy/bonus/IBonusStateMachine.h"
 #include "economy/bonus/ITimerBonusModel.h"
 #include "platform/json/DateTime.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::economy::testing {

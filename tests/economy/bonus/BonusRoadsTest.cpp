@@ -7,6 +7,7 @@
 #include "economy/bonus/BonusStateMachine.h"
 #include "economy/bonus/TimerBonusModel.h"
 #include "economy/bonus/handlers/StatusHandler.h"
+#include "platform/net/Value.h"
 #include "tests/economy/bonus/BonusFixture.h"
 
 namespace quorva::economy::testing {
@@ -99,10 +100,10 @@ TEST(BonusRoads, TheStartAsksForTheStatusOnceWithTheModuleKey) {
     ASSERT_EQ(t.server->sent.size(), 1u);
     const auto& sent = t.server->sent[0];
     EXPECT_EQ(sent.code, 48);
-    ASSERT_NE(sent.parameters.find(0)->get<std::uint8_t>(), nullptr) << "a byte";
-    EXPECT_EQ(*sent.parameters.find(0)->get<std::uint8_t>(), 1);
+    ASSERT_NE(sent.parameters().find(0)->get<std::uint8_t>(), nullptr) << "a byte";
+    EXPECT_EQ(*sent.parameters().find(0)->get<std::uint8_t>(), 1);
     EXPECT_EQ(sent.text(42), "BonusModule");
-    EXPECT_EQ(sent.parameters.size(), 2u);
+    EXPECT_EQ(sent.parameters().size(), 2u);
     // Each state is announced, then its trigger's name; bonus_waiting is state 4
     // and its trigger state_bonus_waiting 5, so the names come from the table.
     EXPECT_TRUE(t.heard("action_state_change_bonus=status"));

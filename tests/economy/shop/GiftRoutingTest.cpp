@@ -7,6 +7,7 @@
 #include "economy/shop/IGiftShopModel.h"
 #include "economy/shop/gifts/IPlayGiftModel.h"
 #include "economy/shop/gifts/PlayGiftModel.h"
+#include "platform/net/Value.h"
 #include "tests/common/room_views/gifts/GiftScene.h"
 #include "tests/economy/shop/ShopFixture.h"
 

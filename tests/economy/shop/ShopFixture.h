@@ -11,6 +11,7 @@
 #include "economy/shop/IShopStateMachine.h"
 #include "economy/shop/ShopContext.h"
 #include "economy/shop/handlers/IPaymentLinkOpener.h"
+#include "platform/net/Value.h"
 #include "platform/store/ScriptedStore.h"
 #include "protocol/shared/ServerCodes.h"
 #include "tests/common/rooms/RoomsFixture.h"

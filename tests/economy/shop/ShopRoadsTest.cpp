@@ -8,6 +8,7 @@
 #include "economy/shop/handlers/InternalPurchaseHandler.h"
 #include "economy/shop/handlers/PaypalPaymentHandler.h"
 #include "economy/shop/handlers/ProductHandler.h"
+#include "platform/net/Value.h"
 #include "tests/economy/shop/ShopFixture.h"
 #include "tests/support/Poll.h"
 
@@ -36,7 +37,7 @@ TEST(ShopRoads, AStartLoadsTheCatalogueWithTheShopsRoutingAndRests) {
     EXPECT_EQ(t.events, (Strings{"state=initialize", "state=product", "state=product_success",
                                  "state=shop_ready"}));
     ASSERT_EQ(t.codes(), std::vector<std::uint8_t>{50});
-    const auto& sent = t.server->sent[0].parameters;
+    const auto& sent = t.server->sent[0].parameters();
     ASSERT_NE(sent.find(0), nullptr);
     EXPECT_EQ(sent.find(0)->type(), net::ValueType::U8);
     EXPECT_EQ(t.server->sent[0].text(0), "1");

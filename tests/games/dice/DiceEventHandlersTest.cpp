@@ -10,6 +10,7 @@
 #include "games/dice/models/IDiceTourModel.h"
 #include "games/dice/models/IDiceUserModel.h"
 #include "games/dice/models/IDiceWinModel.h"
+#include "platform/net/Value.h"
 #include "tests/games/dice/DiceRoomFixture.h"
 
 namespace quorva::games::dice {

@@ -4,6 +4,7 @@
 #include "games/dice/models/IDiceMessageModel.h"
 #include "games/dice/models/IDiceSettingModel.h"
 #include "games/dice/models/IDiceUserModel.h"
+#include "platform/net/Value.h"
 #include "protocol/dice/DiceKeys.h"
 #include "tests/games/dice/DiceRoomFixture.h"
 
@@ -67,7 +68,7 @@ TEST(DiceRequests, BetAndMoveCarryTheChosenBoxesAndPercentages) {
     const auto* bet = t.server->last(100);
     ASSERT_NE(bet, nullptr);
     EXPECT_EQ(bet->text(64), "D1");
-    const auto sentBet = protocol::dice::read(bet->parameters, protocol::dice::DiceKeys::Bet);
+    const auto sentBet = protocol::dice::read(bet->parameters(), protocol::dice::DiceKeys::Bet);
     ASSERT_TRUE(sentBet);
     EXPECT_EQ(sentBet->BetOn, 3);
     EXPECT_EQ(sentBet->Percent, 25);
@@ -77,7 +78,7 @@ TEST(DiceRequests, BetAndMoveCarryTheChosenBoxesAndPercentages) {
     t.ask(101);
     const auto* move = t.server->last(101);
     ASSERT_NE(move, nullptr);
-    const auto sentMove = protocol::dice::read(move->parameters, protocol::dice::DiceKeys::Move);
+    const auto sentMove = protocol::dice::read(move->parameters(), protocol::dice::DiceKeys::Move);
     ASSERT_TRUE(sentMove);
     EXPECT_EQ(sentMove->MoveFrom, 2);
     EXPECT_EQ(sentMove->MoveTo, 5);
@@ -139,7 +140,7 @@ TEST(DiceRequests, BuyInSetsTheCreditBeforeTheBankAndHidesTheDialog) {
     t.ask(71, std::int64_t{300});
     const auto* sent = t.server->last(71);
     ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(sent->parameters.find(68)->asInt64(), 300);
+    EXPECT_EQ(sent->integer(68), 300);
 
     std::int64_t creditAtBank = -1;
     auto user = t.model<IDiceUserModel>();
@@ -208,7 +209,7 @@ TEST(DiceRequests, TournamentHostRequestsCarryOnlyTheRoom) {
         t.ask(code);
         const auto* sent = t.server->last(static_cast<std::uint8_t>(code));
         ASSERT_NE(sent, nullptr) << code;
-        EXPECT_EQ(sent->parameters.size(), 2u);
+        EXPECT_EQ(sent->parameters().size(), 2u);
         EXPECT_EQ(sent->text(64), "D1");
     }
 }

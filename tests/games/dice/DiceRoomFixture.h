@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/dice/DiceContextView.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::games::dice::testing {

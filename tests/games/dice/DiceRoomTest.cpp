@@ -10,6 +10,7 @@
 #include "games/dice/models/IDiceItemModel.h"
 #include "games/dice/models/IDiceStateModel.h"
 #include "games/dice/models/IDiceUserModel.h"
+#include "platform/net/Value.h"
 #include "tests/games/dice/DiceRoomFixture.h"
 
 namespace quorva::games::dice {
@@ -23,10 +24,10 @@ TEST(DiceRoom, JoinRoadAsksForTheAccountThenTheTableThenShowsIt) {
     ASSERT_EQ(t.server->sent.size(), 1u);
     const auto& ask = t.server->sent[0];
     EXPECT_EQ(ask.code, 104);
-    EXPECT_EQ(ask.parameters.text(64), "D1");
-    EXPECT_EQ(ask.parameters.text(116), "me");
-    ASSERT_NE(ask.parameters.find(0), nullptr);
-    EXPECT_EQ(ask.parameters.find(0)->asInt64(), 4);
+    EXPECT_EQ(ask.text(64), "D1");
+    EXPECT_EQ(ask.text(116), "me");
+    ASSERT_NE(ask.parameters().find(0), nullptr);
+    EXPECT_EQ(ask.integer(0), 4);
 
     net::ParameterTable user;
     user.set(115, net::Value(std::string(kUser)));
@@ -34,7 +35,7 @@ TEST(DiceRoom, JoinRoadAsksForTheAccountThenTheTableThenShowsIt) {
     EXPECT_EQ(t.model<IDiceUserModel>()->DiceUserItem()->Credit, 5000);
     ASSERT_EQ(t.server->sent.size(), 2u);
     EXPECT_EQ(t.server->sent[1].code, 103);
-    EXPECT_EQ(t.server->sent[1].parameters.size(), 2u);
+    EXPECT_EQ(t.server->sent[1].parameters().size(), 2u);
 
     t.heard.clear();
     t.answer(103, snapshot());

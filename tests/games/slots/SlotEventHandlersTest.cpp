@@ -4,6 +4,7 @@
 
 #include "games/slots/SlotEvent.h"
 #include "games/slots/SlotHandlerTable.h"
+#include "platform/net/Value.h"
 #include "tests/games/slots/SlotRoomFixture.h"
 
 namespace quorva::games::slots::testing {
@@ -58,7 +59,7 @@ TEST_F(SlotRoom, ASpinResultWithoutAPlayerKeyStoresThePlayerAndAsksForTheOwnMach
     EXPECT_EQ(get<ISlotUserModel>()->SlotUserItem()->Credit, 1);
     EXPECT_TRUE(get<ISlotHistoryModel>()->HistoryList().empty());
     ASSERT_EQ(t.server->count(100), 1);
-    EXPECT_EQ(t.server->last(100)->parameters.text(124), "");
+    EXPECT_EQ(t.server->last(100)->text(124), "");
 }
 
 TEST_F(SlotRoom, EachStateEventSetsItsStateWhateverCameBefore) {

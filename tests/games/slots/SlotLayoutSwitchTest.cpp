@@ -188,7 +188,7 @@ TEST(SlotLayoutSwitch, TheDesktopMachineListAsksOnEachOpeningAndClosesBeforeAJoi
     list->CellMachineClicked(machine("9", json::Text("u2")));
     EXPECT_EQ(statusAsksAtRemoval, std::vector<int>{0});
     ASSERT_EQ(l.t.server->count(100), 1);
-    EXPECT_EQ(l.t.server->last(100)->parameters.text(124), "9");
+    EXPECT_EQ(l.t.server->last(100)->text(124), "9");
     l.t.s.frame(2);
     EXPECT_EQ(l.screen("SlotMachineListPrefab"), nullptr);
 }

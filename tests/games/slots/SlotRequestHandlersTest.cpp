@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/slots/SlotEvent.h"
+#include "platform/net/Value.h"
 #include "tests/games/slots/SlotRoomFixture.h"
 
 namespace quorva::games::slots::testing {
@@ -16,7 +17,7 @@ TEST_F(SlotRoom, RequestsCarryTheKindAndTheRoom) {
     expected.set(0, net::Value(std::int32_t{6}));
     expected.set(64, net::Value("R1"));
     expected.set(101, net::Value("me"));
-    EXPECT_EQ(sent->parameters, expected);
+    EXPECT_EQ(sent->parameters(), expected);
 }
 
 TEST_F(SlotRoom, AGoodUserStatusAsksOnceForTheOwnMachine) {
@@ -30,7 +31,7 @@ TEST_F(SlotRoom, AGoodUserStatusAsksOnceForTheOwnMachine) {
     EXPECT_EQ(events, std::vector<std::string>{"slot_user_update"});
     EXPECT_EQ(get<ISlotUserModel>()->SlotUserItem()->Credit, 800);
     ASSERT_EQ(t.server->count(100), 1);
-    EXPECT_EQ(t.server->last(100)->parameters.text(124), "");
+    EXPECT_EQ(t.server->last(100)->text(124), "");
     EXPECT_TRUE(Rooms::shows(room(), "WaitingPrefab"));
 }
 
@@ -51,7 +52,7 @@ TEST_F(SlotRoom, TheSpectatorFlagComparesTheMachinesPlayerWithTheOwnKey) {
 TEST_F(SlotRoom, TheStatusReplySetsTheStateLastThenRebuildsThenDropsTheWaitingScreen) {
     dispatch(100, std::string("7"));
     EXPECT_TRUE(Rooms::shows(room(), "WaitingPrefab"));
-    EXPECT_EQ(t.server->last(100)->parameters.text(124), "7");
+    EXPECT_EQ(t.server->last(100)->text(124), "7");
     listen({"slot_user_update", "slot_bonus_update", "slot_double_down_update",
             "slot_visible_reel_update", "slot_bonus_choose_update", "slot_progressive_update",
             "state_change", "change_view", "prefab_remove"});
@@ -113,7 +114,7 @@ TEST_F(SlotRoom, TheSpinRequestCarriesOnlyTheBetLevel) {
     ASSERT_EQ(t.server->count(104), 1);
     wire::SpinItem only;
     only.BetCreditPerLine = 5;
-    EXPECT_EQ(t.server->last(104)->parameters.text(111), json::write(only));
+    EXPECT_EQ(t.server->last(104)->text(111), json::write(only));
 }
 
 TEST_F(SlotRoom, GambleStepsWaitForTheServerAndARefusalFreesThePanel) {
@@ -124,7 +125,7 @@ TEST_F(SlotRoom, GambleStepsWaitForTheServerAndARefusalFreesThePanel) {
             events.clear();
             if (code == 110) {
                 dispatch(110, std::int32_t{8});
-                EXPECT_EQ(t.server->last(110)->parameters.find(120)->asInt64(), 8);
+                EXPECT_EQ(t.server->last(110)->integer(120), 8);
             } else {
                 dispatch(107);
             }
@@ -152,7 +153,7 @@ net::ParameterTable buyInReply(net::Value credit) {
 TEST_F(SlotRoom, ABuyInSetsTheCreditFromTheReplyAndARefusalFreesTheDialog) {
     listen({"user_update_credit", "hide_buyin", "buyin_fail", "main_message"});
     dispatch(71, std::int64_t{2500});
-    EXPECT_EQ(t.server->last(71)->parameters.find(68)->asInt64(), 2500);
+    EXPECT_EQ(t.server->last(71)->integer(68), 2500);
 
     answer(71, buyInReply(net::Value(2400.0)));
     EXPECT_EQ(get<ISlotUserModel>()->SlotUserItem()->Credit, 2400);
@@ -236,7 +237,7 @@ TEST(SlotJoinRoad, NeverLeavesThePlayerBehindTheWaitingScreen) {
             // Back to the own machine, asked once.
             EXPECT_TRUE(fresh.registered());
             ASSERT_EQ(fresh.t.server->count(100), 2);
-            EXPECT_EQ(fresh.t.server->last(100)->parameters.text(124), "");
+            EXPECT_EQ(fresh.t.server->last(100)->text(124), "");
             fresh.answer(100, {}, 3, "Gone");
             fresh.t.s.frame();
             EXPECT_FALSE(fresh.registered());

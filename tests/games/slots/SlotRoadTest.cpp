@@ -7,6 +7,7 @@
 #include "games/slots/Install.h"
 #include "main/connection/IServerPeer.h"
 #include "main/connection/QuorvaServerService.h"
+#include "platform/net/Value.h"
 #include "tests/games/slots/SlotRoomFixture.h"
 #include "tests/support/TestSetup.h"
 #include "tools/devserver/game/GameServer.h"

@@ -18,6 +18,7 @@
 #include "games/slots/models/SlotStateModel.h"
 #include "games/slots/models/SlotUserModel.h"
 #include "games/slots/models/SlotVisibleReelModel.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::games::slots::testing {

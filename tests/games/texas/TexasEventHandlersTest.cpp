@@ -2,6 +2,7 @@
 
 #include "games/texas/models/RaiseLimits.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
+#include "platform/net/Value.h"
 #include "tests/games/texas/TexasRoomFixture.h"
 
 namespace quorva::games::texas {

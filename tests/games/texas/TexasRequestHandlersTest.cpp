@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/json/Json.h"
+#include "platform/net/Value.h"
 #include "protocol/texas/TexasSkillItems.h"
 #include "protocol/texas/TexasTableItems.h"
 #include "tests/games/texas/TexasRoomFixture.h"
@@ -51,7 +52,7 @@ TEST(TexasRequests, EachRequestCarriesItsExactParameterTable) {
         common::rebindRoomItem(t.room.Context()->injector(), roomItem("T1", 5));
         t.ask(row.code, row.data);
         ASSERT_EQ(t.server->sent.size(), 1u);
-        const auto& p = t.server->sent[0].parameters;
+        const auto& p = t.server->sent[0].parameters();
         EXPECT_EQ(p.size(), row.payloadKey < 0 ? 2u : 3u);
         EXPECT_EQ(p.find(0)->asInt64(), row.kind);
         EXPECT_EQ(t.server->sent[0].text(64), "T1");

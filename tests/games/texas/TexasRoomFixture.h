@@ -10,6 +10,7 @@
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/models/TexasProgressiveModel.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::games::texas::testing {

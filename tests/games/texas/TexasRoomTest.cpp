@@ -3,6 +3,7 @@
 #include "common/rooms/RoomStates.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
 #include "platform/json/Json.h"
+#include "platform/net/Value.h"
 #include "protocol/texas/TexasSkillItems.h"
 #include "protocol/texas/TexasTableItems.h"
 #include "tests/games/texas/TexasRoomFixture.h"

@@ -10,6 +10,7 @@
 #include "games/slots/SlotContextView.h"
 #include "games/texas/TexasHoldemContextView.h"
 #include "games/tienlen/TienLenContextView.h"
+#include "platform/net/Value.h"
 #include "protocol/dice/DiceCodes.h"
 #include "protocol/slots/SlotCodes.h"
 #include "protocol/tienlen/TienLenCodes.h"

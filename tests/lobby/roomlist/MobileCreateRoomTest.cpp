@@ -140,7 +140,7 @@ TEST(CreateForm, OperatorActionsOnlyForOperatorsAndTheySendTheirRequests) {
     ASSERT_TRUE(t.driver.choose(t.path("DdListGame"), 1));
     ASSERT_TRUE(t.driver.click(t.path("BtnCloseAllRoom")));
     ASSERT_EQ(t.server->count(62), 1);
-    EXPECT_EQ(t.server->last(62)->parameters.find(0)->asInt64(), 7);
+    EXPECT_EQ(t.server->last(62)->integer(0), 7);
 
     ASSERT_TRUE(t.driver.click(t.path("BtnCloseRoom")));
     EXPECT_EQ(t.server->count(61), 0) << "the form's room has no id";
@@ -149,7 +149,7 @@ TEST(CreateForm, OperatorActionsOnlyForOperatorsAndTheySendTheirRequests) {
     ASSERT_TRUE(t.driver.click(t.path("BtnCloseRoom")));
     ASSERT_EQ(t.server->count(61), 1);
     EXPECT_EQ(t.server->last(61)->text(64), "R7");
-    EXPECT_EQ(t.server->last(61)->parameters.find(0)->asInt64(), 4);
+    EXPECT_EQ(t.server->last(61)->integer(0), 4);
 }
 
 TEST(CreateForm, ErrorMessagesShowWithTheErrorSound) {

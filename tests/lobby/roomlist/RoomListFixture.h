@@ -8,6 +8,7 @@
 #include "lobby/roomlist/IRoomTypeModel.h"
 #include "lobby/roomlist/RoomListContext.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::lobby::testing {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/net/Value.h"
 #include "tests/lobby/roomlist/RoomListFixture.h"
 
 namespace quorva::lobby::testing {
@@ -20,7 +21,7 @@ TEST(RoomListStart, StartsOnceAsksForGamesOnceAndSendsTheRightRequest) {
     t.d().dispatch("state_initialize");
     ASSERT_EQ(t.server->count(47), 1);
     const auto* sent = t.server->last(47);
-    EXPECT_EQ(sent->parameters.find(0)->asInt64(), 1);
+    EXPECT_EQ(sent->integer(0), 1);
     EXPECT_EQ(sent->text(42), "RoomListModule");
     EXPECT_EQ(t.state(), S::get_game_list);
     EXPECT_TRUE(Rooms::shows(*t.view, "RoomTypeListPrefab"));
@@ -140,8 +141,8 @@ TEST(RoomListReplies, PartsAppendUntilTheLastAndErrorsEndTheFetch) {
         t.machine()->GetRoomList(game(5, "Tien Len"));
         ASSERT_EQ(t.server->count(66), 1);
         const auto* sent = t.server->last(66);
-        EXPECT_EQ(sent->parameters.find(0)->asInt64(), 5);
-        EXPECT_EQ(sent->parameters.find(63)->asInt64(), 1);
+        EXPECT_EQ(sent->integer(0), 5);
+        EXPECT_EQ(sent->integer(63), 1);
         EXPECT_EQ(sent->text(42), "RoomListModule");
         EXPECT_TRUE(Rooms::shows(*t.view, "WaitingPrefab"));
         t.events.clear();
@@ -188,8 +189,8 @@ TEST(CreateRoomRequest, ANewRoomSendsNoRoomIdAndAKnownOneSendsIt) {
         ASSERT_EQ(t.server->count(60), 1);
         const auto* sent = t.server->last(60);
         EXPECT_EQ(sent->text(64), expected);
-        EXPECT_EQ(sent->parameters.find(64) != nullptr, expected.has_value());
-        EXPECT_EQ(sent->parameters.find(0)->asInt64(), 9);
+        EXPECT_EQ(sent->parameters().find(64) != nullptr, expected.has_value());
+        EXPECT_EQ(sent->integer(0), 9);
         EXPECT_EQ(sent->text(41), "RoomListModule");
         const auto back = json::decode<protocol::RoomItem>(*sent->text(60));
         ASSERT_TRUE(back);

@@ -9,6 +9,7 @@
 #include "lobby/roomlist/MobileRoomTypeCellView2.h"
 #include "lobby/roomlist/MobileRoomTypeView.h"
 #include "lobby/roomlist/RoomTypeScreens.h"
+#include "platform/net/Value.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -158,7 +159,7 @@ TEST(RoomTypeScreens, TheSecondLayoutNamesEachGameAndTapsOnlyGamesWithAPicture) 
     rows[0]->clickButton->onClick();
     rows[2]->clickButton->onClick();  // arrives while the rooms are fetched: ignored
     ASSERT_EQ(t.server->count(66), 1);
-    EXPECT_EQ(t.server->last(66)->parameters.find(0)->asInt64(), 5);
+    EXPECT_EQ(t.server->last(66)->integer(0), 5);
 
     t.games(R"([{"name":"Video Chat","gameType":9,"iconUrl":"game/videochat"}])");
     EXPECT_EQ(t.rows<MobileRoomTypeCellView2>().size(), 4u);
@@ -186,7 +187,7 @@ TEST(RoomTypeScreens, TheFirstLayoutLoadsPicturesOfShownRowsAndStartsOverOnUpdat
         }
     }
     ASSERT_EQ(t.server->count(66), 1);
-    EXPECT_EQ(t.server->last(66)->parameters.find(0)->asInt64(), 6);
+    EXPECT_EQ(t.server->last(66)->integer(0), 6);
 
     t.games(R"([{"name":"Video Chat","gameType":9,"iconUrl":"game/videochat"}])");
     EXPECT_DOUBLE_EQ(scroller->scrollPosition(), 0);

@@ -4,6 +4,7 @@
 
 #include "common/format/MoneyHelper.h"
 #include "lobby/roomlist/RoomItemLevelVO.h"
+#include "platform/net/Value.h"
 #include "tests/lobby/roomlist/RoomScreensFixture.h"
 
 namespace quorva::lobby::testing {
@@ -296,7 +297,7 @@ TEST(RoomList, RefreshAsksForTheGameAgainAndCloseCloses) {
     ASSERT_TRUE(t.driver.click(t.at(kFull, "Panel/BtnRefresh")));
     t.s.frame();
     EXPECT_EQ(t.server->count(66), before + 1);
-    EXPECT_EQ(t.server->last(66)->parameters.find(0)->asInt64(), 4);
+    EXPECT_EQ(t.server->last(66)->integer(0), 4);
     EXPECT_EQ(t.full(), nullptr);
 
     RoomScreens c;
@@ -396,7 +397,7 @@ TEST(CreatePanel, ValidationMessagesInOrderAndTheRequestThatFollows) {
         EXPECT_EQ(room->Level, row.level);
         EXPECT_EQ(room->RoomType, 9);
         EXPECT_FALSE(room->IsPersistence);
-        EXPECT_EQ(t.server->last(60)->parameters.find(0)->asInt64(), 9);
+        EXPECT_EQ(t.server->last(60)->integer(0), 9);
     }
 }
 
@@ -475,8 +476,8 @@ TEST(LevelTiles, ATapQuickJoinsAtItsLevelAndClosesAtOnce) {
     t.s.frame();
     ASSERT_EQ(t.server->count(77), 1);
     const auto* sent = t.server->last(77);
-    EXPECT_EQ(sent->parameters.find(60)->asInt64(), 3);
-    EXPECT_EQ(sent->parameters.find(0)->asInt64(), 5);
+    EXPECT_EQ(sent->integer(60), 3);
+    EXPECT_EQ(sent->integer(0), 5);
     EXPECT_EQ(sent->text(41), "RoomListModule");
     EXPECT_EQ(t.tiles(), nullptr) << "closed without waiting for the reply";
     EXPECT_TRUE(Rooms::shows(*t.view, "WaitingPrefab"));

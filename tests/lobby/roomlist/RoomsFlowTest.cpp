@@ -3,6 +3,7 @@
 
 #include "common/config/ConfigModel.h"
 #include "lobby/roomlist/MobileRoomListViewController.h"
+#include "platform/net/Value.h"
 #include "tests/lobby/roomlist/RoomScreensFixture.h"
 
 namespace quorva::lobby::testing {
@@ -39,7 +40,7 @@ TEST(RoomsFlow, TienLenTilesQuickJoinAtTheTappedLevel) {
     ASSERT_TRUE(t.driver.click(t.at("RoomListPrefab", "Panel/Scroll/Content/LevelTile[1]")));
     t.s.frame();
     ASSERT_EQ(t.server->count(77), 1);
-    EXPECT_EQ(t.server->last(77)->parameters.find(60)->asInt64(), 3);
+    EXPECT_EQ(t.server->last(77)->integer(60), 3);
     EXPECT_EQ(t.tiles(), nullptr);
 }
 

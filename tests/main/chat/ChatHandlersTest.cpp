@@ -3,6 +3,7 @@
 #include "main/chat/ChatRows.h"
 #include "main/chat/GlobalChatHandler.h"
 #include "main/chat/ServerNoticeHandlers.h"
+#include "platform/net/Value.h"
 #include "platform/ui/RichText.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
@@ -167,8 +168,8 @@ TEST(GlobalChatHandler, SendsToTheMainServerFromAnyContextAndToastsARefusal) {
     room.Dispatcher().dispatch(38, line("!hello"));
     const auto* sent = t.server->last(38);
     ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(sent->parameters.text(42), "MainModule");
-    EXPECT_EQ(json::decode<protocol::ChatItem>(*sent->parameters.text(73))->Text, "!hello");
+    EXPECT_EQ(sent->text(42), "MainModule");
+    EXPECT_EQ(json::decode<protocol::ChatItem>(*sent->text(73))->Text, "!hello");
     t.s.main.Dispatcher().dispatch(38, reply(38, {}, 5, "Gem Players Only."));
     EXPECT_TRUE(t.heardEntry("MainModule:quick_message=Gem Players Only."));
 }

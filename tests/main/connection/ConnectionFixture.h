@@ -14,6 +14,7 @@
 #include "platform/engine/ManualClock.h"
 #include "platform/ioc/Injector.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/Event.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/Response.h"

@@ -9,6 +9,7 @@
 #include "main/connection/DisconnectHandler.h"
 #include "main/connection/IServerPeer.h"
 #include "platform/ioc/Context.h"
+#include "platform/net/Value.h"
 
 namespace quorva::main {
 namespace {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <tuple>
 
+#include "platform/net/Message.h"
 #include "protocol/shared/Request.h"
 #include "tests/main/connection/ConnectionFixture.h"
 

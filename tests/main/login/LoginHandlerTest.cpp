@@ -2,6 +2,7 @@
 
 #include "common/config/ConfigItem.h"
 #include "platform/json/Json.h"
+#include "platform/net/Value.h"
 #include "tests/main/login/MainFlowFixture.h"
 
 namespace quorva::main::testing {
@@ -43,7 +44,7 @@ TEST(LoginHandler, TheRequestLeavesAfterTheWaitingStateWithTheBuildsData) {
     EXPECT_EQ(stateWhenSent, S::login_waiting) << "waiting is entered before the request leaves";
     ASSERT_EQ(flow.sentCodes(), std::vector<std::uint8_t>{30});
     EXPECT_EQ(flow.server->sent[0].text(0), "1");
-    EXPECT_EQ(flow.server->sent[0].parameters.size(), 2u);
+    EXPECT_EQ(flow.server->sent[0].parameters().size(), 2u);
     const auto sent = json::decode<protocol::LoginItem>(*flow.server->sent[0].text(34));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->Password, "pass-word-1");

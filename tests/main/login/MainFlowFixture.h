@@ -21,6 +21,7 @@
 #include "main/states/LoginFlowBindings.h"
 #include "platform/ioc/Context.h"
 #include "platform/log/Log.h"
+#include "platform/net/Value.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "platform/settings/MemoryKeyValueStore.h"
 #include "platform/signin/ScriptedSocialSignIn.h"

@@ -13,6 +13,7 @@
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Scene.h"
 #include "platform/json/Json.h"
+#include "platform/net/Value.h"
 #include "tests/main/login/MainFlowFixture.h"
 
 namespace quorva::main::testing {
@@ -43,7 +44,7 @@ struct Lobby {
         if (flow.server->sent.empty()) {
             return keys;
         }
-        for (const auto& [key, value] : flow.server->sent[0].parameters) {
+        for (const auto& [key, value] : flow.server->sent[0].parameters()) {
             keys[key] = flow.server->sent[0].text(key).value_or("?");
         }
         return keys;

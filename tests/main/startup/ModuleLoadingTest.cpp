@@ -4,6 +4,7 @@
 #include "common/service/IQuorvaServerService.h"
 #include "common/views/IViewModel.h"
 #include "platform/http/FakeHttpClient.h"
+#include "platform/net/Value.h"
 #include "protocol/shared/AccountItems.h"
 #include "protocol/shared/MessageValues.h"
 #include "protocol/shared/Request.h"

@@ -106,6 +106,12 @@ struct Screen {
         picture.getComponent<ui::Image>()->setEnabled(false);  // nothing arrived yet
         frames(5);
     }
+    void blink() {
+        tween::colorTo(tweener, *icon.getComponent<ui::Image>(), ui::Color::red(), 1.0,
+                       tween::Options{}
+                           .withLoops(-1, tween::LoopType::PingPong)
+                           .withRate(tween::kAmbientRate));
+    }
     // Frames of 1/60 s; how many of them drew.
     std::size_t frames(int count) {
         const std::size_t before = h.renderer->framesDrawn();
@@ -156,6 +162,20 @@ TEST(FrameEconomy, ASettledScreenDrawsNothingAndEachChangeDrawsTheFramesItNeeds)
              s.icon.setActive(false);
              s.frames(1);
              s.icon.setLocalPosition({100, 50, 0});
+         },
+         0},
+        // An endless blink at the ambient rate: one frame a step, twelve a second.
+        {"an endless blink",
+         [](Screen& s) {
+             s.blink();
+             s.frames(1);
+         },
+         12},
+        {"a hidden endless blink",
+         [](Screen& s) {
+             s.icon.setActive(false);
+             s.frames(1);
+             s.blink();
          },
          0},
     };

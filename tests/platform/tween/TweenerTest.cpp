@@ -147,6 +147,51 @@ TEST(Tweener, LoopTypes) {
     }
 }
 
+TEST(Tweener, ARateHoldsTheValueBetweenItsStepsAndEndsExactly) {
+    struct Row {
+        const char* what;
+        Options options;
+        std::vector<std::pair<double, float>> samples;  // (time, value), tween 0 -> 10 in 1 s
+        int changes;                                    // of the value, over the first 1.95 s
+    };
+    const Row rows[] = {
+        {"once",
+         Options().withEase(Ease::Linear).withRate(4),
+         {{0.2, 0}, {0.3, 2.5}, {0.9, 7.5}, {1.0, 10}},
+         4},
+        {"after a delay",
+         Options().withEase(Ease::Linear).withRate(4).withDelay(0.5),
+         {{0.7, 0}, {0.8, 2.5}, {1.6, 10}},
+         4},
+        {"ping-pong without end",
+         Options().withEase(Ease::Linear).withRate(4).withLoops(-1, LoopType::PingPong),
+         {{0.9, 7.5}, {1.1, 10}, {1.3, 7.5}},
+         7},
+    };
+    for (const auto& row : rows) {
+        Tweener tweener;
+        Box box;
+        int changes = 0;
+        const Setter<float> set = [&](float v) {
+            changes += v != box.value ? 1 : 0;
+            box.value = v;
+        };
+        tweener.start(Target::keyed(&box), to(box.get(), set, 10.0f, 1.0), row.options);
+        double now = 0;
+        auto advanceTo = [&](double t) {
+            for (; now + 1e-9 < t; now += 1.0 / 60) {
+                tweener.update(1.0 / 60);
+            }
+        };
+        for (const auto& [t, v] : row.samples) {
+            advanceTo(t);
+            EXPECT_NEAR(box.value, v, 1e-3) << row.what << " t=" << t;
+        }
+        advanceTo(1.95);
+        EXPECT_EQ(changes, row.changes) << row.what;
+    }
+}
+
 TEST(Tweener, CompletionsRunInStartOrderOncePerTween) {
     Tweener tweener;
     Box a, b, c;

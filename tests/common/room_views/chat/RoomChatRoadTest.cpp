@@ -10,6 +10,7 @@
 #include "common/room_views/chat/OutputChatView.h"
 #include "main/chat/ChatRows.h"
 #include "platform/net/ClientPeer.h"
+#include "platform/net/Value.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/common/rooms/RoomsFixture.h"

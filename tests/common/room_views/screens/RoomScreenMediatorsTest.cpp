@@ -14,6 +14,7 @@
 #include "common/room_views/screens/RoomJoinView.h"
 #include "common/room_views/screens/RoomMobileLeaveView.h"
 #include "common/room_views/screens/RoomScreensInstall.h"
+#include "platform/net/Value.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/common/rooms/RoomsFixture.h"
@@ -270,7 +271,7 @@ TEST(RoomJoinDialog, ASecondJoinInTheSameFrameSendsNothingAndNoKeyIsLogged) {
     join->BtnJoin.get()->press();
     join->BtnJoin.get()->press();
     EXPECT_EQ(t.server->count(64), 1);
-    EXPECT_EQ(t.server->last(64)->parameters.text(65), "typed-key");
+    EXPECT_EQ(t.server->last(64)->text(65), "typed-key");
     EXPECT_EQ(Rooms::state(room), RoomStates::room_joining);
     for (const auto& [level, line] : logged.lines) {
         EXPECT_EQ(line.find("room-secret"), std::string::npos) << line;

@@ -4,6 +4,7 @@
 #include "common/room_views/bottom/RoomSettingView.h"
 #include "common/room_views/bottom/RoomSoundMediator.h"
 #include "platform/audio/RecordingDevice.h"
+#include "platform/net/Value.h"
 #include "tests/common/room_views/users/RoomUsersScene.h"
 
 namespace quorva::common::testing {

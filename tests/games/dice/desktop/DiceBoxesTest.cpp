@@ -9,6 +9,7 @@
 #include "games/dice/layouts/desktop/DiceGameView.h"
 #include "games/dice/layouts/desktop/DiceItemManagerView.h"
 #include "games/dice/models/IDiceBetMoveHistoryModel.h"
+#include "platform/net/Value.h"
 #include "tests/games/dice/desktop/DesktopTableFixture.h"
 
 namespace quorva::games::dice::testing {

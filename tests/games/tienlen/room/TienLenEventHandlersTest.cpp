@@ -7,6 +7,7 @@
 #include "games/tienlen/models/ICardModel.h"
 #include "games/tienlen/models/ITienLenMessageModel.h"
 #include "games/tienlen/models/ITienLenProgressiveModel.h"
+#include "platform/net/Value.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 
 namespace quorva::games::tienlen {

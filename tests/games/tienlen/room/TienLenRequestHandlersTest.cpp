@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "platform/net/Value.h"
 #include "protocol/tienlen/UseGiftAction.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 
@@ -55,7 +56,7 @@ TEST(TienLenRequests, EachRequestCarriesExactlyItsParameters) {
         t.room.Dispatcher().dispatch(row.code, row.data);
         ASSERT_EQ(t.server->sent.size(), 1u);
         EXPECT_EQ(t.server->sent[0].code, row.code);
-        EXPECT_EQ(t.server->sent[0].parameters, row.sent);
+        EXPECT_EQ(t.server->sent[0].parameters(), row.sent);
     }
 }
 
@@ -65,8 +66,8 @@ TEST(TienLenRequests, RoomTypeKeysFollowTheRoomAndWrongDataSendsNothing) {
     t.room.Dispatcher().dispatch(71, std::int64_t{10});
     t.room.Dispatcher().dispatch(107);
     ASSERT_EQ(t.server->sent.size(), 2u);
-    EXPECT_EQ(t.server->sent[0].parameters.find(0)->asInt64(), 15);
-    EXPECT_EQ(t.server->sent[1].parameters.find(0)->asInt64(), 15);
+    EXPECT_EQ(t.server->sent[0].integer(0), 15);
+    EXPECT_EQ(t.server->sent[1].integer(0), 15);
     t.room.Dispatcher().dispatch(100, std::string("30,31"));
     t.room.Dispatcher().dispatch(105);
     t.room.Dispatcher().dispatch(109, std::int64_t{1});

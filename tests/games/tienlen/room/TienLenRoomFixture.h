@@ -8,6 +8,7 @@
 #include "games/tienlen/TienLenContextView.h"
 #include "games/tienlen/models/ITienLenGameModel.h"
 #include "games/tienlen/rules/CardIdReader.h"
+#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::games::tienlen::testing {

@@ -3,6 +3,7 @@
 #include "games/tienlen/models/ICardModel.h"
 #include "games/tienlen/models/ITienLenProgressiveModel.h"
 #include "games/tienlen/models/TienLenPlayerModel.h"
+#include "platform/net/Value.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 
 namespace quorva::games::tienlen {

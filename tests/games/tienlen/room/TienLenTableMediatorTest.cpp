@@ -12,6 +12,7 @@
 #include "games/tienlen/views/mobile/TienLenMobileView.h"
 #include "games/tienlen/views/mobile/TienLenViewClasses.h"
 #include "games/tienlen/views/panels/TienLenPanelClasses.h"
+#include "platform/net/Value.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 #include "tests/support/ContentTheme.h"
