@@ -30,16 +30,14 @@ GameObject::GameObject(Key, Scene* scene, std::string name)
     : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    lookups_.clear();
     components_.clear();
+    lookups_.clear();
     children_.clear();
 }
 
 std::unique_ptr<GameObject> GameObject::makeTemplate(std::string name) {
     return std::make_unique<GameObject>(Key{}, nullptr, std::move(name));
-}
-
-GameObject* GameObject::child(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
 }
 
 GameObject& GameObject::createChild(std::string name) {
@@ -290,12 +288,30 @@ void GameObject::setRotation(const Quaternion& rotation) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = this;
-    components_.push_back(std::move(component));
-    restructured();
+    appendComponent(std::move(component));
     if (scene_ != nullptr) {
         scene_->registerComponent(added);
         scene_->created(added);
     }
+}
+
+void GameObject::appendComponent(std::unique_ptr<Component> component) {
+    components_.push_back(std::move(component));
+    lookups_.clear();
+    restructured();
+}
+
+std::unique_ptr<Component> GameObject::removeComponent(const Component& component) {
+    const auto it = std::find_if(components_.begin(), components_.end(),
+                                 [&](const auto& c) { return c.get() == &component; });
+    if (it == components_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+    lookups_.clear();
+    restructured();
+    return owned;
 }
 
 }  // namespace quorva::engine

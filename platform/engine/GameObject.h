@@ -43,7 +43,9 @@ class GameObject final : public Trackable {
     GameObject* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
     // The child at index in sibling order (last drawn on top); none when out of range.
-    GameObject* child(std::size_t index) const;
+    GameObject* child(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     GameObject& createChild(std::string name);
     // Attaches under parent (none: a root). With keepWorldPlacement the world
     // position, rotation and scale stay; without, the local values stay.
@@ -113,19 +115,31 @@ class GameObject final : public Trackable {
     std::size_t componentCount() const { return components_.size(); }
     Component& component(std::size_t index) const { return *components_[index]; }
 
-    // First component that is a T (class or interface) on this object.
+    // First component that is a T (class or interface) on this object. The answer, a miss
+    // included, is kept per type until a component is added or removed here.
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) {
-                return found;
+        const void* key = &kTypeKey<T>;
+        for (const Lookup& l : lookups_) {
+            if (l.type == key) {
+                return static_cast<T*>(l.found);
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if ((found = dynamic_cast<T*>(c.get())) != nullptr) {
+                break;
+            }
+        }
+        lookups_.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
+        if (getComponent<T>() == nullptr) {
+            return found;  // the kept lookup answers for objects with no T at all
+        }
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 found.push_back(t);
@@ -164,7 +178,17 @@ class GameObject final : public Trackable {
     friend class Scene;
     friend class Component;
 
+    template <class T>
+    static constexpr char kTypeKey = 0;
+    struct Lookup {
+        const void* type;  // &kTypeKey<T>
+        void* found;       // the T, none for a miss
+    };
+
     void attach(std::unique_ptr<Component> component);
+    // Every change to components_ goes through these two, which drop the kept lookups.
+    void appendComponent(std::unique_ptr<Component> component);
+    std::unique_ptr<Component> removeComponent(const Component& component);
     std::unique_ptr<GameObject> detach();
     void adopt(std::unique_ptr<GameObject> child, std::size_t index);
     std::vector<std::unique_ptr<GameObject>>& siblings();
@@ -190,6 +214,7 @@ class GameObject final : public Trackable {
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Quaternion localRotation_;  // from localEuler_

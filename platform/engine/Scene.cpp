@@ -103,8 +103,7 @@ std::unique_ptr<GameObject> Scene::copyTree(const GameObject& source, CloneMap& 
         cloned->object_ = copy.get();
         map.add(*component, *cloned);
         copies.push_back(cloned.get());
-        copy->components_.push_back(std::move(cloned));
-        GameObject::restructured();
+        copy->appendComponent(std::move(cloned));
     }
     for (const auto& child : source.children_) {
         copy->adopt(copyTree(*child, map, copies), copy->children_.size());
@@ -364,14 +363,7 @@ void Scene::destroyImmediate(Component& component) {
     if (!ref) {
         return;
     }
-    auto& list = component.object_->components_;
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& c) { return c.get() == &component; });
-    if (it != list.end()) {
-        std::unique_ptr<Component> owned = std::move(*it);
-        list.erase(it);
-        GameObject::restructured();
-    }
+    std::unique_ptr<Component> owned = component.object_->removeComponent(component);
 }
 
 void Scene::destroyTree(GameObject& object) {

@@ -255,20 +255,25 @@ void Scheduler::resumeFrame() {
     pollConditions();
 
     while (!ready_.empty()) {
-        std::vector<Entry> batch;
-        batch.swap(ready_);
-        for (const auto& e : batch) {
-            resume(e);
-        }
+        resumeBatch(ready_);
     }
 }
 
 void Scheduler::resumeEndOfFrame() {
-    std::vector<Entry> batch;
-    batch.swap(endOfFrame_);
+    resumeBatch(endOfFrame_);
+}
+
+void Scheduler::resumeBatch(std::vector<Entry>& queue) {
+    // The two buffers trade places, so a frame allocates nothing once both have grown;
+    // routines resumed here queue into the emptied one.
+    std::vector<Entry> batch = std::move(spare_);
+    batch.clear();
+    batch.swap(queue);
     for (const auto& e : batch) {
         resume(e);
     }
+    batch.clear();
+    spare_ = std::move(batch);
 }
 
 }  // namespace quorva::engine::detail

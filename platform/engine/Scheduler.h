@@ -119,6 +119,7 @@ class Scheduler {
     void finish(std::shared_ptr<RoutineState> state);
     void resumeDue(TimedWaits& waits, double now);
     void pollConditions();
+    void resumeBatch(std::vector<Entry>& queue);
 
     IClock& clock_;
     std::uint64_t frame_ = 0;
@@ -128,6 +129,7 @@ class Scheduler {
     std::vector<Entry> endOfFrame_;
     std::vector<FrameEntry> conditions_;
     std::vector<Entry> ready_;
+    std::vector<Entry> spare_;  // resumeBatch's buffer between calls
     TimedWaits scaled_;
     TimedWaits real_;
 };

@@ -217,6 +217,39 @@ struct Holder : Cloneable<Holder> {
     }
 };
 
+TEST_F(SceneTest, ComponentLookupStaysRightAcrossAddingRemovingAndCopying) {
+    GameObject& object = scene.createObject("o");
+    // A miss, asked before the component arrives, is not kept past the add.
+    EXPECT_EQ(object.getComponent<IView>(), nullptr);
+    View& first = object.addComponent<View>(1);
+    EXPECT_EQ(object.getComponent<IView>(), &first);
+    EXPECT_EQ(object.getComponent<Component>(), &first);
+
+    // Asked by the base, the first match in order answers; a later one takes over once it goes.
+    View& second = object.addComponent<View>(2);
+    EXPECT_EQ(object.getComponent<View>()->id(), 1);
+    scene.destroyImmediate(first);
+    EXPECT_EQ(object.getComponent<View>(), &second);
+    EXPECT_EQ(object.getComponent<IView>()->id(), 2);
+
+    // A deferred destroy: found until the end of the frame, gone after it.
+    scene.destroy(second);
+    EXPECT_EQ(object.getComponent<IView>(), &second);
+    step();
+    EXPECT_EQ(object.getComponent<IView>(), nullptr);
+    EXPECT_EQ(object.getComponent<View>(), nullptr);
+    EXPECT_EQ(object.getComponent<Component>(), nullptr);
+
+    // A copy answers with its own components, not the source's.
+    std::unique_ptr<GameObject> source = GameObject::makeTemplate("t");
+    source->addComponent<Label>();
+    const Label* original = source->getComponent<Label>();
+    GameObject& copy = scene.instantiate(*source);
+    ASSERT_NE(copy.getComponent<Label>(), nullptr);
+    EXPECT_NE(copy.getComponent<Label>(), original);
+    EXPECT_EQ(&copy.getComponent<Label>()->gameObject(), &copy);
+}
+
 TEST_F(SceneTest, InstantiateCopiesTreeStateAndRemapsInnerReferences) {
     GameObject& outside = scene.createObject("outside");
     GameObject& source = scene.createObject("UnsitHolder");
