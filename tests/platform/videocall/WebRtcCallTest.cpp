@@ -164,9 +164,13 @@ class WebRtcRelayTest : public WebRtcCallTest {
 TEST_F(WebRtcRelayTest, ForcedRelayCarriesFramesWithGoodCredentials) {
     CallParty singer = join("singer", true, false, "qr_relay", relayed("singer", now() + 600));
     CallParty viewer = join("viewer", false, false, "qr_relay", relayed("viewer", now() + 600));
-    EXPECT_TRUE(pumpFor({&singer, &viewer}, [&] {
-        return viewer.count(CallEventKind::FrameUpdate, viewer.connectionTo("singer")) >= 3;
-    }));
+    EXPECT_TRUE(pumpFor({&singer, &viewer},
+                        [&] {
+                            return viewer.count(CallEventKind::FrameUpdate,
+                                                viewer.connectionTo("singer")) >= 3;
+                        }))
+        << "coturn's log:\n"
+        << turn.logTail();
     expectLoopbackCandidates(viewer);
 }
 

@@ -6,13 +6,16 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -37,7 +40,7 @@ std::string randomHex(int bytes) {
 }
 
 // A port nobody holds right now on 127.0.0.1, for UDP and for TCP alike:
-// coturn listens on both, and the start waits for the TCP listener.
+// coturn listens on both, and the start waits for both listeners.
 int freePort() {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const int udp = socket(AF_INET, SOCK_DGRAM, 0);
@@ -68,6 +71,36 @@ bool accepts(int port) {
     at.sin_port = htons(static_cast<std::uint16_t>(port));
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const bool ok = connect(sock, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+    close(sock);
+    return ok;
+}
+
+// Whether coturn answers a STUN binding request on its UDP port. Its UDP
+// listeners come up after the TCP one, and an allocation sent in between is
+// refused by the kernel, which a call's ICE agent takes as a dead relay.
+bool answersOverUdp(int port) {
+    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    if (sock < 0) {
+        return false;
+    }
+    timeval wait{0, 20000};
+    setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Binding request: type 1, no attributes, the magic cookie, a transaction id.
+    unsigned char request[20] = {0x00, 0x01, 0x00, 0x00, 0x21, 0x12, 0xA4, 0x42};
+    RAND_bytes(request + 8, 12);
+    unsigned char reply[512];
+    bool ok = false;
+    if (connect(sock, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+        send(sock, request, sizeof request, 0) == static_cast<ssize_t>(sizeof request)) {
+        const ssize_t got = recv(sock, reply, sizeof reply, 0);
+        // A binding success (0x0101) for this transaction.
+        ok = got >= 20 && reply[0] == 0x01 && reply[1] == 0x01 &&
+             std::equal(request + 4, request + 20, reply + 4);
+    }
     close(sock);
     return ok;
 }
@@ -177,6 +210,7 @@ bool TurnRelay::launch(std::string* error) {
         "--no-cli",
         "--no-tcp-relay",
         "--no-stdout-log",
+        "--verbose",
         "--log-file=" + (dir_ / "turn.log").string(),
         "--pidfile=" + (dir_ / "turn.pid").string(),
         "--userdb=" + (dir_ / "turndb").string(),
@@ -224,7 +258,7 @@ bool TurnRelay::listening(std::string* error) {
         return fail("coturn did not start");
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!accepts(port_)) {
+    while (!accepts(port_) || !answersOverUdp(port_)) {
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
@@ -236,6 +270,30 @@ bool TurnRelay::listening(std::string* error) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+std::string TurnRelay::logTail(std::size_t lines) const {
+    // coturn names its log after the day: turn_<date>.log beside turn.log.
+    std::deque<std::string> kept;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("turn") || entry.path().extension() != ".log") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            kept.push_back(std::move(line));
+            if (kept.size() > lines) {
+                kept.pop_front();
+            }
+        }
+    }
+    std::string text;
+    for (const std::string& line : kept) {
+        text += line + "\n";
+    }
+    return text;
 }
 
 void TurnRelay::stop() {

@@ -27,7 +27,8 @@ class TurnRelay {
     // False (with the reason) when coturn is missing or does not listen.
     bool start(std::string* error = nullptr);
     // start() in two steps: launch() starts coturn (its address and secret
-    // are known from then on), listening() waits until it accepts.
+    // are known from then on), listening() waits until it accepts
+    // on TCP and answers on UDP.
     bool launch(std::string* error = nullptr);
     bool listening(std::string* error = nullptr);
     void stop();
@@ -36,6 +37,8 @@ class TurnRelay {
     std::string hostPort() const { return "127.0.0.1:" + std::to_string(port_); }
     const std::string& secret() const { return secret_; }
     bool running() const { return pid_ > 0; }
+    // The last lines of coturn's log, for a test that failed to get through.
+    std::string logTail(std::size_t lines = 40) const;
 
   private:
     pid_t pid_ = -1;
