@@ -6,6 +6,8 @@
 namespace quorva::engine {
 namespace {
 
+std::uint64_t gEnabled = 0;
+
 Routine delayedCall(std::function<void()> fn, float delay) {
     if (delay > 0.0f) {
         co_await waitSeconds(delay);
@@ -41,9 +43,14 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    ++gEnabled;
     if (Scene* owner = scene()) {
         owner->refreshLive(*this);
     }
+}
+
+std::uint64_t Component::enabledVersion() {
+    return gEnabled;
 }
 
 bool Component::isActiveAndEnabled() const {
