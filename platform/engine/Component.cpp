@@ -49,6 +49,24 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+void Component::onFixedUpdate() {
+    if (Scene* owner = scene()) {
+        owner->hookIsEmpty(*this, Scene::kFixedUpdate);
+    }
+}
+
+void Component::onUpdate() {
+    if (Scene* owner = scene()) {
+        owner->hookIsEmpty(*this, Scene::kUpdate);
+    }
+}
+
+void Component::onLateUpdate() {
+    if (Scene* owner = scene()) {
+        owner->hookIsEmpty(*this, Scene::kLateUpdate);
+    }
+}
+
 std::uint64_t Component::enabledVersion() {
     return gEnabled;
 }

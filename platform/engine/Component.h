@@ -75,9 +75,10 @@ class Component : public Trackable {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onFixedUpdate() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // Not overridden, these tell the scene to call them on this component no more.
+    virtual void onFixedUpdate();
+    virtual void onUpdate();
+    virtual void onLateUpdate();
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
 
