@@ -52,10 +52,14 @@ class UserKeys final : public nlohmann::json_sax<json> {
 
 std::set<std::string> scenarioUsers(const std::string& file) {
     std::set<std::string> keys;
-    std::ifstream in(file, std::ios::binary);
     UserKeys reader(keys);
-    if (!in || !json::sax_parse(in, &reader)) {
-        keys.clear();
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in || !json::sax_parse(in, &reader)) {
+            keys.clear();
+        }
+    } catch (const std::exception&) {
+        keys.clear();  // the stream failed under the reader (a folder)
     }
     return keys;
 }
