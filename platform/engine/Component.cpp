@@ -6,6 +6,8 @@
 namespace quorva::engine {
 namespace {
 
+std::uint64_t gEnabled = 0;
+
 Routine delayedCall(std::function<void()> fn, float delay) {
     if (delay > 0.0f) {
         co_await waitSeconds(delay);
@@ -41,9 +43,32 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    ++gEnabled;
     if (Scene* owner = scene()) {
         owner->refreshLive(*this);
     }
+}
+
+void Component::onFixedUpdate() {
+    if (Scene* owner = scene()) {
+        owner->hookIsEmpty(*this, Scene::kFixedUpdate);
+    }
+}
+
+void Component::onUpdate() {
+    if (Scene* owner = scene()) {
+        owner->hookIsEmpty(*this, Scene::kUpdate);
+    }
+}
+
+void Component::onLateUpdate() {
+    if (Scene* owner = scene()) {
+        owner->hookIsEmpty(*this, Scene::kLateUpdate);
+    }
+}
+
+std::uint64_t Component::enabledVersion() {
+    return gEnabled;
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ class Component : public Trackable {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Changes whenever any component's enabled flag changes.
+    static std::uint64_t enabledVersion();
 
     template <class T>
     T* getComponent() const;
@@ -72,9 +75,10 @@ class Component : public Trackable {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onFixedUpdate() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // Not overridden, these tell the scene to call them on this component no more.
+    virtual void onFixedUpdate();
+    virtual void onUpdate();
+    virtual void onLateUpdate();
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
 

@@ -19,6 +19,8 @@ Vector3 divided(Vector3 v, Vector3 by) {
 std::uint64_t gWorldComputations = 0;
 std::uint64_t gWorldVersions = 0;
 std::uint64_t gStructure = 0;
+std::uint64_t gPlacement = 0;
+std::uint64_t gActivity = 0;
 
 bool turnedBy(const Quaternion& q) {
     return q.x != 0.0f || q.y != 0.0f || q.z != 0.0f;
@@ -30,9 +32,11 @@ GameObject::GameObject(Key, Scene* scene, std::string name)
     : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    // The components die out of components_, so a look-up made while they or the children die
+    // finds none of them instead of a destroyed one kept in lookups_.
     lookups_.clear();
-    components_.clear();
-    lookups_.clear();
+    std::vector<std::unique_ptr<Component>> dying = std::move(components_);
+    dying.clear();
     children_.clear();
 }
 
@@ -134,6 +138,9 @@ void GameObject::setSiblingIndex(std::size_t index) {
     auto& list = siblings();
     const std::size_t from = siblingIndex();
     const std::size_t to = std::min(index, list.size() - 1);
+    if (from != to) {
+        restructured();
+    }
     if (from < to) {
         std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from),
                     list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -178,6 +185,7 @@ void GameObject::setActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    ++gActivity;
     applyActivity();
 }
 
@@ -207,6 +215,14 @@ std::uint64_t GameObject::worldComputations() {
 
 std::uint64_t GameObject::structureVersion() {
     return gStructure;
+}
+
+std::uint64_t GameObject::placementVersion() {
+    return gPlacement;
+}
+
+std::uint64_t GameObject::activityVersion() {
+    return gActivity;
 }
 
 void GameObject::restructured() {
@@ -252,6 +268,7 @@ void GameObject::setLocalPosition(Vector3 position) {
         return;
     }
     localPosition_ = position;
+    ++gPlacement;
     moved();
 }
 
@@ -260,6 +277,7 @@ void GameObject::setLocalEulerAngles(Vector3 degrees) {
         return;
     }
     localEuler_ = degrees;
+    ++gPlacement;
     localRotation_ = Quaternion::fromEuler(degrees);
     moved();
 }
@@ -269,6 +287,7 @@ void GameObject::setLocalScale(Vector3 scale) {
         return;
     }
     localScale_ = scale;
+    ++gPlacement;
     moved();
 }
 

@@ -95,8 +95,13 @@ class GameObject final : public Trackable {
     std::uint64_t worldVersion() const { return world().version; }
     // World placements computed so far, by every object (for tests and measurements).
     static std::uint64_t worldComputations();
-    // Changes whenever any object gains or loses a parent, a child or a component.
+    // Changes whenever any object gains or loses a parent, a child or a component, or children
+    // change order.
     static std::uint64_t structureVersion();
+    // Changes whenever any object's local position, rotation or scale changes.
+    static std::uint64_t placementVersion();
+    // Changes whenever any object's own active flag changes.
+    static std::uint64_t activityVersion();
 
     // --- components
     template <class T, class... Args>

@@ -169,6 +169,13 @@ GameObject& Scene::instantiate(const GameObject& source, GameObject* parent) {
 void Scene::registerComponent(Component& component) {
     component.slot_ = components_.size();
     components_.push_back(&component);
+    emptyHooks_.push_back(0);
+}
+
+void Scene::hookIsEmpty(const Component& component, std::uint8_t hook) {
+    if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
+        emptyHooks_[component.slot_] |= hook;
+    }
 }
 
 void Scene::unregisterComponent(Component& component) {
@@ -246,10 +253,13 @@ void Scene::runStarts() {
 }
 
 template <class Hook>
-void Scene::forEachLive(Hook hook) {
+void Scene::forEachLive(std::uint8_t which, Hook hook) {
     ++iterating_;
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if ((emptyHooks_[i] & which) != 0) {
+            continue;
+        }
         Component* c = components_[i];
         if (c != nullptr && c->started_ && c->live_) {
             guarded("update", [&] { hook(*c); });
@@ -276,14 +286,14 @@ void Scene::frame() {
     const double step = clock_.fixedDeltaTime();
     while (fixedAccumulator_ + kTimeEpsilon >= step) {
         fixedAccumulator_ -= step;
-        forEachLive([](Component& c) { c.onFixedUpdate(); });
+        forEachLive(kFixedUpdate, [](Component& c) { c.onFixedUpdate(); });
     }
     runStarts();
-    forEachLive([](Component& c) { c.onUpdate(); });
+    forEachLive(kUpdate, [](Component& c) { c.onUpdate(); });
     ++iterating_;
     scheduler_.resumeFrame();
     --iterating_;
-    forEachLive([](Component& c) { c.onLateUpdate(); });
+    forEachLive(kLateUpdate, [](Component& c) { c.onLateUpdate(); });
     ++iterating_;
     scheduler_.resumeEndOfFrame();
     --iterating_;
@@ -416,10 +426,17 @@ void Scene::compact() {
     if (iterating_ != 0 || holes_ == 0) {
         return;
     }
-    std::erase(components_, nullptr);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        components_[i]->slot_ = i;
+        if (components_[i] != nullptr) {
+            components_[kept] = components_[i];
+            emptyHooks_[kept] = emptyHooks_[i];
+            components_[kept]->slot_ = kept;
+            ++kept;
+        }
     }
+    components_.resize(kept);
+    emptyHooks_.resize(kept);
     holes_ = 0;
 }
 

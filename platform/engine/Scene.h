@@ -83,8 +83,13 @@ class Scene {
     std::unique_ptr<GameObject> copyTree(const GameObject& source, CloneMap& map,
                                          std::vector<Component*>& copies);
     void runStarts();
+    // Frame hooks, as bits of emptyHooks_.
+    static constexpr std::uint8_t kFixedUpdate = 1;
+    static constexpr std::uint8_t kUpdate = 2;
+    static constexpr std::uint8_t kLateUpdate = 4;
+    void hookIsEmpty(const Component& component, std::uint8_t hook);
     template <class Hook>
-    void forEachLive(Hook hook);
+    void forEachLive(std::uint8_t which, Hook hook);
     void runDestructions();
     void destroyTree(GameObject& object);
     void retire(Component& component);
@@ -96,6 +101,9 @@ class Scene {
     double fixedAccumulator_ = 0.0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // registration order; holes are none
+    // Per slot of components_: the frame hooks the component left as the base's empty ones,
+    // skipped without touching the component.
+    std::vector<std::uint8_t> emptyHooks_;
     std::size_t holes_ = 0;
     int iterating_ = 0;
     std::vector<Ref<Component>> pendingStart_;

@@ -59,7 +59,7 @@ void Canvas::apply() {
 }
 
 void Canvas::onLateUpdate() {
-    rebuildLayout(gameObject());
+    layout_.run(gameObject());
 }
 
 void CanvasGroup::setAlpha(float alpha) {

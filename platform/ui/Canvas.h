@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/NotCopied.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace quorva::ui {
 
@@ -10,7 +12,8 @@ enum class RenderMode { ScreenOverlay, ScreenCamera, World };
 // The root of a UI tree. In the screen modes it covers the screen: its rectangle is the screen
 // size divided by the scale factor and it sits so that world coordinates are screen pixels
 // (origin lower left). With a reference resolution the scale follows the screen size, matched
-// between width (0) and height (1). Each frame it lays out its tree.
+// between width (0) and height (1). Each frame it lays out its tree (a LayoutPass: nothing again
+// while nothing changed).
 class Canvas final : public engine::Cloneable<Canvas> {
   public:
     RenderMode renderMode() const { return mode_; }
@@ -42,6 +45,7 @@ class Canvas final : public engine::Cloneable<Canvas> {
     float match_ = 0;
     float scale_ = 1;
     Vec2 screen_{};
+    engine::NotCopied<LayoutPass> layout_;
 };
 
 // Opacity and interactivity of a subtree; both combine with the groups above.

@@ -10,9 +10,18 @@
 
 namespace quorva::ui {
 
+namespace {
+
+std::uint64_t gLastVersion = 0;
+
+}  // namespace
+
 std::uint64_t Graphic::nextVersion() {
-    static std::uint64_t last = 0;
-    return ++last;
+    return ++gLastVersion;
+}
+
+std::uint64_t Graphic::latestVersion() {
+    return gLastVersion;
 }
 
 std::uint64_t nextShowOrder() {

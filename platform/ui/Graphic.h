@@ -32,6 +32,8 @@ class Graphic : public engine::Component, public LayoutSource {
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
     std::uint64_t version() const { return version_; }
+    // The last version given to any graphic: unchanged while no graphic changed.
+    static std::uint64_t latestVersion();
 
     // When the graphic last began to show (enabled on an active object): its place in the order
     // of showings and presses (nextShowOrder), and the real time then.

@@ -18,12 +18,14 @@ struct Padding {
     float right = 0;
     float top = 0;
     float bottom = 0;
+    friend bool operator==(const Padding&, const Padding&) = default;
 };
 
 // Where children sit when they do not fill the container: x and y fractions, (0, 0) = upper left.
 struct Alignment {
     float x = 0;
     float y = 0;
+    friend bool operator==(const Alignment&, const Alignment&) = default;
 };
 
 // A child as the layout sees it: its sizes on both axes and its own current size.
@@ -55,7 +57,11 @@ struct LinearLayout {
     std::vector<LayoutSlot> arrange(const std::vector<LayoutChild>& children, Vec2 area) const;
     // The group's own sizes, as a parent layout or a size fitter sees them.
     AxisSizes sizes(const std::vector<LayoutChild>& children, Axis along) const;
+    friend bool operator==(const LinearLayout&, const LinearLayout&) = default;
 };
+
+// How a size fitter sizes its element along one axis.
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 enum class GridConstraint { Flexible, FixedColumns, FixedRows };
 
@@ -71,6 +77,7 @@ struct GridLayout {
     int columns(int count, float width) const;
     std::vector<LayoutSlot> arrange(int count, Vec2 area) const;
     AxisSizes sizes(int count, Axis along, float width) const;
+    friend bool operator==(const GridLayout&, const GridLayout&) = default;
 };
 
 }  // namespace quorva::ui

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextMeasurer.h"
 
 namespace quorva::ui {
 namespace {
@@ -150,42 +151,129 @@ void ContentSizeFitter::fit() {
 
 namespace {
 
-void fitDeepestFirst(engine::GameObject& o) {
-    for (std::size_t i = 0; i < o.childCount(); ++i) {
-        if (o.child(i)->activeSelf()) {
-            fitDeepestFirst(*o.child(i));
-        }
-    }
-    for (ContentSizeFitter* f : o.getComponents<ContentSizeFitter>()) {
-        if (f->enabled()) {
-            f->fit();
-        }
-    }
-}
-
-void arrangeOutermostFirst(engine::GameObject& o) {
-    for (LayoutGroup* g : o.getComponents<LayoutGroup>()) {
-        if (g->enabled()) {
-            g->arrange();
-        }
-    }
-    for (std::size_t i = 0; i < o.childCount(); ++i) {
-        if (o.child(i)->activeSelf()) {
-            arrangeOutermostFirst(*o.child(i));
-        }
-    }
-}
+std::uint64_t gOperations = 0;
 
 }  // namespace
 
+std::uint64_t layoutOperations() {
+    return gOperations;
+}
+
 void rebuildLayout(engine::GameObject& root) {
+    LayoutPass().run(root);
+}
+
+LayoutPass::Stamp LayoutPass::now() {
+    const TextMeasurer& measurer = defaultTextMeasurer();
+    return {RectTransform::anchoringVersion(),
+            engine::GameObject::structureVersion(),
+            engine::GameObject::activityVersion(),
+            engine::GameObject::placementVersion(),
+            engine::Component::enabledVersion(),
+            Graphic::latestVersion(),
+            &measurer,
+            measurer.generation()};
+}
+
+void LayoutPass::collect(engine::GameObject& o) {
+    for (LayoutGroup* g : o.getComponents<LayoutGroup>()) {
+        groups_.push_back(g);
+        if (auto* linear = dynamic_cast<LinearLayoutGroup*>(g)) {
+            linear_.push_back({linear, linear->settings});
+        } else if (auto* grid = dynamic_cast<GridLayoutGroup*>(g)) {
+            grids_.push_back({grid, grid->settings});
+        }
+    }
+    for (LayoutElement* e : o.getComponents<LayoutElement>()) {
+        elements_.push_back({e, {}, false});
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        if (o.child(i)->activeSelf()) {
+            collect(*o.child(i));
+        }
+    }
+    for (ContentSizeFitter* f : o.getComponents<ContentSizeFitter>()) {
+        fitters_.push_back({f, f->horizontal, f->vertical});
+    }
+}
+
+void LayoutPass::plan(engine::GameObject& root) {
+    root_ = &root;
+    structure_ = engine::GameObject::structureVersion();
+    activity_ = engine::GameObject::activityVersion();
+    fitters_.clear();
+    groups_.clear();
+    elements_.clear();
+    linear_.clear();
+    grids_.clear();
+    settled_.reset();
+    collect(root);
+    takeSettings();
+}
+
+bool LayoutPass::takeSettings() {
+    bool same = true;
+    const auto take = [&same](auto& kept, const auto& value) {
+        if (!(kept == value)) {
+            kept = value;
+            same = false;
+        }
+    };
+    for (Fitter& f : fitters_) {
+        take(f.horizontal, f.fitter->horizontal);
+        take(f.vertical, f.fitter->vertical);
+    }
+    for (Element& e : elements_) {
+        const LayoutElement& l = *e.element;
+        take(e.sizes, std::array<float, 6>{l.minWidth, l.minHeight, l.preferredWidth,
+                                           l.preferredHeight, l.flexibleWidth, l.flexibleHeight});
+        take(e.ignoreLayout, l.ignoreLayout);
+    }
+    for (Linear& l : linear_) {
+        take(l.settings, l.group->settings);
+    }
+    for (Grid& g : grids_) {
+        take(g.settings, g.group->settings);
+    }
+    return same;
+}
+
+void LayoutPass::runOnce() {
+    for (const Fitter& f : fitters_) {
+        if (f.fitter->enabled()) {
+            ++gOperations;
+            f.fitter->fit();
+        }
+    }
+    for (LayoutGroup* g : groups_) {
+        if (g->enabled()) {
+            ++gOperations;
+            g->arrange();
+        }
+    }
+}
+
+void LayoutPass::run(engine::GameObject& root) {
+    if (root_ != &root || structure_ != engine::GameObject::structureVersion() ||
+        activity_ != engine::GameObject::activityVersion()) {
+        plan(root);
+    }
+    const bool sameSettings = takeSettings();
+    if (settled_ && sameSettings && *settled_ == now()) {
+        return;
+    }
+    settled_.reset();
     // Twice, so sizes that depend on widths given by a group settle; a pass that resized
     // nothing leaves the next one nothing to do.
     for (int pass = 0; pass < 2; ++pass) {
-        const std::uint64_t before = RectTransform::anchoringVersion();
-        fitDeepestFirst(root);
-        arrangeOutermostFirst(root);
-        if (RectTransform::anchoringVersion() == before) {
+        const Stamp before = now();
+        runOnce();
+        const Stamp after = now();
+        if (after == before) {
+            settled_ = after;
+            break;
+        }
+        if (after.anchoring == before.anchoring) {
             break;
         }
     }

@@ -83,8 +83,6 @@ class GridLayoutGroup final : public LayoutGroup {
     AxisSizes layoutSizes(Axis axis) const override;
 };
 
-enum class FitMode { Unconstrained, MinSize, PreferredSize };
-
 // Sizes its element to its own layout sizes (of a text, a group, ...).
 class ContentSizeFitter final : public engine::Cloneable<ContentSizeFitter> {
   public:

@@ -61,6 +61,37 @@ TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(only(*journal, "late.").front(), "late.start");
 }
 
+// Hooks a class leaves empty are skipped after their first call; the others keep running,
+// also after the scene compacts its list around destroyed components.
+TEST_F(SceneTest, FrameHooksLeftEmptyAreSkippedWithoutLosingTheOthers) {
+    struct LateOnly : Component {
+        std::shared_ptr<Journal> journal;
+        std::string tag;
+        void onLateUpdate() override { journal->push_back(tag + ".late"); }
+    };
+    struct Plain : Component {};
+    GameObject& object = scene.createObject("o");
+    std::vector<Component*> early;
+    for (int i = 0; i < 3; ++i) {
+        early.push_back(&object.addComponent<Plain>());
+    }
+    auto& late = object.addComponent<LateOnly>();
+    late.journal = journal;
+    late.tag = "l";
+    probe(object, "p");
+    step(0.02, 2);
+    for (Component* c : early) {
+        scene.destroyImmediate(*c);  // the end of the frame compacts the list
+    }
+    step();
+    journal->clear();
+    probe(object, "q");
+    step(0.02, 2);
+    EXPECT_EQ(*journal, (Journal{"q.create", "q.enable", "q.start", "p.fixed", "q.fixed",
+                                 "p.update", "q.update", "l.late", "p.late", "q.late", "p.fixed",
+                                 "q.fixed", "p.update", "q.update", "l.late", "p.late", "q.late"}));
+}
+
 TEST_F(SceneTest, FixedStepsFollowAccumulatedScaledTime) {
     struct Row {
         float timeScale;
