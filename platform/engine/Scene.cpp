@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/log/Log.h"
@@ -269,6 +270,7 @@ GameObject* Scene::find(std::string_view name, bool includeInactive) const {
 
 void Scene::frame() {
     clock_.beginFrame();
+    wake_ = std::numeric_limits<double>::infinity();
     ++frame_;
     scheduler_.beginFrame(frame_);
     runStarts();
@@ -289,6 +291,17 @@ void Scene::frame() {
     --iterating_;
     runDestructions();
     compact();
+}
+
+void Scene::wakeWithin(double seconds) {
+    wake_ = std::min(wake_, std::max(0.0, seconds));
+}
+
+double Scene::idleAfterFrameStart() const {
+    if (!pendingStart_.empty()) {
+        return 0.0;
+    }
+    return std::min(wake_, scheduler_.dueAfterFrameStart());
 }
 
 void Scene::quit() {
