@@ -259,6 +259,12 @@ bool ClientApp::setUp(std::string& error) {
         ui::setDefaultTextMeasurer(media_->measurer.get());
         media_->renderer =
             std::make_unique<render::SceneRenderer>(*media_->surface, *media_->fonts);
+        if (media_->window) {
+            // A window draws every turn's changes, so its last picture tells what shows.
+            scene_->setShownTest([renderer = media_->renderer.get()](const engine::GameObject& o) {
+                return renderer->shows(o);
+            });
+        }
     }
     if (media_->window || options_.play) {
         media_->events = &scene_->createObject("EventSystem").addComponent<ui::EventSystem>();

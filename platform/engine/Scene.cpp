@@ -304,6 +304,13 @@ double Scene::idleAfterFrameStart() const {
     return std::min(wake_, scheduler_.dueAfterFrameStart());
 }
 
+bool Scene::shown(const GameObject& object) const {
+    if (!object.activeInHierarchy()) {
+        return false;
+    }
+    return !shownTest_ || shownTest_(object);
+}
+
 void Scene::quit() {
     std::vector<Ref<Component>> all;
     for (Component* c : components_) {

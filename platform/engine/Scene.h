@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,10 @@ class Scene {
     // one: 0 while a start is pending or a routine waits for a frame or a condition; else until
     // the earliest timed routine or wake asked for; infinity when nothing is due.
     double idleAfterFrameStart() const;
+    // Whether the picture drawn last showed any of the object: a renderer answers once it is
+    // set; until then, whether the object is active in the hierarchy.
+    void setShownTest(std::function<bool(const GameObject&)> test) { shownTest_ = std::move(test); }
+    bool shown(const GameObject& object) const;
 
   private:
     friend class GameObject;
@@ -103,6 +108,7 @@ class Scene {
     std::uint64_t frame_ = 0;
     double fixedAccumulator_ = 0.0;
     double wake_ = 0.0;  // the earliest wake asked for in this frame
+    std::function<bool(const GameObject&)> shownTest_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // registration order; holes are none
     std::size_t holes_ = 0;

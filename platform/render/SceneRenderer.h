@@ -71,6 +71,9 @@ class SceneRenderer {
     // Whether the scene would now draw another picture than the last one drawn; an idle screen
     // needs no drawing.
     bool changed(const engine::Scene& scene);
+    // Whether the picture drawn last showed some of the object's own drawing: a part of it not
+    // under a later opaque fill. An endless effect takes no steps while it is not shown.
+    bool shows(const engine::GameObject& object) const;
     // Geometry calls sent to the renderer so far (sprites of one texture in a row go in one).
     std::size_t geometryCalls() const { return painter_.geometryCalls(); }
     // Pictures drawn so far, whole or in part, and the surface pixels they covered.
@@ -176,9 +179,10 @@ class SceneRenderer {
     const ui::SpriteSource* sprites_ = nullptr;
     // The text of the focused input field while its caret shows.
     const ui::Text* caretText_ = nullptr;
-    DrawList list_;                 // the frame gathered last
-    std::vector<DrawnItem> drawn_;  // the items of the picture on the surface
-    std::vector<DrawnItem> now_;    // the items of the frame gathered, while drawChanges runs
+    DrawList list_;                                  // the frame gathered last
+    std::vector<const engine::GameObject*> owners_;  // whose drawing each item of it is
+    std::vector<DrawnItem> drawn_;                   // the items of the picture on the surface
+    std::vector<DrawnItem> now_;  // the items of the frame gathered, while drawChanges runs
     bool hasPicture_ = false;
     std::map<const ui::Texture*, Uploaded> textures_;
     TextAtlas atlas_;

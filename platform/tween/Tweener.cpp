@@ -133,6 +133,10 @@ struct TweenHandle::Core {
             finish(t);
             return;
         }
+        if (t.options.shown && !t.options.shown()) {
+            t.shown = -1.0;  // shown again, it applies the step due then
+            return;
+        }
         double at = time;
         if (t.options.rate > 0.0) {
             at = std::floor(time * t.options.rate) / t.options.rate;
