@@ -209,6 +209,11 @@ void SceneRenderer::gather(const engine::Scene& scene) {
     caretText_ = nullptr;
     list_.clear();
     owners_.clear();
+    if (const std::uint64_t structure = GameObject::structureVersion();
+        structure != partsStructure_) {
+        parts_.clear();
+        partsStructure_ = structure;
+    }
     std::vector<const ui::Canvas*> canvases;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
         collectCanvases(scene.root(i), canvases);
@@ -365,27 +370,41 @@ std::uint16_t SceneRenderer::rolesOf(const engine::Component& component) {
     return roles;
 }
 
+const SceneRenderer::NodeParts& SceneRenderer::partsOf(const GameObject& object) {
+    const auto [at, added] = parts_.try_emplace(&object);
+    NodeParts& parts = at->second;
+    if (!added) {
+        return parts;
+    }
+    constexpr std::uint16_t kDrawing =
+        kImageRole | kRawImageRole | kTextRole | kFieldRole | kSkeletonRole | kParticlesRole;
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const engine::Component& c = object.component(i);
+        const std::uint16_t roles = rolesOf(c);
+        if (parts.group == nullptr && (roles & kGroupRole) != 0) {
+            parts.group = static_cast<const ui::CanvasGroup*>(&c);
+        }
+        if (parts.rect == nullptr && (roles & kRectRole) != 0) {
+            parts.rect = static_cast<const ui::RectTransform*>(&c);
+        }
+        if (parts.mask == nullptr && (roles & kMaskRole) != 0) {
+            parts.mask = static_cast<const ui::RectMask*>(&c);
+        }
+        if ((roles & kDrawing) != 0) {
+            parts.drawing.emplace_back(&c, roles);
+        }
+    }
+    return parts;
+}
+
 void SceneRenderer::drawTree(const GameObject& object, float alpha) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    // The first group, rectangle and mask of the object, as getComponent finds them.
-    const ui::CanvasGroup* group = nullptr;
-    const ui::RectTransform* rect = nullptr;
-    const ui::RectMask* mask = nullptr;
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        const engine::Component& c = object.component(i);
-        const std::uint16_t roles = rolesOf(c);
-        if (group == nullptr && (roles & kGroupRole) != 0) {
-            group = static_cast<const ui::CanvasGroup*>(&c);
-        }
-        if (rect == nullptr && (roles & kRectRole) != 0) {
-            rect = static_cast<const ui::RectTransform*>(&c);
-        }
-        if (mask == nullptr && (roles & kMaskRole) != 0) {
-            mask = static_cast<const ui::RectMask*>(&c);
-        }
-    }
+    const NodeParts& parts = partsOf(object);
+    const ui::CanvasGroup* group = parts.group;
+    const ui::RectTransform* rect = parts.rect;
+    const ui::RectMask* mask = parts.mask;
     if (group && group->enabled()) {
         alpha *= group->alpha();
     }
@@ -407,12 +426,11 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
         }
         list_.pushClip(x0, y0, x1 - x0, y1 - y0);
     }
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        const engine::Component& c = object.component(i);
+    for (const auto& [component, roles] : parts.drawing) {
+        const engine::Component& c = *component;
         if (!c.enabled()) {
             continue;
         }
-        const std::uint16_t roles = rolesOf(c);
         const std::size_t first = list_.items().size();
         if ((roles & kImageRole) != 0) {
             drawImage(object, rect, static_cast<const ui::Image&>(c), alpha);

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -27,9 +28,11 @@ class Scene;
 }
 
 namespace quorva::ui {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class RawImage;
+class RectMask;
 class Text;
 }  // namespace quorva::ui
 
@@ -148,6 +151,16 @@ class SceneRenderer {
     };
     // The roles of a component's type, worked out with casts the first time the type is seen.
     std::uint16_t rolesOf(const engine::Component& component);
+    // What drawing needs of an object's components: its first group, rectangle and mask (as
+    // getComponent finds them) and the components that draw, in order, with their roles.
+    struct NodeParts {
+        const ui::CanvasGroup* group = nullptr;
+        const ui::RectTransform* rect = nullptr;
+        const ui::RectMask* mask = nullptr;
+        std::vector<std::pair<const engine::Component*, std::uint16_t>> drawing;
+    };
+    // Kept per object until any object gains or loses a component, a child or a parent.
+    const NodeParts& partsOf(const engine::GameObject& object);
     void gather(const engine::Scene& scene);
     void drawTree(const engine::GameObject& object, float alpha);
     void drawImage(const engine::GameObject& object, const ui::RectTransform* rt,
@@ -192,6 +205,8 @@ class SceneRenderer {
     std::map<LineKey, LinePtr> lines_;
     std::unordered_map<const ui::Text*, LaidOutText> texts_;
     std::unordered_map<const std::type_info*, std::uint16_t> roles_;
+    std::unordered_map<const engine::GameObject*, NodeParts> parts_;
+    std::uint64_t partsStructure_ = 0;  // the structure version parts_ were found at
     std::uint64_t frame_ = 0;
     std::uint64_t contents_ = 0;  // the last number given to a texture's content
     std::size_t framesDrawn_ = 0;
