@@ -392,8 +392,8 @@ void ClientApp::bindPlatform(ioc::Injector& in) {
     if (!releasing_) {
         // A closed room or module: what it loaded goes once its objects are gone.
         releasing_ = true;
-        in.get<ioc::EventDispatcher>()->addListener(common::QRContextEvent::REMOVE,
-                                                    [this](const std::string&) { releaseIn_ = 2; });
+        in.get<ioc::EventDispatcher>()->addListener(
+            common::QRContextEvent::REMOVE, [this](const std::string&) { releasePending_ = true; });
     }
     if (options_.play && !watching_) {
         // Before the start command runs, so the first state is seen too.
@@ -838,7 +838,11 @@ int ClientApp::run() {
             }
             idle = !drew;  // the same picture: nothing to draw
         }
-        if (releaseIn_ > 0 && --releaseIn_ == 0) {
+        // A context is removed while its objects are destroyed, and a frame ends only once
+        // every destruction asked for in it is done: past this frame (and its picture, which
+        // shows none of them) they are gone.
+        if (releasePending_) {
+            releasePending_ = false;
             releaseClosed();
         }
         code = watch();

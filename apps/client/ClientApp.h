@@ -161,8 +161,8 @@ class ClientApp {
     std::function<bool(int)> frameWatcher_;
     bool watching_ = false;
     bool releasing_ = false;
-    // Frames until what a closed context loaded is freed (0: nothing to free).
-    int releaseIn_ = 0;
+    // A context was removed: what it loaded is freed once its objects are gone.
+    bool releasePending_ = false;
     std::shared_ptr<ui::TemplateLibrary> templates_;
     bool refused_ = false;
     bool lobbyReached_ = false;

@@ -1,12 +1,10 @@
 #include "apps/client/LocalServers.h"
 
-#include <nlohmann/json.hpp>
-
+#include <malloc.h>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <set>
 
+#include "apps/client/ScenarioUsers.h"
 #include "platform/log/Log.h"
 #include "tools/devserver/game/GameServer.h"
 #include "tools/devserver/http/ConfigHost.h"
@@ -15,35 +13,6 @@
 #include "tools/devserver/turn/TurnRelay.h"
 
 namespace quorva::client {
-namespace {
-
-// Every "UserKey" text in the scenario: the users it plays.
-void collectUserKeys(const nlohmann::json& j, std::set<std::string>& keys) {
-    if (j.is_object()) {
-        for (const auto& [name, value] : j.items()) {
-            if (name == "UserKey" && value.is_string()) {
-                keys.insert(value.get<std::string>());
-            }
-            collectUserKeys(value, keys);
-        }
-    } else if (j.is_array()) {
-        for (const auto& value : j) {
-            collectUserKeys(value, keys);
-        }
-    }
-}
-
-std::set<std::string> scenarioUsers(const std::string& file) {
-    std::set<std::string> keys;
-    std::ifstream in(file);
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (!doc.is_discarded()) {
-        collectUserKeys(doc, keys);
-    }
-    return keys;
-}
-
-}  // namespace
 
 LocalServers::LocalServers() = default;
 LocalServers::~LocalServers() = default;
@@ -129,6 +98,9 @@ LocalServers::Started LocalServers::startRest(devserver::ConfigHost& host,
     started.turn = std::move(turn);
     started.turnWarning = std::move(turnWarning);
     auto scenario = devserver::Scenario::load(scenarioFile, started.error);
+    // The scenario's document (several times its file) was freed on this thread, below what
+    // the scenario keeps; its arena would hold those pages for the program's life.
+    malloc_trim(0);
     if (scenario) {
         started.game = devserver::GameServer::start(std::move(*scenario), {}, started.error);
         if (!started.game) {

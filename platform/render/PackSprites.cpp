@@ -55,7 +55,6 @@ std::shared_ptr<const ImageTexture> PackSprites::picture(const Candidate& c) con
             return alive;
         }
     }
-    std::erase_if(pictures_, [](const auto& e) { return e.second.texture.expired(); });
     Picture& entry = pictures_[key];
     auto layout = c.pack->pictureLayout(c.picture);
     if (!layout) {

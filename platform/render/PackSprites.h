@@ -41,7 +41,8 @@ class PackSprites final : public ui::SpriteSource {
     static int scaleFor(float pixelsPerUnit) { return pixelsPerUnit > 1.25F ? 2 : 1; }
 
     // Lets go of the pictures kept past their last sprite (a closed screen's), so they are
-    // freed now; they are decoded again when next asked for.
+    // freed now, and forgets the places of pictures gone; they are decoded again when next
+    // asked for.
     void releaseKept() const;
 
     // Pictures in use or kept now (their pixels are decoded only while uploaded).

@@ -24,6 +24,8 @@ constexpr const char* kSizes = "sizes.json";
 // Densities are kept to steps of this fraction, so a size measured a pixel apart makes the
 // same picture.
 constexpr double kDensityStep = 8;
+// Reference pixels from which a picture is packed alone (a backdrop, a large emblem).
+constexpr long long kOwnSheetPixels = 512 * 512;
 
 bool fail(std::string* error, std::string text) {
     if (error) {
@@ -156,13 +158,32 @@ bool makeSheet(const fs::path& folder, const std::string& sheet, int scale,
                         (folder / kDescription).string() + ": no picture for sprite " + name);
         }
     }
-    std::string why;
-    auto packed = packSheet(pieces, &why);
-    if (!packed) {
-        return fail(error, folder.string() + ": " + why);
+    // A large picture makes a sheet of its own: a screen that shows only the small ones
+    // beside it does not upload it with them.
+    std::vector<std::vector<SheetPiece>> sheets(1);
+    std::vector<std::string> names{sheetAssetName(sheet, scale)};
+    for (auto& piece : pieces) {
+        const long long pixels = static_cast<long long>(piece.picture.width) * piece.picture.height;
+        if (pixels >= kOwnSheetPixels * scale * scale) {
+            names.push_back(sheetAssetName(piece.name, scale));
+            sheets.push_back({});
+            sheets.back().push_back(std::move(piece));
+        } else {
+            sheets.front().push_back(std::move(piece));
+        }
     }
-    out->push_back({sheetAssetName(sheet, scale), image::encodePng(packed->picture),
-                    std::move(packed->slices), scale});
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i].empty()) {
+            continue;
+        }
+        std::string why;
+        auto packed = packSheet(sheets[i], &why);
+        if (!packed) {
+            return fail(error, folder.string() + ": " + why);
+        }
+        out->push_back(
+            {names[i], image::encodePng(packed->picture), std::move(packed->slices), scale});
+    }
     return true;
 }
 

@@ -59,9 +59,11 @@ std::optional<Sheet> packSheet(const std::vector<SheetPiece>& pieces, std::strin
         area += static_cast<long long>(p.picture.width + kGap) * (p.picture.height + kGap);
         widest = std::max(widest, p.picture.width + kGap);
     }
-    const int width =
-        std::max(nextPowerOfTwo(widest + kGap),
-                 nextPowerOfTwo(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area))))));
+    // A picture alone needs no room beside it.
+    const int width = pieces.size() == 1 ? widest + kGap
+                                         : std::max(nextPowerOfTwo(widest + kGap),
+                                                    nextPowerOfTwo(static_cast<int>(std::ceil(
+                                                        std::sqrt(static_cast<double>(area))))));
     if (width > image::kMaxSide) {
         return fail("the sheet would be wider than " + std::to_string(image::kMaxSide));
     }

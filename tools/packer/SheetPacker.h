@@ -22,10 +22,10 @@ struct Sheet {
     std::vector<assets::Slice> slices;  // in the order of the pieces given
 };
 
-// Packs pictures into one sheet in shelves, tallest first. Each piece keeps a
-// gap around it filled with copies of its edge pixels, so filtering at its
-// border never reads a neighbour. None when the sheet would exceed
-// image::kMaxSide.
+// Packs pictures into one sheet in shelves, tallest first, a power of two wide (a single
+// picture: as wide as it). Each piece keeps a gap around it filled with copies of its edge
+// pixels, so filtering at its border never reads a neighbour. None when the sheet would
+// exceed image::kMaxSide.
 std::optional<Sheet> packSheet(const std::vector<SheetPiece>& pieces, std::string* error);
 
 }  // namespace quorva::packer

@@ -125,6 +125,51 @@ TEST(ArtSheets, ASpriteDrawnLargerIsRasterisedAtItsDrawnSize) {
     }
 }
 
+// A large picture (a backdrop) is packed alone on a sheet just its size, at both scales, so
+// a screen showing only the small pictures of its folder does not upload it; a folder of
+// nothing but large ones makes no shared sheet.
+TEST(ArtSheets, ALargePictureGetsASheetOfItsOwn) {
+    testing::TempDir art;
+    write(art.path() / "ui" / "back.svg", box(600, 500));
+    write(art.path() / "ui" / "edge.svg", box(512, 512, "#00FF00"));
+    write(art.path() / "ui" / "tile.svg", box(511, 512));
+    write(art.path() / "ui" / "icon.svg", box(20, 20));
+    write(art.path() / "lobby" / "background.svg", box(640, 480));
+    const auto pack = packArt(art.path());
+    ASSERT_TRUE(pack);
+
+    const struct {
+        const char* name;
+        const char* sheet;  // at 1x
+        int width, height;
+    } rows[] = {
+        {"ui/back", "ui/back", 600, 500},
+        {"ui/edge", "ui/edge", 512, 512},
+        {"ui/tile", "ui", 511, 512},
+        {"ui/icon", "ui", 20, 20},
+        {"lobby/background", "lobby/background", 640, 480},
+    };
+    for (const auto& row : rows) {
+        for (const int scale : kSheetScales) {
+            const std::string sheet = sheetAssetName(row.sheet, scale);
+            SCOPED_TRACE(sheet + " " + row.name);
+            const auto sprite = find(*pack, sheet, row.name);
+            ASSERT_TRUE(sprite);
+            EXPECT_EQ(sprite->rect.width, row.width * scale);
+            EXPECT_EQ(sprite->rect.height, row.height * scale);
+            EXPECT_NE(middle(*sprite)[3], 0);
+            if (std::string(row.sheet) == row.name) {
+                EXPECT_EQ(pack->sprites(sheet).size(), 1U);
+                EXPECT_EQ(sprite->texture->width, sprite->rect.width + 4) << "the gap on each side";
+                EXPECT_EQ(sprite->texture->height, sprite->rect.height + 4);
+            }
+        }
+    }
+    EXPECT_EQ(pack->sprites(sheetAssetName("ui", 1)).size(), 2U);
+    EXPECT_FALSE(pack->contains(sheetAssetName("lobby", 1)));
+    EXPECT_FALSE(pack->contains(sheetAssetName("lobby", 2)));
+}
+
 TEST(ArtSheets, BadArtStopsThePackerNamingTheFile) {
     const struct {
         const char* label;

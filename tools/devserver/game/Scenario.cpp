@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace quorva::devserver {
 namespace {
@@ -545,14 +545,20 @@ std::optional<Scenario> Scenario::parse(std::string_view text, std::string& erro
 }
 
 std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    // Read whole into one text of the file's size: the document is built beside it.
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (!failed && in) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    if (failed || !in) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), error);
+    return parse(text, error);
 }
 
 const ReplyPlan* Scenario::replyFor(std::uint8_t code, const net::ParameterTable& request) {
