@@ -209,11 +209,11 @@ void SceneRenderer::gather(const engine::Scene& scene) {
     caretText_ = nullptr;
     list_.clear();
     owners_.clear();
-    if (const std::uint64_t structure = GameObject::structureVersion();
-        structure != partsStructure_) {
+    // Parts of objects gone stay until they far outnumber the objects drawn.
+    if (parts_.size() > 4 * nodesGathered_ + 256) {
         parts_.clear();
-        partsStructure_ = structure;
     }
+    nodesGathered_ = 0;
     std::vector<const ui::Canvas*> canvases;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
         collectCanvases(scene.root(i), canvases);
@@ -371,11 +371,16 @@ std::uint16_t SceneRenderer::rolesOf(const engine::Component& component) {
 }
 
 const SceneRenderer::NodeParts& SceneRenderer::partsOf(const GameObject& object) {
-    const auto [at, added] = parts_.try_emplace(&object);
-    NodeParts& parts = at->second;
-    if (!added) {
+    NodeParts& parts = parts_[&object];
+    const std::uint64_t structure = GameObject::structureVersion();
+    if (parts.structure == structure) {
         return parts;
     }
+    parts.structure = structure;
+    parts.group = nullptr;
+    parts.rect = nullptr;
+    parts.mask = nullptr;
+    parts.drawing.clear();
     constexpr std::uint16_t kDrawing =
         kImageRole | kRawImageRole | kTextRole | kFieldRole | kSkeletonRole | kParticlesRole;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
@@ -401,6 +406,7 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
     if (!object.activeInHierarchy()) {
         return;
     }
+    ++nodesGathered_;
     const NodeParts& parts = partsOf(object);
     const ui::CanvasGroup* group = parts.group;
     const ui::RectTransform* rect = parts.rect;

@@ -158,8 +158,10 @@ class SceneRenderer {
         const ui::RectTransform* rect = nullptr;
         const ui::RectMask* mask = nullptr;
         std::vector<std::pair<const engine::Component*, std::uint16_t>> drawing;
+        std::uint64_t structure = ~std::uint64_t{0};  // the structure version they were found at
     };
-    // Kept per object until any object gains or loses a component, a child or a parent.
+    // Kept per object until any object gains or loses a component, a child or a parent (then
+    // found again in place, the room kept).
     const NodeParts& partsOf(const engine::GameObject& object);
     void gather(const engine::Scene& scene);
     void drawTree(const engine::GameObject& object, float alpha);
@@ -206,7 +208,7 @@ class SceneRenderer {
     std::unordered_map<const ui::Text*, LaidOutText> texts_;
     std::unordered_map<const std::type_info*, std::uint16_t> roles_;
     std::unordered_map<const engine::GameObject*, NodeParts> parts_;
-    std::uint64_t partsStructure_ = 0;  // the structure version parts_ were found at
+    std::size_t nodesGathered_ = 0;  // objects the last gather visited
     std::uint64_t frame_ = 0;
     std::uint64_t contents_ = 0;  // the last number given to a texture's content
     std::size_t framesDrawn_ = 0;
