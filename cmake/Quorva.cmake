@@ -109,6 +109,20 @@ function(quorva_test_pch)
   target_precompile_headers(quorva_test_pch PRIVATE ${QUORVA_TEST_PCH_HEADERS})
 endfunction()
 
+# quorva_test_library(<name> SOURCES ... DEPS ...)
+# A fixture's code shared by several test binaries of an area (tests_<name>),
+# static and built like the binaries, which link gtest once themselves.
+function(quorva_test_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(target tests_${name})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${QUORVA_WARNINGS} -pthread)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} quorva::test_support GTest::gtest
+                                         nlohmann_json::nlohmann_json)
+  quorva_test_pch()
+  target_precompile_headers(${target} REUSE_FROM quorva_test_pch)
+endfunction()
+
 # quorva_test(<area> SOURCES ... DEPS ... [LABELS ...] [EACH_CASE [PARAM_LABEL l]])
 # One GoogleTest binary per area (tests_<area>), registered with CTest; each
 # links quorva::test_support (the doubles' code kept out of tests/support's

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "games/tienlen/handlers/TienLenHandler.h"
-#include "platform/net/Value.h"
-#include "protocol/tienlen/UseGiftAction.h"
 
 namespace quorva::games::tienlen {
 
@@ -10,22 +8,7 @@ namespace quorva::games::tienlen {
 // reply sends nothing.
 class TienLenGiftInGameHandler : public TienLenHandler {
   public:
-    void Execute() override {
-        if (response() != nullptr || serverEvent() != nullptr) {
-            return;
-        }
-        const auto* action = event().dataAs<protocol::tienlen::UseGiftAction>();
-        if (action == nullptr) {
-            log::error("TienLenGiftInGameHandler:: needs a UseGiftAction");
-            return;
-        }
-        log::info("TienLenGiftInGameHandler :: Request");
-        auto request =
-            tienLenRequest(protocol::tienlen::TienLenOperationCode::GiftInGame, kTienLen, false);
-        request.put(static_cast<std::uint8_t>(protocol::tienlen::TienLenParameterKey::GiftAction),
-                    net::Value(json::write(*action)));
-        send(request.build());
-    }
+    void Execute() override;
 };
 
 }  // namespace quorva::games::tienlen

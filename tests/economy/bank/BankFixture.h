@@ -10,7 +10,6 @@
 #include "economy/bank/IBankGiveModel.h"
 #include "economy/bank/IBankStateMachine.h"
 #include "platform/fsm/StateMachine.h"
-#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::economy::testing {
@@ -19,6 +18,8 @@ using common::testing::Logged;
 using common::testing::pushed;
 using common::testing::reply;
 using common::testing::Rooms;
+using common::testing::textPushed;
+using common::testing::textReply;
 using net::ParameterTable;
 using net::Value;
 
@@ -71,7 +72,7 @@ struct BankRoad : Rooms {
     void ready(std::int64_t coin = 4'200'000'000, std::int32_t gem = 600) {
         start();
         d().dispatch(ioc::keyOf(protocol::ClientOperationCode::BankStatus),
-                     reply(36, {{39, Value(bankJson(coin, gem))}}));
+                     textReply(36, {{39, bankJson(coin, gem)}}));
         events.clear();
         server->sent.clear();
     }

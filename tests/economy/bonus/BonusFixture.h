@@ -12,13 +12,14 @@
 #include "economy/bonus/IBonusStateMachine.h"
 #include "economy/bonus/ITimerBonusModel.h"
 #include "platform/json/DateTime.h"
-#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::economy::testing {
 
 using common::testing::reply;
 using common::testing::Rooms;
+using common::testing::textPushed;
+using common::testing::textReply;
 using net::Value;
 using namespace std::chrono_literals;
 
@@ -96,7 +97,7 @@ struct BonusRoad : Rooms {
 
     void start() { d().dispatch("module_state_load_asset_success"); }
     void status(const std::string& configJson, std::chrono::seconds lastBonus) {
-        d().dispatch(48, reply(48, {{35, Value(configJson)}, {51, Value(at(lastBonus))}}));
+        d().dispatch(48, textReply(48, {{35, configJson}, {51, at(lastBonus)}}));
     }
     // Started and answered with a spin long past: resting in bonus_ready.
     void ready(const std::vector<std::string>& prizes) {

@@ -7,7 +7,6 @@
 #include "economy/shop/IGiftShopModel.h"
 #include "economy/shop/gifts/IPlayGiftModel.h"
 #include "economy/shop/gifts/PlayGiftModel.h"
-#include "platform/net/Value.h"
 #include "tests/common/room_views/gifts/GiftScene.h"
 #include "tests/economy/shop/ShopFixture.h"
 
@@ -63,7 +62,7 @@ struct GiftRoad : ShopRoad {
                                  giftProduct("r_small", "room_gift", "itemsmall showsmall") + "," +
                                  giftProduct("s_any", "server_gift", "") + "," +
                                  giftProduct("odd", "coin", "showbig") + "]";
-        d().dispatch(ioc::keyOf(Op::ShopStatus), reply(50, {{35, Value(list)}}));
+        d().dispatch(ioc::keyOf(Op::ShopStatus), textReply(50, {{35, list}}));
     }
     std::shared_ptr<IPlayGiftModel> queue() { return get<IPlayGiftModel>(*view); }
     void route(const protocol::PlayGiftItem& g) { d().dispatch("SHOW_GLOBAL_GIFT", g); }
@@ -117,7 +116,7 @@ TEST(GiftRouting, AGiftDuringAPurchaseIsRoutedAndThePurchaseStateKept) {
     const auto during = t.state();
     ASSERT_NE(during, ShopStates::shop_ready);
     t.d().dispatch(ioc::keyOf(protocol::LobbyEventCode::PlayGift),
-                   pushed(211, {{35, Value(R"({"ProductKey":"s_any"})")}}));
+                   textPushed(211, {{35, R"({"ProductKey":"s_any"})"}}));
     EXPECT_EQ(t.played, Strings{"s_any"});
     EXPECT_EQ(t.state(), during);
 }
@@ -127,12 +126,12 @@ TEST(GiftRouting, UnreadableOrKeylessEventsAreDroppedAndTheQueueGoesOn) {
     for (const char* payload : {"not json", R"({"GiftId":"x"})", R"({"ProductKey":""})",
                                 R"({"ProductKey":"nobody_sells"})", R"({"ProductKey":"odd"})"}) {
         t.d().dispatch(ioc::keyOf(protocol::LobbyEventCode::PlayGift),
-                       pushed(211, {{35, Value(std::string(payload))}}));
+                       textPushed(211, {{35, std::string(payload)}}));
     }
     EXPECT_TRUE(t.played.empty());
     EXPECT_FALSE(t.queue()->OnShow());
     t.d().dispatch(ioc::keyOf(protocol::LobbyEventCode::PlayGift),
-                   pushed(211, {{35, Value(R"({"ProductKey":"s_any"})")}}));
+                   textPushed(211, {{35, R"({"ProductKey":"s_any"})"}}));
     EXPECT_EQ(t.played, Strings{"s_any"});
 }
 

@@ -11,7 +11,6 @@
 #include "economy/shop/IShopStateMachine.h"
 #include "economy/shop/ShopContext.h"
 #include "economy/shop/handlers/IPaymentLinkOpener.h"
-#include "platform/net/Value.h"
 #include "platform/store/ScriptedStore.h"
 #include "protocol/shared/ServerCodes.h"
 #include "tests/common/rooms/RoomsFixture.h"
@@ -22,6 +21,8 @@ using common::testing::Logged;
 using common::testing::pushed;
 using common::testing::reply;
 using common::testing::Rooms;
+using common::testing::textPushed;
+using common::testing::textReply;
 using net::ParameterTable;
 using net::Value;
 using Op = protocol::ClientOperationCode;
@@ -145,7 +146,7 @@ struct ShopRoad : Rooms {
 
     void start() { d().dispatch("module_state_load_asset_success"); }
     void answerCatalogue() {
-        d().dispatch(ioc::keyOf(Op::ShopStatus), reply(50, {{35, Value(catalogue())}}));
+        d().dispatch(ioc::keyOf(Op::ShopStatus), textReply(50, {{35, catalogue()}}));
     }
     // Started and the catalogue loaded: resting in shop_ready (unless
     // pending purchases are resent).
@@ -154,12 +155,11 @@ struct ShopRoad : Rooms {
         answerCatalogue();
     }
     void answer52(const protocol::PurchaseItem& booked, std::int64_t coin, std::int32_t gem) {
-        d().dispatch(
-            ioc::keyOf(Op::InternalPurchase),
-            reply(52, {{35, Value(json::write(booked))}, {39, Value(bankJson(coin, gem))}}));
+        d().dispatch(ioc::keyOf(Op::InternalPurchase),
+                     textReply(52, {{35, json::write(booked)}, {39, bankJson(coin, gem)}}));
     }
     void refuse(std::uint8_t code, std::string text) {
-        d().dispatch(ioc::keyOf(static_cast<Op>(code)), reply(code, {}, 5, std::move(text)));
+        d().dispatch(ioc::keyOf(static_cast<Op>(code)), textReply(code, {}, 5, std::move(text)));
     }
     void clear() {
         events.clear();

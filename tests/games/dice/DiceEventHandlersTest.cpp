@@ -10,7 +10,6 @@
 #include "games/dice/models/IDiceTourModel.h"
 #include "games/dice/models/IDiceUserModel.h"
 #include "games/dice/models/IDiceWinModel.h"
-#include "platform/net/Value.h"
 #include "tests/games/dice/DiceRoomFixture.h"
 
 namespace quorva::games::dice {
@@ -53,12 +52,8 @@ struct Game : DiceRoom {
         server->sent.clear();
     }
     void push(std::int32_t code, const Params& params = {}) {
-        net::ParameterTable table;
-        for (const auto& [key, text] : params) {
-            table.set(key, net::Value(text));
-        }
         room.Dispatcher().dispatch(
-            code, common::testing::pushed(static_cast<std::uint8_t>(code), std::move(table)));
+            code, common::testing::textPushed(static_cast<std::uint8_t>(code), params));
     }
     static Params withDealers(Params params) {
         params.emplace_back(112, kDealer);

@@ -120,11 +120,11 @@ TEST(DiceRequests, RepliesTellThePlayerAndNeverSendAgain) {
     auto setting = std::make_shared<protocol::dice::DiceSettingItem>();
     setting->CurrentGameId = 12;
     t.model<IDiceSettingModel>()->DiceSettingItem(setting);
-    t.answer(100, {}, 3, "No <b>bet</b>");
-    t.answer(101, {}, 3, "No move");
-    t.answer(100, {}, 0);
-    t.answer(102, {}, 0, "ignored");
-    t.answer(102, {}, 1, "Seat <i>taken</i>");
+    t.answer(100, Texts{}, 3, "No <b>bet</b>");
+    t.answer(101, Texts{}, 3, "No move");
+    t.answer(100, Texts{}, 0);
+    t.answer(102, Texts{}, 0, "ignored");
+    t.answer(102, Texts{}, 1, "Seat <i>taken</i>");
     EXPECT_TRUE(t.server->sent.empty());
     const std::vector<std::string> told = {"D1:error_message=No &lt;b&gt;bet&lt;/b&gt;",
                                            "D1:error_message=No move"};
@@ -156,7 +156,7 @@ TEST(DiceRequests, BuyInSetsTheCreditBeforeTheBankAndHidesTheDialog) {
     EXPECT_TRUE(t.heardEntry("D1:hide_buyin"));
 
     t.heard.clear();
-    t.answer(71, {}, 4, "Not enough");
+    t.answer(71, Texts{}, 4, "Not enough");
     const std::vector<std::string> told = {"D1:main_message", "D1:buyin_fail"};
     EXPECT_EQ(t.heard, told);
     EXPECT_EQ(user->DiceUserItem()->Credit, 300);

@@ -29,9 +29,7 @@ TEST(DiceRoom, JoinRoadAsksForTheAccountThenTheTableThenShowsIt) {
     ASSERT_NE(ask.parameters().find(0), nullptr);
     EXPECT_EQ(ask.integer(0), 4);
 
-    net::ParameterTable user;
-    user.set(115, net::Value(std::string(kUser)));
-    t.answer(104, user);
+    t.answer(104, Texts{{115, kUser}});
     EXPECT_EQ(t.model<IDiceUserModel>()->DiceUserItem()->Credit, 5000);
     ASSERT_EQ(t.server->sent.size(), 2u);
     EXPECT_EQ(t.server->sent[1].code, 103);
@@ -76,7 +74,7 @@ TEST(DiceRoom, RefusedOrMalformedJoinRepliesLeaveTheRoomWithAMessage) {
         SCOPED_TRACE(row.name);
         DiceRoom t;
         t.note(t.room, "room_remove");
-        net::ParameterTable p;
+        Texts p;
         if (row.body) {
             p = snapshot("not json");
         }

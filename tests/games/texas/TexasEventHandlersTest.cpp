@@ -2,7 +2,6 @@
 
 #include "games/texas/models/RaiseLimits.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
-#include "platform/net/Value.h"
 #include "tests/games/texas/TexasRoomFixture.h"
 
 namespace quorva::games::texas {
@@ -244,9 +243,7 @@ TEST(TexasTableEvents, ShownCardsMinimumBetOwnCardsAndUpdates) {
     EXPECT_TRUE(t.seat("u-2")->IsShowCard());
     EXPECT_EQ(t.seat("u-2")->Cards(), (Cards{12, 13}));
 
-    net::ParameterTable minBet;
-    minBet.set(113, net::Value(std::int64_t{800}));
-    t.push(128, minBet);
+    t.push(128, 113, std::int64_t{800});
     EXPECT_EQ(t.table()->RaiseSliderMin(), 500);
     EXPECT_EQ(t.table()->RaiseSliderMax(), 500);
 
@@ -304,12 +301,10 @@ TEST(TexasBadInput, MalformedRepliesAndEventsAreDroppedWithOneLine) {
         const char* name;
         std::int32_t code;
         bool reply;
-        net::ParameterTable table;
+        Texts table;
     };
-    net::ParameterTable minAsText;
-    minAsText.set(113, net::Value(std::string("800")));
-    net::ParameterTable statusOnly;
-    statusOnly.set(107, net::Value(std::string(kWaiting)));
+    const Texts minAsText = {{113, "800"}};
+    const Texts statusOnly = {{107, kWaiting}};
     const Row rows[] = {
         {"status without the jackpot", 101, true, statusOnly},
         {"status not JSON", 101, true, params(107, "{TableState")},

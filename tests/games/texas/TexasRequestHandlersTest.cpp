@@ -101,7 +101,7 @@ TEST(TexasReplies, RefusalsTellThePlayerWhereEachScreenExpectsIt) {
         t.room.Dispatcher().addListener("main_message", [&](const ioc::Event& e) {
             boxed = e.dataAs<common::MessageItem>()->Message;
         });
-        t.answer(row.code, {}, 3, "No <b>seat</b>");
+        t.answer(row.code, Texts{}, 3, "No <b>seat</b>");
         EXPECT_EQ(t.heard, row.heard);
         if (!boxed.empty()) {
             EXPECT_EQ(boxed, told);
@@ -116,8 +116,8 @@ TEST(TexasReplies, AcceptedRepliesUpdateTheBankAndTheExtras) {
     {
         TexasRoom t;
         t.listen({"Response_SitDown", "Response_Bet_Error"});
-        t.answer(105, {});
-        t.answer(100, {});
+        t.answer(105, Texts{});
+        t.answer(100, Texts{});
         EXPECT_EQ(t.heard, std::vector<std::string>{"T1:Response_SitDown"});
         t.answer(71, bank);
         t.answer(109, bank);

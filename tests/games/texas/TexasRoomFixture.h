@@ -10,7 +10,6 @@
 #include "games/texas/models/TexasExtensionModel.h"
 #include "games/texas/models/TexasHoldemTableModel.h"
 #include "games/texas/models/TexasProgressiveModel.h"
-#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::games::texas::testing {
@@ -19,6 +18,7 @@ using common::testing::Logged;
 using common::testing::reply;
 using common::testing::roomItem;
 using common::testing::Rooms;
+using common::testing::Texts;
 
 // A waiting table: "me" (the signed-in user, name "Me") at seat 1 with 500,
 // "u-2" at seat 4 with 900; the big blind 101; one gift of each kind.
@@ -30,17 +30,10 @@ inline constexpr const char* kWaiting = R"({"TableState": 0, "BigBlindValue": 10
   "GiftList": [{"GiftType": 0, "GiftID": "beer"}, {"GiftType": 1, "GiftID": "rose"},
                {"GiftType": 2, "GiftID": "car"}, {"GiftType": 3, "GiftID": "fireworks"}]})";
 
-inline net::ParameterTable status(const std::string& table = kWaiting) {
-    net::ParameterTable p;
-    p.set(107, net::Value(table));
-    p.set(122, net::Value(std::string(R"({"Prize": 7000, "LastWinName": "Ann"})")));
-    return p;
-}
-inline net::ParameterTable params(std::uint8_t key, std::string json) {
-    net::ParameterTable p;
-    p.set(key, net::Value(std::move(json)));
-    return p;
-}
+// The status reply's table: the table and the jackpot.
+Texts status(const std::string& table = kWaiting);
+// A table of one text.
+Texts params(std::uint8_t key, std::string json);
 
 // A Texas room as the loader makes it, its RoomItem bound, not started; its
 // active variant holds the three screens the status reply adds.
@@ -69,14 +62,12 @@ struct TexasRoom : Rooms {
         }
     }
     void answer(std::int32_t code, net::ParameterTable table, std::int16_t rc = 0,
-                std::string debug = {}) {
-        room.Dispatcher().dispatch(
-            code, reply(static_cast<std::uint8_t>(code), std::move(table), rc, std::move(debug)));
-    }
-    void push(std::int32_t code, net::ParameterTable table = {}) {
-        room.Dispatcher().dispatch(
-            code, common::testing::pushed(static_cast<std::uint8_t>(code), std::move(table)));
-    }
+                std::string debug = {});
+    void answer(std::int32_t code, const Texts& texts, std::int16_t rc = 0, std::string debug = {});
+    void push(std::int32_t code, net::ParameterTable table);
+    void push(std::int32_t code, const Texts& texts = {});
+    // An event of one 64-bit number.
+    void push(std::int32_t code, std::uint8_t key, std::int64_t number);
     void ask(std::int32_t code, std::any data = {}) { room.Dispatcher().dispatch(code, data); }
     // The waiting table applied; the gate open.
     void ready() { answer(101, status()); }

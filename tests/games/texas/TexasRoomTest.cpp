@@ -3,7 +3,6 @@
 #include "common/rooms/RoomStates.h"
 #include "games/texas/views/TexasHoldemViewEvent.h"
 #include "platform/json/Json.h"
-#include "platform/net/Value.h"
 #include "protocol/texas/TexasSkillItems.h"
 #include "protocol/texas/TexasTableItems.h"
 #include "tests/games/texas/TexasRoomFixture.h"
@@ -81,9 +80,7 @@ TEST(TexasRoom, OperationSeventyTwoReachesOnlyTheRoomBase) {
     t.ask(72);
     EXPECT_TRUE(logged.has(log::Level::Info, "RoomBuyInRequestHandler send::"));
     EXPECT_TRUE(t.server->sent.empty());
-    net::ParameterTable bank;
-    bank.set(71, net::Value(std::string(R"({"Coin": 10})")));
-    t.answer(72, bank);
+    t.answer(72, Texts{{71, R"({"Coin": 10})"}});
     EXPECT_EQ(t.bank->updates, 1);
     EXPECT_FALSE(t.heardEntry("T1:texas_show_buyin_popup_view"));
 }

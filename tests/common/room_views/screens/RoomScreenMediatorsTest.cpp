@@ -14,7 +14,6 @@
 #include "common/room_views/screens/RoomJoinView.h"
 #include "common/room_views/screens/RoomMobileLeaveView.h"
 #include "common/room_views/screens/RoomScreensInstall.h"
-#include "platform/net/Value.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/common/rooms/RoomsFixture.h"
@@ -22,8 +21,6 @@
 
 namespace quorva::common::testing {
 namespace {
-
-using net::Value;
 
 // Knows one built-in picture.
 class Pictures : public ui::SpriteSource {
@@ -252,7 +249,7 @@ TEST(RoomBuyInDesktop, SendsAWholeClampedAmountAndStaysOpenOnARefusal) {
 
 // The status reply that puts the room at its join dialog.
 void answerStatus(ModuleContextView& room, const std::string& roomJson) {
-    room.Dispatcher().dispatch(70, reply(70, {{64, Value("R1")}, {60, Value(roomJson)}}));
+    room.Dispatcher().dispatch(70, textReply(70, {{64, "R1"}, {60, roomJson}}));
 }
 
 TEST(RoomJoinDialog, ASecondJoinInTheSameFrameSendsNothingAndNoKeyIsLogged) {
@@ -288,9 +285,9 @@ TEST(RoomTitleBar, TheServersRoomUpdateRetitlesIt) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->NameText.get()->text(), "Table");
     room.Dispatcher().dispatch(
-        91, pushed(91, {{64, Value("R1")},
-                        {60, Value(R"({"RoomID": "R1", "RoomType": 4, "Name": "Morning <b>",
-                                       "Description": "tea", "IsPrivate": true})")}}));
+        91,
+        textPushed(91, {{64, "R1"}, {60, R"({"RoomID": "R1", "RoomType": 4, "Name": "Morning <b>",
+                                       "Description": "tea", "IsPrivate": true})"}}));
     EXPECT_EQ(bar->NameText.get()->text(),
               RoomMobileLeaveView::NameMarkup(*Rooms::get<protocol::RoomItem>(room)));
     EXPECT_NE(bar->NameText.get()->text().find("tea"), std::string::npos);

@@ -9,7 +9,6 @@
 #include "games/dice/layouts/desktop/DiceGameView.h"
 #include "games/dice/layouts/desktop/DiceItemManagerView.h"
 #include "games/dice/models/IDiceBetMoveHistoryModel.h"
-#include "platform/net/Value.h"
 #include "tests/games/dice/desktop/DesktopTableFixture.h"
 
 namespace quorva::games::dice::testing {
@@ -140,13 +139,13 @@ TEST(DiceItemManagerView, CoversFollowTheStateAndBordersOnlyTheOwnStakes) {
 constexpr const char* kMe = R"({"UserKey": "me", "UserName": "Me", "Credit": 4000})";
 void announce(common::ModuleContextView& room, std::uint8_t code, const std::string& what,
               const char* user = kMe) {
-    net::ParameterTable table;
     const std::string dealer = R"({"Credit": 900})";
-    table.set(112, net::Value(dealer));
-    table.set(113, net::Value(dealer));
-    table.set(code == 160 ? 103 : 104, net::Value(what));
-    table.set(115, net::Value(std::string(user)));
-    room.Dispatcher().dispatch(std::int32_t{code}, common::testing::pushed(code, std::move(table)));
+    const common::testing::Texts table = {
+        {112, dealer},
+        {113, dealer},
+        {static_cast<std::uint8_t>(code == 160 ? 103 : 104), what},
+        {115, user}};
+    room.Dispatcher().dispatch(std::int32_t{code}, common::testing::textPushed(code, table));
 }
 
 TEST(DiceItemManagerView, AGroupMadeMidGameShowsThisRoomsOwnBetsAndMoveTargetsOnly) {

@@ -7,7 +7,6 @@
 #include "games/tienlen/models/ICardModel.h"
 #include "games/tienlen/models/ITienLenMessageModel.h"
 #include "games/tienlen/models/ITienLenProgressiveModel.h"
-#include "platform/net/Value.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 
 namespace quorva::games::tienlen {
@@ -122,7 +121,7 @@ TEST(TienLenEvents, EachEventChangesItsModelThenTellsTheTable) {
         TienLenRoom t;
         t.open();
         if (row.payload.empty()) {
-            t.push(row.code, net::ParameterTable{});
+            t.push(row.code, Texts{});
         } else {
             t.push(row.code, row.payload);
         }
@@ -149,11 +148,9 @@ TEST(TienLenEvents, MalformedEventsLeaveTheTableAsItWas) {
     struct Row {
         const char* what;
         std::int32_t code;
-        net::ParameterTable table;
+        Texts table;
     };
-    auto at = [](std::uint8_t key, std::string text) {
-        return net::ParameterTable{{key, net::Value(std::move(text))}};
-    };
+    auto at = [](std::uint8_t key, std::string text) { return Texts{{key, std::move(text)}}; };
     const Row rows[] = {
         {"no payload", 130, {}},
         {"payload under another key", 130, at(111, step("null", played("p1", "null")))},
@@ -182,7 +179,7 @@ TEST(TienLenEvents, MalformedEventsLeaveTheTableAsItWas) {
     TienLenRoom t;
     t.open();
     const auto before = tableText(t);
-    t.answer(130, {{110, net::Value(step(played("p1", "[150]")))}});
+    t.answer(130, Texts{{110, step(played("p1", "[150]"))}});
     EXPECT_EQ(tableText(t), before);
     EXPECT_TRUE(t.order.empty());
 }

@@ -98,13 +98,13 @@ TEST(TienLenRequests, RefusalsTellThePlayerAndUndoWhatTheScreenStarted) {
         t.room.Dispatcher().addListener("main_message", [&](const ioc::Event& e) {
             shown = e.dataAs<common::MessageItem>()->Message;
         });
-        t.answer(row.code, {}, 4, "No <b>");
+        t.answer(row.code, Texts{}, 4, "No <b>");
         EXPECT_EQ(t.order, row.told);
         if (row.code != 100) {
             EXPECT_EQ(shown, "No <b>");
         }
         t.order.clear();
-        t.answer(row.code, {}, 0);
+        t.answer(row.code, Texts{}, 0);
         if (row.code != 71) {
             EXPECT_TRUE(t.order.empty());
         }
@@ -124,8 +124,8 @@ TEST(TienLenRequests, ABoughtInBankReachesTheBankAndRepliesThatAreNotReadSendNot
     EXPECT_EQ(t.bank->BankItem()->Coin, 97500);
     EXPECT_EQ(t.order.back(), "buyin_fail");
     for (const std::int32_t code : {104, 107, 109}) {
-        t.answer(code, {}, 0);
-        t.answer(code, {}, 2, "refused");
+        t.answer(code, Texts{}, 0);
+        t.answer(code, Texts{}, 2, "refused");
     }
     EXPECT_TRUE(t.server->sent.empty());
 }

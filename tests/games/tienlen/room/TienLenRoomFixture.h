@@ -8,7 +8,6 @@
 #include "games/tienlen/TienLenContextView.h"
 #include "games/tienlen/models/ITienLenGameModel.h"
 #include "games/tienlen/rules/CardIdReader.h"
-#include "platform/net/Value.h"
 #include "tests/common/rooms/RoomsFixture.h"
 
 namespace quorva::games::tienlen::testing {
@@ -17,6 +16,7 @@ using common::testing::pushed;
 using common::testing::reply;
 using common::testing::roomItem;
 using common::testing::Rooms;
+using common::testing::Texts;
 
 // Seat records as the server writes them.
 inline std::string seatJson(const std::string& key, const std::string& name,
@@ -35,15 +35,8 @@ inline std::string statusJson(int state, const std::string& players,
            (extra.empty() ? "" : ", " + extra) + "}";
 }
 
-inline net::ParameterTable statusReply(const std::string& status,
-                                       const std::string& jackpot = R"({"Prize": 500})") {
-    net::ParameterTable p;
-    p.set(109, net::Value(status));
-    if (!jackpot.empty()) {
-        p.set(117, net::Value(jackpot));
-    }
-    return p;
-}
+// The snapshot reply's table: the status and, unless empty, the jackpot.
+Texts statusReply(const std::string& status, const std::string& jackpot = R"({"Prize": 500})");
 
 // A Tien Len room as the loader makes it, its RoomItem bound, not started,
 // with a phone layout that holds the bottom bar and the leave button. It
@@ -109,18 +102,12 @@ struct TienLenRoom : Rooms {
         }
     }
     void answer(std::int32_t code, net::ParameterTable table, std::int16_t rc = 0,
-                std::string debug = {}) {
-        room.Dispatcher().dispatch(
-            code, reply(static_cast<std::uint8_t>(code), std::move(table), rc, std::move(debug)));
-    }
-    void push(std::int32_t code, net::ParameterTable table) {
-        room.Dispatcher().dispatch(code, pushed(static_cast<std::uint8_t>(code), std::move(table)));
-    }
-    void push(std::int32_t code, const std::string& payload) {
-        net::ParameterTable p;
-        p.set(static_cast<std::uint8_t>(code - 20), net::Value(payload));
-        push(code, std::move(p));
-    }
+                std::string debug = {});
+    void answer(std::int32_t code, const Texts& texts, std::int16_t rc = 0, std::string debug = {});
+    void push(std::int32_t code, net::ParameterTable table);
+    void push(std::int32_t code, const Texts& texts);
+    // The payload under the event's own key (its code less 20).
+    void push(std::int32_t code, const std::string& payload);
     // A table after its first snapshot: seats 0 and 1 taken by me and p1.
     void open(int state = 0) {
         answer(101,

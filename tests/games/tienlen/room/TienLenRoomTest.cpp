@@ -3,7 +3,6 @@
 #include "games/tienlen/models/ICardModel.h"
 #include "games/tienlen/models/ITienLenProgressiveModel.h"
 #include "games/tienlen/models/TienLenPlayerModel.h"
-#include "platform/net/Value.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 
 namespace quorva::games::tienlen {
@@ -130,15 +129,15 @@ TEST(TienLenRoom, AStatusReplyThatCannotBeAppliedChangesNothing) {
     const std::string four = "[null, null, null, null]";
     struct Row {
         const char* what;
-        net::ParameterTable table;
+        Texts table;
         std::int16_t rc;
         const char* debug;
         std::vector<std::string> told;
     };
     const Row rows[] = {
-        {"no snapshot", net::ParameterTable{}, 0, "", {}},
+        {"no snapshot", Texts{}, 0, "", {}},
         {"refused without snapshot",
-         net::ParameterTable{},
+         Texts{},
          3,
          "Table <closed>",
          {"T1:quick_message=Table &lt;closed&gt;"}},

@@ -12,7 +12,6 @@
 #include "games/tienlen/views/mobile/TienLenMobileView.h"
 #include "games/tienlen/views/mobile/TienLenViewClasses.h"
 #include "games/tienlen/views/panels/TienLenPanelClasses.h"
-#include "platform/net/Value.h"
 #include "platform/ui/TemplateLibrary.h"
 #include "tests/games/tienlen/room/TienLenRoomFixture.h"
 #include "tests/support/ContentTheme.h"
@@ -129,7 +128,7 @@ TEST(TienLenTableMediator, ASitWhoseSeatEventNamesNoSeatIsUndone) {
         t.view->viewDispatcher().dispatch(TienLenMobileView::SLOT_CLICKED, 1);
         ASSERT_EQ(t.sentOf(105), 1);
         ASSERT_TRUE(Rooms::shows(t.room, "WaitingPrefab"));
-        t.answer(105, {{64, net::Value("T1")}});
+        t.answer(105, Texts{{64, "T1"}});
         t.push(127, R"({"sitDownInfo": {"UserKey": "me", "UserName": "Me", "index": )" +
                         std::to_string(seat) + R"(, "isSitDown": true, "BuyInCredit": 0}})");
         t.s.frame();
