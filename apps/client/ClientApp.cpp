@@ -13,11 +13,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -30,6 +32,7 @@
 #include "common/images/LoadRemoteImage.h"
 #include "common/screens/IPrefabModel.h"
 #include "common/screens/ScreenFactory.h"
+#include "common/service/IQuorvaServerService.h"
 #include "lobby/flow/FlowScreens.h"
 #include "lobby/setup/LobbySetup.h"
 #include "main/connection/IServerPeer.h"
@@ -65,6 +68,7 @@
 #include "platform/signin/IPlatformSignIn.h"
 #include "platform/signin/ISocialSignIn.h"
 #include "platform/store/ScriptedStore.h"
+#include "platform/tween/Tweener.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateLibrary.h"
@@ -86,8 +90,11 @@ constexpr auto kScreenshotCap = std::chrono::seconds(60);
 // The play must reach the lobby within this.
 constexpr auto kPlayCap = std::chrono::seconds(30);
 constexpr auto kFrame = std::chrono::milliseconds(16);
-// An idle window looks at the network and timers this often.
+// An idle window looks this often at what is looked at every turn (a routine's condition, a
+// load in flight).
 constexpr auto kIdleFrame = std::chrono::milliseconds(50);
+// The longest an idle window waits for input when nothing else is due.
+constexpr auto kIdleLongest = std::chrono::milliseconds(500);
 // A pop-up takes no press in its first moments.
 constexpr std::chrono::duration<double> kRevealGuard{0.3};
 // Each step of a play after the lobby must be done within this.
@@ -252,6 +259,12 @@ bool ClientApp::setUp(std::string& error) {
         ui::setDefaultTextMeasurer(media_->measurer.get());
         media_->renderer =
             std::make_unique<render::SceneRenderer>(*media_->surface, *media_->fonts);
+        if (media_->window) {
+            // A window draws every turn's changes, so its last picture tells what shows.
+            scene_->setShownTest([renderer = media_->renderer.get()](const engine::GameObject& o) {
+                return renderer->shows(o);
+            });
+        }
     }
     if (media_->window || options_.play) {
         media_->events = &scene_->createObject("EventSystem").addComponent<ui::EventSystem>();
@@ -734,6 +747,37 @@ void ClientApp::releaseClosed() {
     log::info("ClientApp:: a context closed, held " + before + " -> " + heldArt());
 }
 
+IdleDues ClientApp::idleDues(double tweenStep) {
+    IdleDues dues;
+    // Both are counted from the start of the scene's frame.
+    const double since = clock_->realtimeSinceStartup() - clock_->unscaledTime();
+    dues.scene = scene_->idleAfterFrameStart() - since;
+    const float scale = clock_->timeScale();
+    dues.tweens = scale > 0 ? tweenStep / scale - since : std::numeric_limits<double>::infinity();
+    if (dues.tweens > 0 && std::isfinite(dues.tweens)) {
+        // Steps are shown on one grid of the ambient rate, so effects out of phase with each
+        // other share their frames.
+        const double now = clock_->realtimeSinceStartup();
+        const double period = 1.0 / tween::kAmbientRate;
+        dues.tweens = std::ceil((now + dues.tweens) / period) * period - now;
+    }
+    if (!startedUp_) {
+        // The road to the lobby keeps the poll interval (its connection comes and goes).
+        dues.loading = true;
+        return dues;
+    }
+    if (!serverService_) {
+        serverService_ = root_->Context()->injector().tryGet<common::IQuorvaServerService>();
+    }
+    if (serverService_) {
+        if (const auto ms = serverService_->msUntilService()) {
+            dues.network = std::chrono::milliseconds(*ms);
+        }
+    }
+    dues.loading = http_->active() > 0;
+    return dues;
+}
+
 int ClientApp::run() {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -805,12 +849,13 @@ int ClientApp::run() {
         if (!code && frameWatcher_ && !frameWatcher_(++frames)) {
             code = 0;
         }
+        const double tweenStep = tween::Tweener::nextStep();
         if (idle) {
-            // Until the next input, or the next look at the network and timers.
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                frameStart + kIdleFrame - Clock::now());
-            if (left.count() > 0) {
-                SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+            // Until the next input, or whatever is due first: a routine, a tween's next step,
+            // the network's next service.
+            const auto wait = idleWait(idleDues(tweenStep), kIdleFrame, kIdleLongest);
+            if (wait.count() > 0) {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
             }
         } else if (media_->window || startedUp_ || scene_->scheduler().nextFrameWaitCount() == 0) {
             // Headless, the road to the lobby does not wait out the frame

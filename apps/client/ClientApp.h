@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/client/ClientOptions.h"
+#include "apps/client/IdleWait.h"
 #include "apps/client/LocalServers.h"
 #include "apps/client/ScreenAudit.h"
 #include "common/crosscontext/MainStates.h"
@@ -33,7 +34,8 @@ class MainContextView;
 }
 namespace quorva::common {
 class ClientSetup;
-}
+class IQuorvaServerService;
+}  // namespace quorva::common
 namespace quorva::ui {
 class TemplateLibrary;
 class Theme;
@@ -121,6 +123,8 @@ class ClientApp {
     // None while the embedded servers start or once they are up; the exit
     // code when they could not start.
     std::optional<int> watchServers();
+    // What an idle window may wait for after this turn; tweenStep from tween::Tweener::nextStep.
+    IdleDues idleDues(double tweenStep);
     // Frees what a closed room or module left: its templates, pictures and textures.
     void releaseClosed();
     // "N templates, N pictures, N textures" held now.
@@ -135,6 +139,7 @@ class ClientApp {
     std::unique_ptr<engine::SteadyClock> clock_;
     std::unique_ptr<engine::Scene> scene_;
     std::shared_ptr<http::HttpClient> http_;
+    std::shared_ptr<common::IQuorvaServerService> serverService_;
     std::shared_ptr<audio::AudioDevice> audio_;
     std::shared_ptr<PhotoPathPrompt> prompt_;
     std::shared_ptr<photopicker::IPhotoPicker> picker_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ioc/EventDispatcher.h"
@@ -28,6 +29,9 @@ class IQuorvaServerService {
     virtual void SendMessage(const protocol::IMessage* message) = 0;
     // The per-frame pump.
     virtual void Update() = 0;
+    // Milliseconds until Update will next service the connection (0: the next one does); none
+    // while there is no connection. A frame loop that waits for input keeps the cadence by it.
+    virtual std::optional<int> msUntilService() const { return std::nullopt; }
     // Called at the end of every frame: requests made during the frame leave
     // now instead of at the next service call.
     virtual void Flush() {}

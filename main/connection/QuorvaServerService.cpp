@@ -156,6 +156,19 @@ void QuorvaServerService::Update() {
     serviced->service();
 }
 
+std::optional<int> QuorvaServerService::msUntilService() const {
+    if (!peer_) {
+        return std::nullopt;
+    }
+    if (msTimestampOfLastServiceCall == 0) {
+        return 0;
+    }
+    const auto elapsed =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_->tickCount()) -
+                                  static_cast<std::uint32_t>(msTimestampOfLastServiceCall));
+    return std::max(0, msDeltaForServiceCalls + 1 - elapsed);
+}
+
 void QuorvaServerService::debugReturn(net::DebugLevel level, const std::string& message) {
     log::info("DebugReturn:: " + std::string(net::debugLevelName(level)) + " " + message);
     if (level == net::DebugLevel::Error) {

@@ -41,6 +41,7 @@ class QuorvaServerService : public common::IQuorvaServerService, public net::Pee
     // Before any connect the request is dropped with a log line.
     void SendMessage(const protocol::IMessage* message) override;
     void Update() override;
+    std::optional<int> msUntilService() const override;
     // Puts the requests queued since the last service call on the wire;
     // replies still arrive only in service calls.
     void Flush() override;

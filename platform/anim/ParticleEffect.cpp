@@ -17,6 +17,9 @@ void ParticleEffect::onDisable() {
 void ParticleEffect::onUpdate() {
     if (engine::Scene* s = scene()) {
         emitter_.update(s->clock().deltaTime());
+        if (emitter_.isAlive()) {
+            s->wakeWithin(0);
+        }
     }
 }
 

@@ -25,6 +25,9 @@ void SkeletonGraphic::initialize(bool overwrite) {
 void SkeletonGraphic::onUpdate() {
     if (engine::Scene* s = scene()) {
         animation_.update(s->clock().deltaTime());
+        if (animation_.valid()) {
+            s->wakeWithin(0);  // it poses again every frame
+        }
     }
 }
 

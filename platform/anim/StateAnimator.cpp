@@ -126,6 +126,10 @@ void StateAnimator::advance(float seconds) {
 void StateAnimator::onUpdate() {
     if (engine::Scene* s = scene()) {
         advance(s->clock().deltaTime());
+        const AnimatorStateData* now = current();
+        if (now != nullptr && (now->loop || time_ < now->length)) {
+            s->wakeWithin(0);  // a state still playing
+        }
     }
 }
 

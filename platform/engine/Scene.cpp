@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/log/Log.h"
@@ -279,6 +280,7 @@ GameObject* Scene::find(std::string_view name, bool includeInactive) const {
 
 void Scene::frame() {
     clock_.beginFrame();
+    wake_ = std::numeric_limits<double>::infinity();
     ++frame_;
     scheduler_.beginFrame(frame_);
     runStarts();
@@ -299,6 +301,24 @@ void Scene::frame() {
     --iterating_;
     runDestructions();
     compact();
+}
+
+void Scene::wakeWithin(double seconds) {
+    wake_ = std::min(wake_, std::max(0.0, seconds));
+}
+
+double Scene::idleAfterFrameStart() const {
+    if (!pendingStart_.empty()) {
+        return 0.0;
+    }
+    return std::min(wake_, scheduler_.dueAfterFrameStart());
+}
+
+bool Scene::shown(const GameObject& object) const {
+    if (!object.activeInHierarchy()) {
+        return false;
+    }
+    return !shownTest_ || shownTest_(object);
 }
 
 void Scene::quit() {

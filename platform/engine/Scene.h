@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,18 @@ class Scene {
 
     detail::Scheduler& scheduler() { return scheduler_; }
 
+    // Asks for the next frame within `seconds` of real time from the start of this one (a
+    // caret's next blink, a playing animation: 0). Asks last until the next frame begins.
+    void wakeWithin(double seconds);
+    // Real seconds from the start of the last frame the frame loop may wait before the next
+    // one: 0 while a start is pending or a routine waits for a frame or a condition; else until
+    // the earliest timed routine or wake asked for; infinity when nothing is due.
+    double idleAfterFrameStart() const;
+    // Whether the picture drawn last showed any of the object: a renderer answers once it is
+    // set; until then, whether the object is active in the hierarchy.
+    void setShownTest(std::function<bool(const GameObject&)> test) { shownTest_ = std::move(test); }
+    bool shown(const GameObject& object) const;
+
   private:
     friend class GameObject;
     friend class Component;
@@ -99,6 +112,8 @@ class Scene {
     detail::Scheduler scheduler_;
     std::uint64_t frame_ = 0;
     double fixedAccumulator_ = 0.0;
+    double wake_ = 0.0;  // the earliest wake asked for in this frame
+    std::function<bool(const GameObject&)> shownTest_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // registration order; holes are none
     // Per slot of components_: the frame hooks the component left as the base's empty ones,

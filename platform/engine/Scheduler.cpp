@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -257,6 +258,20 @@ void Scheduler::resumeFrame() {
     while (!ready_.empty()) {
         resumeBatch(ready_);
     }
+}
+
+double Scheduler::dueAfterFrameStart() const {
+    if (!nextFrame_.empty() || !endOfFrame_.empty() || !conditions_.empty() || !ready_.empty()) {
+        return 0.0;
+    }
+    double due = std::numeric_limits<double>::infinity();
+    if (!real_.empty()) {
+        due = real_.nextDue() - clock_.unscaledTime();
+    }
+    if (!scaled_.empty() && clock_.timeScale() > 0) {
+        due = std::min(due, (scaled_.nextDue() - clock_.time()) / clock_.timeScale());
+    }
+    return std::max(0.0, due);
 }
 
 void Scheduler::resumeEndOfFrame() {

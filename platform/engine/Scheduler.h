@@ -103,6 +103,10 @@ class Scheduler {
     std::size_t timedWaitCount() const { return scaled_.size() + real_.size(); }
     // Routines waiting for the next frame (a stopped one may still count).
     std::size_t nextFrameWaitCount() const { return nextFrame_.size(); }
+    // Real seconds from the start of the frame until a routine is due: 0 while one waits for a
+    // frame, the end of a frame or a condition; infinity when none waits (scaled waits never
+    // come due at a time scale of 0).
+    double dueAfterFrameStart() const;
 
   private:
     struct Entry {

@@ -208,6 +208,12 @@ void SceneRenderer::gather(const engine::Scene& scene) {
     ++frame_;
     caretText_ = nullptr;
     list_.clear();
+    owners_.clear();
+    // Parts of objects gone stay until they far outnumber the objects drawn.
+    if (parts_.size() > 4 * nodesGathered_ + 256) {
+        parts_.clear();
+    }
+    nodesGathered_ = 0;
     std::vector<const ui::Canvas*> canvases;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
         collectCanvases(scene.root(i), canvases);
@@ -274,6 +280,65 @@ bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, boo
     return true;
 }
 
+namespace {
+
+// What an untextured, axis-aligned quad of full alpha with corners on whole pixels hides: the
+// pixels it fills, cut to its clip (none for anything else).
+std::optional<SDL_Rect> opaqueFill(const DrawList& list, const DrawList::Item& item) {
+    if (item.texture != nullptr || item.vertexCount != 4) {
+        return std::nullopt;
+    }
+    const SDL_Vertex* v = &list.vertices()[item.firstVertex];
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].color.a != 255 || v[i].position.x != std::floor(v[i].position.x) ||
+            v[i].position.y != std::floor(v[i].position.y)) {
+            return std::nullopt;
+        }
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if ((v[i].position.x != x0 && v[i].position.x != x1) ||
+            (v[i].position.y != y0 && v[i].position.y != y1)) {
+            return std::nullopt;  // turned
+        }
+    }
+    SDL_Rect filled{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0)};
+    if (item.clipped && !SDL_IntersectRect(&filled, &item.clip, &filled)) {
+        return std::nullopt;
+    }
+    return filled;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+bool SceneRenderer::shows(const GameObject& object) const {
+    const auto& items = list_.items();
+    for (std::size_t i = 0; i < owners_.size(); ++i) {
+        if (owners_[i] != &object || items[i].bounds.w <= 0 || items[i].bounds.h <= 0) {
+            continue;  // another's, or cut away by its clip
+        }
+        bool covered = false;
+        for (std::size_t j = i + 1; j < items.size() && !covered; ++j) {
+            const auto fill = opaqueFill(list_, items[j]);
+            covered = fill && contains(*fill, items[i].bounds);
+        }
+        if (!covered) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Point SceneRenderer::toSurface(const GameObject& object, Vec2 local) const {
     const engine::Vector3 scale = object.lossyScale();
     const engine::Vector3 scaled{local.x * scale.x, local.y * scale.y, 0};
@@ -305,27 +370,47 @@ std::uint16_t SceneRenderer::rolesOf(const engine::Component& component) {
     return roles;
 }
 
+const SceneRenderer::NodeParts& SceneRenderer::partsOf(const GameObject& object) {
+    NodeParts& parts = parts_[&object];
+    const std::uint64_t structure = GameObject::structureVersion();
+    if (parts.structure == structure) {
+        return parts;
+    }
+    parts.structure = structure;
+    parts.group = nullptr;
+    parts.rect = nullptr;
+    parts.mask = nullptr;
+    parts.drawing.clear();
+    constexpr std::uint16_t kDrawing =
+        kImageRole | kRawImageRole | kTextRole | kFieldRole | kSkeletonRole | kParticlesRole;
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const engine::Component& c = object.component(i);
+        const std::uint16_t roles = rolesOf(c);
+        if (parts.group == nullptr && (roles & kGroupRole) != 0) {
+            parts.group = static_cast<const ui::CanvasGroup*>(&c);
+        }
+        if (parts.rect == nullptr && (roles & kRectRole) != 0) {
+            parts.rect = static_cast<const ui::RectTransform*>(&c);
+        }
+        if (parts.mask == nullptr && (roles & kMaskRole) != 0) {
+            parts.mask = static_cast<const ui::RectMask*>(&c);
+        }
+        if ((roles & kDrawing) != 0) {
+            parts.drawing.emplace_back(&c, roles);
+        }
+    }
+    return parts;
+}
+
 void SceneRenderer::drawTree(const GameObject& object, float alpha) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    // The first group, rectangle and mask of the object, as getComponent finds them.
-    const ui::CanvasGroup* group = nullptr;
-    const ui::RectTransform* rect = nullptr;
-    const ui::RectMask* mask = nullptr;
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        const engine::Component& c = object.component(i);
-        const std::uint16_t roles = rolesOf(c);
-        if (group == nullptr && (roles & kGroupRole) != 0) {
-            group = static_cast<const ui::CanvasGroup*>(&c);
-        }
-        if (rect == nullptr && (roles & kRectRole) != 0) {
-            rect = static_cast<const ui::RectTransform*>(&c);
-        }
-        if (mask == nullptr && (roles & kMaskRole) != 0) {
-            mask = static_cast<const ui::RectMask*>(&c);
-        }
-    }
+    ++nodesGathered_;
+    const NodeParts& parts = partsOf(object);
+    const ui::CanvasGroup* group = parts.group;
+    const ui::RectTransform* rect = parts.rect;
+    const ui::RectMask* mask = parts.mask;
     if (group && group->enabled()) {
         alpha *= group->alpha();
     }
@@ -347,12 +432,12 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
         }
         list_.pushClip(x0, y0, x1 - x0, y1 - y0);
     }
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        const engine::Component& c = object.component(i);
+    for (const auto& [component, roles] : parts.drawing) {
+        const engine::Component& c = *component;
         if (!c.enabled()) {
             continue;
         }
-        const std::uint16_t roles = rolesOf(c);
+        const std::size_t first = list_.items().size();
         if ((roles & kImageRole) != 0) {
             drawImage(object, rect, static_cast<const ui::Image&>(c), alpha);
         } else if ((roles & kRawImageRole) != 0) {
@@ -367,6 +452,10 @@ void SceneRenderer::drawTree(const GameObject& object, float alpha) {
             drawSkeleton(object, static_cast<const anim::SkeletonGraphic&>(c), alpha);
         } else if ((roles & kParticlesRole) != 0) {
             drawParticles(object, static_cast<const anim::ParticleEffect&>(c), alpha);
+        }
+        if (list_.items().size() > first) {
+            owners_.resize(first, nullptr);
+            owners_.resize(list_.items().size(), &object);
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {

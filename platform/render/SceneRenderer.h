@@ -10,6 +10,7 @@
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -27,9 +28,11 @@ class Scene;
 }
 
 namespace quorva::ui {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class RawImage;
+class RectMask;
 class Text;
 }  // namespace quorva::ui
 
@@ -71,6 +74,9 @@ class SceneRenderer {
     // Whether the scene would now draw another picture than the last one drawn; an idle screen
     // needs no drawing.
     bool changed(const engine::Scene& scene);
+    // Whether the picture drawn last showed some of the object's own drawing: a part of it not
+    // under a later opaque fill. An endless effect takes no steps while it is not shown.
+    bool shows(const engine::GameObject& object) const;
     // Geometry calls sent to the renderer so far (sprites of one texture in a row go in one).
     std::size_t geometryCalls() const { return painter_.geometryCalls(); }
     // Pictures drawn so far, whole or in part, and the surface pixels they covered.
@@ -145,6 +151,18 @@ class SceneRenderer {
     };
     // The roles of a component's type, worked out with casts the first time the type is seen.
     std::uint16_t rolesOf(const engine::Component& component);
+    // What drawing needs of an object's components: its first group, rectangle and mask (as
+    // getComponent finds them) and the components that draw, in order, with their roles.
+    struct NodeParts {
+        const ui::CanvasGroup* group = nullptr;
+        const ui::RectTransform* rect = nullptr;
+        const ui::RectMask* mask = nullptr;
+        std::vector<std::pair<const engine::Component*, std::uint16_t>> drawing;
+        std::uint64_t structure = ~std::uint64_t{0};  // the structure version they were found at
+    };
+    // Kept per object until any object gains or loses a component, a child or a parent (then
+    // found again in place, the room kept).
+    const NodeParts& partsOf(const engine::GameObject& object);
     void gather(const engine::Scene& scene);
     void drawTree(const engine::GameObject& object, float alpha);
     void drawImage(const engine::GameObject& object, const ui::RectTransform* rt,
@@ -176,9 +194,10 @@ class SceneRenderer {
     const ui::SpriteSource* sprites_ = nullptr;
     // The text of the focused input field while its caret shows.
     const ui::Text* caretText_ = nullptr;
-    DrawList list_;                 // the frame gathered last
-    std::vector<DrawnItem> drawn_;  // the items of the picture on the surface
-    std::vector<DrawnItem> now_;    // the items of the frame gathered, while drawChanges runs
+    DrawList list_;                                  // the frame gathered last
+    std::vector<const engine::GameObject*> owners_;  // whose drawing each item of it is
+    std::vector<DrawnItem> drawn_;                   // the items of the picture on the surface
+    std::vector<DrawnItem> now_;  // the items of the frame gathered, while drawChanges runs
     bool hasPicture_ = false;
     std::map<const ui::Texture*, Uploaded> textures_;
     TextAtlas atlas_;
@@ -188,6 +207,8 @@ class SceneRenderer {
     std::map<LineKey, LinePtr> lines_;
     std::unordered_map<const ui::Text*, LaidOutText> texts_;
     std::unordered_map<const std::type_info*, std::uint16_t> roles_;
+    std::unordered_map<const engine::GameObject*, NodeParts> parts_;
+    std::size_t nodesGathered_ = 0;  // objects the last gather visited
     std::uint64_t frame_ = 0;
     std::uint64_t contents_ = 0;  // the last number given to a texture's content
     std::size_t framesDrawn_ = 0;

@@ -54,6 +54,13 @@ Setter<Vector3> setScale(GameObject& object) {
 
 }  // namespace
 
+std::function<bool()> shownOnScreen(const GameObject& object) {
+    return [&object] {
+        const engine::Scene* scene = object.scene();
+        return scene == nullptr || scene->shown(object);
+    };
+}
+
 Target targetOf(GameObject& object) {
     return Target{&object, [ref = Ref<GameObject>(object)] { return ref.alive(); }};
 }

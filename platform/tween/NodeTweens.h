@@ -29,6 +29,10 @@ struct ValueTraits<engine::Vector3> {
 // kill or complete them with tweener.kill(&object) / complete(&object); a
 // destroyed object's tweens stop with no completion call.
 Target targetOf(engine::GameObject& object);
+// For Options::whileShown: whether the scene's last picture showed the object (an endless
+// effect on it rests while it is hidden or covered). The object must outlive the tween, as a
+// tween's target does.
+std::function<bool()> shownOnScreen(const engine::GameObject& object);
 
 TweenHandle moveLocal(Tweener& tweener, engine::GameObject& object, engine::Vector3 to,
                       double duration, Options options = {});

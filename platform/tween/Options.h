@@ -25,6 +25,9 @@ struct Options {
     // Steps shown a second (0: every update). The value holds between steps, so an effect that
     // runs for long changes its element only this often; the end state is exact.
     double rate = 0.0;
+    // While this says no (its element hidden or covered), the tween applies no step and asks
+    // for no frame; its time runs on, so it shows again in phase.
+    std::function<bool()> shown;
     std::function<void()> onUpdate;    // after every applied step
     std::function<void()> onComplete;  // once, after the last cycle; never when killed
 
@@ -43,6 +46,10 @@ struct Options {
     }
     Options& withRate(double stepsPerSecond) {
         rate = stepsPerSecond;
+        return *this;
+    }
+    Options& whileShown(std::function<bool()> test) {
+        shown = std::move(test);
         return *this;
     }
     Options& withUpdate(std::function<void()> callback) {

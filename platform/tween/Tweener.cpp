@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct Running {
     long cyclesDone = 0;
     bool dead = false;
 };
+
+// The earliest step any tween needs, in scaled seconds from its last update (see nextStep()).
+double nextStepDue = std::numeric_limits<double>::infinity();
+
+void needStepIn(double seconds) {
+    nextStepDue = std::min(nextStepDue, std::max(0.0, seconds));
+}
 
 }  // namespace
 
@@ -110,6 +118,7 @@ struct TweenHandle::Core {
         }
         t.elapsed += dt;
         if (t.elapsed < t.options.delay) {
+            needStepIn(t.options.delay - t.elapsed);
             return;
         }
         ensureBegun(t);
@@ -124,13 +133,22 @@ struct TweenHandle::Core {
             finish(t);
             return;
         }
+        if (t.options.shown && !t.options.shown()) {
+            t.shown = -1.0;  // shown again, it applies the step due then
+            return;
+        }
         double at = time;
         if (t.options.rate > 0.0) {
             at = std::floor(time * t.options.rate) / t.options.rate;
+            const double next = (std::floor(time * t.options.rate) + 1.0) / t.options.rate;
+            const double end = t.options.loops >= 0 ? t.options.loops * duration : next;
+            needStepIn(std::min(next, end) - time);
             if (at == t.shown) {
                 return;  // still the step shown
             }
             t.shown = at;
+        } else {
+            needStepIn(0.0);
         }
         const double atCycles = std::floor(at / duration);
         const long cycle = static_cast<long>(atCycles);
@@ -207,6 +225,7 @@ TweenHandle Tweener::start(Target target, Motion motion, Options options) {
     running->options = std::move(options);
     TweenHandle handle(core_, running->id);
     Running& t = *running;
+    needStepIn(0.0);  // its first update comes with the next frame
     (core_->updating > 0 ? core_->added : core_->tweens).push_back(std::move(running));
     if (t.options.delay <= 0.0) {
         ++core_->updating;
@@ -255,6 +274,10 @@ void Tweener::killAll(bool complete) {
     core_->forEachLive([&](Running& t) { core_->stop(t, complete); });
     --core_->updating;
     core_->compact();
+}
+
+double Tweener::nextStep() {
+    return std::exchange(nextStepDue, std::numeric_limits<double>::infinity());
 }
 
 int Tweener::running() const {

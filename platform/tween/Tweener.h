@@ -56,6 +56,12 @@ class Tweener {
     int complete(const void* targetKey) { return kill(targetKey, true); }
     void killAll(bool complete = false);
 
+    // Scaled seconds, from the update that asked, until the earliest step a tween of any
+    // tweener needs (0: the next update; a tween at a rate, or in its delay, knows when), over
+    // the updates and starts since the last call; infinity when none asked. The frame loop
+    // waits that long when nothing else is due (all tweeners run on the main thread).
+    static double nextStep();
+
     int running() const;
     bool isTweening(const void* targetKey) const;
 

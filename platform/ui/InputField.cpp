@@ -162,6 +162,11 @@ void InputField::onUpdate() {
         if (r != nullptr && (Vec2{r->width(), r->height()} != shownBox_)) {
             show();
         }
+        if (engine::Scene* awake = scene()) {
+            // The caret shows or hides next then.
+            constexpr double half = kBlinkPeriod / 2;
+            awake->wakeWithin(half - std::fmod(static_cast<double>(blink_), half));
+        }
     }
     shakeStep(dt);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Toast.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -83,6 +84,11 @@ void Toast::onUpdate() {
         return;
     }
     elapsed_ += frameDelta(*this);
+    if (engine::Scene* s = scene(); s != nullptr && elapsed_ <= duration) {
+        // Unchanged until its fade begins.
+        s->wakeWithin(s->clock().timeScale() > 0 ? (duration - elapsed_) / s->clock().timeScale()
+                                                 : std::numeric_limits<double>::infinity());
+    }
     if (elapsed_ > duration) {
         const double t = fade > 0 ? (elapsed_ - duration) / fade : 1.0;
         if (CanvasGroup* g = group()) {

@@ -62,7 +62,9 @@ engine::Routine BonusButtonView::PingColor() {
             co_return;
         }
         text->setColor(ui::Color::white());
-        const auto paced = tween::Options{}.withRate(tween::kAmbientRate);
+        const auto paced = tween::Options{}
+                               .withRate(tween::kAmbientRate)
+                               .whileShown(tween::shownOnScreen(text->gameObject()));
         for (int i = 0; i < BLINKS; ++i) {
             tween::colorTo(tweener(), *text, ui::Color::red(), 1.0, paced);
             co_await engine::waitSeconds(1.0f);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/tween/UiTweens.h"
 
 namespace quorva::social {
@@ -52,7 +53,9 @@ engine::Routine MobileFriendButtonView::BlinkRoutine() {
             co_return;
         }
         image->setColor(ui::Color::white());
-        const auto paced = tween::Options{}.withRate(tween::kAmbientRate);
+        const auto paced = tween::Options{}
+                               .withRate(tween::kAmbientRate)
+                               .whileShown(tween::shownOnScreen(image->gameObject()));
         for (int i = 0; i < 2; ++i) {
             tween::colorTo(*tweener_, *image, ui::Color::red(), kBlinkStep, paced);
             co_await engine::waitSeconds(static_cast<float>(kBlinkStep));

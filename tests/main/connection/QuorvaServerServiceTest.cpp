@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <tuple>
 
@@ -334,6 +335,8 @@ TEST(ServerPump, ServicesAtMostOncePerHalfSecondAcrossTheTickWrap) {
         auto& peer = *c.peers->made.at(0);
         ASSERT_EQ(peer.services, 1) << row.name;
         c.clock->advance(row.waitMs / 1000.0);
+        // A loop that waits for input wakes when the next service is due.
+        EXPECT_EQ(service->msUntilService(), std::max(0, 501 - row.waitMs)) << row.name;
         service->Update();
         EXPECT_EQ(peer.services, row.services ? 2 : 1) << row.name;
     }
@@ -344,6 +347,7 @@ TEST(ServerPump, PumpingEveryFrameServicesOnTheFirstFrameAfterTheSpacing) {
     c.clock->setTickBase(5000);
     auto service = c.make();
     service->Update();  // before any connect: nothing to service
+    EXPECT_EQ(service->msUntilService(), std::nullopt);
     service->Disconnect();
     ASSERT_TRUE(c.peers->made.empty());
 

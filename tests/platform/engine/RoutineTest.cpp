@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -129,6 +131,69 @@ TEST_F(RoutineTest, TimedWaitsResumeInDueOrder) {
     host.startRoutine(ticks(&seen, "b", 2, 0.3f));
     step(0.1, 6);
     EXPECT_EQ(seen, (Steps{"a0", "b0", "a1", "b1", "a2"}));
+}
+
+// What the frame loop may wait for once a frame is done.
+TEST(SceneIdle, TheSceneTellsHowLongTheLoopMayWaitBeforeTheNextFrame) {
+    struct Wakes : Component {
+        double within = -1;
+        void onUpdate() override {
+            if (within >= 0) {
+                scene()->wakeWithin(within);
+            }
+        }
+    };
+    struct World {
+        ManualClock clock;
+        Scene scene{clock};
+        GameObject& object = scene.createObject("host");
+        Host& host = object.addComponent<Host>();
+        Steps steps;
+        void wait(detail::TimedWait w) { host.startRoutine(after(w, &steps)); }
+    };
+    const double never = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* what;
+        std::function<void(World&)> start;
+        float timeScale;
+        double idle;  // after a frame of 0.1 s
+    };
+    const Row rows[] = {
+        {"nothing waits", [](World&) {}, 1, never},
+        {"a scaled wait", [](World& w) { w.wait(waitSeconds(2)); }, 1, 1.9},
+        {"a scaled wait at half speed", [](World& w) { w.wait(waitSeconds(2)); }, 0.5, 3.9},
+        {"a scaled wait with time held", [](World& w) { w.wait(waitSeconds(2)); }, 0, never},
+        {"a real-time wait with time held", [](World& w) { w.wait(waitRealSeconds(2)); }, 0, 1.9},
+        {"the earlier of two",
+         [](World& w) {
+             w.wait(waitSeconds(2));
+             w.wait(waitRealSeconds(0.5F));
+         },
+         1, 0.4},
+        {"a condition",
+         [](World& w) { w.host.startRoutine(after(waitUntil([] { return false; }), &w.steps)); }, 1,
+         0},
+        {"every frame", [](World& w) { w.host.startRoutine(ticks(&w.steps, "f", 100, 0)); }, 1, 0},
+        {"a wake asked for in the frame",
+         [](World& w) { w.object.addComponent<Wakes>().within = 0.25; }, 1, 0.25},
+    };
+    for (const Row& row : rows) {
+        World w;
+        w.clock.setTimeScale(row.timeScale);
+        row.start(w);
+        runFrames(w.scene, w.clock, 0.1);
+        const double idle = w.scene.idleAfterFrameStart();
+        EXPECT_TRUE(idle == row.idle || std::abs(idle - row.idle) < 1e-4)
+            << row.what << ": " << idle;
+    }
+    // An asked wake lasts one frame.
+    World w;
+    auto& wakes = w.object.addComponent<Wakes>();
+    wakes.within = 0.25;
+    runFrames(w.scene, w.clock, 0.1);
+    wakes.within = -1;
+    runFrames(w.scene, w.clock, 0.1);
+    EXPECT_EQ(w.scene.idleAfterFrameStart(), never);
 }
 
 TEST_F(RoutineTest, StopByHandleEndsItAndStoppingAgainDoesNothing) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "platform/render/ImageTexture.h"
 
+#include "platform/tween/NodeTweens.h"
 #include "platform/tween/Tweener.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/EventSystem.h"
@@ -102,6 +104,7 @@ struct Screen {
     tween::Tweener tweener;
 
     Screen() {
+        h.scene.setShownTest([this](const engine::GameObject& o) { return h.renderer->shows(o); });
         label.addComponent<ui::Text>().setText("Lobby");
         picture.getComponent<ui::Image>()->setEnabled(false);  // nothing arrived yet
         frames(5);
@@ -110,7 +113,12 @@ struct Screen {
         tween::colorTo(tweener, *icon.getComponent<ui::Image>(), ui::Color::red(), 1.0,
                        tween::Options{}
                            .withLoops(-1, tween::LoopType::PingPong)
-                           .withRate(tween::kAmbientRate));
+                           .withRate(tween::kAmbientRate)
+                           .whileShown(tween::shownOnScreen(icon)));
+    }
+    // A solid box over the icon, drawn after it.
+    engine::GameObject& cover(ui::Rect rect) {
+        return RenderHarness::box(panel, "Cover", rect, ui::Color::black());
     }
     // Frames of 1/60 s; how many of them drew.
     std::size_t frames(int count) {
@@ -178,6 +186,21 @@ TEST(FrameEconomy, ASettledScreenDrawsNothingAndEachChangeDrawsTheFramesItNeeds)
              s.blink();
          },
          0},
+        {"an endless blink under a solid cover",
+         [](Screen& s) {
+             s.cover({140, 0, 30, 30});
+             s.frames(1);
+             s.blink();
+         },
+         0},
+        {"an endless blink half covered",
+         [](Screen& s) {
+             s.cover({150, 10, 5, 10});
+             s.frames(1);
+             s.blink();
+             s.frames(1);
+         },
+         12},
     };
     for (const Row& row : rows) {
         Screen screen;
@@ -185,6 +208,29 @@ TEST(FrameEconomy, ASettledScreenDrawsNothingAndEachChangeDrawsTheFramesItNeeds)
         row.change(screen);
         EXPECT_EQ(screen.frames(60), row.drawn) << row.what;
     }
+}
+
+TEST(FrameEconomy, ACoveredEndlessEffectAsksForNoFrameAndShowsAgainInPhase) {
+    Screen covered, open;
+    auto& cover = covered.cover({140, 0, 30, 30});
+    for (Screen* s : {&covered, &open}) {
+        s->frames(1);
+        s->blink();
+    }
+    tween::Tweener::nextStep();
+    EXPECT_EQ(covered.frames(30), 0u);
+    EXPECT_EQ(tween::Tweener::nextStep(), std::numeric_limits<double>::infinity())
+        << "a covered effect takes no steps";
+    EXPECT_GT(open.frames(30), 0u);
+    cover.setActive(false);
+    for (Screen* s : {&covered, &open}) {
+        s->frames(2);
+    }
+    const ui::Color a = covered.icon.getComponent<ui::Image>()->color();
+    const ui::Color b = open.icon.getComponent<ui::Image>()->color();
+    EXPECT_EQ(a.g, b.g) << "the blink goes on where it would have been";
+    EXPECT_EQ(RenderHarness::at(covered.h.surface->readPixels(), 155, 85),
+              RenderHarness::at(open.h.surface->readPixels(), 155, 85));
 }
 
 TEST(FrameEconomy, ASmallChangeDrawsOnlyItsRegionAndLeavesTheSamePictureAsAWholeFrame) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,49 @@ TEST(Tweener, ARateHoldsTheValueBetweenItsStepsAndEndsExactly) {
         advanceTo(1.95);
         EXPECT_EQ(changes, row.changes) << row.what;
     }
+}
+
+TEST(Tweener, TellsWhenItsNextStepIsDue) {
+    const double never = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* what;
+        Options options;
+        double duration;
+        double at;    // time updated to, in steps of 0.1 s
+        double next;  // what nextStep() tells then
+    };
+    const Row rows[] = {
+        {"every update", Options(), 1.0, 0.3, 0},
+        {"at a rate", Options().withRate(4), 1.0, 0.3, 0.2},
+        {"in its delay", Options().withRate(4).withDelay(0.5), 1.0, 0.2, 0.3},
+        {"its end before its next step", Options().withRate(4), 0.9, 0.8, 0.1},
+        {"endless at a rate", Options().withRate(4).withLoops(-1), 0.9, 2.6, 0.15},
+        {"ended", Options().withRate(4), 1.0, 1.2, never},
+    };
+    for (const Row& row : rows) {
+        Tweener tweener;
+        Box box;
+        tweener.start(Target::keyed(&box), to(box.get(), box.set(), 10.0f, row.duration),
+                      row.options);
+        EXPECT_EQ(Tweener::nextStep(), 0) << row.what << ": started, it steps next update";
+        for (double now = 0; now + 1e-9 < row.at; now += 0.1) {
+            Tweener::nextStep();
+            tweener.update(0.1);
+        }
+        const double next = Tweener::nextStep();
+        EXPECT_TRUE(next == row.next || std::abs(next - row.next) < 1e-6)
+            << row.what << ": " << next;
+        EXPECT_EQ(Tweener::nextStep(), never) << row.what << ": told once";
+    }
+    // The earliest over every tweener.
+    Tweener slow, fast;
+    Box a, b;
+    slow.start(Target::keyed(&a), to(a.get(), a.set(), 1.0f, 5.0), Options().withRate(1));
+    fast.start(Target::keyed(&b), to(b.get(), b.set(), 1.0f, 5.0), Options().withRate(5));
+    Tweener::nextStep();
+    slow.update(0.1);
+    fast.update(0.1);
+    EXPECT_NEAR(Tweener::nextStep(), 0.1, 1e-6);
 }
 
 TEST(Tweener, CompletionsRunInStartOrderOncePerTween) {
