@@ -829,8 +829,10 @@ int ClientApp::run() {
             media_->renderer->fitCanvases(*scene_);
             // Only where the picture changed; a window event shows the kept picture again.
             const bool drew = media_->renderer->drawChanges(*scene_);
-            if (drew || redraw) {
+            if (redraw) {
                 media_->surface->present();
+            } else if (drew) {
+                media_->surface->present(media_->renderer->lastDamage());
             }
             if (play_ && drew) {
                 // An unchanged picture shows the sprites at the sizes already measured.
