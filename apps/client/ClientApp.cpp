@@ -828,7 +828,15 @@ int ClientApp::run() {
             }
             media_->renderer->fitCanvases(*scene_);
             // Only where the picture changed; a window event shows the kept picture again.
-            const bool drew = media_->renderer->drawChanges(*scene_);
+            // Nothing gathered while no source of another picture moved.
+            if (redraw || !media_->surface->holdsFrame()) {
+                picture_.forget();
+            }
+            bool drew = false;
+            if (!picture_.still(*scene_)) {
+                drew = media_->renderer->drawChanges(*scene_);
+                picture_.drawn();
+            }
             if (redraw) {
                 media_->surface->present();
             } else if (drew) {

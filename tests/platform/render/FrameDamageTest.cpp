@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace quorva::render {
@@ -92,8 +93,12 @@ TEST(FrameDamage, DamageOverMostOfTheAreaIsTheWholeAreaAndNothingOutsideIsNone) 
         << "a change outside the area";
 }
 
-bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+std::vector<std::array<int, 4>> corners(const std::vector<SDL_Rect>& rects) {
+    std::vector<std::array<int, 4>> out;
+    for (const SDL_Rect& r : rects) {
+        out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
 }
 
 TEST(FrameDamage, WindowRegionsCoverTheChangedPixelsOfAScaledLetterboxedPicture) {
@@ -140,7 +145,8 @@ TEST(FrameDamage, WindowRegionsCoverTheChangedPixelsOfAScaledLetterboxedPicture)
     };
     for (const Row& row : rows) {
         const std::vector<SDL_Rect> regions{row.region};
-        EXPECT_EQ(windowRegions(regions, row.viewport, row.scale, row.window), row.sent)
+        EXPECT_EQ(corners(windowRegions(regions, row.viewport, row.scale, row.window)),
+                  corners(row.sent))
             << row.what;
     }
 }
