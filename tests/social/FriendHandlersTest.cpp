@@ -64,7 +64,7 @@ TEST(FriendReplies, SuccessRefusalAndUnreadableRepliesEndInReady) {
         std::string toast;  // empty: none
     };
     const auto ok = [](std::uint8_t code, const protocol::FriendItem& item) {
-        return textReply(code, {{35, std::string(jsonOf(item))}});
+        return textReply(code, {{35, jsonOf(item)}});
     };
     const std::vector<std::string> standard{"1:1", "2:0", "3:0", "4:3"};
     const Row rows[] = {
@@ -109,11 +109,11 @@ TEST(FriendReplies, SuccessRefusalAndUnreadableRepliesEndInReady) {
         {"success without 35", [](Friends& t) { t.sm()->BlockFriend("a"); }, textReply(59, {}),
          standard, "<color=red>The server's answer could not be read.</color>"},
         {"success with text that is not JSON", [](Friends& t) { t.sm()->AcceptFriendRequest("b"); },
-         textReply(58, {{35, std::string("<html>")}}), standard,
+         textReply(58, {{35, "<html>"}}), standard,
          "<color=red>The server's answer could not be read.</color>"},
         {"an item without a recipient", [](Friends& t) { t.sm()->AcceptFriendRequest("b"); },
-         textReply(58, {{35, std::string(R"({"Id":"2","Status":1,"Sender":{"UserKey":"b"}})")}}),
-         standard, "<color=red>The server's answer names other players.</color>"},
+         textReply(58, {{35, R"({"Id":"2","Status":1,"Sender":{"UserKey":"b"}})"}}), standard,
+         "<color=red>The server's answer names other players.</color>"},
         {"an item of two other players", [](Friends& t) { t.sm()->AcceptFriendRequest("b"); },
          ok(58, friendItem("2", Status::ACCEPTED, "b", "q")), standard,
          "<color=red>The server's answer names other players.</color>"},
@@ -126,8 +126,8 @@ TEST(FriendReplies, SuccessRefusalAndUnreadableRepliesEndInReady) {
          textReply(
              46,
              {{35,
-               std::string(
-                   R"({"SearchResult":[{"UserKey":"q"}],"PagingItem":{"current_page":3,"total_pages":2}})")}}),
+
+               R"({"SearchResult":[{"UserKey":"q"}],"PagingItem":{"current_page":3,"total_pages":2}})"}}),
          standard, "<color=red>The server's answer could not be read.</color>"},
         {"history without a page", [](Friends& t) { t.sm()->GetChatMessage({}); },
          textReply(62, {}), standard, "<color=red>The server's answer could not be read.</color>"},
@@ -164,7 +164,7 @@ TEST(FriendReplies, TheListIsReplacedOnlyByAGoodReply) {
     t.sm()->StateFire(T::state_get_friend_list);
     const std::string withNulls = "[null," + jsonOf(friendItem("7", Status::PENDING, "r", "me")) +
                                   "," + jsonOf(friendItem("8", Status::ACCEPTED, "p", "q")) + "]";
-    t.d().dispatch(55, textReply(55, {{35, std::string(withNulls)}}));
+    t.d().dispatch(55, textReply(55, {{35, withNulls}}));
     EXPECT_EQ(t.entries(), (std::vector<std::string>{"7:0"}));
     // b's request from the first list, then r's.
     EXPECT_EQ(t.model<IFriendNotificationModel>()->NotiFriends().size(), 2U);
@@ -174,9 +174,10 @@ TEST(FriendReplies, TheListIsReplacedOnlyByAGoodReply) {
 TEST(FriendReplies, UnreadCountsAloneRaiseTheButtonWhenNothingIsPending) {
     Friends t;
     t.start();
-    t.d().dispatch(55, textReply(55, {{35, std::string(jsonOf(std::vector{
-                                               friendItem("1", Status::ACCEPTED, "a", "me", 3),
-                                               friendItem("2", Status::ACCEPTED, "d", "me")}))}}));
+    t.d().dispatch(
+        55,
+        textReply(55, {{35, jsonOf(std::vector{friendItem("1", Status::ACCEPTED, "a", "me", 3),
+                                               friendItem("2", Status::ACCEPTED, "d", "me")})}}));
     EXPECT_EQ(t.count("NEW_BUTTON_NOTI_EVENT"), 1);
     EXPECT_TRUE(t.model<IFriendNotificationModel>()->NotiFriends().empty());
 }
@@ -323,7 +324,7 @@ TEST(FriendEvents, PrivateLinesAreCheckedAndNeverLogged) {
     t.start();
     t.event(203, 35, jsonOf(friendItem("9", Status::PENDING, "n", "me")));
     EXPECT_EQ(t.entries(), (std::vector<std::string>{"9:0"}));
-    t.d().dispatch(55, textReply(55, {{35, std::string(jsonOf(Friends::standard()))}}));
+    t.d().dispatch(55, textReply(55, {{35, jsonOf(Friends::standard())}}));
     EXPECT_EQ(t.entries().size(), 4U);
 }
 
@@ -336,7 +337,7 @@ TEST(FriendCommands, SearchPagesAndHistoryPagesLandInTheirModels) {
         s.SearchResult = std::move(users);
         s.PagingItem = protocol::PagingItem{9, 2, 2, page, 5};
         t.sm()->SearchUser({});
-        t.d().dispatch(46, textReply(46, {{35, std::string(jsonOf(s))}}));
+        t.d().dispatch(46, textReply(46, {{35, jsonOf(s)}}));
         EXPECT_EQ(t.state(), S::ready);
     };
     answer({user("p", "P"), user("q", "Q")}, 1);
@@ -355,7 +356,7 @@ TEST(FriendCommands, SearchPagesAndHistoryPagesLandInTheirModels) {
     page.PagingItem = protocol::PagingItem{2, 2, 2, 1, 1};
     Logged logged;
     t.sm()->GetChatMessage({});
-    t.d().dispatch(62, textReply(62, {{35, std::string(jsonOf(page))}}));
+    t.d().dispatch(62, textReply(62, {{35, jsonOf(page)}}));
     EXPECT_EQ(t.state(), S::ready);
     const auto conversation = t.model<IChatModel>()->GetChatByUserKey("a");
     ASSERT_EQ(conversation->Chats.size(), 2U);
@@ -366,7 +367,7 @@ TEST(FriendCommands, SearchPagesAndHistoryPagesLandInTheirModels) {
     }
 
     t.sm()->GetChatMessage({});
-    t.d().dispatch(62, textReply(62, {{35, std::string("not json")}}));
+    t.d().dispatch(62, textReply(62, {{35, "not json"}}));
     EXPECT_EQ(t.state(), S::ready);
     EXPECT_EQ(conversation->Chats.size(), 2U);
 }
