@@ -828,9 +828,19 @@ int ClientApp::run() {
             }
             media_->renderer->fitCanvases(*scene_);
             // Only where the picture changed; a window event shows the kept picture again.
-            const bool drew = media_->renderer->drawChanges(*scene_);
-            if (drew || redraw) {
+            // Nothing gathered while no source of another picture moved.
+            if (redraw || !media_->surface->holdsFrame()) {
+                picture_.forget();
+            }
+            bool drew = false;
+            if (!picture_.still(*scene_)) {
+                drew = media_->renderer->drawChanges(*scene_);
+                picture_.drawn();
+            }
+            if (redraw) {
                 media_->surface->present();
+            } else if (drew) {
+                media_->surface->present(media_->renderer->lastDamage());
             }
             if (play_ && drew) {
                 // An unchanged picture shows the sprites at the sizes already measured.

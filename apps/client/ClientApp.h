@@ -13,6 +13,7 @@
 #include "apps/client/ClientOptions.h"
 #include "apps/client/IdleWait.h"
 #include "apps/client/LocalServers.h"
+#include "apps/client/PictureWatch.h"
 #include "apps/client/ScreenAudit.h"
 #include "common/crosscontext/MainStates.h"
 #include "common/plays/Play.h"
@@ -140,6 +141,7 @@ class ClientApp {
     std::unique_ptr<engine::Scene> scene_;
     std::shared_ptr<http::HttpClient> http_;
     std::shared_ptr<common::IQuorvaServerService> serverService_;
+    PictureWatch picture_;  // what the window's picture was last gathered from
     std::shared_ptr<audio::AudioDevice> audio_;
     std::shared_ptr<PhotoPathPrompt> prompt_;
     std::shared_ptr<photopicker::IPhotoPicker> picker_;

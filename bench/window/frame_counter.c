@@ -1,5 +1,6 @@
 // Counts what a client process draws, for the window benchmarks: loaded with LD_PRELOAD, it
-// passes SDL's calls on and appends a line to $QUORVA_FRAME_STATS at most every 100 ms:
+// passes SDL's calls on and appends a line to $QUORVA_FRAME_STATS at most every 100 ms
+// (presents count SDL_RenderPresent and SDL_UpdateWindowSurfaceRects):
 //   seconds (realtime) presents geometry_calls copies loop_turns main_thread_cpu_seconds
 // A loop turn is an empty SDL_PollEvent (the client's event pump ends each frame with one).
 // When the file $QUORVA_CLICKS appears it is read ("x y" window pixels a line), each point is
@@ -44,6 +45,7 @@ typedef void (*PresentFn)(SDL_Renderer*);
 typedef int (*GeometryFn)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 typedef int (*CopyFn)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
 typedef int (*PollFn)(SDL_Event*);
+typedef int (*UpdateRectsFn)(SDL_Window*, const SDL_Rect*, int);
 
 // The library's own function of that name, found once.
 #define NEXT(name, type)     \
@@ -56,6 +58,15 @@ void SDL_RenderPresent(SDL_Renderer* r) {
     next_SDL_RenderPresent(r);
     ++presents;
     note(0);
+}
+
+// A frame shown in part: only its changed regions sent to the window.
+int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const SDL_Rect* rects, int n) {
+    NEXT(SDL_UpdateWindowSurfaceRects, UpdateRectsFn);
+    const int done = next_SDL_UpdateWindowSurfaceRects(w, rects, n);
+    ++presents;
+    note(0);
+    return done;
 }
 
 int SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* i,

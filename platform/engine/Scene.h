@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ class Scene {
     // Asks for the next frame within `seconds` of real time from the start of this one (a
     // caret's next blink, a playing animation: 0). Asks last until the next frame begins.
     void wakeWithin(double seconds);
+    // Whether a component asked, in the last frame, for a wake at some time.
+    bool wakeAsked() const { return wake_ != std::numeric_limits<double>::infinity(); }
     // Real seconds from the start of the last frame the frame loop may wait before the next
     // one: 0 while a start is pending or a routine waits for a frame or a condition; else until
     // the earliest timed routine or wake asked for; infinity when nothing is due.

@@ -1,6 +1,7 @@
 #include "platform/render/FrameDamage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -140,6 +141,27 @@ std::vector<SDL_Rect> frameDamage(std::span<const DrawnItem> before,
         return {area};
     }
     return inside;
+}
+
+std::vector<SDL_Rect> windowRegions(std::span<const SDL_Rect> regions, SDL_Rect viewport,
+                                    SDL_FPoint scale, SDL_Point window) {
+    const SDL_Rect whole{0, 0, window.x, window.y};
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& r : regions) {
+        const auto at = [](int units, float perUnit) {
+            return static_cast<float>(units) * perUnit;
+        };
+        const auto left = static_cast<int>(std::floor(at(viewport.x + r.x, scale.x)));
+        const auto top = static_cast<int>(std::floor(at(viewport.y + r.y, scale.y)));
+        const auto right = static_cast<int>(std::ceil(at(viewport.x + r.x + r.w, scale.x)));
+        const auto bottom = static_cast<int>(std::ceil(at(viewport.y + r.y + r.h, scale.y)));
+        const SDL_Rect around{left - 1, top - 1, right - left + 2, bottom - top + 2};
+        SDL_Rect cut;
+        if (r.w > 0 && r.h > 0 && SDL_IntersectRect(&around, &whole, &cut)) {
+            out.push_back(cut);
+        }
+    }
+    return out;
 }
 
 }  // namespace quorva::render

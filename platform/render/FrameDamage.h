@@ -25,4 +25,11 @@ std::vector<SDL_Rect> frameDamage(std::span<const DrawnItem> before,
                                   std::span<const DrawnItem> after, SDL_Rect area,
                                   std::size_t most = 8);
 
+// The window pixels that show `regions` of a picture drawn in logical units into `viewport`
+// (logical units) at `scale` window pixels a unit, on a window of `window` pixels: whole
+// pixels around each region and one more on each side (scaling blends pixels across a
+// region's edge), cut to the window; regions wholly outside it are left out.
+std::vector<SDL_Rect> windowRegions(std::span<const SDL_Rect> regions, SDL_Rect viewport,
+                                    SDL_FPoint scale, SDL_Point window);
+
 }  // namespace quorva::render

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace quorva::render {
+namespace {
+
+std::uint64_t gRevisions = 0;
+
+}  // namespace
+
+std::uint64_t FrameTexture::latestRevision() {
+    return gRevisions;
+}
 
 void FrameTexture::assign(int width, int height, std::span<const std::uint8_t> pixels) {
     image_.width = width;
@@ -10,6 +19,7 @@ void FrameTexture::assign(int width, int height, std::span<const std::uint8_t> p
     image_.pixels.resize(pixels.size());
     std::copy(pixels.begin(), pixels.end(), image_.pixels.begin());
     ++revision_;
+    ++gRevisions;
 }
 
 void FrameTexture::assignRowsReversed(int width, int height, std::span<const std::uint8_t> pixels) {
@@ -23,6 +33,7 @@ void FrameTexture::assignRowsReversed(int width, int height, std::span<const std
                   image_.pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - row) * pitch));
     }
     ++revision_;
+    ++gRevisions;
 }
 
 }  // namespace quorva::render

@@ -21,6 +21,8 @@ class FrameTexture final : public ui::Texture {
     int height() const override { return image_.height; }
     const image::Image& image() const { return image_; }
     std::uint64_t revision() const { return revision_; }
+    // Changes whenever any frame texture's pixels change.
+    static std::uint64_t latestRevision();
 
     // RGBA8 rows top to bottom; `pixels` holds width * height * 4 bytes.
     void assign(int width, int height, std::span<const std::uint8_t> pixels);

@@ -252,7 +252,7 @@ bool SceneRenderer::drawChanges(const engine::Scene& scene, Tint background, boo
         now.push_back({item.hash, item.bounds});
     }
     const SDL_Rect area{0, 0, surface().width(), surface().height()};
-    std::vector<SDL_Rect> damage;
+    std::vector<SDL_Rect>& damage = damage_;
     if (whole || !surface().holdsFrame() || !hasPicture_) {
         damage = {area};
     } else {

@@ -71,6 +71,9 @@ class SceneRenderer {
     // when the surface lost it, or with `whole`); false when nothing needed drawing.
     bool drawChanges(const engine::Scene& scene, Tint background = {0, 0, 0, 1},
                      bool whole = false);
+    // Where the last drawChanges() drew, in surface units: the whole surface for a whole
+    // picture, none when nothing needed drawing.
+    const std::vector<SDL_Rect>& lastDamage() const { return damage_; }
     // Whether the scene would now draw another picture than the last one drawn; an idle screen
     // needs no drawing.
     bool changed(const engine::Scene& scene);
@@ -197,7 +200,8 @@ class SceneRenderer {
     DrawList list_;                                  // the frame gathered last
     std::vector<const engine::GameObject*> owners_;  // whose drawing each item of it is
     std::vector<DrawnItem> drawn_;                   // the items of the picture on the surface
-    std::vector<DrawnItem> now_;  // the items of the frame gathered, while drawChanges runs
+    std::vector<DrawnItem> now_;    // the items of the frame gathered, while drawChanges runs
+    std::vector<SDL_Rect> damage_;  // where the last drawChanges() drew
     bool hasPicture_ = false;
     std::map<const ui::Texture*, Uploaded> textures_;
     TextAtlas atlas_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/render/FrameDamage.h"
 
 namespace quorva::render {
 namespace {
@@ -255,7 +256,26 @@ Pixels WindowSurface::readWindow() const {
                     static_cast<int>(static_cast<float>(height_) * sy)});
 }
 
-void WindowSurface::present() {
+bool WindowSurface::presentRegions(std::span<const SDL_Rect> changed) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_FPoint scale{1, 1};
+    SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    const std::vector<SDL_Rect> sent = windowRegions(changed, viewport, scale, {outW, outH});
+    if (sent.empty()) {
+        return true;
+    }
+    // The renderer's queued drawing reaches the window's pixels first.
+    return SDL_RenderFlush(renderer_) == 0 &&
+           SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size())) == 0;
+}
+
+void WindowSurface::present(std::span<const SDL_Rect> changed) {
+    if (direct_ && !changed.empty() && presentRegions(changed)) {
+        return;
+    }
     if (drawing_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         drawing_ = false;

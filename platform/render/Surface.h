@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -36,8 +38,10 @@ class Surface {
     virtual bool holdsFrame() const = 0;
     // Readies the surface for drawing a frame (on the last one's picture when it holds it).
     virtual void beginFrame() = 0;
-    // Shows the frame (window) or does nothing (off screen).
-    virtual void present() = 0;
+    // Shows the frame (window) or does nothing (off screen): only the `changed` regions, in
+    // logical units, where the rest of the window already shows the frame; all of it when none
+    // are given.
+    virtual void present(std::span<const SDL_Rect> changed = {}) = 0;
 };
 
 // Draws in memory with SDL's software renderer; needs no video device.
@@ -54,7 +58,7 @@ class OffscreenSurface final : public Surface {
     // The surface keeps its pixels from frame to frame.
     bool holdsFrame() const override { return drawn_; }
     void beginFrame() override { drawn_ = true; }
-    void present() override {}
+    void present(std::span<const SDL_Rect>) override {}
 
   private:
     OffscreenSurface() = default;
@@ -83,7 +87,7 @@ class WindowSurface final : public Surface {
     Pixels readPixels() const override;
     bool holdsFrame() const override;
     void beginFrame() override;
-    void present() override;
+    void present(std::span<const SDL_Rect> changed = {}) override;
 
   private:
     WindowSurface() = default;
@@ -91,6 +95,9 @@ class WindowSurface final : public Surface {
     void drawnSize(int& width, int& height) const;
     // The window's own pixels, before any frame was kept.
     Pixels readWindow() const;
+    // Sends only the `changed` regions of the window's pixels to the screen (direct_); false
+    // when they cannot be sent so.
+    bool presentRegions(std::span<const SDL_Rect> changed);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // the kept frame

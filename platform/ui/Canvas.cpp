@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -11,8 +12,29 @@ namespace quorva::ui {
 namespace {
 
 Vec2 gDefaultScreen{1280, 720};
+std::uint64_t gLooks = 0;
+
+template <class T>
+void assignLook(T& field, T value) {
+    if (field != value) {
+        field = value;
+        ++gLooks;
+    }
+}
 
 }  // namespace
+
+std::uint64_t Canvas::lookVersion() {
+    return gLooks;
+}
+
+void Canvas::setRenderMode(RenderMode mode) {
+    assignLook(mode_, mode);
+}
+
+void Canvas::setSortingOrder(int order) {
+    assignLook(order_, order);
+}
 
 Vec2 Canvas::defaultScreenSize() {
     return gDefaultScreen;
@@ -63,7 +85,7 @@ void Canvas::onLateUpdate() {
 }
 
 void CanvasGroup::setAlpha(float alpha) {
-    alpha_ = std::clamp(alpha, 0.0F, 1.0F);
+    assignLook(alpha_, std::clamp(alpha, 0.0F, 1.0F));
 }
 
 float CanvasGroup::alphaOf(const engine::GameObject& object) {

@@ -17,9 +17,12 @@ enum class RenderMode { ScreenOverlay, ScreenCamera, World };
 class Canvas final : public engine::Cloneable<Canvas> {
   public:
     RenderMode renderMode() const { return mode_; }
-    void setRenderMode(RenderMode mode) { mode_ = mode; }
+    void setRenderMode(RenderMode mode);
     int sortingOrder() const { return order_; }
-    void setSortingOrder(int order) { order_ = order; }
+    void setSortingOrder(int order);
+    // Changes whenever a canvas's render mode or sorting order, or a canvas group's alpha,
+    // changes.
+    static std::uint64_t lookVersion();
 
     void setReferenceResolution(Vec2 resolution, float match);
     Vec2 referenceResolution() const { return reference_; }

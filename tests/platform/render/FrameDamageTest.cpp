@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace quorva::render {
@@ -90,6 +91,64 @@ TEST(FrameDamage, DamageOverMostOfTheAreaIsTheWholeAreaAndNothingOutsideIsNone) 
     EXPECT_EQ(most[0].w, 30);
     EXPECT_TRUE(frameDamage(frame("abcd"), frame("abcD"), area).empty())
         << "a change outside the area";
+}
+
+std::vector<std::array<int, 4>> corners(const std::vector<SDL_Rect>& rects) {
+    std::vector<std::array<int, 4>> out;
+    for (const SDL_Rect& r : rects) {
+        out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+TEST(FrameDamage, WindowRegionsCoverTheChangedPixelsOfAScaledLetterboxedPicture) {
+    struct Row {
+        const char* what;
+        SDL_Rect region;
+        SDL_Rect viewport;  // logical units
+        SDL_FPoint scale;
+        SDL_Point window;
+        std::vector<SDL_Rect> sent;
+    };
+    const std::vector<Row> rows = {
+        {"same size: a pixel more around",
+         {100, 50, 42, 42},
+         {0, 0, 1280, 720},
+         {1, 1},
+         {1280, 720},
+         {{99, 49, 44, 44}}},
+        {"shrunk and letterboxed below the bar",
+         {1083, 27, 42, 42},
+         {0, 40, 1280, 720},
+         {0.75f, 0.75f},
+         {960, 600},
+         {{811, 49, 34, 34}}},
+        {"grown: whole pixels around the scaled region",
+         {10, 10, 5, 5},
+         {0, 0, 1280, 720},
+         {2, 2},
+         {2560, 1440},
+         {{19, 19, 12, 12}}},
+        {"at the corner: cut to the window",
+         {1270, 700, 10, 20},
+         {0, 0, 1280, 720},
+         {1, 1},
+         {1280, 720},
+         {{1269, 699, 11, 21}}},
+        {"outside the window: none",
+         {1400, 10, 10, 10},
+         {0, 0, 1280, 720},
+         {1, 1},
+         {1280, 720},
+         {}},
+        {"empty: none", {10, 10, 0, 10}, {0, 0, 1280, 720}, {1, 1}, {1280, 720}, {}},
+    };
+    for (const Row& row : rows) {
+        const std::vector<SDL_Rect> regions{row.region};
+        EXPECT_EQ(corners(windowRegions(regions, row.viewport, row.scale, row.window)),
+                  corners(row.sent))
+            << row.what;
+    }
 }
 
 }  // namespace
