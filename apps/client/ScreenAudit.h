@@ -1,14 +1,24 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorva::engine {
+class GameObject;
 class Scene;
-}
+}  // namespace quorva::engine
 namespace quorva::ui {
+class CanvasGroup;
+class Image;
 class SpriteSource;
+}  // namespace quorva::ui
+namespace quorva::anim {
+class SkeletonGraphic;
 }
 
 namespace quorva::client {
@@ -54,6 +64,24 @@ struct DrawnSprite {
 // sprites `sprites` gives.
 void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
                     std::map<std::string, DrawnSprite>& largest);
+
+// What a measure of a scene met: the scene's change counters then, the group alphas and the
+// image versions it read and the skeletons it found. A later measure with it walks the scene
+// again only when one of them changed; otherwise it measures just the skeletons (their poses
+// move without a counter).
+struct SpriteWatch {
+    using Stamp = std::array<std::uint64_t, 5>;
+    bool walked = false;
+    Stamp stamp{};
+    std::vector<std::pair<const ui::CanvasGroup*, float>> groups;
+    std::vector<float> canvasAlphas;  // the groups' alpha above each canvas
+    std::vector<const engine::GameObject*> canvases;
+    std::vector<std::pair<const ui::Image*, std::uint64_t>> images;
+    std::vector<std::pair<const engine::GameObject*, const anim::SkeletonGraphic*>> skeletons;
+    std::size_t walks = 0;  // whole walks made
+};
+void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
+                    std::map<std::string, DrawnSprite>& largest, SpriteWatch& watch);
 
 // Screen pixels a picture pixel may span before its steps show.
 inline constexpr float kSharpMagnification = 1.1F;
