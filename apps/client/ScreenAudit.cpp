@@ -444,6 +444,18 @@ const T* exactly(const engine::Component& c) {
     return typeid(c) == typeid(T) ? static_cast<const T*>(&c) : nullptr;
 }
 
+void measureImage(const ui::Image& image, const ui::RectTransform& rt,
+                  std::map<std::string, DrawnSprite>& largest) {
+    if (!image.enabled() || image.color().a <= 0) {
+        return;
+    }
+    if (auto d = drawnImage(image, rt)) {
+        d->imageWidth = d->width;
+        d->imageHeight = d->height;
+        keep(largest, image.sprite()->name, *d);
+    }
+}
+
 // `alpha`: the groups' alpha above `o`, multiplied down the tree as it is walked. With a
 // watch, notes what the walk read there.
 void measureTree(const GameObject& o, const ui::SpriteSource* sprites,
@@ -470,17 +482,11 @@ void measureTree(const GameObject& o, const ui::SpriteSource* sprites,
         return;
     }
     for (std::size_t i = 0; rt && i < o.componentCount(); ++i) {
-        const auto* image = exactly<ui::Image>(o.component(i));
-        if (image != nullptr && watch != nullptr) {
-            watch->images.emplace_back(image, image->version());
-        }
-        if (!image || !image->enabled() || image->color().a <= 0) {
-            continue;
-        }
-        if (auto d = drawnImage(*image, *rt)) {
-            d->imageWidth = d->width;
-            d->imageHeight = d->height;
-            keep(largest, image->sprite()->name, *d);
+        if (const auto* image = exactly<ui::Image>(o.component(i))) {
+            if (watch != nullptr) {
+                watch->images.push_back({image, rt, image->version()});
+            }
+            measureImage(*image, *rt, largest);
         }
     }
     if (skeleton && skeleton->enabled() && sprites != nullptr) {
@@ -507,18 +513,13 @@ SpriteWatch::Stamp stampNow() {
             engine::Component::enabledVersion()};
 }
 
-// Whether the scene still reads as the watch saw it.
+// Whether the scene still reads as the watch saw it, its images aside.
 bool unchanged(const SpriteWatch& watch) {
     if (!watch.walked || watch.stamp != stampNow()) {
         return false;
     }
     for (const auto& [group, alpha] : watch.groups) {
         if (group->alpha() != alpha) {
-            return false;
-        }
-    }
-    for (const auto& [image, version] : watch.images) {
-        if (image->version() != version) {
             return false;
         }
     }
@@ -561,7 +562,14 @@ void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
 void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
                     std::map<std::string, DrawnSprite>& largest, SpriteWatch& watch) {
     if (unchanged(watch)) {
-        // Images and groups read the same; only skeletons may have moved.
+        // The walk would reach the same images under the same groups: only those changed since,
+        // and the skeletons, may measure otherwise.
+        for (auto& reached : watch.images) {
+            if (reached.image->version() != reached.version) {
+                reached.version = reached.image->version();
+                measureImage(*reached.image, *reached.rect, largest);
+            }
+        }
         for (const auto& [object, skeleton] : watch.skeletons) {
             if (sprites != nullptr) {
                 measureSkeleton(*object, *skeleton, *sprites, largest);

@@ -15,6 +15,7 @@ class Scene;
 namespace quorva::ui {
 class CanvasGroup;
 class Image;
+class RectTransform;
 class SpriteSource;
 }  // namespace quorva::ui
 namespace quorva::anim {
@@ -65,18 +66,23 @@ struct DrawnSprite {
 void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
                     std::map<std::string, DrawnSprite>& largest);
 
-// What a measure of a scene met: the scene's change counters then, the group alphas and the
-// image versions it read and the skeletons it found. A later measure with it walks the scene
-// again only when one of them changed; otherwise it measures just the skeletons (their poses
-// move without a counter).
+// What a measure of a scene met: the scene's change counters then, the group alphas it read,
+// the images it reached and the skeletons it found. A later measure with it walks the scene
+// again only when a counter or an alpha changed; otherwise it measures just the images whose
+// version changed, and the skeletons (their poses move without a counter).
 struct SpriteWatch {
     using Stamp = std::array<std::uint64_t, 5>;
+    struct Reached {
+        const ui::Image* image;
+        const ui::RectTransform* rect;
+        std::uint64_t version;
+    };
     bool walked = false;
     Stamp stamp{};
     std::vector<std::pair<const ui::CanvasGroup*, float>> groups;
     std::vector<float> canvasAlphas;  // the groups' alpha above each canvas
     std::vector<const engine::GameObject*> canvases;
-    std::vector<std::pair<const ui::Image*, std::uint64_t>> images;
+    std::vector<Reached> images;
     std::vector<std::pair<const engine::GameObject*, const anim::SkeletonGraphic*>> skeletons;
     std::size_t walks = 0;  // whole walks made
 };

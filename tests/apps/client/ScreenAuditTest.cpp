@@ -393,8 +393,9 @@ ui::SpritePtr namedSprite(std::string name, float side) {
     return sprite;
 }
 
-// A watched measure walks the scene again only after a change it could see, and then measures
-// what a full walk measures; with nothing changed it walks nothing.
+// A watched measure measures what a full walk measures after any change; it walks the scene
+// again only after a change to objects, rectangles, placements, switches or groups (a changed
+// image alone is measured where it is), and with nothing changed it walks nothing.
 TEST(ScreenAudit, AWatchedMeasureWalksAgainOnlyAfterAChange) {
     struct Scene {
         Stage stage;
@@ -404,6 +405,7 @@ TEST(ScreenAudit, AWatchedMeasureWalksAgainOnlyAfterAChange) {
         engine::GameObject& gift = Stage::box(panel, "Gift", {100, 0, 40, 40});
         engine::GameObject& badge = Stage::box(stage.canvas, "Badge", {500, 0, 40, 40});
         engine::GameObject& hidden = Stage::box(stage.canvas, "Hidden", {600, 0, 40, 40});
+        engine::GameObject& ghost = Stage::box(panel, "Ghost", {200, 0, 40, 40});
         Scene() {
             panel.getComponent<ui::Image>()->setEnabled(false);
             seat.getComponent<ui::Image>()->setSprite(namedSprite("seat", 40));
@@ -413,6 +415,8 @@ TEST(ScreenAudit, AWatchedMeasureWalksAgainOnlyAfterAChange) {
             badge.addComponent<ui::CanvasGroup>().setAlpha(0);
             hidden.getComponent<ui::Image>()->setSprite(namedSprite("hidden", 40));
             hidden.setActive(false);
+            ghost.getComponent<ui::Image>()->setSprite(namedSprite("ghost", 40));
+            ghost.getComponent<ui::Image>()->setColor({1, 1, 1, 0});
         }
     };
     struct Row {
@@ -434,7 +438,12 @@ TEST(ScreenAudit, AWatchedMeasureWalksAgainOnlyAfterAChange) {
          true},
         {"another sprite",
          [](Scene& s) { s.seat.getComponent<ui::Image>()->setSprite(namedSprite("chair", 20)); },
-         true},
+         false},
+        {"an image's colour made visible",
+         [](Scene& s) {
+             s.ghost.getComponent<ui::Image>()->setColor({1, 1, 1, 1});
+         },
+         false},
         {"an image switched on",
          [](Scene& s) { s.gift.getComponent<ui::Image>()->setEnabled(true); }, true},
         {"a group shown", [](Scene& s) { s.badge.getComponent<ui::CanvasGroup>()->setAlpha(1); },
