@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/ClientId.h"
 #include "platform/net/KeyPair.h"
 #include "platform/net/Message.h"
 #include "platform/net/SecureChannel.h"
@@ -16,8 +17,6 @@ struct _ENetHost;
 struct _ENetPeer;
 
 namespace quorva::net {
-
-using ClientId = std::uint32_t;
 
 // Receives what a server host sees; called only from inside ServerHost::service().
 class ServerListener {

@@ -3,22 +3,12 @@
 #include <functional>
 
 #include "main/chat/ChatRows.h"
-#include "platform/net/Value.h"
 #include "social/friends/FriendEvent.h"
 #include "social/friends/models/IForwardUserModel.h"
 #include "tests/social/FriendsFixture.h"
 
 namespace quorva::social::testing {
 namespace {
-
-std::vector<std::uint8_t> keysOf(const ParameterTable& p) {
-    std::vector<std::uint8_t> keys;
-    for (const auto& [k, v] : p) {
-        keys.push_back(k);
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
 
 TEST(FriendRequests, EachOperationCarriesExactlyItsParameters) {
     protocol::SearchItem search;
@@ -56,7 +46,7 @@ TEST(FriendRequests, EachOperationCarriesExactlyItsParameters) {
         row.send(t);
         ASSERT_EQ(t.server->count(row.code), before + 1);
         const auto* sent = t.server->last(row.code);
-        EXPECT_EQ(keysOf(sent->parameters()), row.keys);
+        EXPECT_EQ(sent->keys(), row.keys);
         EXPECT_EQ(sent->integer(0), 1);
         EXPECT_EQ(sent->text(42), "FriendModule");
         if (!row.value.empty()) {
@@ -74,7 +64,7 @@ TEST(FriendReplies, SuccessRefusalAndUnreadableRepliesEndInReady) {
         std::string toast;  // empty: none
     };
     const auto ok = [](std::uint8_t code, const protocol::FriendItem& item) {
-        return reply(code, {{35, Value(jsonOf(item))}});
+        return textReply(code, {{35, jsonOf(item)}});
     };
     const std::vector<std::string> standard{"1:1", "2:0", "3:0", "4:3"};
     const Row rows[] = {
@@ -110,19 +100,19 @@ TEST(FriendReplies, SuccessRefusalAndUnreadableRepliesEndInReady) {
          ""},
         {"deny all drops the requests received",
          [](Friends& t) { t.sm()->StateFire(T::state_deny_all_friend_request); },
-         reply(64, {}),
+         textReply(64, {}),
          {"1:1", "3:0", "4:3"},
          ""},
         {"refused, with mark-up in the text", [](Friends& t) { t.sm()->BlockFriend("a"); },
-         reply(59, {}, 3, "No <b>way</b>"), standard,
+         textReply(59, {}, 3, "No <b>way</b>"), standard,
          "<color=red>No &lt;b&gt;way&lt;/b&gt;</color>"},
-        {"success without 35", [](Friends& t) { t.sm()->BlockFriend("a"); }, reply(59, {}),
+        {"success without 35", [](Friends& t) { t.sm()->BlockFriend("a"); }, textReply(59, {}),
          standard, "<color=red>The server's answer could not be read.</color>"},
         {"success with text that is not JSON", [](Friends& t) { t.sm()->AcceptFriendRequest("b"); },
-         reply(58, {{35, Value("<html>")}}), standard,
+         textReply(58, {{35, "<html>"}}), standard,
          "<color=red>The server's answer could not be read.</color>"},
         {"an item without a recipient", [](Friends& t) { t.sm()->AcceptFriendRequest("b"); },
-         reply(58, {{35, Value(R"({"Id":"2","Status":1,"Sender":{"UserKey":"b"}})")}}), standard,
+         textReply(58, {{35, R"({"Id":"2","Status":1,"Sender":{"UserKey":"b"}})"}}), standard,
          "<color=red>The server's answer names other players.</color>"},
         {"an item of two other players", [](Friends& t) { t.sm()->AcceptFriendRequest("b"); },
          ok(58, friendItem("2", Status::ACCEPTED, "b", "q")), standard,
@@ -131,16 +121,16 @@ TEST(FriendReplies, SuccessRefusalAndUnreadableRepliesEndInReady) {
          ok(58, friendItem("2", Status::ACCEPTED, "me", "me")), standard,
          "<color=red>The server's answer names other players.</color>"},
         {"search refused", [](Friends& t) { t.sm()->SearchUser({}); },
-         reply(46, {}, 1, "Too short"), standard, "<color=red>Too short</color>"},
+         textReply(46, {}, 1, "Too short"), standard, "<color=red>Too short</color>"},
         {"search paging out of range", [](Friends& t) { t.sm()->SearchUser({}); },
-         reply(
+         textReply(
              46,
              {{35,
-               Value(
-                   R"({"SearchResult":[{"UserKey":"q"}],"PagingItem":{"current_page":3,"total_pages":2}})")}}),
+
+               R"({"SearchResult":[{"UserKey":"q"}],"PagingItem":{"current_page":3,"total_pages":2}})"}}),
          standard, "<color=red>The server's answer could not be read.</color>"},
-        {"history without a page", [](Friends& t) { t.sm()->GetChatMessage({}); }, reply(62, {}),
-         standard, "<color=red>The server's answer could not be read.</color>"},
+        {"history without a page", [](Friends& t) { t.sm()->GetChatMessage({}); },
+         textReply(62, {}), standard, "<color=red>The server's answer could not be read.</color>"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -166,7 +156,7 @@ TEST(FriendReplies, TheListIsReplacedOnlyByAGoodReply) {
     t.ready(Friends::standard());
     t.sm()->StateFire(T::state_get_friend_list);
     EXPECT_EQ(t.entries().size(), 4U) << "the request keeps the list";
-    t.d().dispatch(55, reply(55, {}, 2, "Busy"));
+    t.d().dispatch(55, textReply(55, {}, 2, "Busy"));
     EXPECT_EQ(t.entries().size(), 4U);
     EXPECT_EQ(t.count("quick_message=<color=red>Busy</color>"), 1);
     EXPECT_EQ(t.state(), S::ready);
@@ -174,7 +164,7 @@ TEST(FriendReplies, TheListIsReplacedOnlyByAGoodReply) {
     t.sm()->StateFire(T::state_get_friend_list);
     const std::string withNulls = "[null," + jsonOf(friendItem("7", Status::PENDING, "r", "me")) +
                                   "," + jsonOf(friendItem("8", Status::ACCEPTED, "p", "q")) + "]";
-    t.d().dispatch(55, reply(55, {{35, Value(withNulls)}}));
+    t.d().dispatch(55, textReply(55, {{35, withNulls}}));
     EXPECT_EQ(t.entries(), (std::vector<std::string>{"7:0"}));
     // b's request from the first list, then r's.
     EXPECT_EQ(t.model<IFriendNotificationModel>()->NotiFriends().size(), 2U);
@@ -184,9 +174,10 @@ TEST(FriendReplies, TheListIsReplacedOnlyByAGoodReply) {
 TEST(FriendReplies, UnreadCountsAloneRaiseTheButtonWhenNothingIsPending) {
     Friends t;
     t.start();
-    t.d().dispatch(55, reply(55, {{35, Value(jsonOf(std::vector{
-                                           friendItem("1", Status::ACCEPTED, "a", "me", 3),
-                                           friendItem("2", Status::ACCEPTED, "d", "me")}))}}));
+    t.d().dispatch(
+        55,
+        textReply(55, {{35, jsonOf(std::vector{friendItem("1", Status::ACCEPTED, "a", "me", 3),
+                                               friendItem("2", Status::ACCEPTED, "d", "me")})}}));
     EXPECT_EQ(t.count("NEW_BUTTON_NOTI_EVENT"), 1);
     EXPECT_TRUE(t.model<IFriendNotificationModel>()->NotiFriends().empty());
 }
@@ -333,7 +324,7 @@ TEST(FriendEvents, PrivateLinesAreCheckedAndNeverLogged) {
     t.start();
     t.event(203, 35, jsonOf(friendItem("9", Status::PENDING, "n", "me")));
     EXPECT_EQ(t.entries(), (std::vector<std::string>{"9:0"}));
-    t.d().dispatch(55, reply(55, {{35, Value(jsonOf(Friends::standard()))}}));
+    t.d().dispatch(55, textReply(55, {{35, jsonOf(Friends::standard())}}));
     EXPECT_EQ(t.entries().size(), 4U);
 }
 
@@ -346,7 +337,7 @@ TEST(FriendCommands, SearchPagesAndHistoryPagesLandInTheirModels) {
         s.SearchResult = std::move(users);
         s.PagingItem = protocol::PagingItem{9, 2, 2, page, 5};
         t.sm()->SearchUser({});
-        t.d().dispatch(46, reply(46, {{35, Value(jsonOf(s))}}));
+        t.d().dispatch(46, textReply(46, {{35, jsonOf(s)}}));
         EXPECT_EQ(t.state(), S::ready);
     };
     answer({user("p", "P"), user("q", "Q")}, 1);
@@ -365,7 +356,7 @@ TEST(FriendCommands, SearchPagesAndHistoryPagesLandInTheirModels) {
     page.PagingItem = protocol::PagingItem{2, 2, 2, 1, 1};
     Logged logged;
     t.sm()->GetChatMessage({});
-    t.d().dispatch(62, reply(62, {{35, Value(jsonOf(page))}}));
+    t.d().dispatch(62, textReply(62, {{35, jsonOf(page)}}));
     EXPECT_EQ(t.state(), S::ready);
     const auto conversation = t.model<IChatModel>()->GetChatByUserKey("a");
     ASSERT_EQ(conversation->Chats.size(), 2U);
@@ -376,7 +367,7 @@ TEST(FriendCommands, SearchPagesAndHistoryPagesLandInTheirModels) {
     }
 
     t.sm()->GetChatMessage({});
-    t.d().dispatch(62, reply(62, {{35, Value("not json")}}));
+    t.d().dispatch(62, textReply(62, {{35, "not json"}}));
     EXPECT_EQ(t.state(), S::ready);
     EXPECT_EQ(conversation->Chats.size(), 2U);
 }

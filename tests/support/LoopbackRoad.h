@@ -82,7 +82,7 @@ class LoopbackRoad {
     // The first request of that code the server received; none before.
     const devserver::ReceivedRequest* received(std::uint8_t code) const {
         for (const auto& r : server->requests()) {
-            if (r.request.code == code) {
+            if (r.code() == code) {
                 return &r;
             }
         }

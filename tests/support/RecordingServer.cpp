@@ -9,6 +9,18 @@ std::optional<std::int64_t> SentRequest::integer(std::uint8_t key) const {
     return value ? value->asInt64() : std::nullopt;
 }
 
+bool SentRequest::has(std::uint8_t key) const {
+    return table->contains(key);
+}
+
+std::vector<std::uint8_t> SentRequest::keys() const {
+    std::vector<std::uint8_t> keys;
+    for (const auto& [key, value] : *table) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 void RecordingServer::SendMessage(const protocol::IMessage* message) {
     if (message != nullptr && message->Type() == protocol::MessageType::Request) {
         sent.push_back(

@@ -25,6 +25,9 @@ struct SentRequest {
     }
     // Any integer under key widened to 64 bits; none when absent or not one.
     std::optional<std::int64_t> integer(std::uint8_t key) const;
+    bool has(std::uint8_t key) const;
+    // The table's keys in ascending order.
+    std::vector<std::uint8_t> keys() const;
 };
 
 // Notes every request handed to it, counts pumps and disconnects, and passes

@@ -28,7 +28,7 @@ using common::MainStates;
 
 // A Texas hold'em bet request as "BetType amount".
 std::string texasBet(const devserver::ReceivedRequest& r) {
-    const auto bet = nlohmann::json::parse(r.request.parameters.text(100).value_or("{}"));
+    const auto bet = nlohmann::json::parse(r.text(100).value_or("{}"));
     return std::to_string(bet.value("BetType", -1)) + " " +
            std::to_string(bet.value("amount", std::int64_t{-1}));
 }
@@ -38,16 +38,16 @@ std::string texasBet(const devserver::ReceivedRequest& r) {
 std::vector<std::string> diceSent(const ClientApp& app) {
     std::vector<std::string> sent;
     for (const auto& r : app.Servers().gameRequests()) {
-        const auto key = r.request.code == 100 ? 103 : r.request.code == 101 ? 104 : 0;
-        const auto text = key != 0 ? r.request.parameters.text(key) : std::nullopt;
-        if (r.request.code == 102) {
+        const auto key = r.code() == 100 ? 103 : r.code() == 101 ? 104 : 0;
+        const auto text = key != 0 ? r.text(key) : std::nullopt;
+        if (r.code() == 102) {
             sent.push_back("deal");
         }
         if (!text) {
             continue;
         }
         const auto item = nlohmann::json::parse(*text);
-        sent.push_back(r.request.code == 100
+        sent.push_back(r.code() == 100
                            ? "bet " + item.at("BetOn").dump() + " " + item.at("Percent").dump() +
                                  "%"
                            : "move " + item.at("MoveFrom").dump() + ">" + item.at("MoveTo").dump());
@@ -59,13 +59,10 @@ std::vector<std::string> diceSent(const ClientApp& app) {
 std::vector<std::string> diceRequests(const ClientApp& app, std::vector<std::uint8_t> codes) {
     std::vector<std::string> sent;
     for (const auto& r : app.Servers().gameRequests()) {
-        const auto* kind = r.request.parameters.find(0);
-        if (kind == nullptr || kind->asInt64() != 4 ||
-            std::find(codes.begin(), codes.end(), r.request.code) == codes.end()) {
+        if (r.integer(0) != 4 || std::find(codes.begin(), codes.end(), r.code()) == codes.end()) {
             continue;
         }
-        sent.push_back(std::to_string(r.request.code) + " " +
-                       r.request.parameters.text(64).value_or("-"));
+        sent.push_back(std::to_string(r.code()) + " " + r.text(64).value_or("-"));
     }
     return sent;
 }
@@ -74,7 +71,7 @@ std::vector<std::string> diceRequests(const ClientApp& app, std::vector<std::uin
 std::vector<std::int64_t> spinLevels(const ClientApp& app) {
     std::vector<std::int64_t> levels;
     for (const auto& r : app.Servers().gameRequests()) {
-        const auto text = r.request.code == 104 ? r.request.parameters.text(111) : std::nullopt;
+        const auto text = r.code() == 104 ? r.text(111) : std::nullopt;
         if (text) {
             levels.push_back(
                 nlohmann::json::parse(*text).at("BetCreditPerLine").get<std::int64_t>());
@@ -87,7 +84,7 @@ std::vector<std::int64_t> spinLevels(const ClientApp& app) {
 int requestsOf(const ClientApp& app, std::uint8_t code) {
     const auto& requests = app.Servers().gameRequests();
     return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                          [&](const auto& r) { return r.request.code == code; }));
+                                          [&](const auto& r) { return r.code() == code; }));
 }
 
 // The slot bonus's picks (109) and gamble calls (110) as the server received them.
@@ -96,12 +93,11 @@ struct SlotBonusRequests {
     std::vector<std::int64_t> calls;
     explicit SlotBonusRequests(const ClientApp& app) {
         for (const auto& r : app.Servers().gameRequests()) {
-            const auto& p = r.request.parameters;
-            if (r.request.code == 109) {
+            if (r.code() == 109) {
                 picks.push_back(
-                    nlohmann::json::parse(p.text(112).value_or("{}")).value("Index", 0));
-            } else if (r.request.code == 110) {
-                calls.push_back(std::stoll(p.text(120).value_or("0")));
+                    nlohmann::json::parse(r.text(112).value_or("{}")).value("Index", 0));
+            } else if (r.code() == 110) {
+                calls.push_back(std::stoll(r.text(120).value_or("0")));
             }
         }
     }
@@ -474,8 +470,8 @@ std::vector<PlayRow> Rows() {
                  std::vector<std::string> asked;
                  std::vector<std::string> bets;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     const auto code = r.request.code;
-                     if (r.request.parameters.text(0) != "8" || code == 101) {
+                     const auto code = r.code();
+                     if (r.text(0) != "8" || code == 101) {
                          continue;
                      }
                      asked.push_back(std::to_string(code));
@@ -507,18 +503,17 @@ std::vector<PlayRow> Rows() {
              [](const PlayRun& run) {
                  std::vector<std::string> sent;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     if (r.request.parameters.text(0) != "8") {
+                     if (r.text(0) != "8") {
                          continue;
                      }
-                     if (r.request.code == 105) {
-                         const auto item =
-                             nlohmann::json::parse(r.request.parameters.text(108).value_or("{}"));
+                     if (r.code() == 105) {
+                         const auto item = nlohmann::json::parse(r.text(108).value_or("{}"));
                          const auto& info = item.at("sisDownInfo");
                          sent.push_back(
                              std::string(info.at("IsSitDown").get<bool>() ? "sit " : "stand ") +
                              info.at("Index").dump());
-                     } else if (r.request.code == 71 || r.request.code == 101) {
-                         sent.push_back(std::to_string(r.request.code));
+                     } else if (r.code() == 71 || r.code() == 101) {
+                         sent.push_back(std::to_string(r.code()));
                      }
                  }
                  EXPECT_EQ(sent,
@@ -552,16 +547,15 @@ std::vector<PlayRow> Rows() {
                  std::vector<std::string> bets;
                  std::vector<std::string> seats;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     if (r.request.parameters.text(0) != "8") {
+                     if (r.text(0) != "8") {
                          continue;
                      }
-                     const auto code = r.request.code;
+                     const auto code = r.code();
                      asked.push_back(std::to_string(code));
                      if (code == 100) {
                          bets.push_back(texasBet(r));
                      } else if (code == 105) {
-                         const auto item =
-                             nlohmann::json::parse(r.request.parameters.text(108).value_or("{}"));
+                         const auto item = nlohmann::json::parse(r.text(108).value_or("{}"));
                          seats.push_back(item.at("sisDownInfo").at("Index").dump());
                      }
                  }
@@ -600,10 +594,9 @@ std::vector<PlayRow> Rows() {
              [](const PlayRun& run) {
                  std::vector<std::string> asked;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     const auto kind = r.request.parameters.text(0);
-                     if (r.request.code >= 100 && kind == "9") {
-                         asked.push_back(std::to_string(r.request.code) + " " +
-                                         r.request.parameters.text(64).value_or("-"));
+                     const auto kind = r.text(0);
+                     if (r.code() >= 100 && kind == "9") {
+                         asked.push_back(std::to_string(r.code()) + " " + r.text(64).value_or("-"));
                      }
                  }
                  EXPECT_EQ(asked, (std::vector<std::string>{"101 vc-1a", "100 vc-1a"}));
@@ -667,11 +660,10 @@ std::vector<PlayRow> Rows() {
              [](const PlayRun& run) {
                  std::vector<std::string> asked;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     const auto code = r.request.code;
-                     if ((code == 71 || code == 110) && r.request.parameters.text(0) == "9") {
-                         asked.push_back(
-                             std::to_string(code) + " " +
-                             r.request.parameters.text(code == 110 ? 105 : 64).value_or("-"));
+                     const auto code = r.code();
+                     if ((code == 71 || code == 110) && r.text(0) == "9") {
+                         asked.push_back(std::to_string(code) + " " +
+                                         r.text(code == 110 ? 105 : 64).value_or("-"));
                      }
                  }
                  EXPECT_EQ(asked, (std::vector<std::string>{
@@ -690,14 +682,13 @@ std::vector<PlayRow> Rows() {
                  std::vector<std::string> asked;
                  std::string invitation;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     const auto code = r.request.code;
-                     const auto& p = r.request.parameters;
-                     if (code >= 106 && code <= 108 && p.text(0) == "9") {
-                         asked.push_back(std::to_string(code) + " " + p.text(31).value_or("-"));
+                     const auto code = r.code();
+                     if (code >= 106 && code <= 108 && r.text(0) == "9") {
+                         asked.push_back(std::to_string(code) + " " + r.text(31).value_or("-"));
                      }
                      if (code == 38) {
                          invitation =
-                             p.text(static_cast<std::uint8_t>(protocol::ParameterKey::ChatItem))
+                             r.text(static_cast<std::uint8_t>(protocol::ParameterKey::ChatItem))
                                  .value_or("");
                      }
                  }
@@ -883,10 +874,9 @@ std::vector<PlayRow> Rows() {
                  const SlotBonusRequests bonus(*run.app);
                  std::vector<std::int64_t> levels;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     if (r.request.code == 104) {
-                         levels.push_back(
-                             nlohmann::json::parse(r.request.parameters.text(111).value_or("{}"))
-                                 .value("BetCreditPerLine", std::int64_t{0}));
+                     if (r.code() == 104) {
+                         levels.push_back(nlohmann::json::parse(r.text(111).value_or("{}"))
+                                              .value("BetCreditPerLine", std::int64_t{0}));
                      }
                  }
                  EXPECT_EQ(bonus.picks, (std::vector<std::int64_t>{3, 8, 12}));
@@ -911,8 +901,8 @@ std::vector<PlayRow> Rows() {
                  const SlotBonusRequests bonus(*run.app);
                  std::vector<std::string> statuses;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     if (r.request.code == 100) {
-                         statuses.emplace_back(r.request.parameters.text(124).value_or("?"));
+                     if (r.code() == 100) {
+                         statuses.emplace_back(r.text(124).value_or("?"));
                      }
                  }
                  EXPECT_EQ(bonus.picks, (std::vector<std::int64_t>{3, 8, 12}));
@@ -1018,13 +1008,11 @@ std::vector<PlayRow> Rows() {
                  std::vector<nlohmann::json> invitations;
                  std::vector<nlohmann::json> setUps;
                  for (const auto& r : run.app->Servers().gameRequests()) {
-                     if (r.request.code == 79 && r.request.parameters.text(42) == "MainModule") {
-                         invitations.push_back(
-                             nlohmann::json::parse(r.request.parameters.text(35).value_or("{}")));
+                     if (r.code() == 79 && r.text(42) == "MainModule") {
+                         invitations.push_back(nlohmann::json::parse(r.text(35).value_or("{}")));
                      }
-                     if (r.request.code == 108) {
-                         setUps.push_back(
-                             nlohmann::json::parse(r.request.parameters.text(124).value_or("{}")));
+                     if (r.code() == 108) {
+                         setUps.push_back(nlohmann::json::parse(r.text(124).value_or("{}")));
                      }
                  }
                  ASSERT_EQ(invitations.size(), 1u);

@@ -92,7 +92,7 @@ TEST(TwoPlayerCall, TheWatcherSeesTheSingerUprightAndTheSingersStopEndsBoth) {
     const auto joinedOpenStage = [&] {
         const std::lock_guard<std::mutex> hold(lock);
         for (const auto& r : servers.gameRequests()) {
-            if (r.request.code == 64 && r.request.parameters.text(64) == "vc-1c") {
+            if (r.code() == 64 && r.text(64) == "vc-1c") {
                 return true;
             }
         }

@@ -10,7 +10,6 @@
 #include "economy/bank/BankEvent.h"
 #include "economy/bank/BankStateMachine.h"
 #include "economy/bank/handlers/TransferEventHandler.h"
-#include "platform/net/Value.h"
 #include "protocol/shared/ServerCodes.h"
 #include "tests/economy/bank/BankFixture.h"
 
@@ -101,14 +100,14 @@ TEST(BankRoads, StatusAsksOnceAndTheReplyFillsTheSharedBank) {
     EXPECT_EQ(sent.code, 36);
     EXPECT_EQ(sent.integer(0), 1) << "ServerTypeCode Proxy";
     EXPECT_EQ(sent.text(42), "BankModule");
-    EXPECT_EQ(sent.parameters().size(), 2u);
+    EXPECT_EQ(sent.keys().size(), 2u);
     EXPECT_EQ(t.get<common::IBankModel>(*t.view), t.bank) << "the one bank of the run";
 
     t.machine()->StateFire(T::state_status);
     EXPECT_EQ(t.server->sent.size(), 1u) << "a status while waiting is ignored";
 
     t.events.clear();
-    t.d().dispatch(status(), reply(36, {{39, Value(bankJson(4'321'000'000, 600))}}));
+    t.d().dispatch(status(), textReply(36, {{39, bankJson(4'321'000'000, 600)}}));
     EXPECT_EQ(t.events, (Strings{"bank_update", "state_show", "36 reply"}));
     EXPECT_EQ(t.state(), S::show);
     EXPECT_EQ(t.held().Coin, 4'321'000'000);
@@ -120,10 +119,10 @@ TEST(BankRoads, StatusAsksOnceAndTheReplyFillsTheSharedBank) {
 
 TEST(BankRoads, AFailedOrUnreadableStatusLeavesTheBankAndRestsInShow) {
     const std::vector<std::pair<const char*, protocol::Response>> rows = {
-        {"refused", reply(36, {{39, Value(bankJson(9, 9))}}, 2, "no")},
-        {"not JSON", reply(36, {{39, Value(std::string("{nope"))}})},
-        {"absent", reply(36, {})},
-        {"wrong types", reply(36, {{39, Value(std::string(R"({"Coin":"many"})"))}})},
+        {"refused", textReply(36, {{39, bankJson(9, 9)}}, 2, "no")},
+        {"not JSON", textReply(36, {{39, "{nope"}})},
+        {"absent", textReply(36, {})},
+        {"wrong types", textReply(36, {{39, R"({"Coin":"many"})"}})},
     };
     for (const auto& [name, response] : rows) {
         BankRoad t;
@@ -140,9 +139,8 @@ TEST(BankRoads, AFailedOrUnreadableStatusLeavesTheBankAndRestsInShow) {
 TEST(BankRoads, StatusAtTheEdgesOfItsFieldsIsTakenAsItStands) {
     BankRoad t;
     t.start();
-    t.d().dispatch(status(),
-                   reply(36, {{39, Value(std::string(R"({"Coin":9223372036854775807,)"
-                                                     R"("Gem":0,"Level":2147483647})"))}}));
+    t.d().dispatch(status(), textReply(36, {{39, R"({"Coin":9223372036854775807,)"
+                                                 R"("Gem":0,"Level":2147483647})"}}));
     EXPECT_EQ(t.state(), S::show);
     EXPECT_EQ(t.held().Coin, 9'223'372'036'854'775'807);
     EXPECT_EQ(t.held().Gem, 0);
@@ -160,7 +158,7 @@ TEST(BankRoads, AStatusWithABalanceBelowZeroIsRefusedAndTheBankStays) {
         t.bank->UpdateCredit(77);
         t.start();
         t.events.clear();
-        t.d().dispatch(status(), reply(36, {{39, Value(std::string(bank))}}));
+        t.d().dispatch(status(), textReply(36, {{39, bank}}));
         EXPECT_EQ(t.events, (Strings{"state_show", "state_error", "36 reply"}));
         EXPECT_EQ(t.held().Coin, 77);
         EXPECT_GE(t.held().Gem, 0);
@@ -186,8 +184,8 @@ TEST(BankRoads, ATransferGoesOutOnceWithTheOverlayAndEndsInTheMessageBox) {
 
     t.events.clear();
     t.d().dispatch(transfer(),
-                   reply(37, {{35, Value(transferJson(0, 275, bankJson(4'200'000'000, 325),
-                                                      bankJson(1, 285, "u-2")))}}));
+                   textReply(37, {{35, transferJson(0, 275, bankJson(4'200'000'000, 325),
+                                                    bankJson(1, 285, "u-2"))}}));
     EXPECT_EQ(t.events, (Strings{"bank_update", "state_show",
                                  "main_message=<message>Transfer success.</message>",
                                  "prefab_remove=WaitingPrefab", "37 reply"}));
@@ -200,7 +198,7 @@ TEST(BankRoads, ARefusedTransferShowsTheServersTextEscaped) {
     t.ready();
     t.machine()->Transfer(BankRoad::gift(0, 275));
     t.events.clear();
-    t.d().dispatch(transfer(), reply(37, {}, 3, "No <b>gifts</b> please."));
+    t.d().dispatch(transfer(), textReply(37, {}, 3, "No <b>gifts</b> please."));
     EXPECT_EQ(t.events,
               (Strings{"state_show", "state_error",
                        "main_message=<message>No &lt;b&gt;gifts&lt;/b&gt; please.</message>",
@@ -209,7 +207,7 @@ TEST(BankRoads, ARefusedTransferShowsTheServersTextEscaped) {
 
     t.machine()->Transfer(BankRoad::gift(0, 275));
     t.events.clear();
-    t.d().dispatch(transfer(), reply(37, {{35, Value(std::string("[]"))}}));
+    t.d().dispatch(transfer(), textReply(37, {{35, "[]"}}));
     EXPECT_EQ(t.events, (Strings{"state_show", "state_error",
                                  "main_message=<message>The transfer's answer could not be "
                                  "read.</message>",
@@ -234,8 +232,8 @@ TEST(BankRoads, NoAnswerEndsTheWaitAndALateReplyOnlyUpdatesTheBank) {
 
     t.events.clear();
     t.d().dispatch(transfer(),
-                   reply(37, {{35, Value(transferJson(0, 275, bankJson(4'200'000'000, 325),
-                                                      bankJson(1, 285, "u-2")))}}));
+                   textReply(37, {{35, transferJson(0, 275, bankJson(4'200'000'000, 325),
+                                                    bankJson(1, 285, "u-2"))}}));
     EXPECT_EQ(t.events, (Strings{"bank_update", "37 reply"}));
     EXPECT_EQ(t.held().Gem, 325);
 
@@ -278,8 +276,7 @@ TEST(BankRoads, ATransferEventReachesOnlyItsRecipient) {
     for (const auto& row : rows) {
         BankRoad t;
         t.ready();
-        t.d().dispatch(pushedTransfer(),
-                       pushed(209, {{35, Value(row.payload)}, {42, Value("BankModule")}}));
+        t.d().dispatch(pushedTransfer(), textPushed(209, {{35, row.payload}, {42, "BankModule"}}));
         EXPECT_EQ(t.state(), S::show) << row.name;
         if (row.applied) {
             EXPECT_EQ(t.events, (Strings{"bank_update",

@@ -98,17 +98,18 @@ TEST(DiceRoomRoad, JoinsTheTableFollowsOneGameAndSendsABet) {
     EXPECT_EQ(t.model<IDiceWinModel>()->DiceWinItem3()->WhichDice, 6);
     const auto* asked = road.received(104);
     ASSERT_NE(asked, nullptr);
-    EXPECT_EQ(protocol::readText(asked->request.parameters, 116), "me");
+    EXPECT_EQ(asked->text(116), "me");
 
     auto user = t.model<IDiceUserModel>();
     user->BetOn(7);
     user->BetPercent(20);
     room.Dispatcher().dispatch(static_cast<std::int32_t>(protocol::DiceOperationCode::Bet));
     ASSERT_TRUE(road.pumpUntil([&] { return road.received(100) != nullptr; }));
-    const auto& sent = road.received(100)->request.parameters;
-    EXPECT_EQ(sent.find(0)->asInt64(), 4);
-    EXPECT_EQ(protocol::readText(sent, 64), "D1");
-    const auto bet = protocol::dice::read(sent, protocol::dice::DiceKeys::Bet);
+    const auto* sent = road.received(100);
+    EXPECT_EQ(sent->integer(0), 4);
+    EXPECT_EQ(sent->text(64), "D1");
+    const auto bet = json::decode<protocol::dice::BetItem>(
+        sent->text(protocol::dice::DiceKeys::Bet.code).value_or(""));
     ASSERT_TRUE(bet);
     EXPECT_EQ(bet->BetOn, 7);
     EXPECT_EQ(bet->Percent, 20);

@@ -10,7 +10,6 @@
 #include "games/dice/models/IDiceItemModel.h"
 #include "games/dice/models/IDiceStateModel.h"
 #include "games/dice/models/IDiceUserModel.h"
-#include "platform/net/Value.h"
 #include "tests/games/dice/DiceRoomFixture.h"
 
 namespace quorva::games::dice {
@@ -26,14 +25,14 @@ TEST(DiceRoom, JoinRoadAsksForTheAccountThenTheTableThenShowsIt) {
     EXPECT_EQ(ask.code, 104);
     EXPECT_EQ(ask.text(64), "D1");
     EXPECT_EQ(ask.text(116), "me");
-    ASSERT_NE(ask.parameters().find(0), nullptr);
+    ASSERT_TRUE(ask.has(0));
     EXPECT_EQ(ask.integer(0), 4);
 
     t.answer(104, Texts{{115, kUser}});
     EXPECT_EQ(t.model<IDiceUserModel>()->DiceUserItem()->Credit, 5000);
     ASSERT_EQ(t.server->sent.size(), 2u);
     EXPECT_EQ(t.server->sent[1].code, 103);
-    EXPECT_EQ(t.server->sent[1].parameters().size(), 2u);
+    EXPECT_EQ(t.server->sent[1].keys().size(), 2u);
 
     t.heard.clear();
     t.answer(103, snapshot());

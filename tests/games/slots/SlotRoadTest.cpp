@@ -7,6 +7,7 @@
 #include "games/slots/Install.h"
 #include "main/connection/IServerPeer.h"
 #include "main/connection/QuorvaServerService.h"
+#include "platform/net/Message.h"
 #include "platform/net/Value.h"
 #include "tests/games/slots/SlotRoomFixture.h"
 #include "tests/support/TestSetup.h"
@@ -108,8 +109,8 @@ struct Road {
     }
     const net::ParameterTable* received(std::uint8_t code) const {
         for (const auto& r : server->requests()) {
-            if (r.request.code == code) {
-                return &r.request.parameters;
+            if (r.code() == code) {
+                return &r.request().parameters;
             }
         }
         return nullptr;

@@ -94,9 +94,8 @@ TEST(TexasRoomRoad, JoinsAppliesTheStatusAndFollowsAScriptedHand) {
     // The held seat was asked for before the table rebuilt.
     const auto* sit = link.received(105);
     ASSERT_NE(sit, nullptr);
-    EXPECT_EQ(sit->request.parameters.find(0)->asInt64(), 8);
-    EXPECT_NE(protocol::readText(sit->request.parameters, 108)->find(R"("Index":2)"),
-              std::string::npos);
+    EXPECT_EQ(sit->integer(0), 8);
+    EXPECT_NE(sit->text(108)->find(R"("Index":2)"), std::string::npos);
 
     auto me = t.players()->GetPlayer(std::string("me"));
     ASSERT_TRUE(me);

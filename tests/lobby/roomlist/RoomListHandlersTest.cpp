@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/net/Value.h"
 #include "tests/lobby/roomlist/RoomListFixture.h"
 
 namespace quorva::lobby::testing {
@@ -37,39 +36,39 @@ TEST(GameListReplies, AnyReplyReachesReadyWithTheReadableGames) {
     const Row rows[] = {
         {"two games",
          [] {
-             return reply(47, {{35, Value(R"([{"name":"Tien Len","gameType":5},)"
-                                          R"({"name":"Dice","gameType":4}])")}});
+             return textReply(47, {{35, R"([{"name":"Tien Len","gameType":5},)"
+                                        R"({"name":"Dice","gameType":4}])"}});
          },
          {"Tien Len", "Dice"},
          1},
         {"refused",
          [] {
-             return reply(47, {{35, Value(R"([{"name":"x"}])")}}, 7, "no");
+             return textReply(47, {{35, R"([{"name":"x"}])"}}, 7, "no");
          },
          {},
          0},
         {"routed here with code 4",
          [] {
-             return reply(47, {{35, Value(R"([{"name":"x"}])")}}, 4, "x");
+             return textReply(47, {{35, R"([{"name":"x"}])"}}, 4, "x");
          },
          {},
          0},
-        {"no payload", [] { return reply(47, {}); }, {}, 1},
+        {"no payload", [] { return textReply(47, {}); }, {}, 1},
         {"null",
          [] {
-             return reply(47, {{35, Value("null")}});
+             return textReply(47, {{35, "null"}});
          },
          {},
          1},
         {"not a list",
          [] {
-             return reply(47, {{35, Value(R"({"name":"x"})")}});
+             return textReply(47, {{35, R"({"name":"x"})"}});
          },
          {},
          1},
         {"a list of the wrong things",
          [] {
-             return reply(47, {{35, Value("[1,2]")}});
+             return textReply(47, {{35, "[1,2]"}});
          },
          {},
          1},
@@ -126,7 +125,7 @@ TEST(RoomListReplies, PartsAppendUntilTheLastAndErrorsEndTheFetch) {
          {"a", "b"},
          1,
          0},
-        {"a part without its list", {reply(66, {{46, Value("1")}})}, {}, 1, 0},
+        {"a part without its list", {textReply(66, {{46, "1"}})}, {}, 1, 0},
         {"a second last part is appended but ends nothing",
          {RoomList::part(one, "1"), RoomList::part(two, "1")},
          {"c", "a", "b"},
@@ -189,7 +188,7 @@ TEST(CreateRoomRequest, ANewRoomSendsNoRoomIdAndAKnownOneSendsIt) {
         ASSERT_EQ(t.server->count(60), 1);
         const auto* sent = t.server->last(60);
         EXPECT_EQ(sent->text(64), expected);
-        EXPECT_EQ(sent->parameters().find(64) != nullptr, expected.has_value());
+        EXPECT_EQ(sent->has(64), expected.has_value());
         EXPECT_EQ(sent->integer(0), 9);
         EXPECT_EQ(sent->text(41), "RoomListModule");
         const auto back = json::decode<protocol::RoomItem>(*sent->text(60));
@@ -208,12 +207,11 @@ TEST(CreateRoomReplies, RefusalTellsJoinsNothingSuccessJoins) {
         bool messageBox;
     };
     const Row rows[] = {
-        {"created", reply(60, {{60, Value(R"({"RoomID":"N1","RoomType":9})")}}), true, false,
-         false},
-        {"refused", reply(60, {}, 3, "Name taken"), false, true, true},
-        {"routed with code 4", reply(60, {}, 4, "Name taken"), false, true, true},
-        {"created without a room", reply(60, {}), false, false, true},
-        {"created with a broken room", reply(60, {{60, Value("[")}}), false, false, true},
+        {"created", textReply(60, {{60, R"({"RoomID":"N1","RoomType":9})"}}), true, false, false},
+        {"refused", textReply(60, {}, 3, "Name taken"), false, true, true},
+        {"routed with code 4", textReply(60, {}, 4, "Name taken"), false, true, true},
+        {"created without a room", textReply(60, {}), false, false, true},
+        {"created with a broken room", textReply(60, {{60, "["}}), false, false, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -233,7 +231,7 @@ TEST(CreateRoomReplies, ASuccessWhileFetchingJoinsNothing) {
     RoomList t;
     t.ready();
     t.machine()->GetRoomList(game(5, "Tien Len"));
-    t.d().dispatch(60, reply(60, {{60, Value(R"({"RoomID":"N1","RoomType":9})")}}));
+    t.d().dispatch(60, textReply(60, {{60, R"({"RoomID":"N1","RoomType":9})"}}));
     EXPECT_FALSE(t.heard("room_forward_join"));
 }
 

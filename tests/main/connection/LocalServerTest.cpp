@@ -87,7 +87,7 @@ TEST_F(LocalServer, RepliesAndEventsReachTheRegisteredContextAndUnknownOnesAreDr
     service->SendMessage(&config);
     ASSERT_TRUE(pumpUntil([&] { return heard.size() >= 2; }));
     ASSERT_EQ(server->requests().size(), 1u);
-    EXPECT_EQ(server->requests()[0].request.code, 43);
+    EXPECT_EQ(server->requests()[0].code(), 43);
 
     ASSERT_EQ(heard.size(), 2u) << "event 52 names no registered context";
     EXPECT_EQ(heard[0].to, "BankModule");

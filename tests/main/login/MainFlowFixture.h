@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/config/ConfigModel.h"
@@ -21,7 +22,6 @@
 #include "main/states/LoginFlowBindings.h"
 #include "platform/ioc/Context.h"
 #include "platform/log/Log.h"
-#include "platform/net/Value.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "platform/settings/MemoryKeyValueStore.h"
 #include "platform/signin/ScriptedSocialSignIn.h"
@@ -30,6 +30,7 @@
 #include "protocol/shared/Response.h"
 #include "tests/support/ListedModules.h"
 #include "tests/support/RecordingServer.h"
+#include "tests/support/ServerMessages.h"
 
 namespace quorva::main::testing {
 
@@ -134,13 +135,19 @@ class MainFlow {
             context->injector().get<common::IPlayerPrefsService>());
     }
     // The server's reply to `code`, as the connection routes it.
-    void reply(std::uint8_t code, std::int16_t returnCode, std::string debugMessage = {},
-               net::ParameterTable parameters = {}) {
+    void reply(std::uint8_t code, std::int16_t returnCode, std::string debugMessage = {}) {
         context->dispatcher().dispatch(
             static_cast<std::int32_t>(code),
-            protocol::Response(code, std::nullopt,
-                               std::make_shared<net::ParameterTable>(std::move(parameters)),
-                               std::move(debugMessage), returnCode));
+            quorva::testing::textReply(code, {}, returnCode, std::move(debugMessage)));
+    }
+    // The same over a table; instantiated only where a test builds one (it
+    // includes platform/net/Value.h).
+    template <class Table = net::ParameterTable>
+    void reply(std::uint8_t code, std::int16_t returnCode, std::string debugMessage,
+               std::type_identity_t<Table> parameters) {
+        context->dispatcher().dispatch(static_cast<std::int32_t>(code),
+                                       quorva::testing::reply(code, std::move(parameters),
+                                                              returnCode, std::move(debugMessage)));
     }
     std::vector<std::uint8_t> sentCodes() const {
         std::vector<std::uint8_t> codes;

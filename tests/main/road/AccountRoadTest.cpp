@@ -119,8 +119,8 @@ struct Road {
     std::vector<protocol::LoginItem> logins() const {
         std::vector<protocol::LoginItem> items;
         for (const auto& r : server->requests()) {
-            if (r.request.code == 30) {
-                const auto text = protocol::readText(r.request.parameters, 34);
+            if (r.code() == 30) {
+                const auto text = r.text(34);
                 items.push_back(json::decode<protocol::LoginItem>(text.value_or(""))
                                     .value_or(protocol::LoginItem{}));
             }
@@ -130,7 +130,7 @@ struct Road {
     std::vector<std::uint8_t> codes() const {
         std::vector<std::uint8_t> out;
         for (const auto& r : server->requests()) {
-            out.push_back(r.request.code);
+            out.push_back(r.code());
         }
         return out;
     }

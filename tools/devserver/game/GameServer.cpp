@@ -2,9 +2,12 @@
 
 #include "platform/log/Log.h"
 #include "platform/net/Codec.h"
+#include "platform/net/ServerHost.h"
+#include "tools/devserver/game/Plans.h"
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace quorva::devserver {
@@ -55,6 +58,86 @@ std::size_t wireBytes(const net::ParameterTable& table) {
 
 }  // namespace
 
+class GameServer::Impl : public net::ServerListener {
+  public:
+    explicit Impl(Scenario scenario) : scenario_(std::move(scenario)) {}
+
+    void service();
+    bool pushEvent(net::ClientId client, const net::EventData& event);
+    void disconnect(net::ClientId client, net::DisconnectReason reason);
+
+    Scenario scenario_;
+    std::map<std::string, std::string> variables_;
+    std::unique_ptr<net::ServerHost> host_;
+    std::string publicKey_;
+    std::vector<ReceivedRequest> requests_;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    // An event (code and parameters), or a further part of a reply.
+    struct Due {
+        Clock::time_point at;
+        net::ClientId client;
+        bool reply = false;
+        bool broadcast = false;  // an event to every connected client
+        net::OperationResponse message;
+        // Sent only if the client did (not) ask this operation since `since`.
+        std::optional<std::uint8_t> ifRequested;
+        std::optional<std::uint8_t> unlessRequested;
+        Clock::time_point since;
+    };
+    // A reply's timeline that runs again each round until the client leaves.
+    struct Repeating {
+        net::ClientId client;
+        std::vector<EventPlan> events;
+        net::ParameterTable request;
+        RepeatPlan repeat;
+        Clock::time_point next;
+    };
+
+    bool onClientConnected(net::ClientId client, const std::string& applicationName) override;
+    void onOperationRequest(net::ClientId client, const net::OperationRequest& request) override;
+    void onClientDisconnected(net::ClientId client) override;
+    void schedule(net::ClientId client, const std::vector<EventPlan>& plans,
+                  const net::ParameterTable& request, Clock::time_point start = Clock::now());
+    void runRepeats();
+    bool askedSince(net::ClientId client, std::uint8_t code, Clock::time_point since) const;
+    void scheduleParts(net::ClientId client, std::uint8_t code, const std::vector<PartPlan>& parts,
+                       const net::ParameterTable& request);
+    void sendDue();
+    void sendReply(net::ClientId client, const net::OperationResponse& response);
+    void logUnsent(std::string_view kind, std::uint8_t code, net::ClientId client,
+                   std::size_t bytes) const;
+
+    void substitute(net::ParameterTable& parameters) const;
+
+    // Each client's value under the scenario's session key.
+    std::map<net::ClientId, net::Value> sessions_;
+    std::vector<Due> due_;
+    std::vector<Repeating> repeating_;
+    std::vector<std::pair<net::ClientId, net::DisconnectReason>> closing_;
+};
+
+ReceivedRequest::ReceivedRequest(net::ClientId client, const net::OperationRequest& request,
+                                 std::chrono::steady_clock::time_point arrived)
+    : client(client),
+      arrived(arrived),
+      code_(request.code),
+      request_(std::make_shared<const net::OperationRequest>(request)) {}
+
+std::optional<std::int64_t> ReceivedRequest::integer(std::uint8_t key) const {
+    const auto* value = request_->parameters.find(key);
+    return value ? value->asInt64() : std::nullopt;
+}
+
+std::optional<std::string> ReceivedRequest::text(std::uint8_t key) const {
+    return request_->parameters.text(key);
+}
+
+const net::OperationRequest& ReceivedRequest::request() const {
+    return *request_;
+}
+
 std::unique_ptr<GameServer> GameServer::start(Scenario scenario, const GameServerOptions& options,
                                               std::string& error) {
     std::ifstream in(options.keyFile);
@@ -65,19 +148,51 @@ std::unique_ptr<GameServer> GameServer::start(Scenario scenario, const GameServe
         error = "no server key in " + options.keyFile;
         return nullptr;
     }
-    std::unique_ptr<GameServer> server(new GameServer(std::move(scenario)));
-    server->publicKey_ = key->publicHex();
+    auto impl = std::make_unique<Impl>(std::move(scenario));
+    impl->publicKey_ = key->publicHex();
     net::ServerSettings settings;
     settings.port = options.port;
     settings.timeoutMs = options.timeoutMs;
-    server->host_ = net::ServerHost::create(*server, std::move(*key), settings, error);
-    if (!server->host_) {
+    impl->host_ = net::ServerHost::create(*impl, std::move(*key), settings, error);
+    if (!impl->host_) {
         return nullptr;
     }
-    return server;
+    return std::unique_ptr<GameServer>(new GameServer(std::move(impl)));
 }
 
+GameServer::GameServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GameServer::~GameServer() = default;
+
+std::uint16_t GameServer::port() const {
+    return impl_->host_->port();
+}
+const std::string& GameServer::publicKey() const {
+    return impl_->publicKey_;
+}
 void GameServer::service() {
+    impl_->service();
+}
+const std::vector<ReceivedRequest>& GameServer::requests() const {
+    return impl_->requests_;
+}
+
+void GameServer::setVariable(const std::string& name, std::string value) {
+    impl_->variables_["${" + name + "}"] = std::move(value);
+}
+
+std::vector<net::ClientId> GameServer::clients() const {
+    return impl_->host_->clients();
+}
+
+bool GameServer::pushEvent(net::ClientId client, const net::EventData& event) {
+    return impl_->pushEvent(client, event);
+}
+
+void GameServer::disconnect(net::ClientId client, net::DisconnectReason reason) {
+    impl_->disconnect(client, reason);
+}
+
+void GameServer::Impl::service() {
     host_->service();
     runRepeats();
     sendDue();
@@ -88,7 +203,7 @@ void GameServer::service() {
     host_->service();
 }
 
-bool GameServer::onClientConnected(net::ClientId client, const std::string& applicationName) {
+bool GameServer::Impl::onClientConnected(net::ClientId client, const std::string& applicationName) {
     if (!scenario_.application().empty() && applicationName != scenario_.application()) {
         log::warning("GameServer: refused application \"" + applicationName + "\"");
         return false;
@@ -97,8 +212,9 @@ bool GameServer::onClientConnected(net::ClientId client, const std::string& appl
     return true;
 }
 
-void GameServer::onOperationRequest(net::ClientId client, const net::OperationRequest& asked) {
-    requests_.push_back({client, asked, Clock::now()});
+void GameServer::Impl::onOperationRequest(net::ClientId client,
+                                          const net::OperationRequest& asked) {
+    requests_.emplace_back(client, asked, Clock::now());
     net::OperationRequest request = asked;
     if (const auto& key = scenario_.session()) {
         if (const auto* value = request.parameters.find(*key)) {
@@ -136,7 +252,7 @@ void GameServer::onOperationRequest(net::ClientId client, const net::OperationRe
     }
 }
 
-void GameServer::substitute(net::ParameterTable& parameters) const {
+void GameServer::Impl::substitute(net::ParameterTable& parameters) const {
     if (variables_.empty()) {
         return;
     }
@@ -163,13 +279,13 @@ void GameServer::substitute(net::ParameterTable& parameters) const {
     }
 }
 
-void GameServer::onClientDisconnected(net::ClientId client) {
+void GameServer::Impl::onClientDisconnected(net::ClientId client) {
     sessions_.erase(client);
     std::erase_if(due_, [client](const Due& d) { return d.client == client && !d.broadcast; });
     std::erase_if(repeating_, [client](const Repeating& r) { return r.client == client; });
 }
 
-void GameServer::runRepeats() {
+void GameServer::Impl::runRepeats() {
     const auto now = Clock::now();
     for (auto& r : repeating_) {
         while (r.next <= now) {
@@ -179,15 +295,15 @@ void GameServer::runRepeats() {
     }
 }
 
-bool GameServer::askedSince(net::ClientId client, std::uint8_t code,
-                            Clock::time_point since) const {
+bool GameServer::Impl::askedSince(net::ClientId client, std::uint8_t code,
+                                  Clock::time_point since) const {
     return std::any_of(requests_.begin(), requests_.end(), [&](const ReceivedRequest& r) {
-        return r.client == client && r.request.code == code && r.arrived >= since;
+        return r.client == client && r.code() == code && r.arrived >= since;
     });
 }
 
-void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& plans,
-                          const net::ParameterTable& request, Clock::time_point start) {
+void GameServer::Impl::schedule(net::ClientId client, const std::vector<EventPlan>& plans,
+                                const net::ParameterTable& request, Clock::time_point start) {
     for (const auto& plan : plans) {
         net::OperationResponse event;
         event.code = plan.code;
@@ -199,9 +315,9 @@ void GameServer::schedule(net::ClientId client, const std::vector<EventPlan>& pl
     sendDue();
 }
 
-void GameServer::scheduleParts(net::ClientId client, std::uint8_t code,
-                               const std::vector<PartPlan>& parts,
-                               const net::ParameterTable& request) {
+void GameServer::Impl::scheduleParts(net::ClientId client, std::uint8_t code,
+                                     const std::vector<PartPlan>& parts,
+                                     const net::ParameterTable& request) {
     auto at = Clock::now();
     for (const auto& part : parts) {
         at += std::chrono::milliseconds(part.delayMs);
@@ -214,7 +330,7 @@ void GameServer::scheduleParts(net::ClientId client, std::uint8_t code,
     }
 }
 
-void GameServer::sendDue() {
+void GameServer::Impl::sendDue() {
     auto now = Clock::now();
     // Keep the scenario's order among events that fall due together.
     std::stable_sort(due_.begin(), due_.end(),
@@ -240,7 +356,7 @@ void GameServer::sendDue() {
     }
 }
 
-bool GameServer::pushEvent(net::ClientId client, const net::EventData& event) {
+bool GameServer::Impl::pushEvent(net::ClientId client, const net::EventData& event) {
     if (host_->sendEvent(client, event)) {
         return true;
     }
@@ -248,7 +364,7 @@ bool GameServer::pushEvent(net::ClientId client, const net::EventData& event) {
     return false;
 }
 
-void GameServer::sendReply(net::ClientId client, const net::OperationResponse& response) {
+void GameServer::Impl::sendReply(net::ClientId client, const net::OperationResponse& response) {
     if (host_->sendResponse(client, response)) {
         return;
     }
@@ -256,8 +372,8 @@ void GameServer::sendReply(net::ClientId client, const net::OperationResponse& r
     logUnsent("reply", response.code, client, 5 + debugBytes + wireBytes(*response.parameters));
 }
 
-void GameServer::logUnsent(std::string_view kind, std::uint8_t code, net::ClientId client,
-                           std::size_t bytes) const {
+void GameServer::Impl::logUnsent(std::string_view kind, std::uint8_t code, net::ClientId client,
+                                 std::size_t bytes) const {
     const auto connected = host_->clients();
     const bool gone = std::find(connected.begin(), connected.end(), client) == connected.end();
     log::warning(
@@ -269,7 +385,7 @@ void GameServer::logUnsent(std::string_view kind, std::uint8_t code, net::Client
                     " a text"));
 }
 
-void GameServer::disconnect(net::ClientId client, net::DisconnectReason reason) {
+void GameServer::Impl::disconnect(net::ClientId client, net::DisconnectReason reason) {
     host_->disconnect(client, reason);
 }
 

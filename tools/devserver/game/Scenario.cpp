@@ -1,5 +1,7 @@
 #include "tools/devserver/game/Scenario.h"
 
+#include "tools/devserver/game/Plans.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -510,6 +512,29 @@ net::ParameterTable build(const ParameterSpecs& specs, const net::ParameterTable
     return out;
 }
 
+struct Scenario::Plans {
+    std::string application;
+    std::vector<EventPlan> onConnect;
+    std::optional<std::uint8_t> session;
+    std::map<std::uint8_t, OperationPlan> operations;
+    std::optional<OperationPlan> otherwise;
+};
+
+Scenario::Scenario() : plans_(std::make_unique<Plans>()) {}
+Scenario::Scenario(Scenario&&) noexcept = default;
+Scenario& Scenario::operator=(Scenario&&) noexcept = default;
+Scenario::~Scenario() = default;
+
+const std::string& Scenario::application() const {
+    return plans_->application;
+}
+const std::vector<EventPlan>& Scenario::onConnect() const {
+    return plans_->onConnect;
+}
+const std::optional<std::uint8_t>& Scenario::session() const {
+    return plans_->session;
+}
+
 std::optional<Scenario> Scenario::parse(std::string_view text, std::string& error) {
     try {
         auto j = json::parse(text, [](int depth, json::parse_event_t, json&) {
@@ -522,18 +547,19 @@ std::optional<Scenario> Scenario::parse(std::string_view text, std::string& erro
             bad("a scenario is a JSON object");
         }
         Scenario s;
-        s.application_ = j.value("application", std::string());
-        s.onConnect_ = events(j.value("onConnect", json()));
+        auto& p = *s.plans_;
+        p.application = j.value("application", std::string());
+        p.onConnect = events(j.value("onConnect", json()));
         if (j.contains("session")) {
-            s.session_ = integer<std::uint8_t>(j["session"], "session");
+            p.session = integer<std::uint8_t>(j["session"], "session");
         }
         if (j.contains("operations")) {
             for (auto it = j["operations"].begin(); it != j["operations"].end(); ++it) {
-                s.operations_[key(it.key())] = operation(it.value());
+                p.operations[key(it.key())] = operation(it.value());
             }
         }
         if (j.contains("otherwise")) {
-            s.otherwise_ = operation(j["otherwise"]);
+            p.otherwise = operation(j["otherwise"]);
         }
         return s;
     } catch (const BadScenario& e) {
@@ -561,12 +587,16 @@ std::optional<Scenario> Scenario::load(const std::string& path, std::string& err
     return parse(text, error);
 }
 
+const ReplyPlan* Scenario::replyFor(std::uint8_t code) {
+    return replyFor(code, {});
+}
+
 const ReplyPlan* Scenario::replyFor(std::uint8_t code, const net::ParameterTable& request) {
-    auto it = operations_.find(code);
-    if (it != operations_.end()) {
+    auto it = plans_->operations.find(code);
+    if (it != plans_->operations.end()) {
         return resolve(it->second, request);
     }
-    return otherwise_ ? resolve(*otherwise_, request) : nullptr;
+    return plans_->otherwise ? resolve(*plans_->otherwise, request) : nullptr;
 }
 
 }  // namespace quorva::devserver

@@ -1,103 +1,47 @@
 #pragma once
 
-#include "platform/net/StatusCode.h"
-#include "platform/net/Value.h"
-
 #include <cstdint>
-#include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+namespace quorva::net {
+class ParameterTable;
+}
 
 namespace quorva::devserver {
 
-// Builds one parameter value, possibly from the request being answered; none
-// leaves the parameter out.
-using ValueSpec = std::function<std::optional<net::Value>(const net::ParameterTable& request)>;
-using ParameterSpecs = std::vector<std::pair<std::uint8_t, ValueSpec>>;
+struct EventPlan;
+struct ReplyPlan;
 
-net::ParameterTable build(const ParameterSpecs& specs, const net::ParameterTable& request);
-
-struct EventPlan {
-    std::uint8_t code = 0;
-    std::uint32_t delayMs = 0;
-    ParameterSpecs parameters;
-    // To every connected client instead of the requester.
-    bool broadcast = false;
-    // Sent only when the client did (or did not) ask this operation since its
-    // timeline began (a repeating timeline: since the current round began).
-    std::optional<std::uint8_t> ifRequested;
-    std::optional<std::uint8_t> unlessRequested;
-};
-
-// A reply's event timeline that runs again every everyMs until the client
-// asks the operation `until` (leaving the room) or goes.
-struct RepeatPlan {
-    std::uint32_t everyMs = 0;
-    std::uint8_t until = 0;
-};
-
-// A further reply of the same operation, sent delayMs after the one before.
-struct PartPlan {
-    std::uint32_t delayMs = 0;
-    std::int16_t returnCode = 0;
-    std::optional<std::string> debugMessage;
-    ParameterSpecs parameters;
-};
-
-struct ReplyPlan {
-    std::int16_t returnCode = 0;
-    std::optional<std::string> debugMessage;
-    ParameterSpecs parameters;
-    std::vector<PartPlan> parts;
-    std::vector<EventPlan> events;
-    std::optional<RepeatPlan> repeat;
-    std::optional<net::DisconnectReason> disconnect;
-};
-
-struct PlanCase;
-
-// What one operation answers: the first case whose request parameters match,
-// else the next plan of its sequence (the last repeating), else its reply.
-struct OperationPlan {
-    std::vector<PlanCase> cases;
-    std::vector<OperationPlan> sequence;
-    std::size_t next = 0;  // the sequence's plan for the next request
-    ReplyPlan reply;
-};
-
-struct PlanCase {
-    std::vector<std::pair<std::uint8_t, net::Value>> when;
-    OperationPlan plan;
-    // Text parameters that must hold these texts (`{"contains": text}` in `when`).
-    std::vector<std::pair<std::uint8_t, std::string>> contains;
-};
-
-// What the local game server answers, read from a JSON scenario file.
+// What the local game server answers, read from a JSON scenario file. The
+// plans themselves (tools/devserver/game/Plans.h) stay out of this header.
 class Scenario {
   public:
     static std::optional<Scenario> parse(std::string_view json, std::string& error);
     static std::optional<Scenario> load(const std::string& path, std::string& error);
 
+    Scenario(Scenario&&) noexcept;
+    Scenario& operator=(Scenario&&) noexcept;
+    ~Scenario();
+
     // The application name clients must give; empty accepts any.
-    const std::string& application() const { return application_; }
-    const std::vector<EventPlan>& onConnect() const { return onConnect_; }
+    const std::string& application() const;
+    const std::vector<EventPlan>& onConnect() const;
     // The key whose value a client sent (its login) is added to that
     // client's later requests that lack it; none: nothing is kept.
-    const std::optional<std::uint8_t>& session() const { return session_; }
+    const std::optional<std::uint8_t>& session() const;
     // The plan answering this request of an operation; none means no reply.
     // A sequence moves on with each request it answers.
-    const ReplyPlan* replyFor(std::uint8_t code, const net::ParameterTable& request = {});
+    const ReplyPlan* replyFor(std::uint8_t code);
+    const ReplyPlan* replyFor(std::uint8_t code, const net::ParameterTable& request);
 
   private:
-    std::string application_;
-    std::vector<EventPlan> onConnect_;
-    std::optional<std::uint8_t> session_;
-    std::map<std::uint8_t, OperationPlan> operations_;
-    std::optional<OperationPlan> otherwise_;
+    struct Plans;
+    Scenario();
+    std::unique_ptr<Plans> plans_;
 };
 
 }  // namespace quorva::devserver

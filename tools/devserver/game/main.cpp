@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
         server->service();
         for (; logged < server->requests().size(); ++logged) {
             const auto& r = server->requests()[logged];
-            quorva::log::info("request " + std::to_string(r.request.code) + " from client " +
+            quorva::log::info("request " + std::to_string(r.code()) + " from client " +
                               std::to_string(r.client) + ": " +
-                              quorva::net::toText(r.request.parameters));
+                              quorva::net::toText(r.request().parameters));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

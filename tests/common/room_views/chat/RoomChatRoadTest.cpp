@@ -122,8 +122,8 @@ struct ChatRoad {
         }
         return out;
     }
-    static std::optional<protocol::ChatItem> sentLine(const net::OperationRequest& r) {
-        return json::decode<protocol::ChatItem>(r.parameters.text(73).value_or(""));
+    static std::optional<protocol::ChatItem> sentLine(const devserver::ReceivedRequest& r) {
+        return json::decode<protocol::ChatItem>(r.text(73).value_or(""));
     }
 };
 
@@ -206,8 +206,8 @@ TEST(RoomChatRoad, LinesStickersAndOtherPlayersInADiceRoom) {
 
     std::vector<protocol::ChatItem> sent;
     for (const auto& r : road.link.server->requests()) {
-        if (r.request.code == 76 || r.request.code == 38) {
-            if (auto line = ChatRoad::sentLine(r.request)) {
+        if (r.code() == 76 || r.code() == 38) {
+            if (auto line = ChatRoad::sentLine(r)) {
                 sent.push_back(*line);
             }
         }

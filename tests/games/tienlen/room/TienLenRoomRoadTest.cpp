@@ -66,8 +66,8 @@ TEST(TienLenRoomRoad, JoinsTheTableTakesItsStatusThenAppliesTheEventsInOrder) {
     EXPECT_EQ(t.server->count(101), 1);
     const auto* asked = link.received(101);
     ASSERT_NE(asked, nullptr);
-    EXPECT_EQ(asked->request.parameters.find(0)->asInt64(), 5);
-    EXPECT_EQ(protocol::readText(asked->request.parameters, 64), "T1");
+    EXPECT_EQ(asked->integer(0), 5);
+    EXPECT_EQ(asked->text(64), "T1");
 
     auto game = t.model<ITienLenGameModel>();
     EXPECT_TRUE(game->InitComplete());

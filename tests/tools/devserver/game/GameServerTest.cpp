@@ -111,8 +111,8 @@ TEST_F(LocalGameServer, AnswersAsTheScenarioSaysAndRecordsRequests) {
     EXPECT_EQ(client.events[2].code, 53);
 
     ASSERT_EQ(server->requests().size(), 2u);
-    EXPECT_EQ(server->requests()[0].request, (OperationRequest{43, config}));
-    EXPECT_EQ(server->requests()[1].request.code, 99);
+    EXPECT_EQ(server->requests()[0].request(), (OperationRequest{43, config}));
+    EXPECT_EQ(server->requests()[1].code(), 99);
 }
 
 TEST_F(LocalGameServer, DisconnectsAfterAReplyWhenTheScenarioSaysSo) {
@@ -314,7 +314,7 @@ TEST(LocalGameServerSession, EachClientsLoginFillsItsLaterReplies) {
               R"({"UserKey":"u-ann","UserName":"ann","Video":true})");
     EXPECT_EQ(guest.responses[1].parameters->text(101),
               R"({"UserKey":"local-guest","Video":false})");
-    EXPECT_FALSE(server->requests().back().request.parameters.contains(34))
+    EXPECT_FALSE(server->requests().back().request().parameters.contains(34))
         << "the record keeps what was sent";
     // A member inside another, named by its pointer: a chat line's sender.
     annPeer.sendOperationRequest(76, {{73, Value(R"({"Text":"hi"})")}});

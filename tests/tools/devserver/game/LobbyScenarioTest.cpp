@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/devserver/game/Plans.h"
 #include "tools/devserver/game/Scenario.h"
 
 namespace quorva::devserver {

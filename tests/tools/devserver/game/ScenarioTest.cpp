@@ -1,3 +1,4 @@
+#include "tools/devserver/game/Plans.h"
 #include "tools/devserver/game/Scenario.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/devserver/game/Plans.h"
 #include "tools/devserver/game/Scenario.h"
 
 namespace {
