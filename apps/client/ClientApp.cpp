@@ -805,7 +805,7 @@ int ClientApp::run() {
         picker_->poll();
         scene_->frame();
         if (play_ && !media_->window) {
-            measureSprites(*scene_, media_->sprites.get(), drawnSprites_);
+            measureSprites(*scene_, media_->sprites.get(), drawnSprites_, spriteWatch_);
         }
         if (backdrop_->shown()) {
             // Only until the start's backdrop is gone: no look-ups on every later frame.
@@ -844,7 +844,7 @@ int ClientApp::run() {
             }
             if (play_ && drew) {
                 // An unchanged picture shows the sprites at the sizes already measured.
-                measureSprites(*scene_, media_->sprites.get(), drawnSprites_);
+                measureSprites(*scene_, media_->sprites.get(), drawnSprites_, spriteWatch_);
             }
             idle = !drew;  // the same picture: nothing to draw
         }

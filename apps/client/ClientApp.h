@@ -159,6 +159,7 @@ class ClientApp {
     std::vector<common::MainStates> entered_;
     std::vector<std::string> readyScreens_;
     std::map<std::string, DrawnSprite> drawnSprites_;
+    SpriteWatch spriteWatch_;  // what the last measure of them met
     std::vector<ScreenFault> screenFaults_;
     std::function<bool(int)> frameWatcher_;
     bool watching_ = false;

@@ -444,9 +444,22 @@ const T* exactly(const engine::Component& c) {
     return typeid(c) == typeid(T) ? static_cast<const T*>(&c) : nullptr;
 }
 
-// `alpha`: the groups' alpha above `o`, multiplied down the tree as it is walked.
+void measureImage(const ui::Image& image, const ui::RectTransform& rt,
+                  std::map<std::string, DrawnSprite>& largest) {
+    if (!image.enabled() || image.color().a <= 0) {
+        return;
+    }
+    if (auto d = drawnImage(image, rt)) {
+        d->imageWidth = d->width;
+        d->imageHeight = d->height;
+        keep(largest, image.sprite()->name, *d);
+    }
+}
+
+// `alpha`: the groups' alpha above `o`, multiplied down the tree as it is walked. With a
+// watch, notes what the walk read there.
 void measureTree(const GameObject& o, const ui::SpriteSource* sprites,
-                 std::map<std::string, DrawnSprite>& largest, float alpha) {
+                 std::map<std::string, DrawnSprite>& largest, float alpha, SpriteWatch* watch) {
     if (!o.activeInHierarchy()) {
         return;
     }
@@ -456,6 +469,9 @@ void measureTree(const GameObject& o, const ui::SpriteSource* sprites,
         const engine::Component& c = o.component(i);
         if (const auto* group = exactly<ui::CanvasGroup>(c); group && group->enabled()) {
             alpha *= group->alpha();
+            if (watch != nullptr) {
+                watch->groups.emplace_back(group, group->alpha());
+            }
         } else if (const auto* r = exactly<ui::RectTransform>(c); r && !rt) {
             rt = r;
         } else if (const auto* s = exactly<anim::SkeletonGraphic>(c); s && !skeleton) {
@@ -466,22 +482,53 @@ void measureTree(const GameObject& o, const ui::SpriteSource* sprites,
         return;
     }
     for (std::size_t i = 0; rt && i < o.componentCount(); ++i) {
-        const auto* image = exactly<ui::Image>(o.component(i));
-        if (!image || !image->enabled() || image->color().a <= 0) {
-            continue;
-        }
-        if (auto d = drawnImage(*image, *rt)) {
-            d->imageWidth = d->width;
-            d->imageHeight = d->height;
-            keep(largest, image->sprite()->name, *d);
+        if (const auto* image = exactly<ui::Image>(o.component(i))) {
+            if (watch != nullptr) {
+                watch->images.push_back({image, rt, image->version()});
+            }
+            measureImage(*image, *rt, largest);
         }
     }
     if (skeleton && skeleton->enabled() && sprites != nullptr) {
         measureSkeleton(o, *skeleton, *sprites, largest);
+        if (watch != nullptr) {
+            watch->skeletons.emplace_back(&o, skeleton);
+        }
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
-        measureTree(*o.child(i), sprites, largest, alpha);
+        measureTree(*o.child(i), sprites, largest, alpha, watch);
     }
+}
+
+float alphaAbove(const GameObject& canvas) {
+    const GameObject* above = canvas.parent();
+    return above ? ui::CanvasGroup::alphaOf(*above) : 1.0f;
+}
+
+// What the measure reads of the scene as a whole: objects and components added, removed,
+// shown or hidden, switched on or off, moved, turned, scaled or resized.
+SpriteWatch::Stamp stampNow() {
+    return {GameObject::structureVersion(), GameObject::activityVersion(),
+            GameObject::placementVersion(), ui::RectTransform::anchoringVersion(),
+            engine::Component::enabledVersion()};
+}
+
+// Whether the scene still reads as the watch saw it, its images aside.
+bool unchanged(const SpriteWatch& watch) {
+    if (!watch.walked || watch.stamp != stampNow()) {
+        return false;
+    }
+    for (const auto& [group, alpha] : watch.groups) {
+        if (group->alpha() != alpha) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < watch.canvases.size(); ++i) {
+        if (alphaAbove(*watch.canvases[i]) != watch.canvasAlphas[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -508,9 +555,40 @@ std::vector<ScreenFault> auditLayout(const engine::Scene& scene, LayoutKind kind
 void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
                     std::map<std::string, DrawnSprite>& largest) {
     for (const GameObject* canvas : canvasesOf(scene)) {
-        const GameObject* above = canvas->parent();
-        measureTree(*canvas, sprites, largest, above ? ui::CanvasGroup::alphaOf(*above) : 1.0f);
+        measureTree(*canvas, sprites, largest, alphaAbove(*canvas), nullptr);
     }
+}
+
+void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
+                    std::map<std::string, DrawnSprite>& largest, SpriteWatch& watch) {
+    if (unchanged(watch)) {
+        // The walk would reach the same images under the same groups: only those changed since,
+        // and the skeletons, may measure otherwise.
+        for (auto& reached : watch.images) {
+            if (reached.image->version() != reached.version) {
+                reached.version = reached.image->version();
+                measureImage(*reached.image, *reached.rect, largest);
+            }
+        }
+        for (const auto& [object, skeleton] : watch.skeletons) {
+            if (sprites != nullptr) {
+                measureSkeleton(*object, *skeleton, *sprites, largest);
+            }
+        }
+        return;
+    }
+    watch.stamp = stampNow();
+    watch.groups.clear();
+    watch.images.clear();
+    watch.skeletons.clear();
+    watch.canvases = canvasesOf(scene);
+    watch.canvasAlphas.clear();
+    for (const GameObject* canvas : watch.canvases) {
+        watch.canvasAlphas.push_back(alphaAbove(*canvas));
+        measureTree(*canvas, sprites, largest, watch.canvasAlphas.back(), &watch);
+    }
+    watch.walked = true;
+    ++watch.walks;
 }
 
 std::vector<ScreenFault> blurredSprites(const std::map<std::string, DrawnSprite>& drawn) {

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorva::engine {
+class GameObject;
 class Scene;
-}
+}  // namespace quorva::engine
 namespace quorva::ui {
+class CanvasGroup;
+class Image;
+class RectTransform;
 class SpriteSource;
+}  // namespace quorva::ui
+namespace quorva::anim {
+class SkeletonGraphic;
 }
 
 namespace quorva::client {
@@ -54,6 +65,29 @@ struct DrawnSprite {
 // sprites `sprites` gives.
 void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
                     std::map<std::string, DrawnSprite>& largest);
+
+// What a measure of a scene met: the scene's change counters then, the group alphas it read,
+// the images it reached and the skeletons it found. A later measure with it walks the scene
+// again only when a counter or an alpha changed; otherwise it measures just the images whose
+// version changed, and the skeletons (their poses move without a counter).
+struct SpriteWatch {
+    using Stamp = std::array<std::uint64_t, 5>;
+    struct Reached {
+        const ui::Image* image;
+        const ui::RectTransform* rect;
+        std::uint64_t version;
+    };
+    bool walked = false;
+    Stamp stamp{};
+    std::vector<std::pair<const ui::CanvasGroup*, float>> groups;
+    std::vector<float> canvasAlphas;  // the groups' alpha above each canvas
+    std::vector<const engine::GameObject*> canvases;
+    std::vector<Reached> images;
+    std::vector<std::pair<const engine::GameObject*, const anim::SkeletonGraphic*>> skeletons;
+    std::size_t walks = 0;  // whole walks made
+};
+void measureSprites(const engine::Scene& scene, const ui::SpriteSource* sprites,
+                    std::map<std::string, DrawnSprite>& largest, SpriteWatch& watch);
 
 // Screen pixels a picture pixel may span before its steps show.
 inline constexpr float kSharpMagnification = 1.1F;

@@ -212,6 +212,7 @@ void SceneRenderer::gather(const engine::Scene& scene) {
     // Parts of objects gone stay until they far outnumber the objects drawn.
     if (parts_.size() > 4 * nodesGathered_ + 256) {
         parts_.clear();
+        walked_.clear();
     }
     nodesGathered_ = 0;
     std::vector<const ui::Canvas*> canvases;
@@ -371,7 +372,18 @@ std::uint16_t SceneRenderer::rolesOf(const engine::Component& component) {
 }
 
 const SceneRenderer::NodeParts& SceneRenderer::partsOf(const GameObject& object) {
-    NodeParts& parts = parts_[&object];
+    // The walk visits the objects in the same order while the scene keeps its shape: the
+    // parts found at this step of the last walk are this object's, without a look-up.
+    const std::size_t step = nodesGathered_ - 1;
+    if (step >= walked_.size()) {
+        walked_.resize(step + 1, {nullptr, nullptr});
+    }
+    auto& [seen, found] = walked_[step];
+    if (seen != &object) {
+        seen = &object;
+        found = &parts_[&object];
+    }
+    NodeParts& parts = *found;
     const std::uint64_t structure = GameObject::structureVersion();
     if (parts.structure == structure) {
         return parts;

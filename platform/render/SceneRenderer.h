@@ -164,7 +164,7 @@ class SceneRenderer {
         std::uint64_t structure = ~std::uint64_t{0};  // the structure version they were found at
     };
     // Kept per object until any object gains or loses a component, a child or a parent (then
-    // found again in place, the room kept).
+    // found again in place, the room kept). Called as the walk reaches the object.
     const NodeParts& partsOf(const engine::GameObject& object);
     void gather(const engine::Scene& scene);
     void drawTree(const engine::GameObject& object, float alpha);
@@ -212,6 +212,9 @@ class SceneRenderer {
     std::unordered_map<const ui::Text*, LaidOutText> texts_;
     std::unordered_map<const std::type_info*, std::uint16_t> roles_;
     std::unordered_map<const engine::GameObject*, NodeParts> parts_;
+    // The object met at each step of the last walk, and its parts (in parts_, whose entries
+    // keep their place).
+    std::vector<std::pair<const engine::GameObject*, NodeParts*>> walked_;
     std::size_t nodesGathered_ = 0;  // objects the last gather visited
     std::uint64_t frame_ = 0;
     std::uint64_t contents_ = 0;  // the last number given to a texture's content

@@ -381,3 +381,105 @@ TEST(ScreenAudit, SpritesUnderATransparentGroupAreNotMeasured) {
 
 }  // namespace
 }  // namespace quorva::client
+
+namespace quorva::client {
+namespace {
+
+ui::SpritePtr namedSprite(std::string name, float side) {
+    auto sprite = std::make_shared<ui::Sprite>();
+    sprite->name = std::move(name);
+    sprite->texture = std::make_shared<Picture>(64, 64);
+    sprite->rect = {0, 0, side, side};
+    return sprite;
+}
+
+// A watched measure measures what a full walk measures after any change; it walks the scene
+// again only after a change to objects, rectangles, placements, switches or groups (a changed
+// image alone is measured where it is), and with nothing changed it walks nothing.
+TEST(ScreenAudit, AWatchedMeasureWalksAgainOnlyAfterAChange) {
+    struct Scene {
+        Stage stage;
+        engine::GameObject& panel = Stage::box(stage.canvas, "Panel", {0, 0, 400, 400});
+        ui::CanvasGroup& panelGroup = panel.addComponent<ui::CanvasGroup>();
+        engine::GameObject& seat = Stage::box(panel, "Seat", {0, 0, 40, 40});
+        engine::GameObject& gift = Stage::box(panel, "Gift", {100, 0, 40, 40});
+        engine::GameObject& badge = Stage::box(stage.canvas, "Badge", {500, 0, 40, 40});
+        engine::GameObject& hidden = Stage::box(stage.canvas, "Hidden", {600, 0, 40, 40});
+        engine::GameObject& ghost = Stage::box(panel, "Ghost", {200, 0, 40, 40});
+        Scene() {
+            panel.getComponent<ui::Image>()->setEnabled(false);
+            seat.getComponent<ui::Image>()->setSprite(namedSprite("seat", 40));
+            gift.getComponent<ui::Image>()->setSprite(namedSprite("gift", 40));
+            gift.getComponent<ui::Image>()->setEnabled(false);
+            badge.getComponent<ui::Image>()->setSprite(namedSprite("badge", 40));
+            badge.addComponent<ui::CanvasGroup>().setAlpha(0);
+            hidden.getComponent<ui::Image>()->setSprite(namedSprite("hidden", 40));
+            hidden.setActive(false);
+            ghost.getComponent<ui::Image>()->setSprite(namedSprite("ghost", 40));
+            ghost.getComponent<ui::Image>()->setColor({1, 1, 1, 0});
+        }
+    };
+    struct Row {
+        const char* label;
+        void (*change)(Scene&);
+        bool walks;
+    };
+    const Row rows[] = {
+        {"nothing changed", [](Scene&) {}, false},
+        {"a parent scaled",
+         [](Scene& s) {
+             s.panel.setLocalScale({2, 2, 1});
+         },
+         true},
+        {"an element resized",
+         [](Scene& s) {
+             ui::RectTransform::of(s.seat).setSizeDelta({80, 80});
+         },
+         true},
+        {"another sprite",
+         [](Scene& s) { s.seat.getComponent<ui::Image>()->setSprite(namedSprite("chair", 20)); },
+         false},
+        {"an image's colour made visible",
+         [](Scene& s) {
+             s.ghost.getComponent<ui::Image>()->setColor({1, 1, 1, 1});
+         },
+         false},
+        {"an image switched on",
+         [](Scene& s) { s.gift.getComponent<ui::Image>()->setEnabled(true); }, true},
+        {"a group shown", [](Scene& s) { s.badge.getComponent<ui::CanvasGroup>()->setAlpha(1); },
+         true},
+        {"a parent's group faded out", [](Scene& s) { s.panelGroup.setAlpha(0); }, true},
+        {"an object shown", [](Scene& s) { s.hidden.setActive(true); }, true},
+    };
+    const auto same = [](const std::map<std::string, DrawnSprite>& a,
+                         const std::map<std::string, DrawnSprite>& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (const auto& [name, d] : a) {
+            const auto it = b.find(name);
+            if (it == b.end() || it->second.width != d.width || it->second.height != d.height) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        Scene s;
+        engine::runFrames(s.stage.scene, s.stage.clock, 1.0 / 60);
+        SpriteWatch watch;
+        std::map<std::string, DrawnSprite> watched, walked;
+        measureSprites(s.stage.scene, nullptr, watched, watch);
+        measureSprites(s.stage.scene, nullptr, walked);
+        row.change(s);
+        engine::runFrames(s.stage.scene, s.stage.clock, 1.0 / 60);
+        measureSprites(s.stage.scene, nullptr, watched, watch);
+        measureSprites(s.stage.scene, nullptr, walked);
+        EXPECT_EQ(watch.walks, row.walks ? 2u : 1u);
+        EXPECT_TRUE(same(watched, walked));
+    }
+}
+
+}  // namespace
+}  // namespace quorva::client
