@@ -829,7 +829,9 @@ int ClientApp::run() {
             media_->renderer->fitCanvases(*scene_);
             // Only where the picture changed; a window event shows the kept picture again.
             // Nothing gathered while no source of another picture moved.
-            if (redraw || !media_->surface->holdsFrame()) {
+            // A window event, or a surface without the last picture, is drawn and sent whole.
+            const bool whole = redraw || !media_->surface->holdsFrame();
+            if (whole) {
                 picture_.forget();
             }
             bool drew = false;
@@ -837,7 +839,7 @@ int ClientApp::run() {
                 drew = media_->renderer->drawChanges(*scene_);
                 picture_.drawn();
             }
-            if (redraw) {
+            if (whole) {
                 media_->surface->present();
             } else if (drew) {
                 media_->surface->present(media_->renderer->lastDamage());
